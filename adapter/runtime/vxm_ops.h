@@ -346,6 +346,11 @@ VXM_NF_FORM(lsr_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = vxm_cpu.d[dn] 
 VXM_NF_FORM(asr_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (uint32_t)((int32_t)(int16_t)vxm_cpu.d[dn] >> n)))
 VXM_NF_FORM(asr_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = (uint32_t)((int32_t)vxm_cpu.d[dn] >> n))
 VXM_NF_FORM(mulu, (int dn, uint32_t v), (dn, v), vxm_cpu.d[dn] = (vxm_cpu.d[dn] & 0xFFFF) * (v & 0xFFFF))
+VXM_NF_FORM(lsl_b, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_b(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFF) << n))
+VXM_NF_FORM(lsr_b, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_b(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFF) >> n))
+// A TST whose flags nothing reads: nothing to do outside the full-flag build.
+VXM_NF_FORM(bset_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) | 1u << (bit & 7)))
+VXM_NF_FORM(bchg_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) ^ 1u << (bit & 7)))
 #undef VXM_NF_D
 #undef VXM_NF_PUT_L
 #undef VXM_NF_FORM

@@ -112,24 +112,18 @@ void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AE2 MOVEA.L 6(A5),A6
     CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
-    // Flags dropped for speed from here to the LSL, which sets every flag again before
-    // the jump: the AND's Z is read by its branch alone, and no check point, call or
-    // branch out comes in between.
-    RC_CYC(VXM_T_MOVEQ);                                             // 8AE6 MOVEQ #$44,D0
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, kFlagsNoScroll);               // 8AE6 MOVEQ #$44,D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 8AE8 AND.B 13(A5),D0
-    CPU.d[0] = kFlagsNoScroll & RB(CPU.a[5] + TaskRecord.obj_flags);
+    and_b_nf(0, RB(CPU.a[5] + TaskRecord.obj_flags));
     RC_BCC_FWD(CPU.d[0] != 0, 0x048AEC, 0x048AF8);                   // 8AEC BNE.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8AEE MOVE.W (w_view_y_delta).L,D0
-    CPU.d[0] = RW(w_view_y_delta);
+    move_w_nf(0, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AF4 SUB.W D0,8(A6)
-    {
-        const uint32_t at = CPU.a[6] + kPartY;
-        WW(at, (RW(at) - CPU.d[0]) & 0xFFFF);
-    }
+    sub_w_m_nf(CPU.a[6] + kPartY, CPU.d[0]);
     RC_LABEL(0x048AF8);
-    RC_CYC(VXM_T_MOVEQ);                                             // 8AF8 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                             // 8AF8 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AFA MOVE.B 12(A5),D0
-    CPU.d[0] = RB(CPU.a[5] + TaskRecord.kind);
+    move_b_nf(0, RB(CPU.a[5] + TaskRecord.kind));
     RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8AFE LSL.W #3,D0
     rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], kTypeShift, 2));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8B00 LEA (ObjectTypeTable).L,A0

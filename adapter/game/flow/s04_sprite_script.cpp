@@ -47,7 +47,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_display, 0); nz_w(0);           // 23AA CLR.W (w_status_display).L
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_sprites_hold, 1); nz_w(1);   // 23B0 MOVE.W #1,(w_status_sprites_hold).L
     RC_JSR_L(0x0023BE, rc_screen_clear);                                       // 23B8 JSR
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 23BE MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.a[5]); // 23BE MOVE.L A5,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_part_pool_a;                      // 23C0 LEA (w_part_pool_a).L,A5
     RC_CYC(vxm_t_move(EA_IMM, kCodeUpper ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kCodeUpper, 0x04EB058B);  // 23C6 MOVE.L #$04EB058B,(A5)
     RC_CYC(vxm_t_move(EA_IMM, kPair ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kPair, SEQUENCE_SCRIPT);  // 23CC MOVE.L #$256E,4(A5)
@@ -72,7 +72,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kSpeedLower, CPU.d[0]);  // 2408 MOVE.B D0,22(A5)
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(kFadeSpeed, CPU.d[0], 1, 0);   // 240C CMPI.B #24,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002410, 0x00241E);                           // 2410 BNE.S
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]);   // 2412 MOVE.L A0,-(A7); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.a[0]); // 2412 MOVE.L A0,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = SEQUENCE_FADE_SOURCE;               // 2414 LEA ($2352).W,A0
     RC_JSR_L(0x00241C, rc_fade_start_08);                                      // 2416 JSR
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;   // 241C MOVEA.L (A7)+,A0
@@ -150,7 +150,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(kYLower ? EA_D16 : EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[5] + kYLower));  // 24E0 MOVE.W 16(A5),D4
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0A00);                           // 24E4 SUBI.W #$A00,D4
     RC_JSR_L(0x0024EE, rc_sprite_add_regs);                                    // 24E8 JSR
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]);   // 24EE MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.a[5]); // 24EE MOVE.L A5,-(A7)
     RC_JSR_L(0x0024F6, rc_staging_reset);                                      // 24F0 JSR
     RC_BSR(0x0024FA, rc_sprite_script_wait);                                               // 24F6 BSR.W
     RC_JSR_L(0x002500, rc_frame_sync);                                         // 24FA JSR

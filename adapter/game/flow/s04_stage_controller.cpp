@@ -698,45 +698,42 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x0033E0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                         // 33E0 MOVEA.L (w_difficulty_table).L,A0
     CPU.a[0] = RL(w_difficulty_table);
-    // Flags dropped for speed from here to the MOVEQ #0,D1: the SUBI after it sets every
-    // flag again, and nothing in between reads one (no check point, call or branch out;
-    // the CMPI's BLS reads the byte compared). The SUBI and the ADD keep every flag.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_stage));          // 33E6 MOVE.W (w_stage).L,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(w_stage));                // 33E6 MOVE.W (w_stage).L,D1
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 1));                                          // 33EC MOVE.B 0(A0,D1.W),(w_difficulty).L
-    WB(w_difficulty, RB(CPU.a[0] + rc_sx_w(CPU.d[1])));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[2]);      // 33F2 ADD.B D2,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(w_bullet_set));     // 33F4 MOVE.W (w_bullet_set).L,D3
-    RC_CYC(vxm_t_shift(1, 5)); rc_set_b(CPU.d[3], CPU.d[3] << 5);                    // 33FA LSL.B #5,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[3]);      // 33FC ADD.B D3,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[3], RB(w_p1_lives + 1));   // 33FE MOVE.B (w_p1_lives+1).L,D3
+    move_b_m_nf(w_difficulty, RB(CPU.a[0] + rc_sx_w(CPU.d[1])));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b_nf(1, CPU.d[2]);                        // 33F2 ADD.B D2,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(3, RW(w_bullet_set));           // 33F4 MOVE.W (w_bullet_set).L,D3
+    RC_CYC(vxm_t_shift(1, 5)); lsl_b_nf(3, 5);                                       // 33FA LSL.B #5,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b_nf(1, CPU.d[3]);                        // 33FC ADD.B D3,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b_nf(3, RB(w_p1_lives + 1));         // 33FE MOVE.B (w_p1_lives+1).L,D3
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));                                             // 3404 ADD.B (w_p2_lives+1).L,D3
-    rc_set_b(CPU.d[3], CPU.d[3] + RB(w_p2_lives + 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[3], CPU.d[3] + CPU.d[3]);      // 340A ADD.B D3,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[3]);      // 340C ADD.B D3,D1
+    add_b_nf(3, RB(w_p2_lives + 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b_nf(3, CPU.d[3]);                        // 340A ADD.B D3,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b_nf(1, CPU.d[3]);                        // 340C ADD.B D3,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));                                             // 340E ADD.B (w_items_lead+1).L,D1
-    rc_set_b(CPU.d[1], CPU.d[1] + RB(kDifficultyItems));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[3] = RL(w_stage_frames);            // 3414 MOVE.L (w_stage_frames).L,D3
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 11;                                              // 341A MOVEQ #11,D4
-    RC_CYC(vxm_t_shift(4, 11)); CPU.d[3] >>= 11;                                     // 341C LSR.L D4,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] + CPU.d[3]);      // 341E ADD.B D3,D1
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[0], RB(w_difficulty));     // 3420 MOVE.B (w_difficulty).L,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] + CPU.d[1]);      // 3426 ADD.B D1,D0
+    add_b_nf(1, RB(kDifficultyItems));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l_nf(3, RL(w_stage_frames));         // 3414 MOVE.L (w_stage_frames).L,D3
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(4, 11);                                            // 341A MOVEQ #11,D4
+    RC_CYC(vxm_t_shift(4, 11)); lsr_l_nf(3, CPU.d[4]);                               // 341C LSR.L D4,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b_nf(1, CPU.d[3]);                        // 341E ADD.B D3,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b_nf(0, RB(w_difficulty));           // 3420 MOVE.B (w_difficulty).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b_nf(0, CPU.d[1]);                        // 3426 ADD.B D1,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 1));                                                    // 3428 CMPI.B #63,D0
     RC_BCC_FWD((CPU.d[0] & 0xFF) <= 63, 0x00342C, 0x003430);                         // 342C BLS.S
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 63;                                              // 342E MOVEQ #63,D0
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 63);                                            // 342E MOVEQ #63,D0
     RC_LABEL(0x003430);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_difficulty, CPU.d[0] & 0xFF);        // 3430 MOVE.B D0,(w_difficulty).L
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);               // 3436 MOVE.B D0,D1
-    RC_CYC(vxm_t_shift(1, 1)); rc_set_b(CPU.d[1], (CPU.d[1] & 0xFF) >> 1);           // 3438 LSR.B #1,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_difficulty_half, CPU.d[1] & 0xFF);   // 343A MOVE.B D1,(w_difficulty_half).L
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]);               // 3440 MOVE.B D0,D1
-    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[1], (CPU.d[1] & 0xFF) >> 2);           // 3442 LSR.B #2,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_difficulty_quarter, CPU.d[1] & 0xFF);  // 3444 MOVE.B D1,(w_difficulty_quarter).L
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0;                                               // 344A MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m_nf(w_difficulty, CPU.d[0] & 0xFF); // 3430 MOVE.B D0,(w_difficulty).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);                     // 3436 MOVE.B D0,D1
+    RC_CYC(vxm_t_shift(1, 1)); lsr_b_nf(1, 1);                                       // 3438 LSR.B #1,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m_nf(w_difficulty_half, CPU.d[1] & 0xFF); // 343A MOVE.B D1,(w_difficulty_half).L
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);                     // 3440 MOVE.B D0,D1
+    RC_CYC(vxm_t_shift(1, 2)); lsr_b_nf(1, 2);                                       // 3442 LSR.B #2,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m_nf(w_difficulty_quarter, CPU.d[1] & 0xFF); // 3444 MOVE.B D1,(w_difficulty_quarter).L
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                             // 344A MOVEQ #0,D1
     RC_CYC(vxm_t_addi(EA_DN, 1));                                                    // 344C SUBI.B #32,D0
     sub_b(0, 32);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x003450, 0x003456);                                 // 3450 BCS.S
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));               // 3452 MOVE.B D0,D1: flags dropped for speed (the ADD sets them)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);                                                       // 3452 MOVE.B D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[1]);                           // 3454 ADD.B D1,D1
     RC_LABEL(0x003456);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_difficulty_excess, CPU.d[1]);  // 3456 MOVE.B D1,(w_difficulty_excess).L

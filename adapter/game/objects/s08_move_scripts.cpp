@@ -78,15 +78,15 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     // BNE.W back to rc_obj_move's zero tail at 0x0596AE: MOVEQ #0,D2 ; MOVEQ #0,D3 ; RTS,
     // written here.
     if (RC_BCCW_IN_PLACE(vxm_cond(CC_NE), 0x059DF0, 0x0596AE)) {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);
         RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
         RC_RTS();
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.
-    RC_CYC(VXM_T_MOVEQ); d0 = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(d0));                               // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, d0 & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, -64);                                                           // MOVEQ #-64,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w_nf(0, RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     WW(CPU.a[6] + kX, vxm_flags_sub(d0, RW(CPU.a[6] + kX), 2, 1));
     RC_LABEL(0x059E06);
@@ -107,8 +107,8 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0xC0, d1, 1, 0);         // CMPI.B #$C0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059E12, 0x059E84);
     // A command: slot b AND 15 of the table, at 4 bytes a slot.
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x0F); RC_DROPPED_FLAGS(nz_w(d1));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(d1, d1, 2, 1)); rc_set_w(d1, d1 + d1);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(1, 0x0F);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d1, d1, 2, 1));
     target = (kCommandTable + rc_sx_w(d1)) & 0xFFFFFF;
     RC_CYC(vxm_t_jmp(EA_PCD8X));                                         // JMP table(PC,D1.W)
@@ -131,7 +131,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
 
     // Step 5: the entry is finished; the next one starts in this frame.
     RC_LABEL(0x059E2C);
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[5] + kCmdPtr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));   // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m_nf(CPU.a[5] + kCmdPtr, CPU.a[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[5] + kStepDone, 1); nz_b(1);
     bit_op_task(kFlags, 6, false);
     RC_BRA_BACK(0x059E3C, 0x059E0A);
@@ -142,27 +142,27 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
 
     // Step 6: run the entry.
     RC_LABEL(0x059E44);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x7F); RC_DROPPED_FLAGS(nz_w(d1));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, d1); RC_DROPPED_FLAGS(nz_b(d1));       // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(1, 0x7F);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kDir, d1);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x40, d1, 1, 0);         // CMPI.B #$40,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059E50, 0x059E78);
     bit_op_task(kStepDone, 0, false);                                    // BCLR #0,63(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059E58, 0x059E6A);
     RC_JSR_L(0x059E60, rc_obj_move);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kVelX, CPU.d[2]); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));   // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[5] + kVelX, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kVelY, CPU.d[3]); nz_w(CPU.d[3]);
     RC_RTS();
     // The cache: MOVE.L 58(A5),D0 ; ADD.W D0,8(A6) ; SWAP D0 ; ADD.W D0,6(A6)
     RC_LABEL(0x059E6A);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); d0 = RL(CPU.a[5] + kVelX); RC_DROPPED_FLAGS(nz_l(d0));     // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(d0, RW(CPU.a[6] + kY), 2, 1)); WW(CPU.a[6] + kY, (RW(CPU.a[6] + kY) + d0) & 0xFFFF);  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); d0 = d0 << 16 | d0 >> 16; RC_DROPPED_FLAGS(nz_l(d0));                        // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[5] + kVelX));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m_nf(CPU.a[6] + kY, CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(d0, RW(CPU.a[6] + kX), 2, 1));
     RC_RTS();
     // A stand frame: nothing moves, the new-command flag is left as it is.
     RC_LABEL(0x059E78);
     bit_op_task(kFlags, 6, true);                                        // BSET #6,2(A5)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                   // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);
     RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[3], 0); nz_w(0);         // CLR.W D3
     RC_RTS();
 
@@ -228,7 +228,7 @@ void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t sh
     RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 4, 2));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0xFF); nz_w(d2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 | d2); nz_w(d1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(record + rc_sx_w(CPU.d[0]), d1); RC_DROPPED_FLAGS(nz_w(d1));  // flags dropped for speed (the OR before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); move_w_m_nf(record + rc_sx_w(CPU.d[0]), CPU.d[1]);
     RC_BRA_BODY_TWIN(0x059F02, 0x059E2C, shift, command_end, from_loop);
 }
 

@@ -52,34 +52,31 @@ __attribute__((always_inline)) inline void add_deltas() {
 }
 
 // The movers' code, one run from rc_obj_move to the start of rc_velocity_64 (and the
-// same for the 256-step pair), entered at the routine's own entry. Flags dropped for
-// speed: the flags of the loads and tests are dead past their branches (the velocity or
-// the zero tail sets them all, X included) and are not computed; the branches test the
-// values.
+// same for the 256-step pair), entered at the routine's own entry. The branches
+// test the values.
 enum MoverEntry { kMove, kMoveBy, kMoveNofreeze };
 
 // MOVEQ #0,D0 ; MOVE.B 26(A6),D0
 __attribute__((always_inline)) inline void load_speed() {
-    RC_CYC(VXM_T_MOVEQ);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    CPU.d[0] = RB(CPU.a[6] + kSpeed);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + kSpeed));
 }
 // MOVEQ #63,D1 ; AND.B 27(A6),D1
 __attribute__((always_inline)) inline void load_dir_64() {
-    RC_CYC(VXM_T_MOVEQ);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    CPU.d[1] = RB(CPU.a[6] + kDir) & 63;
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 63);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); and_b_nf(1, RB(CPU.a[6] + kDir));
 }
 // MOVEQ #0,D1 ; MOVE.B 27(A6),D1
 __attribute__((always_inline)) inline void load_dir_256() {
-    RC_CYC(VXM_T_MOVEQ);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    CPU.d[1] = RB(CPU.a[6] + kDir);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + kDir));
 }
 // TST.W (w_motion_freeze).L, for the branch.
 __attribute__((always_inline)) inline bool frozen() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    return RW(w_motion_freeze) != 0;
+    const uint32_t v = RW(w_motion_freeze);
+    tst_w_nf(v);
+    return v != 0;
 }
 
 void mover_64(RC_TAIL_SCOPE, MoverEntry entry) {
@@ -98,7 +95,7 @@ void mover_64(RC_TAIL_SCOPE, MoverEntry entry) {
     RC_RTS();
 
     RC_LABEL(0x0596AE);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                   // MOVEQ #0,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);                                                                   // MOVEQ #0,D2
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
     RC_RTS();
 
@@ -122,7 +119,7 @@ void mover_256(RC_TAIL_SCOPE, MoverEntry entry) {
     RC_RTS();
 
     RC_LABEL(0x059A0A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                   // MOVEQ #0,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);                                                                   // MOVEQ #0,D2
     RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
     RC_RTS();
 
@@ -152,9 +149,9 @@ void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
 // mask keeps the whole-pixel part as a two's-complement value, so a negative pending
 // value goes to the next lower multiple of 64.
 RC_ROUTINE(0x05966E, rc_world_to_screen_x) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                         // MOVEQ #-64,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0xFFFFFFC0u);                                                         // MOVEQ #-64,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                 // AND.W (scroll x).L,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (the SUB.W sets them all)
+    and_w_nf(0, RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     WW(CPU.a[6] + kX, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
     RC_RTS();
@@ -195,12 +192,12 @@ RC_ROUTINE(0x0596F8, rc_octfix_ndx_dy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2); 
 // X included.
 RC_ROUTINE(0x0596FC, rc_octfix_ndy_ndx) {
     RC_CYC(VXM_T_EXG); exg(CPU.d[2], CPU.d[3]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[2], 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w_nf(2);
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
     RC_RTS();
 }
 RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) {
-    RC_CYC(vxm_t_clr(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[2], 2)); rc_set_w(CPU.d[2], 0u - CPU.d[2]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w_nf(2);
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);
     RC_RTS();
 }

@@ -68,7 +68,7 @@ void part_setup_n(RC_TAIL_SCOPE) {
 
 // All parts of the running object: D7 := part_count_m1, then rc_part_setup_n.
 RC_ROUTINE(0x059F28, rc_part_setup) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));                                   // MOVEQ #0,D7; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 0);                                                                   // MOVEQ #0,D7
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 4(A5),D7
     rc_set_b(CPU.d[7], RB(CPU.a[5] + kPartCountM1)); nz_b(CPU.d[7]);
     RC_TAIL_CALL(part_setup_n);                                                      // runs into it

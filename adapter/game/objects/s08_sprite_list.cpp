@@ -48,19 +48,14 @@ S08_SEQ void copy_bytes(vxm_bus_detail::RamByte* to, const vxm_bus_detail::RamBy
     *reinterpret_cast<RamBytes<N>*>(to) = *reinterpret_cast<const RamBytes<N>*>(from);
 }
 
-// SWAP and ADD.W as values. Flags dropped for speed: no later instruction reads them.
-S08_SEQ uint32_t swap_halves(uint32_t v) { return (v << 16) | (v >> 16); }
-S08_SEQ uint32_t add_low_word(uint32_t d, uint32_t v) { return (d & 0xFFFF0000u) | ((d + v) & 0xFFFF); }
-
 // MOVE.L (An)+,(A0)+: the attribute and code long of a SpriteHead (read through `src`,
 // A1 or A6) into entry +0; with no room nothing is written and A0 stays.
 S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-    const uint32_t v = RL(src); RC_DROPPED_FLAGS(nz_l(v));
-    RC_DROPPED_FLAGS(nz_l(v));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    const uint32_t v = RL(src);
     src += 4;
     if (room) {
-        WL(a0, v);
+        move_l_m_nf(a0, v);
         a0 += 4;
     }
 }
@@ -71,14 +66,15 @@ S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
 // bytes on.
 //   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
 //   ADD.W (An)+,D0 ; LSR.L #6,D0
-S08_SEQ void head_position(uint32_t a0, uint32_t& src, uint32_t& d0, bool room) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(src); src += 4; RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    { const uint32_t v = RW(src); src += 2; if (room) WW(a0 + 4, v); RC_DROPPED_FLAGS(nz_w(v)); }
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(src), d0, 2, 1)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); d0 = swap_halves(d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(src), d0, 2, 1)); d0 = add_low_word(d0, RW(src)); src += 2;  // flags dropped for speed (set again before they are read)
+S08_SEQ void head_position(uint32_t a0, uint32_t& src, bool room) {
+    uint32_t& d0 = CPU.d[0];
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(src)); src += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    { const uint32_t v = RW(src); src += 2; if (room) move_w_m_nf(a0 + 4, v); }
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;
     RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
 }
 
@@ -257,17 +253,17 @@ inline void flush_flag() {
 // With the bank full nothing is written and A0 stays.
 //   MOVE.L (A6)+,(A0)+ ; head_position ; AND.W D6,D0 ; MOVE.L D0,(A0)+ ; ADDQ.L #8,A0
 S08_SEQ void flush_copy() {
-    uint32_t a0 = CPU.a[0], a6 = CPU.a[6], d0 = CPU.d[0];
+    uint32_t a0 = CPU.a[0], a6 = CPU.a[6];
+    const uint32_t& d0 = CPU.d[0];
     const bool room = vxm_sprite_list_room(a0);
     head_attr_code(a0, a6, room);
-    head_position(a0, a6, d0, room);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[6]); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
+    head_position(a0, a6, room);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w_nf(0, CPU.d[6]);
     // The MOVE.L's flags stand at the loop's check point, past the ADDQ to A0.
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); nz_l(d0);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
     CPU.a[0] = a0;
     CPU.a[6] = a6;
-    CPU.d[0] = d0;
 }
 
 // One whole turn of a flush's loop: five entries, each behind its flag test (the first
@@ -408,20 +404,20 @@ S08_SEQ bool add_obj_in_pages() {
 
 // rc_sprite_add_obj instruction by instruction, up to its RTS.
 [[gnu::noinline]] void add_obj_written_out() {
-    uint32_t a0, a1, d0;
+    uint32_t a0, a1;
+    const uint32_t& d0 = CPU.d[0];
     bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
     head_attr_code(a0, a1, room);
-    head_position(a0, a1, d0, room);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK); RC_DROPPED_FLAGS(nz_w(d0));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); RC_DROPPED_FLAGS(nz_l(d0));  // flags dropped for speed (set again before they are read)
+    head_position(a0, a1, room);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, PIXEL_MASK);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(a0, d0);
     RC_CYC(4); if (room) a0 += 12;
     store_pointer(w_sprite_ptr, a0, room);
     CPU.a[0] = a0;
     CPU.a[1] = a1;
-    CPU.d[0] = d0;
 }
 
 }  // namespace

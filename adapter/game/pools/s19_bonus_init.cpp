@@ -44,15 +44,15 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 1);                                          // SUBQ.B #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                               // ADD.B D0,27(A0)
     add_b_m(CPU.a[0] + kDir, CPU.d[0]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0);                                // CLR.W D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); rc_set_b(CPU.d[0], v);  // MOVE.B 26(A0),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); rc_set_b(CPU.d[1], v);    // MOVE.B 27(A0),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w_nf(0);                                          // CLR.W D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); move_b_nf(0, v);        // MOVE.B 26(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); move_b_nf(1, v);          // MOVE.B 27(A0),D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);   // ANDI.W #63,D1
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
     RC_JSR_L(0x04D878, rc_velocity_64);                                                // JSR rc_velocity_64
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord28, CPU.d[2]); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));            // MOVE.W D2,28(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kWord30, CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[3]));            // MOVE.W D3,30(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kWord28, CPU.d[2]);                                     // MOVE.W D2,28(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kWord30, CPU.d[3]);                                     // MOVE.W D3,30(A0)
     RC_CYC(VXM_T_SWAP); swap(0);              // SWAP D0
     RC_RTS();
 }

@@ -42,10 +42,9 @@ inline void tally_hold(uint32_t tally) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(tally, 1);
 }
 
-// MOVE.L #form,16(A6). Flags dropped for speed: the MOVE that follows it in every
-// handler sets them again.
+// MOVE.L #form,16(A6).
 inline void picture_form(uint32_t form) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, form);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kPicture, form);
 }
 // MOVE.L #points,D0 or MOVEQ #points,D0
 inline void points_d0(uint32_t points) {
@@ -71,12 +70,12 @@ inline void animate_a000() {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) { return; }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 1); RC_DROPPED_FLAGS(nz_w(1));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;
     RC_CYC(vxm_t_addi(EA_IND, 2)); v = vxm_flags_add(9, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(v, 0xA090);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) { return; }
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0xA000); RC_DROPPED_FLAGS(nz_w(0xA000));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m_nf(CPU.a[0], 0xA000);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 24); nz_w(24);
 }
 
@@ -116,7 +115,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D63A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                                                // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D642, 0x04D650);                                  // BNE.S move
@@ -177,7 +176,7 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC729);                             // CMPI.W #$C729,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC719); RC_DROPPED_FLAGS(nz_w(0xC719));      // MOVE.W #$C719,4(A6); flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, 0xC719);                             // MOVE.W #$C719,4(A6)
         }
     }
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                   // JMP rc_sprite_add_obj
@@ -194,12 +193,12 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2CE, 0x04D33A);                                  // BEQ.S frame
     RC_LABEL(0x04D2D0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_items_lead)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));      // MOVE.W (w_series_count).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_items_lead));                                              // MOVE.W (w_series_count).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_series_bonus).L,D0
     add_w(0, RW(w_series_bonus));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kSeriesLast);                      // CMPI.W #21,D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                            // BLS.S in range
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSeriesLast); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));        // MOVE.W #21,D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, kSeriesLast);                                                // MOVE.W #21,D0
     }
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_items_lead), kSeriesRaise);               // CMPI.W #12,(w_series_count).L
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S count
@@ -209,11 +208,11 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
     }
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                   // ADDQ.W #1,(w_series_count).L
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                             // LEA (SERIES_POINTS).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                                            // MOVE.L 88(A0,D0.W),16(A6); flags dropped for speed (set again before they are read)
-    WL(CPU.a[6] + kPicture, RL(CPU.a[0] + (SERIES_FORMS - SERIES_POINTS) + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                                            // MOVE.L 88(A0,D0.W),16(A6)
+    move_l_m_nf(CPU.a[6] + kPicture, RL(CPU.a[0] + (SERIES_FORMS - SERIES_POINTS) + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                             // MOVE.L 0(A0,D0.W),D0
     CPU.d[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); nz_l(CPU.d[0]);
     touch_byte_d1();                                                                  // MOVE.B (A6),D1
@@ -226,18 +225,18 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     vxm_pool_free_cell();
     RC_RTS();
     RC_LABEL(0x04D33A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                // MOVE.W D1,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[1]);                                                        // MOVE.W D1,D0
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                          // BTST #2,D0: kind 7?
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D340, 0x04D348);                                  // BNE.S window
     RC_JSR_L(0x04D348, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
     RC_LABEL(0x04D348);
     RC_JSR_L(0x04D34E, rc_ground_window_test);                                        // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D34E, 0x04D330);                                 // BCS.S free
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 23); RC_DROPPED_FLAGS(nz_b(23));                  // MOVE.B #23,2(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 23);                                     // MOVE.B #23,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S kind 7?
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 2); RC_DROPPED_FLAGS(nz_w(2));              // MOVE.W #2,24(A6); flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 24); RC_DROPPED_FLAGS(nz_b(24));              // MOVE.B #24,2(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 2);                                // MOVE.W #2,24(A6)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 24);                                 // MOVE.B #24,2(A6)
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D36E, 0x04D3A0);                                  // BEQ.S draw
@@ -246,17 +245,17 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     sub_b_m(CPU.a[6] + kStepFrames, 1);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                            // BNE.S step
         // The next motion step: its next offset and frames, then its dx and dy.
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                            // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kStepNext)); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));  // MOVE.B 30(A6),D0; flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                            // MOVEQ #0,D0
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + kStepNext));                                          // MOVE.B 30(A6),D0
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = KIND7_STEPS;                          // LEA steps(PC),A0
         RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                  // ADDA.W D0,A0
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                    // MOVE.W (A0)+,30(A6); flags dropped for speed (set again before they are read)
-        v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v); RC_DROPPED_FLAGS(nz_w(v));
-        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kStepDx, RL(CPU.a[0]));  // MOVE.L (A0),26(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                    // MOVE.W (A0)+,30(A6)
+        v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + kStepNext, v);
+        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kStepDx, RL(CPU.a[0])); // MOVE.L (A0),26(A6)
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDx)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kStepDx));                                          // MOVE.W 26(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);             // ADD.W D0,6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kStepDy)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kStepDy));                                          // MOVE.W 28(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);             // ADD.W D0,8(A6)
     RC_LABEL(0x04D3A0);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                                // JMP rc_staging_a_add_obj
@@ -297,7 +296,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D56E, 0x04D558);                                 // BCS.S free
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kGroup));                        // TST.W 28(A6): a group?
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D574, 0x04D58E);                                  // BEQ.S animate
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kGroup)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kGroup));                                          // MOVE.W 28(A6),D0
     // Only D1's low word is loaded: a group number of 16-31 tests the upper half as the
     // pass left it.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_destroyed_marks)); // MOVE.W (w_group_flags).L,D1
@@ -308,12 +307,12 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_LABEL(0x04D58E);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);                    // SUBQ.W #1,24(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S draw
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 3); RC_DROPPED_FLAGS(nz_w(3));              // MOVE.W #3,24(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 3);                                // MOVE.W #3,24(A6)
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
         v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC050);                             // CMPI.W #$C050,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, 0xC010); RC_DROPPED_FLAGS(nz_w(0xC010));      // MOVE.W #$C010,4(A6); flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, 0xC010);                             // MOVE.W #$C010,4(A6)
         }
     }
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?

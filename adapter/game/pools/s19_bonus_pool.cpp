@@ -55,11 +55,11 @@ inline void staged_from_regs() {
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_stage_ptr_b);
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
     if (room) for (int r = 1; r <= 5; ++r) WW(a0 + 2 * (r - 1), CPU.d[r]);
     RC_CYC(vxm_t_lea(EA_D16)); if (room) a0 += 10;
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, 0); a0 += 4; } RC_DROPPED_FLAGS(nz_l(0));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m_nf(a0, 0); a0 += 4; }
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(a0, 0); nz_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);
     CPU.a[0] = a0;
@@ -84,7 +84,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                 // AND.W D1,D0
     rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);
     if (vxm_cond(CC_EQ)) RC_ENTERS(0x04D228);                                           // the branch lands on the step's entry
@@ -154,35 +154,35 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(a0 + 4, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1])); CPU.a[1] += 4;                                 // MOVE.L (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A1)+,4(A0)
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) move_w_m_nf(a0 + 4, v);
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                      // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(CPU.a[1])); CPU.a[1] += 2;                    // ADD.W (A1)+,D0
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                      // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(CPU.a[1])); CPU.a[1] += 2;                    // ADD.W (A1)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } RC_DROPPED_FLAGS(nz_l(CPU.d[0]));    // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m_nf(a0, CPU.d[0]); a0 += 4; }                             // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals; 8, or LEA, would miss the draw's 198.
-    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
     RC_BRA_FWD(0x04D376, 0x04D3A0);                                                    // BRA.S second picture
     RC_LABEL(0x04D37A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged)); // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }                         // MOVE.W #$8000,(A0)+
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A1)+,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                 // CLR.W (A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { move_w_m_nf(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                       // CLR.W (A0)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     // The second picture (variants 1-4), and for variant 4 a third below it.
@@ -190,11 +190,11 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant);                // MOVE.W 18(A6),D0
     rc_set_w(CPU.d[0], v); nz_w(v);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04D3A4, 0x04D1B8);                                  // BEQ.S next
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); rc_set_w(CPU.d[1], v);        // MOVE.W 2(A6),D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); rc_set_w(CPU.d[2], v);  // MOVE.W 22(A6),D2; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kX); rc_set_w(CPU.d[3], v);           // MOVE.W 6(A6),D3; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); move_w_nf(1, v);              // MOVE.W 2(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); move_w_nf(2, v);        // MOVE.W 22(A6),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kX); move_w_nf(3, v);                 // MOVE.W 6(A6),D3
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);                                               // SUBI.W #$200,D3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); rc_set_w(CPU.d[4], v);           // MOVE.W 8(A6),D4; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); move_w_nf(4, v);                 // MOVE.W 8(A6),D4
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x200);                                               // ADDI.W #$200,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);              // MOVE.W #$0101,D5
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);                                 // CMPI.W #1,D0
@@ -230,8 +230,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     // The display's last step: freed, not drawn, and on with the next cell in place.
     RC_LABEL(0x04D464);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0); RC_DROPPED_FLAGS(nz_w(0));                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0); RC_DROPPED_FLAGS(nz_w(0));                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0);                                               // MOVE.W D0,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kX, 0);                                          // MOVE.W D0,6(A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
     RC_DBRA(7, 0x04D470, 0x04D1A0);                                                    // DBRA D7,loop
     RC_RTS();
@@ -255,7 +255,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // SUBQ.W #1,(w_p1_items_b).L: back to 999
     sub_w_m(w_p1_items_b, 1);
     RC_LABEL(0x04D1F0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kPicture, 0x00010000); RC_DROPPED_FLAGS(nz_l(0x00010000));        // MOVE.L #$00010000,16(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kPicture, 0x00010000);                                   // MOVE.L #$00010000,16(A6)
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kSmallPoints; nz_l(kSmallPoints);                  // MOVEQ #$10,D0
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
     RC_JSR_L(0x04D200, rc_score_award);                                                // JSR rc_score_award
@@ -270,7 +270,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_LABEL(0x04D228);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kTouchBits); nz_w(CPU.d[1]);  // ANDI.W #$1800,D1
     RC_BCC_BACK(vxm_cond(CC_NE), 0x04D22C, 0x04D1C2);                                  // BNE.S pickup
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                 // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                                                 // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                               // AND.W (w_frame_count).L,D0
     rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D234, 0x04D25A);                                   // BNE.S move
@@ -278,19 +278,19 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D23A, 0x04D25A);                                   // BNE.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #1,26(A6)
     add_b_m(CPU.a[6] + kSpeed, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                 // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                 // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kSpeed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 63; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                // MOVEQ #63,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 63);                                                                                // MOVEQ #63,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                // AND.B 27(A6),D1
     rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
     RC_JSR_L(0x04D252, rc_velocity_64);                                                // JSR rc_velocity_64
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelX, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,28(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelY, CPU.d[3]); nz_w(CPU.d[3]);  // MOVE.W D3,30(A6)
     RC_LABEL(0x04D25A);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kVelX); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));            // MOVE.L 28(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[6] + kVelX));                                           // MOVE.L 28(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                // SWAP D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                      // SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,6(A6)
     add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D268, 0x04D2AC);                                   // BMI.S free: x left 0-0x7FFF
@@ -316,8 +316,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_RTS();
     RC_LABEL(0x04D2AC);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0); RC_DROPPED_FLAGS(nz_w(0));                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0); RC_DROPPED_FLAGS(nz_w(0));                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0);                                               // MOVE.W D0,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kX, 0);                                          // MOVE.W D0,6(A6)
     if (as_handler) RC_RTS();
     RC_BRA_BACK(0x04D2B4, 0x04D1B8);                                                   // BRA.W next
 }
@@ -336,7 +336,7 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D138, 0x04D148);                                   // BEQ.S found
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
     RC_DBRA(1, 0x04D13E, 0x04D136);                                                    // DBRA D1,search
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                 // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                 // MOVEQ #0,D1
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);                                          // SUBQ.W #1,D1: full
     RC_RTS();
     RC_LABEL(0x04D148);
@@ -345,18 +345,18 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                     // MOVE.W D0,(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_view_y_delta)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));     // MOVE.W (w_view_y_delta).L,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]);                                              // MOVE.W D0,(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0)
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0] + kAttr, v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(w_view_y_delta));                                             // MOVE.W (w_view_y_delta).L,D1
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D1,8(A0)
     add_w_m(CPU.a[0] + kY, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,10(A0)
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0] + kSize, v);
     for (uint32_t off = kOffX; off <= kSecondCode - 2; off += 4) {                     // MOVE.L (A2)+,12/16/20(A0)
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + off, v); RC_DROPPED_FLAGS(nz_l(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
+        v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0] + off, v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,24(A0)
     v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kTimer, v); nz_w(v);

@@ -73,8 +73,8 @@ RC_ROUTINE(0x04DA30, rc_item_points_display) {
     RC_LABEL(0x04DAC6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W 18(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DACA, 0x04DB2E);                                   // BEQ.S done
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + kAttr)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));    // MOVE.W 2(A6),D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + kSecondCode)); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // MOVE.W 22(A6),D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[6] + kAttr));                                            // MOVE.W 2(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(2, RW(CPU.a[6] + kSecondCode));                                          // MOVE.W 22(A6),D2
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                                          // MOVEM.W 6(A6),D3-D4
     CPU.d[3] = rc_sx_w(RW(CPU.a[6] + kX)); CPU.d[4] = rc_sx_w(RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);                                          // SUBI.W #$200,D3
@@ -115,7 +115,7 @@ RC_ROUTINE(0x04DA30, rc_item_points_display) {
     // The display's last step: freed, not drawn.
     RC_LABEL(0x04DB30);
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], 0); RC_DROPPED_FLAGS(nz_w(0));                             // MOVE.W D0,(A6); flags dropped for speed (the MOVEQ before left the same ones)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kX, 0); RC_DROPPED_FLAGS(nz_w(0));                        // MOVE.W D0,6(A6); flags dropped for speed (the MOVEQ before left the same ones)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0);                                               // MOVE.W D0,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kX, 0);                                          // MOVE.W D0,6(A6)
     RC_RTS();
 }

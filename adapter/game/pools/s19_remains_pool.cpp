@@ -43,11 +43,11 @@ inline void animate(uint32_t s) {
     if (RC_BCC_FOLDED(!CPU.flag_c)) {
         return;
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kFrameCount, 4); RC_DROPPED_FLAGS(nz_w(4));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kFrameCount, 4);
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kStepCount, 1);
     if (!RC_BCC_FOLDED(!CPU.flag_c)) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kStepCount, 3); RC_DROPPED_FLAGS(nz_w(3));  // flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kStepCount, 3);
         add_code(4 * s, true, 4 * s <= 8 ? EA_DN : EA_IMM);
     }
     add_code(s, false, quick);
@@ -56,8 +56,8 @@ inline void animate(uint32_t s) {
 // Layer 1's scroll: MOVEQ #-64,D0 ; AND.W (scroll x).L,D0 ; SUB.W D0,6(A6) ;
 // MOVE.W 6(A6),D0. D0's upper word stays 0xFFFF.
 inline void scroll_x() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFC0u; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(kLayer1ScrollX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0xFFFFFFC0u);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w_nf(0, RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
@@ -77,20 +77,20 @@ inline void sprite_from_head(uint32_t& src) {
     uint32_t a0 = RL(w_sprite_ptr), v;
     const bool room = vxm_sprite_list_room(a0);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(src); src += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));            // MOVE.L (An)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0); flags dropped for speed (set again before they are read)
-    v = RW(src); src += 2; if (room) WW(a0 + 4, v); RC_DROPPED_FLAGS(nz_w(v));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (An)+,(A0)+
+    v = RL(src); src += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(src)); src += 4;                                           // MOVE.L (An)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (An)+,4(A0)
+    v = RW(src); src += 2; if (room) move_w_m_nf(a0 + 4, v);
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;                    // ADD.W (An)+,D0
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(src)); src += 2;  // ADD.W (An)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;                    // ADD.W (An)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, CPU.d[0]); a0 += 4; } RC_DROPPED_FLAGS(nz_l(CPU.d[0])); // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m_nf(a0, CPU.d[0]); a0 += 4; }                          // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals: at 8 (or LEA) type 0's 184 is out of reach.
-    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
 }
@@ -99,14 +99,14 @@ inline void sprite_from_head(uint32_t& src) {
 inline void staged_from_head(uint32_t& src) {
     uint32_t a0 = RL(w_stage_ptr_a), v;
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_A);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged)); // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }                         // MOVE.W #$8000,(A0)+
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (An)+,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(src); src += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(src); src += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (An)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(src); src += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                 // CLR.W (A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (An)+,(A0)+
+    v = RW(src); src += 2; if (room) { move_w_m_nf(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                       // CLR.W (A0)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_a).L
     CPU.a[0] = a0;
 }
@@ -130,10 +130,10 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD1A, 0x04DD2E);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD24, 0x04DD5C);                                   // BEQ.S type 0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04DD2A, 0x04DD2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04DD2E);
@@ -228,7 +228,7 @@ void animate_and_branch(RC_TAIL_SCOPE, uint32_t s) {
 // written, A0 = the end of the searched range when none was.
 RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_remains_pool;                            // LEA (w_remains_pool).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kCells - 1; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                        // MOVEQ #35,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, kCells - 1);                                                                        // MOVEQ #35,D1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));                               // TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DCE8, 0x04DCEC);                                   // BNE.S search
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kCells / 2 - 1; nz_l(CPU.d[1]);                    // MOVEQ #17,D1
@@ -240,11 +240,11 @@ RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
     RC_ORI_SR(0x0001);                                                                 // ORI.W #$0001,SR: full
     RC_RTS();
     RC_LABEL(0x04DCFE);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                                           // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
-    CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                                           // MOVE.W D0,-(A7)
+    CPU.a[7] -= 2; move_w_m_nf(CPU.a[7], CPU.d[0]);
     RC_BSR(0x04DD04, rc_pool_6836_init);                                               // BSR.W rc_pool_6836_init
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                          // MOVE.W (A7)+,D0; flags dropped for speed (set again before they are read)
-    rc_set_w(CPU.d[0], RW(CPU.a[7])); CPU.a[7] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                          // MOVE.W (A7)+,D0
+    move_w_nf(0, RW(CPU.a[7])); CPU.a[7] += 2;
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                       // TST.W D0
     RC_RTS();
 }
@@ -280,7 +280,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     uint32_t v;
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 7);                                // CMPI.B #7,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DEEC, 0x04DF5C);                                   // BEQ.S block
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                                // MOVEQ #15,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 15);                                                                                // MOVEQ #15,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & CPU.d[0]); nz_w(CPU.d[2]);  // AND.W D0,D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DEF2, 0x04DF08);                                   // BNE.S descriptor
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);                           // CMPI.W #5,(w_stage).L
@@ -288,25 +288,25 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), 255);                    // CMPI.W #255,(w_bg_counter).L
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04DF06, 0x04DF5A);                                   // BCC.S refused
     RC_LABEL(0x04DF08);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);             // ADD.W D2,D2; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);             // ADD.W D2,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                         // ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                         // ADD.W D2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(REMAINS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                     // MOVE.W D0,(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));       // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    WW(CPU.a[0] + 2, v);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]);                                              // MOVE.W D0,(A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,2(A0)
+    move_w_m_nf(CPU.a[0] + 2, v);
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                       // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DF22, 0x04DF2A);                                   // BPL.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[0] + kAttrLow, 32); RC_DROPPED_FLAGS(nz_b(32));                // MOVE.B #32,3(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[0] + kAttrLow, 32);                                   // MOVE.B #32,3(A0)
     RC_LABEL(0x04DF2A);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    WW(CPU.a[0] + kSize, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; RC_DROPPED_FLAGS(nz_l(v));       // MOVE.L (A2)+,12(A0); flags dropped for speed (set again before they are read)
-    WL(CPU.a[0] + kOffsets, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; RC_DROPPED_FLAGS(nz_l(v));       // MOVE.L (A2)+,16(A0); flags dropped for speed (set again before they are read)
-    WL(CPU.a[0] + kFrameCount, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,10(A0)
+    move_w_m_nf(CPU.a[0] + kSize, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4;       // MOVE.L (A2)+,12(A0)
+    move_l_m_nf(CPU.a[0] + kOffsets, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4;       // MOVE.L (A2)+,16(A0)
+    move_l_m_nf(CPU.a[0] + kFrameCount, v);
     RC_JSR_L(0x04DF3C, rc_random_byte2);                                               // JSR rc_random_byte2
     // 85, 85 and 86 of the 256 byte values pick the three codes.
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 85);                               // CMPI.B #85,D0
@@ -316,7 +316,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     // ADDA.L, not ADDQ or LEA (8): only the long immediate forms give the 48 and 60 the game counts.
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 2;                                      // ADDA.L #2,A2
     RC_LABEL(0x04DF50);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); WW(CPU.a[0] + kCode, RW(CPU.a[2]));         // MOVE.W (A2),4(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kCode, RW(CPU.a[2])); // MOVE.W (A2),4(A0)
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DF58, 0x04DF5A);                                   // BEQ.S done
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #4,3(A0): flip y
@@ -326,14 +326,14 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     // Type 7: the caller's block, no random draw, no countdowns.
     RC_LABEL(0x04DF5C);
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;                           // MOVE.W D0,(A0)+
     for (int i = 0; i < 2; ++i) {                                                      // MOVE.W (A2)+,(A0)+ x 2
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));  // flags dropped for speed (set again before they are read)
-        v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
+        v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); WL(CPU.a[0], RL(CPU.a[6] + kX)); CPU.a[0] += 4;  // MOVE.L 6(A6),(A0)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); move_l_m_nf(CPU.a[0], RL(CPU.a[6] + kX)); CPU.a[0] += 4; // MOVE.L 6(A6),(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
     v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);
     RC_RTS();
@@ -346,8 +346,8 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
 RC_ROUTINE(0x04DFF2, rc_random_tab16) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                    // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // AND.W (w_random_index).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                                // MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w_nf(0, RW(w_random_index));                                                      // AND.W (w_random_index).L,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                            // MOVE.B table(PC,D0.W),D0
     { const uint32_t b = RB(REMAINS_RANDOM16 + CPU.d[0]); rc_set_b(CPU.d[0], b); nz_b(b); }
     RC_RTS();

@@ -33,16 +33,16 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
     uint32_t a0, v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(ptr_var);                          // MOVEA.L (ptr).L,A0
     const bool room = vxm_staging_list_room(a0, list);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged));  // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }                          // MOVE.W #$8000,(A0)+
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                // CLR.W (A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { move_w_m_nf(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                      // CLR.W (A0)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);       // MOVE.L A0,(ptr).L
     CPU.a[0] = a0;
 }
@@ -52,20 +52,20 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
 // its restart code with the overshoot kept.
 void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     uint32_t code;
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4])); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));           // MOVE.B (A4),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                                // MOVEQ #4,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b_nf(0, RB(CPU.a[4]));                                                   // MOVE.B (A4),D0
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 4);                                                                                // MOVEQ #4,D2
     RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[6]);                           // CMP.B D6,D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                            // MOVEQ #2,D2; flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 2);                                                                            // MOVEQ #2,D2
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], middle);                       // CMPI.B #middle,D0
         if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                        // MOVEQ #1,D2; flags dropped for speed (set again before they are read)
+            RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 1);                                                                        // MOVEQ #1,D2
         }
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kOctant)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W 30(A6),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));                 // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kOctant));                                          // MOVE.W 30(A6),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, CPU.d[0]);                                                         // MOVE.W D0,D1
     RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);                                                   // LSR.W #1,D1
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[1] = RL(table + rc_sx_w(CPU.d[1])); RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // MOVE.L spins(PC,D1.W),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); move_l_nf(1, RL(table + rc_sx_w(CPU.d[1])));                                 // MOVE.L spins(PC,D1.W),D1
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                // CMPI.W #32,D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                           // BCC.S down
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // ADD.W D2,-(A2)
@@ -84,7 +84,7 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // SUB.W D1,(A2)
     sub_w_m(CPU.a[2], CPU.d[1]);
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                // SWAP D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(1);                                                                                      // SWAP D1
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                               // ADD.W D1,(A2)
     add_w_m(CPU.a[2], CPU.d[1]);
     RC_RTS();
@@ -106,14 +106,14 @@ void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
 // Types 1-3: the code steps by `top`, `mid` or `low` by speed (16 and up, 10-15, 9 and
 // below) and restarts at `first` from `end` on, the overshoot dropped.
 void cycle(RC_TAIL_SCOPE, uint32_t top, uint32_t mid, uint32_t low, uint32_t first, uint32_t end) {
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[4])); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));           // MOVE.B (A4),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = top; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                              // MOVEQ #top,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b_nf(0, RB(CPU.a[4]));                                                   // MOVE.B (A4),D0
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, top);                                                                              // MOVEQ #top,D2
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 16);                               // CMPI.B #16,D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S step
-        RC_CYC(VXM_T_MOVEQ); CPU.d[2] = mid; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                          // MOVEQ #mid,D2; flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(2, mid);                                                                          // MOVEQ #mid,D2
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 10);                           // CMPI.B #10,D0
         if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                        // BCC.S step
-            RC_CYC(VXM_T_MOVEQ); CPU.d[2] = low; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                      // MOVEQ #low,D2; flags dropped for speed (set again before they are read)
+            RC_CYC(VXM_T_MOVEQ); moveq_nf(2, low);                                                                      // MOVEQ #low,D2
         }
     }
     RC_TAIL_CALL(cycle_step, first, end);
@@ -141,10 +141,10 @@ inline void free_cells_in_one_step() {
 RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4; flags dropped for speed (set again before they are read)
-    v = RW(w_view_y_delta); rc_set_w(CPU.d[4], v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 8; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));                                                // MOVEQ #8,D5; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 14; RC_DROPPED_FLAGS(nz_l(CPU.d[6]));                                               // MOVEQ #14,D6; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4
+    v = RW(w_view_y_delta); move_w_nf(4, v);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(5, 8);                                                                                // MOVEQ #8,D5
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(6, 14);                                                                               // MOVEQ #14,D6
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 19; nz_l(19);                                     // MOVEQ #19,D7
     RC_BRA_FWD(0x04E06A, 0x04E076);                                                   // BRA.S cell
     RC_LABEL(0x04E06C);
@@ -162,12 +162,12 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                              // SUB.W D4,(A2): the view
     sub_w_m(CPU.a[2], CPU.d[4]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kSpeed;                          // LEA 26(A6),A4
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                // MOVEQ #1,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 1);                                                                                // MOVEQ #1,D1
     RC_CYC(vxm_t_cmp(EA_IND, 1)); cmp_b(CPU.d[5], RB(CPU.a[4]));                      // CMP.B (A4),D5
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
     RC_CYC(vxm_t_cmpi(EA_IND, 1)); cmpi_b(RB(CPU.a[4]), 6);                           // CMPI.B #6,(A4)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E08E, 0x04E09C);                                  // BCS.S below 6: none
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 3; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                // MOVEQ #3,D1: every 4th; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 3);                                                                                // MOVEQ #3,D1: every 4th
     RC_LABEL(0x04E092);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D1
     rc_set_w(CPU.d[1], CPU.d[1] & RW(w_frame_count)); nz_w(CPU.d[1]);
@@ -183,8 +183,8 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BRA_FWD(0x04E0AC, 0x04E0BA);                                                   // BRA.S screen
     RC_LABEL(0x04E0AE);
     // Plain fragments drift left, by 70 a frame once at their final speed 5.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[4])); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));           // MOVE.B (A4),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                // MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b_nf(1, RB(CPU.a[4]));                                                   // MOVE.B (A4),D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, kDrift);                                          // SUBI.W #40,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                            // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                            // ADD.W D1,-(A2): x
@@ -211,7 +211,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
     RC_LABEL(0x04E0E0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x30; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                             // MOVEQ #$30,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0x30);                                                                             // MOVEQ #$30,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                                               // AND.W (A1),D1: priority
     rc_set_w(CPU.d[1], CPU.d[1] & RW(CPU.a[1])); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
@@ -263,21 +263,21 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v); RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) WB(entry + 1, 0x10); RC_DROPPED_FLAGS(nz_b(0x10));             // MOVE.B #$10,-3(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0])); // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(CPU.d[0], CPU.d[0] + RW(CPU.a[1])); CPU.a[1] += 2;  // ADD.W (A1)+,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) move_l_m_nf(entry, v);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); if (room) move_b_m_nf(entry + 1, 0x10);                                  // MOVE.B #$10,-3(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1])); CPU.a[1] += 4;                                // MOVE.L (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) move_w_m_nf(entry + 8, v);
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(CPU.a[1])); CPU.a[1] += 2;                    // ADD.W (A1)+,D0
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(CPU.a[1])); CPU.a[1] += 2;                    // ADD.W (A1)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));      // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
@@ -299,7 +299,7 @@ RC_ROUTINE(0x04E254, rc_04e254) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x42FE, 0x437E);
 RC_ROUTINE(0x04E276, rc_04e276) { RC_TAIL_CALL(cycle, 3, 2, 1, 0x59D6, 0x59F6); }
 RC_ROUTINE(0x04E298, rc_04e298) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x59F6, 0x5A76); }
 RC_ROUTINE(0x04E2BA, rc_04e2ba) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                                                // MOVEQ #4,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 4);                                                                                // MOVEQ #4,D2
     RC_TAIL_CALL(cycle_step, 0x5956, 0x59D6);
 }
 

@@ -34,8 +34,8 @@ constexpr uint32_t kSavedBaseDir = 8, kSavedType = 9;
 // D0.w); carry set when the pool filled up (those placed stay). D0 and D7 are kept.
 RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[7]);  // MOVE.L D7,-(A7); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[0]; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));                         // MOVE.L D0,D7; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.d[7]); // MOVE.L D7,-(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(7, CPU.d[0]);                                                        // MOVE.L D0,D7
     RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
@@ -53,7 +53,7 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     RC_ORI_SR(0x0001);                                                                // ORI.W #1,SR: full
     RC_RTS();
     RC_LABEL(0x04E046);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]);  // MOVE.L D0,-(A7); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.d[0]); // MOVE.L D0,-(A7)
     RC_BSR(0x04E04C, rc_fragment_init);                                               // BSR.W rc_fragment_init
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                                         // MOVE.L (A7)+,D0
     v = RL(CPU.a[7]); CPU.a[7] += 4; CPU.d[0] = v; nz_l(v);
@@ -74,23 +74,23 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x000F); nz_w(CPU.d[0]);  // ANDI.W #15,D0
     t = CPU.d[0] & 0xFFFF;
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], t); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));                       // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 1);             // ADD.W D1,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 1);             // ADD.W D1,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, t);                                                               // MOVE.W D0,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);                         // ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);                         // ADD.W D1,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = FRAGMENT_DESCRIPTORS;                      // LEA (descriptors).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                                             // MOVEA.L 0(A2,D1.W),A2
     CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1]));
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); WB(CPU.a[0], 0x80); RC_DROPPED_FLAGS(nz_b(0x80));                        // MOVE.B #$80,(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[0] + kX, RL(CPU.a[6] + kX));      // MOVE.L 6(A6),6(A0); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A2)+,10(A0); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,12(A0); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0] + kOffsets, v); RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // MOVE.B 30(A6),2(A0); flags dropped for speed (set again before they are read)
-    v = RB(CPU.a[6] + kSpawnerColour); WB(CPU.a[0] + kAttr, v); RC_DROPPED_FLAGS(nz_b(v));
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], t);          // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m_nf(CPU.a[0], 0x80);                                             // MOVE.B #$80,(A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0)
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0] + kAttr, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A2)+,10(A0)
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0] + kSize, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,12(A0)
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0] + kOffsets, v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // MOVE.B 30(A6),2(A0)
+    v = RB(CPU.a[6] + kSpawnerColour); move_b_m_nf(CPU.a[0] + kAttr, v);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m_nf(CPU.a[7], t); // MOVE.W D0,-(A7)
 
     // Colour and priority by type: 4 always colour 0x26 in list B; 1, 3 and 6 keep the
     // spawner's colour; the rest change it one time in four.
@@ -103,7 +103,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E37C, 0x04E3A4);                                  // BEQ.S priority draw
     RC_JSR_L(0x04E384, rc_random_byte);                                               // JSR rc_random_byte
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));                // MOVE.B D0,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);                                                        // MOVE.B D0,D1
     RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 3); nz_b(CPU.d[1]);   // ANDI.B #3,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E38A, 0x04E3A4);                                  // BNE.S priority draw
     RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
@@ -119,16 +119,16 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E3AA, 0x04E3B2);                                  // BMI.S life
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttrLow, kPriority3);                                                // MOVE.B #$30,3(A0)
     RC_LABEL(0x04E3B2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kLife0); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                 // MOVE.W #30,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kLife, kLife0); RC_DROPPED_FLAGS(nz_w(kLife0));               // MOVE.W D0,18(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, kLife0);                                                         // MOVE.W #30,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kLife, kLife0);                                      // MOVE.W D0,18(A0)
     RC_JSR_L(0x04E3C0, rc_random_byte2);                                              // JSR rc_random_byte2
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 15); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));                  // ANDI.B #15,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b_nf(0, 15);                                                                     // ANDI.B #15,D0
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 22);                                          // ADDI.B #22,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kSpeed, CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));            // MOVE.B D0,26(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m_nf(CPU.a[0] + kSpeed, CPU.d[0]);                                     // MOVE.B D0,26(A0)
 
     // The handler offset from the caller's type byte: 4 x byte (plain) or the byte
     // 4 x (byte & 0x3F) + 3 sign-extended (aimed, negative).
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                             // MOVE.B 9(A7),D0
     v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                            // BMI.S aimed
@@ -145,7 +145,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S plain
         // Aimed: faster by 0-63, the base direction turned by -32..31.
         RC_JSR_L(0x04E3E2, rc_random_byte2);                                          // JSR rc_random_byte2
-        RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));            // ANDI.B #$3F,D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b_nf(0, 0x3F);                                                               // ANDI.B #$3F,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                          // ADD.B D0,26(A0)
         add_b_m(CPU.a[0] + kSpeed, CPU.d[0]);
         RC_JSR_L(0x04E3F0, rc_random_byte);                                           // JSR rc_random_byte
@@ -172,8 +172,8 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
             RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
         }
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));                // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] + kDir, CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));              // MOVE.B D0,27(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, CPU.d[0]);                                                        // MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m_nf(CPU.a[0] + kDir, CPU.d[0]);                                       // MOVE.B D0,27(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
     v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
 
@@ -187,11 +187,11 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + kHandler));                      // TST.W 16(A0)
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S octant
         RC_JSR_L(0x04E442, rc_random_tab128);                                         // JSR rc_random_tab128
-        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));            // MOVE.W D0,D1; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, CPU.d[0]);                                                    // MOVE.W D0,D1
     }
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);                                               // ADDQ.B #4,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);        // ANDI.W #$38,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kOctant, CPU.d[1]); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));                   // MOVE.W D1,30(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kOctant, CPU.d[1]);                                            // MOVE.W D1,30(A0)
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 6); nz_w(CPU.d[1]);           // ANDI.W #6,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D1.W),4(A0)
@@ -209,9 +209,9 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E46A, 0x04E490);                                  // BNE.S return
     // Type 6 starts one speed-255 step out, 9 slower, with a random code.
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x00FF); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                 // MOVE.W #$FF,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[0] + kDir)); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));   // MOVE.B 27(A0),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, 0x00FF);                                                         // MOVE.W #$FF,D0
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                // MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[0] + kDir));                                           // MOVE.B 27(A0),D1
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;               // EXG A0,A6
     RC_JSR_L(0x04E47E, rc_obj_move_by);                                               // JSR rc_obj_move_by
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;               // EXG A0,A6
@@ -229,9 +229,9 @@ RC_ROUTINE(0x04E4B2, rc_fragment_frame_random) {
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                                   // ADDQ.B #1,(w_random_index+1).L
     add_b_m(w_random_index + 1, 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                               // MOVEQ #15,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0; flags dropped for speed (set again before they are read)
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                               // MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0
+    and_w_nf(0, RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                           // MOVE.B offsets(PC,D0.W),D0
     v = RB(FRAGMENT_T6_OFFSETS + rc_sx_w(CPU.d[0])); rc_set_b(CPU.d[0], v); nz_b(v);
     RC_RTS();

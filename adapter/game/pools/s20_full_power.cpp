@@ -84,7 +84,7 @@ void full_power_display(RC_TAIL_SCOPE) {
 // the shot scripts of full power, then the power-up's pick-up ending.
 void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.record + PlayerRecord::level_a)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W (P+32).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(p.record + PlayerRecord::level_a));                                          // MOVE.W (P+32).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                // ADD.W (P+34).L,D0
     add_w(0, RW(p.record + PlayerRecord::level_b));
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 8);                                          // SUBQ.W #8,D0
@@ -338,7 +338,7 @@ RC_ROUTINE(0x04EC4C, rc_attack_stock_item) {
     RC_CYC(vxm_t_addi(EA_IND, 2)); { const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s); }  // ORI.W #$0010,(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, 0x0700);                                     // MOVE.W #$0700,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kSpeed, 0x0C200200);                                 // MOVE.L #$0C200200,26(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]);    // MOVE.W D1,-(A7); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m_nf(CPU.a[7], CPU.d[1]); // MOVE.W D1,-(A7)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kHomeX); nz_w(kHomeX);     // MOVE.W #$3200,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kHomeY); nz_w(kHomeY);     // MOVE.W #$1E00,D3
     RC_JSR_L(0x04EC6E, rc_dir_to_point_64);                                             // JSR rc_dir_to_point_64

@@ -52,7 +52,7 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
     v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D0,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                 // MOVEQ #7,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                                                 // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                       // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
@@ -88,13 +88,13 @@ RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = ITEM_DESCRIPTORS;                           // LEA (descriptors).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2])); // MOVEA.L 0(A2,D2.W),A2
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | kLive); nz_w(CPU.d[1]);  // ORI.W #$8000,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[1]));   // MOVE.W D1,(A0)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                         // MOVE.L 6(A6),(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[6] + kX); WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[1]); CPU.a[0] += 2;                            // MOVE.W D1,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0], v); CPU.a[0] += 4;
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                         // MOVE.L 6(A6),(A0)+
+    v = RL(CPU.a[6] + kX); move_l_m_nf(CPU.a[0], v); CPU.a[0] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A2)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;

@@ -89,18 +89,18 @@ inline void draw_cell() {
     if (draw_cell_in_one_step()) return;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_sprite_ptr);
     const bool room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) WL(a0, v); a0 += 4; RC_DROPPED_FLAGS(nz_l(v));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kAttr); if (room) move_l_m_nf(a0, v); a0 += 4;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kX));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, CPU.d[0]); a0 += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) WW(a0, v);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(a0, CPU.d[0]); a0 += 4;
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) move_w_m_nf(a0, v);
     // ADDQ to An is counted 4, as in the game's totals for this draw (and rc_sprite_add_obj's).
-    RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;
     if (!room) a0 = RL(w_sprite_ptr);   // a full list keeps its pointer
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
     CPU.a[0] = a0;
@@ -118,11 +118,9 @@ inline void draw_cell() {
 
 // One collection up to the common ending (step 6.4 on), for player 1 or 2. The two copies
 // differ in their branch forms: player 1 jumps to the ending, player 2 runs into it.
-// Flags dropped for speed: the MOVEs into D0 and D1 leave them out, and the ADD or CMP
-// after each sets them again.
 #define COLLECT_LEVELS(P, p2, reset, reset_ret, L_full)                                          \
     do {                                                                                          \
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(P.level1));                  \
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(P.level1));                  \
         RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(P.level2), CPU.d[0], 2, 1)); \
         if (p2) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(8, CPU.d[0], 2, 0); }               \
         else { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1)); } \
@@ -136,12 +134,12 @@ inline void draw_cell() {
         }                                                                                         \
         RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level1), 2, 0);             \
         if (p2 ? RC_BCC_FOLDED(vxm_cond(CC_EQ)) : RC_BCCW_FOLDED(vxm_cond(CC_EQ))) goto L_0x04E704; \
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(P.type));                    \
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(P.type));                    \
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1)); \
         RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                                   \
-        rc_set_w(CPU.d[0], RW(ITEM_SCRIPT_STOPS + rc_sx_w(CPU.d[0])));                            \
+        move_w_nf(0, RW(ITEM_SCRIPT_STOPS + rc_sx_w(CPU.d[0])));                            \
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(P.script1);                          \
-        RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0]));                   \
+        RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0]));                   \
         RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);                     \
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script1 + 2, vxm_flags_add(2, RW(P.script1 + 2), 2, 1)); \
@@ -232,9 +230,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E79E, 0x04E7A4);                                   // BNE.S frozen
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLife, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04E7A4);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                 // MOVEQ #0,D1; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                 // MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));       // MOVE.W 8(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kY));                                               // MOVE.W 8(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                            // CMPI.W #$0D00,D0
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04E7B8, 0x04E7D8);                                  // BLS.W top band
@@ -311,9 +309,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     {
         const uint32_t at = ITEM_PICKUP_FRAMES + rc_sx_w(CPU.d[0]);
         RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = ITEM_PICKUP_FRAMES;                    // LEA frames(PC),A0
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(at));           // MOVE.W 0(A0,D0.W),4(A6); flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + kSize, RW(at + 2));       // MOVE.W 2(A0,D0.W),10(A6); flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); WL(CPU.a[6] + kOffX, RL(at + 4));       // MOVE.L 4(A0,D0.W),12(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(at));  // MOVE.W 0(A0,D0.W),4(A6)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSize, RW(at + 2)); // MOVE.W 2(A0,D0.W),10(A6)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffX, RL(at + 4)); // MOVE.L 4(A0,D0.W),12(A6)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(at + 8); WW(CPU.a[6] + kAnimFrames, v); nz_w(v);  // MOVE.W 8(A0,D0.W),18(A6)
         RC_CYC(vxm_t_addi(EA_D16, 2));                                                 // SUBI.W #10,16(A6)
         sub_w_m(CPU.a[6] + kAnimIndex, 10);

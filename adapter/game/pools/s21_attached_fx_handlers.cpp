@@ -28,10 +28,9 @@ struct Cycle {
 
 // The refill as type D0 with the cell's own parent and offset:
 //   MOVE.L 16(A6),D1 ; MOVE.L 20(A6),D2 ; MOVEA.L A6,A0 ; BRA.W fill
-// Flags dropped for speed: the fill's first instruction sets them again.
 inline void refill_args() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[1] = RL(CPU.a[6] + kParent);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kOffset);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(1, RL(CPU.a[6] + kParent));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(2, RL(CPU.a[6] + kOffset));
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
 }
 
@@ -72,9 +71,9 @@ void timed(RC_TAIL_SCOPE, uint32_t next) {
 template <uint32_t FillBranch, uint32_t RefillBranch, const Cycle& c>
 void watching(RC_TAIL_SCOPE, uint32_t base) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));      // MOVE.W 8(A0),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0] + kY));                                              // MOVE.W 8(A0),D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                                                // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);                                                                                // MOVEQ #0,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base; nz_l(base);                             // MOVEQ #b,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kSettle));                       // TST.W 28(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                            // BEQ.S compare

@@ -28,41 +28,41 @@ constexpr uint32_t kStaged = 0x8000;
 
 void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     uint32_t v;
-    if (clear_d3) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; } RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                              // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[4]));                // MOVE.W D0,D4; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] << 1);             // ADD.W D4,D4; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] << 1);             // ADD.W D4,D4; flags dropped for speed (set again before they are read)
+    if (clear_d3) { RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0); }                                                              // MOVEQ #0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(4, CPU.d[0]);                                                        // MOVE.W D0,D4
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(4, CPU.d[4]);                         // ADD.W D4,D4
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(4, CPU.d[4]);                         // ADD.W D4,D4
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                           // MOVEA.L descriptors(PC,D4.W),A2
     CPU.a[2] = RL(ATTACHED_FX_DESCRIPTORS + rc_sx_w(CPU.d[4]));
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[1];                          // MOVEA.L D1,A1
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]);   // MOVE.W D0,-(A7); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));              // ORI.W #$8000,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+: status; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + kX); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // MOVE.L 6(A1),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // MOVE.L D0,(A0)+: x, y; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A2)+,(A0)+: size; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: offsets; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // MOVE.L D1,(A0)+: parent; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // MOVE.L D2,(A0)+: offset; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(kRefBelow, CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + kRefBelow);           // ADDI.W #$800,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+: ref_y; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m_nf(CPU.a[7], CPU.d[0]); // MOVE.W D0,-(A7)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w_nf(0, 0x8000);                                                                  // ORI.W #$8000,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;                           // MOVE.W D0,(A0)+: status
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: attr, code
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0], v); CPU.a[0] += 4;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1] + kX));                                              // MOVE.L 6(A1),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 4;                           // MOVE.L D0,(A0)+: x, y
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A2)+,(A0)+: size
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A2)+,(A0)+: offsets
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0], v); CPU.a[0] += 4;
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(CPU.a[0], CPU.d[1]); CPU.a[0] += 4;                           // MOVE.L D1,(A0)+: parent
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(CPU.a[0], CPU.d[2]); CPU.a[0] += 4;                           // MOVE.L D2,(A0)+: offset
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w_nf(0, kRefBelow);                                                                                              // ADDI.W #$800,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;                           // MOVE.W D0,(A0)+: ref_y
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer; flags dropped for speed (set again before they are read)
-        v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer
+        v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     } else {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[3]); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[3]));  // MOVE.W D3,(A0)+; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[3]); CPU.a[0] += 2;                           // MOVE.W D3,(A0)+
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;                                  // ADDQ.L #2,A2
         RC_BRA_FOLDED();                                                            // BRA.S settle
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0], v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); CPU.a[2] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[4]));  // MOVE.W (A2)+,D4; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_phase)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));        // MOVE.W (w_fx_phase).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A2)+,(A0): settle_timer
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(4, RW(CPU.a[2])); CPU.a[2] += 2;                                          // MOVE.W (A2)+,D4
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_fx_phase));                                                // MOVE.W (w_fx_phase).L,D0
     RC_LABEL(0x04FBCA);
     RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                      // TST.W D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S phase done
@@ -82,28 +82,28 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     uint32_t a0, v;
     bool room;
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kX, RL(CPU.a[0] + kX)); // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,8(A6)
         add_w_m(CPU.a[6] + kY, CPU.d[0]);
-        RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));           // SWAP D0; flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                 // SWAP D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,6(A6)
         add_w_m(CPU.a[6] + kX, CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                    // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged));  // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }                          // MOVE.W #$8000,(A0)+
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;                               // LEA 2(A6),A1
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                // CLR.W (A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { move_w_m_nf(a0, v); a0 += 2; }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                      // CLR.W (A0)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     RC_RTS();
@@ -113,7 +113,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
 // all 40 busy: carry and extend set, D4.w = 0xFFFF, A0 just past the pool, nothing written.
 RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_attached_fx;                             // LEA (w_attached_fx).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = kCells - 1; RC_DROPPED_FLAGS(nz_l(CPU.d[4]));                                       // MOVEQ #39,D4; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(4, kCells - 1);                                                                       // MOVEQ #39,D4
     RC_LABEL(0x04FB76);
     RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                 // TST.W (A0)
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S fill
@@ -129,8 +129,8 @@ RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
 RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_attached_fx;                             // LEA (w_attached_fx).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));                                       // MOVEQ #39,D7; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta)); RC_DROPPED_FLAGS(nz_w(CPU.d[6]));   // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(7, kCells - 1);                                                                       // MOVEQ #39,D7
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                           // MOVE.W (w_view_y_delta).L,D6
     RC_LABEL(0x04FE00);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 0, 0x04FE32);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A6),D0
@@ -143,13 +143,13 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 7);       // BTST #7,(w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE18, 0x04FE1E);                                  // BEQ.S alive: no bullet cancel
     RC_LABEL(0x04FE1A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); RC_DROPPED_FLAGS(nz_w(0));                                    // CLR.W (A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m_nf(CPU.a[6]);                                                          // CLR.W (A6)
     RC_BRA_FWD(0x04FE1C, 0x04FE2E);                                                   // BRA.S next
     RC_LABEL(0x04FE1E);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,24(A6): the view
     sub_w_m(CPU.a[6] + kRefY, CPU.d[6]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x1F); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                // ANDI.W #$1F,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1);             // ADD.W D0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, 0x1F);                                                                   // ANDI.W #$1F,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1); nz_w(CPU.d[0]);  // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04FE2A, 0x04FE2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04FE2E);

@@ -30,9 +30,9 @@ enum SharedEntry : int { kPathA, kType1Window, kFree, kPathB };
 // The move, x += dx and y += dy, from the cell's words at dx_at and dx_at + 2:
 // MOVE.W dy(A6),D0 ; ADD.W D0,8(A6) ; MOVE.W dx(A6),D0 ; ADD.W D0,6(A6)
 inline void move_by(uint32_t dx_at) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at + 2)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + dx_at + 2));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + dx_at)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + dx_at));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
 
@@ -51,20 +51,20 @@ inline void draw_cell() {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v); RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0])); // MOVE.L (A1)+,D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) move_l_m_nf(entry, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1])); CPU.a[1] += 4;                                // MOVE.L (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A1)+,4(A0): size
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) move_w_m_nf(entry + 8, v);
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));      // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
@@ -77,18 +77,18 @@ inline void draw_second() {
     bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) WW(entry, RW(CPU.a[6] + kAttr));      // MOVE.W 2(A6),(A0)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) WW(entry + 2, RW(CPU.a[6] + 24));     // MOVE.W 24(A6),(A0)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));              // MOVE.L 6(A6),D0; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + 28)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));      // MOVE.W 28(A6),D1; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) move_w_m_nf(entry, RW(CPU.a[6] + kAttr)); // MOVE.W 2(A6),(A0)+
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); if (room) move_w_m_nf(entry + 2, RW(CPU.a[6] + 24)); // MOVE.W 24(A6),(A0)+
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[6] + kX));                                             // MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[6] + 28));                                              // MOVE.W 28(A6),D1
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));      // MOVE.L D0,(A0)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) WW(entry + 8, RW(CPU.a[6] + 26));        // MOVE.W 26(A6),(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) move_w_m_nf(entry + 8, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),(A0)
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
@@ -127,7 +127,7 @@ void type0_life(RC_TAIL_SCOPE, uint32_t at) {
     // BNE.S move (0x04F52A, where type 0's copy runs on into it)
     if (own) RC_BCC_BODY(vxm_cond(CC_NE), 0x04F516, 0x04F52A, move_a_tail, false);
     else RC_BCC_BODY(vxm_cond(CC_NE), 0x04F58E, 0x04F52A, move_a_tail, false);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 20); RC_DROPPED_FLAGS(nz_b(20));                     // MOVE.B #20,30(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + 30, 20);                                        // MOVE.B #20,30(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 1);                     // ADDQ.W #1,4(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kType0End);               // CMPI.W #$1E97,4(A6)
     // BEQ.S free (0x04F576)
@@ -175,15 +175,15 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowSequence);               // CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F460, 0x04F48A);                                  // BEQ.S out
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fx_pool1;                                // LEA (w_fx_pool1).L,A6
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_view_y_delta)); RC_DROPPED_FLAGS(nz_w(CPU.d[6]));    // MOVE.W (w_view_y_delta).L,D6; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 59; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));                                               // MOVEQ #59,D7; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                            // MOVE.W (w_view_y_delta).L,D6
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 59);                                                                               // MOVEQ #59,D7
     RC_LABEL(0x04F470);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 4, 0x04F486);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6])); nz_w(CPU.d[4]);  // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                // MOVE.W D4,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[4]);                                                        // MOVE.W D4,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3C); nz_w(CPU.d[0]);  // ANDI.W #$3C,D0
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04F47E, kHandlerTable + (CPU.d[0] & 0xFFFF), 0x04F470);  // JMP handlers(PC,D0.W)
     RC_LABEL(0x04F482);
@@ -209,17 +209,17 @@ RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_BRA_TAIL(rc_04f4a8); }
 RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 13);                         // BTST #13,D4
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4AC, 0x04F4C8);                                  // BNE.S own colour
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 5); RC_DROPPED_FLAGS(nz_b(5));                   // MOVE.B #5,2(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 5);                                     // MOVE.B #5,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 29, 1);                                    // SUBQ.B #1,29(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4B8, 0x04F4DE);                                  // BNE.S pace
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 29, 7); RC_DROPPED_FLAGS(nz_b(7));                      // MOVE.B #7,29(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + kAttr, 15); RC_DROPPED_FLAGS(nz_b(15));                  // MOVE.B #15,2(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + 29, 7);                                        // MOVE.B #7,29(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 15);                                     // MOVE.B #15,2(A6)
     RC_BRA_FWD(0x04F4C6, 0x04F4DE);                                                   // BRA.S pace
     RC_LABEL(0x04F4C8);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[6] + kAttr, RB(CPU.a[6] + 29));   // MOVE.B 29(A6),2(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, RB(CPU.a[6] + 29)); // MOVE.B 29(A6),2(A6)
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 3);   // BTST #3,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4D6, 0x04F4DE);                                  // BNE.S pace
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); WB(CPU.a[6] + kAttr, RB(CPU.a[6] + 28));   // MOVE.B 28(A6),2(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, RB(CPU.a[6] + 28)); // MOVE.B 28(A6),2(A6)
     RC_LABEL(0x04F4DE);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + 31), 2);                      // CMPI.B #2,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F4E4, 0x04F4EC);                                  // BCS.S step
@@ -235,7 +235,7 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
         RC_TAIL_CALL(move_a_tail, false);
     }
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 8);                     // ADDQ.W #8,4(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 30, 3); RC_DROPPED_FLAGS(nz_b(3));                      // MOVE.B #3,30(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + 30, 3);                                        // MOVE.B #3,30(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 31, 1);                                    // SUBQ.B #1,31(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S move
         RC_TAIL_CALL(move_a_tail, false);
@@ -250,7 +250,7 @@ RC_ROUTINE(0x04F512, rc_04f512) { RC_TAIL_CALL(type0_life, 0x04F512); }
 // Type 3: the colour toggles every pass, then type 0's life step (its own copy).
 RC_ROUTINE(0x04F582, rc_04f582) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + 28)); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));      // MOVE.B 28(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + 28));                                              // MOVE.B 28(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); v = (RB(CPU.a[6] + kAttr) ^ CPU.d[0]) & 0xFF; // EOR.B D0,2(A6)
     WB(CPU.a[6] + kAttr, v); nz_b(v);
     RC_TAIL_CALL(type0_life, 0x04F58A);
@@ -261,19 +261,19 @@ RC_ROUTINE(0x04F582, rc_04f582) {
 // stepping its code by 1 until the steps at +22 run out.
 RC_ROUTINE(0x04F5AE, rc_04f5ae) {
     uint32_t v;
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);             // BCHG #0,(A6): bit 8; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bchg_b_m_nf(CPU.a[6], 0);                     // BCHG #0,(A6): bit 8
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 21, 1);                                    // SUBQ.B #1,21(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F5B6, 0x04F5F4);                                  // BCC.S move
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + 21, 0); RC_DROPPED_FLAGS(nz_b(0));                               // CLR.B 21(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 24));   // MOVE.W 24(A6),4(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kSize, RW(CPU.a[6] + 26));   // MOVE.W 26(A6),10(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kOffsets, RL(CPU.a[6] + 28)); // MOVE.L 28(A6),12(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m_nf(CPU.a[6] + 21);                                                     // CLR.B 21(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 24)); // MOVE.W 24(A6),4(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSize, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),10(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffsets, RL(CPU.a[6] + 28)); // MOVE.L 28(A6),12(A6)
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BSET #1,(A6): bit 9
     vxm_flag_btst(v, 1); WB(CPU.a[6], v | 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F5D2, 0x04F5E8);                                  // BNE.S stepping
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 4);                                    // ADDQ.W #4,24(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0101); RC_DROPPED_FLAGS(nz_w(0x0101));                 // MOVE.W #$0101,26(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFE00FE00u); RC_DROPPED_FLAGS(nz_l(0xFE00FE00u));            // MOVE.L #$FE00FE00,28(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + 26, 0x0101);                                        // MOVE.W #$0101,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + 28, 0xFE00FE00u);                                        // MOVE.L #$FE00FE00,28(A6)
     RC_BRA_FWD(0x04F5E6, 0x04F5F4);                                                   // BRA.S move
     RC_LABEL(0x04F5E8);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 1);                                    // ADDQ.W #1,24(A6)
@@ -293,16 +293,16 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 28));   // MOVE.W 28(A6),4(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 28)); // MOVE.W 28(A6),4(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 28, 1);                                    // SUBQ.W #1,28(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + 28)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));      // MOVE.W 28(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + 28));                                              // MOVE.W 28(A6),D0
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 24));                 // CMP.W 24(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F61E, 0x04F640);                                  // BNE.S draw path
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, 0x0202); RC_DROPPED_FLAGS(nz_w(0x0202));              // MOVE.W #$0202,10(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kOffsets, 0xFC00FC00u); RC_DROPPED_FLAGS(nz_l(0xFC00FC00u));      // MOVE.L #$FC00FC00,12(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); WB(CPU.a[6], RB(CPU.a[6]) | 2);             // BSET #1,(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSize, 0x0202);                                     // MOVE.W #$0202,10(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffsets, 0xFC00FC00u);                                  // MOVE.L #$FC00FC00,12(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m_nf(CPU.a[6], 1);                   // BSET #1,(A6)
     RC_LABEL(0x04F632);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); WW(CPU.a[6] + kCode, RW(CPU.a[6] + 26));   // MOVE.W 26(A6),4(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),4(A6)
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BCHG #0,(A6): bit 8
     vxm_flag_btst(v, 0); WB(CPU.a[6], v ^ 1);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04F63C, 0x04F704);                                 // BNE.W convert: was set
@@ -317,27 +317,27 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     // The conversion: the type-1 template's looks, a fresh type-1 life, the code stepped
     // by w_fx_variant1, and the pass's end.
     RC_LABEL(0x04F704);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], 0x8004); RC_DROPPED_FLAGS(nz_w(0x8004));                      // MOVE.W #$8004,(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0x8004);                                             // MOVE.W #$8004,(A6)
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = PLAYER_FX_T1_LOOKS;                       // LEA looks(PC),A0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,4(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kCode, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,10(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kSize, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); WL(CPU.a[6] + kOffsets, RL(CPU.a[0]));     // MOVE.L (A0),12(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 20, 0x01020005u); RC_DROPPED_FLAGS(nz_l(0x01020005u));            // MOVE.L #$01020005,20(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kCode)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));   // MOVE.W 4(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,4(A6)
+    v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + kCode, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,10(A6)
+    v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + kSize, v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffsets, RL(CPU.a[0])); // MOVE.L (A0),12(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + 20, 0x01020005u);                                        // MOVE.L #$01020005,20(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kCode));                                           // MOVE.W 4(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // ADD.W (w_fx_variant1).L,D0
     add_w(0, RW(w_fx_variant1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCode, CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));             // MOVE.W D0,4(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, CPU.d[0]);                                      // MOVE.W D0,4(A6)
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);                                          // ADDQ.W #4,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 24, CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                // MOVE.W D0,24(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, 0x0202); RC_DROPPED_FLAGS(nz_w(0x0202));                 // MOVE.W #$0202,26(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + 28, 0xFC00FC00u); RC_DROPPED_FLAGS(nz_l(0xFC00FC00u));            // MOVE.L #$FC00FC00,28(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_fx_variant1)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));     // MOVE.W (w_fx_variant1).L,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + 24, CPU.d[0]);                                         // MOVE.W D0,24(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + 26, 0x0202);                                        // MOVE.W #$0202,26(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + 28, 0xFC00FC00u);                                        // MOVE.L #$FC00FC00,28(A6)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_fx_variant1));                                             // MOVE.W (w_fx_variant1).L,D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 14);                                          // ADDI.W #14,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 42);                               // CMPI.W #42,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                                // MOVEQ #0,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                // MOVEQ #0,D0
     RC_LABEL(0x04F754);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_variant1, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(w_fx_variant1).L
     RC_RTS();                                                                         // out of the pass

@@ -16,21 +16,18 @@ constexpr uint32_t kAttr = 0x0C30, kSize = 0x0202;
 constexpr uint32_t kFirstBase = 0x0276, kBaseStep = 60;
 constexpr uint32_t kOffset = 0x0400;          // the copies sit 16 pixels up and left
 
-// Flags dropped for speed: the MOVE.L's flags are set again by the MOVE.W after it, the
-// MOVE.W's by the next shift's MOVE.L or, after the third, Z by the BTST of the frame
-// count and N, V and C by the ADD or SUBI on either way on, with no check point between.
 // MOVE.L -(A2),4(A2) ; MOVE.W -(A3),2(A3): entry k := entry k - 1 in both histories.
 inline void shift_entry() {
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 4)); CPU.a[2] -= 4;
-    WL(CPU.a[2] + 4, RL(CPU.a[2]));
+    move_l_m_nf(CPU.a[2] + 4, RL(CPU.a[2]));
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[3] -= 2;
-    WW(CPU.a[3] + 2, RW(CPU.a[3]));
+    move_w_m_nf(CPU.a[3] + 2, RW(CPU.a[3]));
 }
 
 // MOVE.W d(A2),Dn ; SUBI.W #$400,Dn ; LSR.W #6,Dn ; MOVE.W Dn,(A4)+: one coordinate of a
 // copy into entry word `to`, 16-bit so that one below 0x400 wraps.
 inline void put_coordinate(int reg, uint32_t from, uint32_t to, bool room) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[reg], RW(CPU.a[2] + from));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(reg, RW(CPU.a[2] + from));
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[reg], vxm_flags_sub(kOffset, CPU.d[reg], 2, 1));
     RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[reg], vxm_flags_shift(VXM_LSR, CPU.d[reg], 6, 2));
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
@@ -44,7 +41,7 @@ void afterimages(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[4] = RL(w_sprite_ptr);               // 9DE4 MOVEA.L (w_sprite_ptr).L,A4
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[0] + 60;                              // LEA 60(A0),A2: entry 15
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] = CPU.a[1] + 30;                              // LEA 30(A1),A3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kFirstBase); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));             // MOVE.W #$0276,D2; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(2, kFirstBase);                                                     // MOVE.W #$0276,D2
     RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 5; nz_l(5);                                       // MOVEQ #5,D7
     RC_LABEL(0x009E08);
     // Three moves, then the entry the first of them filled (three entries above A2).
@@ -54,21 +51,21 @@ void afterimages(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);   // BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009E1C, 0x009E50);                                  // BEQ.S even frame: no copy
     room = vxm_sprite_list_room(CPU.a[4]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) WW(CPU.a[4], kAttr); RC_DROPPED_FLAGS(nz_w(kAttr));         // MOVE.W #$0C30,(A4)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[3] + 6)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));       // MOVE.W 6(A3),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[4], kAttr);                               // MOVE.W #$0C30,(A4)+
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[3] + 6));                                               // MOVE.W 6(A3),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);  // ADD.W D2,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[4] + 2, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A4)+
     put_coordinate(3, 12, 4, room);                                                   // x from 12(A2)
     put_coordinate(4, 14, 6, room);                                                   // y from 14(A2)
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) WW(CPU.a[4] + 8, kSize); RC_DROPPED_FLAGS(nz_w(kSize));     // MOVE.W #$0202,(A4)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[4] + 8, kSize);                           // MOVE.W #$0202,(A4)+
     RC_CYC(vxm_t_lea(EA_D16)); if (room) CPU.a[4] += 16;                              // LEA 6(A4),A4: the next entry
     RC_LABEL(0x009E50);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, kBaseStep);                                          // SUBI.W #60,D2
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);                                                  // SUBQ.W #1,D7
     RC_BCC_BACK(vxm_cond(CC_NE), 0x009E5C, 0x009E08);                                 // 9E5C BNE.S
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[4]); RC_DROPPED_FLAGS(nz_l(CPU.a[4]));               // MOVE.L A4,(w_sprite_ptr).L; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[4]);                                        // MOVE.L A4,(w_sprite_ptr).L
     // Entry 0: this frame's position and code.
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 4)); WL(CPU.a[0], RL(CPU.a[6] + kPos));        // MOVE.L 6(A6),(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 4)); move_l_m_nf(CPU.a[0], RL(CPU.a[6] + kPos)); // MOVE.L 6(A6),(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                                            // MOVE.W 4(A6),(A1)
     { const uint32_t code = RW(CPU.a[6] + kCode); WW(CPU.a[1], code); nz_w(code); }
     RC_RTS();

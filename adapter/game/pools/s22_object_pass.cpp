@@ -50,7 +50,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x009ECC, 0x009F3E);                                                   // 9ECC BRA.S draw
 
     RC_LABEL(0x009ECE);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kEntryOffset)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // 9ECE MOVE.W 4(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kEntryOffset));                                          // 9ECE MOVE.W 4(A6),D0
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kEndOffset));                // 9ED2 CMP.W 30(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009ED6, 0x009F1E);                                  // 9ED6 BEQ.S end
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kReload));                      // 9ED8 TST.W 14(A6)
@@ -59,8 +59,8 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9EE2 MOVE.W #-1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kEntries);        // 9EE8 MOVEA.L 26(A6),A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + kScript, v); RC_DROPPED_FLAGS(nz_l(v));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6)
+    v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m_nf(CPU.a[6] + kScript, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kSprites, v); nz_l(v);  // 9EF2 MOVE.L (A0),10(A6)
 
     RC_LABEL(0x009EF6);
@@ -79,18 +79,18 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x009F14);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                          // 9F14 SUBQ.W #1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6] + kWait, CPU.d[0]); nz_w(CPU.d[0]);  // 9F16 MOVE.W D0,(A6)
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + kScript, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));          // 9F18 MOVE.L A0,6(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kScript, CPU.a[0]);                                   // 9F18 MOVE.L A0,6(A6)
     RC_BRA_FWD(0x009F1C, 0x009F3E);                                                   // 9F1C BRA.S draw
 
     // The end: the request is taken back, the screen object goes on to its second phase
     // with its count, and the record is cleared (the set-up mark stays). The frame draws
     // nothing: the cleared record would draw one entry from address 0.
     RC_LABEL(0x009F1E);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_last_stage_begun, 0); RC_DROPPED_FLAGS(nz_w(0));                         // 9F1E CLR.W (w_last_stage_begun).L; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m_nf(w_last_stage_begun);                                               // 9F1E CLR.W (w_last_stage_begun).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                            // 9F24 BSET #1,(w_curtain).L
     v = RB(w_curtain); vxm_flag_btst(v, kCurtainMove); WB(w_curtain, v | (1u << kCurtainMove));
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain_count, kCurtainLeft); RC_DROPPED_FLAGS(nz_w(kCurtainLeft));        // 9F2C MOVE.W #$012B,(w_curtain_count).L; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kRecordBytes / 4 - 1; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                             // 9F34 MOVEQ #7,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m_nf(w_curtain_count, kCurtainLeft);                                     // 9F2C MOVE.W #$012B,(w_curtain_count).L
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, kRecordBytes / 4 - 1);                                                             // 9F34 MOVEQ #7,D0
     RC_LABEL(0x009F36);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[6], 0); CPU.a[6] += 4; nz_l(0);       // 9F36 CLR.L (A6)+
     RC_DBRA(0, 0x009F38, 0x009F36);                                                   // 9F38 DBRA D0
@@ -101,13 +101,13 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kShown); rc_set_w(CPU.d[7], v); nz_w(v);  // 9F3E MOVE.W 2(A6),D7
     RC_BCC_FWD(vxm_cond(CC_MI), 0x009F42, 0x009F68);                                  // 9F42 BMI.S none shown
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kSprites);        // 9F44 MOVEA.L 10(A6),A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                                                // 9F48 MOVEQ #0,D1: attribute; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kSpriteSize); RC_DROPPED_FLAGS(nz_w(CPU.d[5]));            // 9F4A MOVE.W #$0101,D5; flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[6]));                                                // 9F4E MOVEQ #0,D6; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                // 9F48 MOVEQ #0,D1: attribute
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(5, kSpriteSize);                                                    // 9F4A MOVE.W #$0101,D5
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(6, 0);                                                                                // 9F4E MOVEQ #0,D6
     RC_LABEL(0x009F50);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0] + 4 + rc_sx_w(CPU.d[6]))); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // 9F50 MOVE.W 4(A0,D6.W),D2; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[3], RW(CPU.a[0] + rc_sx_w(CPU.d[6]))); RC_DROPPED_FLAGS(nz_w(CPU.d[3]));      // 9F54 MOVE.W 0(A0,D6.W),D3; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[6]))); RC_DROPPED_FLAGS(nz_w(CPU.d[4]));  // 9F58 MOVE.W 2(A0,D6.W),D4; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(2, RW(CPU.a[0] + 4 + rc_sx_w(CPU.d[6])));                                          // 9F50 MOVE.W 4(A0,D6.W),D2
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(3, RW(CPU.a[0] + rc_sx_w(CPU.d[6])));                                              // 9F54 MOVE.W 0(A0,D6.W),D3
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(4, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[6])));                                          // 9F58 MOVE.W 2(A0,D6.W),D4
     RC_JSR_L(0x009F62, rc_sprite_add_regs);                                           // 9F5C JSR rc_sprite_add_regs
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, kSpriteBytes);                                          // 9F62 ADDQ.W #6,D6
     RC_DBRA(7, 0x009F64, 0x009F50);                                                   // 9F64 DBRA D7

@@ -76,13 +76,13 @@ inline bool branch_taken(bool taken) {
 //   MOVE.W #4,36(A6)
 #define SHOT_IMPACT_START(k, jsr_at)                                                  \
     do {                                                                              \
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = (k).effect; /* flags dropped for speed */    \
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(0, (k).effect);                                \
         RC_JSR_L((jsr_at) + 6, rc_pool_cf16_spawn_by_d7);                             \
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); /* flags dropped for speed */           \
-        WB(CPU.a[6] + VXM_SHOT_ATTR, (k).colour);                                     \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                                       \
+        move_b_m_nf(CPU.a[6] + VXM_SHOT_ATTR, (k).colour);                                     \
         vxm_shot_impact_picture((k).impacts, true);                                   \
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); /* flags dropped for speed */           \
-        WW(CPU.a[6] + VXM_SHOT_TIMER, kTimer);                                        \
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                                       \
+        move_w_m_nf(CPU.a[6] + VXM_SHOT_TIMER, kTimer);                                        \
     } while (0)
 
 // ORI.W #$20,(A6): the impact is under way.
@@ -143,7 +143,7 @@ struck:
     }
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // +116 TST.B 31(A6)
     if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // +120 BEQ.S
-        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0); RC_DROPPED_FLAGS(nz_b(0));   // +122 CLR.B 27(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m_nf(CPU.a[6] + VXM_SHOT_DIR);                         // +122 CLR.B 27(A6)
     }
     SHOT_IMPACT_START(k, h + 128);                                      // +126..+164
     RC_BRA_BACK(0x009946 + 170, 0x00994C);                              // +170 BRA.S flight

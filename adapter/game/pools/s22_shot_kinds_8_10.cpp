@@ -40,9 +40,9 @@ constexpr RunKind kKind10 = {0x00973C, SHOT_K10_CODE_TOGGLES, SHOT_K10_IMPACTS, 
 inline void mark_and_toggle(uint32_t toggles) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM)); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(toggles + (CPU.d[1] & 0xFFFF))); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); move_w_nf(1, RW(toggles + (CPU.d[1] & 0xFFFF)));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     v = (RW(CPU.a[6] + VXM_SHOT_CODE) ^ CPU.d[1]) & 0xFFFF; WW(CPU.a[6] + VXM_SHOT_CODE, v); nz_w(v);
 }
@@ -96,14 +96,14 @@ impact:
             sub_w_m(CPU.a[6] + VXM_SHOT_X, k.pull_back);
         }
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 6; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                                  // p+0 MOVEQ #6,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 6);                                                                  // p+0 MOVEQ #6,D0
     RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // p+2 TST.B 31(A6)
     if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // p+6 BEQ.S
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 7; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));                              // p+8 MOVEQ #7,D0; flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_DIR, 0); RC_DROPPED_FLAGS(nz_b(0));   // p+10 CLR.B 27(A6); flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                              // p+8 MOVEQ #7,D0
+        RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m_nf(CPU.a[6] + VXM_SHOT_DIR);                         // p+10 CLR.B 27(A6)
     }
     RC_JSR_L(p + 20, rc_pool_cf16_spawn_by_d7);                         // p+14 JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + VXM_SHOT_ATTR, k.colour); RC_DROPPED_FLAGS(nz_b(k.colour));  // p+20 MOVE.B #colour,2(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + VXM_SHOT_ATTR, k.colour);                           // p+20 MOVE.B #colour,2(A6)
     vxm_shot_impact_picture(k.impacts, false);                          // p+26..+48
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + VXM_SHOT_TIMER, kTimer);  // p+52 MOVE.W #4,36(A6): its flags stand at the BRA's check point
     RC_BRA_BACK_TWIN(0x00933C + 58, 0x0092D4, sp);                      // p+58 BRA.S flight

@@ -10,7 +10,7 @@ namespace {
 
 // D1 := 4 x kind, its high word 0: MOVEQ #15,D1 ; AND.W D0,D1 ; ADD.W D1,D1 ; ADD.W D1,D1.
 inline void kind_offset() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 15; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);

@@ -36,20 +36,20 @@ inline void vxm_shot_draw() {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + VXM_SHOT_ATTR;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(entry);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) WL(entry, v); RC_DROPPED_FLAGS(nz_l(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(entry + 8, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+    v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) move_l_m_nf(entry, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1])); CPU.a[1] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) move_w_m_nf(entry + 8, v);
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(entry + 4, CPU.d[0]); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2));
     CPU.a[0] = room ? entry + 16 : entry;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
@@ -109,17 +109,17 @@ inline bool vxm_shot_d0_bit(uint32_t bit) {
 inline void vxm_shot_impact_picture(uint32_t table, bool word) {
     uint32_t v;
     if (word) {
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + VXM_SHOT_ANIM)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[6] + VXM_SHOT_ANIM));
     } else {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM)); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x000C); nz_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + (CPU.d[1] & 0xFFFF));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_CODE, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));  // flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_SIZE, v); RC_DROPPED_FLAGS(nz_w(v));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
+    v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4));
     v = RL(CPU.a[0]); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); nz_l(v);
 }

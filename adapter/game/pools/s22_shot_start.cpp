@@ -47,20 +47,20 @@ inline bool set_status_bit(uint32_t bit) {
 // Without the MOVEQ only D1's low byte is loaded; its bits 8-31 are the zeros of the
 // dispatch offset.
 inline void load_speed_dir(bool clear_d1) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + VXM_SHOT_SPEED)); RC_DROPPED_FLAGS(nz_b(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    if (clear_d1) { RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; } RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + VXM_SHOT_SPEED));
+    if (clear_d1) { RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_DIR)); nz_b(CPU.d[1]);
 }
 
 // MOVE.W D2,32(A6) ; MOVE.W D3,34(A6): the velocity over the pending code and size.
 inline void store_velocity() {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_DX, CPU.d[2]); RC_DROPPED_FLAGS(nz_w(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + VXM_SHOT_DX, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_DY, CPU.d[3]); nz_w(CPU.d[3]);
 }
 // MOVE.W D3,-(A0) ; MOVE.W D2,-(A0): the same from A0 = A6 + 36, behind the pending words.
 inline void store_velocity_a0() {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[0] -= 2; WW(CPU.a[0], CPU.d[3]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[0] -= 2; move_w_m_nf(CPU.a[0], CPU.d[3]);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[0] -= 2; WW(CPU.a[0], CPU.d[2]); nz_w(CPU.d[2]);
 }
 
@@ -69,8 +69,8 @@ inline void store_velocity_a0() {
 inline void take_appearance() {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + VXM_SHOT_DX;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_CODE, v);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + VXM_SHOT_SIZE, v);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); nz_l(v);
 }
 
@@ -99,17 +99,17 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
     }
     set_status_bit(3);                                                  // +20 BSET #3,1(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + VXM_SHOT_DX); nz_l(CPU.d[0]);  // +26 MOVE.L 32(A6),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SIZE, CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                  // +30 MOVE.W D0,10(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, CPU.d[0]);                                           // +30 MOVE.W D0,10(A6)
     RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);         // +34 SWAP D0
     if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_CODE_FLAG))) {                // +36 TST.B 29(A6) ; +40 BEQ.S
-        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));                              // +42 MOVEQ #0,D1; flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_ANIM)); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));   // +44 MOVE.B 28(A6),D1; flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                              // +42 MOVEQ #0,D1
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));                                           // +44 MOVE.B 28(A6),D1
         RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));                           // +48 ADD.W codes(PC,D1.W),D0
         add_w(0, RW(k.codes + (CPU.d[1] & 0xFFFF)));
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_CODE, CPU.d[0]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));                  // +52 MOVE.W D0,4(A6); flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                              // +56 MOVE.L 36(A6),12(A6); flags dropped for speed (set again before they are read)
-    v = RL(CPU.a[6] + VXM_SHOT_TIMER); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); RC_DROPPED_FLAGS(nz_l(v));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, CPU.d[0]);                                           // +52 MOVE.W D0,4(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                              // +56 MOVE.L 36(A6),12(A6)
+    v = RL(CPU.a[6] + VXM_SHOT_TIMER); move_l_m_nf(CPU.a[6] + VXM_SHOT_OFFSETS, v);
     box_symmetric();                                                    // +62 MOVE.W 18(A6),16(A6)
     if (RC_BCC_IN_PLACE_TWIN(byte_set(VXM_SHOT_MOVE_MODE), kFirstFlip + 72, kFirstFlip - 10, sh)) {  // +68 TST.B 31(A6) ; +72 BNE.S next
         RC_SHOT_NEXT(next);
@@ -130,7 +130,7 @@ void start_kind3(RC_TAIL_SCOPE, uint32_t h) {
     take_appearance();                                                  // +6..+18
     box_symmetric();                                                    // +22 MOVE.W 18(A6),16(A6)
     if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_MOVE_MODE))) {                // +28 TST.B 31(A6) ; +32 BEQ.S
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + VXM_SHOT_SPEED)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // +34 MOVE.W 26(A6),D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + VXM_SHOT_SPEED));                                          // +34 MOVE.W 26(A6),D0
         RC_CYC(vxm_t_shift(2, 5)); lsr_w(0, 5);                                                   // +38 LSR.W #5,D0
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SPEED, CPU.d[0]); nz_w(CPU.d[0]);  // +40 MOVE.W D0,26(A6)
         RC_BRA_IN_PLACE_TWIN(kFirst + 44, kFirst - 10, sh);             // +44 BRA.S next

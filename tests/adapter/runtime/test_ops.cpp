@@ -303,6 +303,14 @@ TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
         // the bit is set, so Z clear, the rest kept (X, C of the start).
         {"tst_w_nf", [] { tst_w_nf(0x18000); return 0u; }, 0, 0x18},
         {"btst_b_nf", [] { btst_b_nf(0x40, 6); return 0u; }, 0, 0x11},
+        // 0x1234_56C1 << 1 in the byte: 0x82, the C out of bit 7 is 1; X follows C.
+        {"lsl_b_nf", [] { vxm_cpu.d[1] = 0x123456C1; lsl_b_nf(1, 1); return vxm_cpu.d[1]; }, 0x12345682, 0x19},
+        // Only the byte shifts: 0x81 >> 2 = 0x20, the last bit out (bit 1) is 0.
+        {"lsr_b_nf", [] { vxm_cpu.d[1] = 0xFFFFFF81; lsr_b_nf(1, 2); return vxm_cpu.d[1]; }, 0xFFFFFF20, 0x00},
+        // Bit 1 of 0x55 is clear: Z = 1, and X, N, V, C stay as they were (0x15).
+        {"bset_b_m_nf", [] { vxm_bus_write16(kAt, 0x5500); bset_b_m_nf(kAt, 9); return vxm_bus_read16(kAt); }, 0x5700, 0x15},
+        // Bit 0 of 0x55 is set: Z = 0.
+        {"bchg_b_m_nf", [] { vxm_bus_write16(kAt, 0x5500); bchg_b_m_nf(kAt, 8); return vxm_bus_read16(kAt); }, 0x5400, 0x11},
     };
     for (const Case& k : cases) {
         set_flags(0x15);
