@@ -335,6 +335,14 @@ VXM_NF_FORM(neg_l, (int dn), (dn), vxm_cpu.d[dn] = 0u - vxm_cpu.d[dn])
 VXM_NF_FORM(not_b, (int dn), (dn), vxm_ops_detail::put_b(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
 VXM_NF_FORM(not_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
 VXM_NF_FORM(not_l, (int dn), (dn), vxm_cpu.d[dn] = ~vxm_cpu.d[dn])
+// A memory byte's bit set or cleared with its Z left out.
+VXM_NF_FORM(bset_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, (vxm_bus_read8(a) | 1u << (bit & 7)) & 0xFF))
+VXM_NF_FORM(bclr_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) & ~(1u << (bit & 7)) & 0xFF))
+// The flags a MOVE or CLR sets from its value where the store itself is skipped (a full
+// sprite or staging list takes no more entries) and the flags are dropped all the same.
+VXM_NF_FORM(tst_b, (uint32_t v), (v), (void)v)
+VXM_NF_FORM(tst_w, (uint32_t v), (v), (void)v)
+VXM_NF_FORM(tst_l, (uint32_t v), (v), (void)v)
 // Shifts by an immediate count of 1-8 (a register count goes through the full form).
 VXM_NF_FORM(lsl_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFFFF) << n))
 VXM_NF_FORM(lsl_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = vxm_cpu.d[dn] << n)

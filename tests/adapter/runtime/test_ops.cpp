@@ -299,6 +299,12 @@ TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
         {"asr_w_nf", [] { vxm_cpu.d[1] = 0x12348000; asr_w_nf(1, 4); return vxm_cpu.d[1]; }, 0x1234F800, 0x08},
         {"asr_l_nf", [] { vxm_cpu.d[1] = 0x80000010; asr_l_nf(1, 4); return vxm_cpu.d[1]; }, 0xF8000001, 0x08},
         {"mulu_nf", [] { vxm_cpu.d[1] = 0xFFFF0003; mulu_nf(1, 0x10004); return vxm_cpu.d[1]; }, 12, 0x10},
+        // BSET and BCLR: Z from the old bit, the rest kept (X and C of the 0x15 start).
+        {"bset_b_m_nf", [] { vxm_bus_write16(kAt, 0x0155); bset_b_m_nf(kAt, 9); return vxm_bus_read16(kAt); }, 0x0355, 0x15},
+        {"bclr_b_m_nf", [] { vxm_bus_write16(kAt, 0x8055); bclr_b_m_nf(kAt, 7); return vxm_bus_read16(kAt); }, 0x0055, 0x11},
+        {"tst_b_nf", [] { tst_b_nf(0x180); return 0u; }, 0, 0x18},
+        {"tst_w_nf", [] { tst_w_nf(0x10000); return 0u; }, 0, 0x14},
+        {"tst_l_nf", [] { tst_l_nf(1); return 0u; }, 0, 0x10},
     };
     for (const Case& k : cases) {
         set_flags(0x15);

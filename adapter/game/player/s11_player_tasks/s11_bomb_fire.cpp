@@ -235,8 +235,8 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B0, 0x0069C2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B8, 0x0069C2);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));  // flags dropped for speed (set again before they are read)
-    WB(CPU.a[6] + PlayerRecord::fire_wait, RB(CPU.a[6] + PlayerRecord::fire_interval));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
+    move_b_m_nf(CPU.a[6] + PlayerRecord::fire_wait, RB(CPU.a[6] + PlayerRecord::fire_interval));
     RC_BRA_FWD(0x0069C0, 0x0069C8);
     RC_LABEL(0x0069C2);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, BURST_WAIT); nz_b(BURST_WAIT);

@@ -60,8 +60,8 @@ inline void test_type_screen() {
 }
 // MOVE.L 0(A0,D0.W),d(A4): a pointer by variant x 4 from the table at A0 (+ extra).
 inline void pointer_from_table(uint32_t extra, uint32_t dst) {
-    RC_CYC(vxm_t_move(EA_D8X, dst ? EA_D16 : EA_IND, 4));  // flags dropped for speed (set again before they are read)
-    WL(CPU.a[4] + dst, RL(CPU.a[0] + extra + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, dst ? EA_D16 : EA_IND, 4));
+    move_l_m_nf(CPU.a[4] + dst, RL(CPU.a[0] + extra + rc_sx_w(CPU.d[0])));
 }
 
 // The shot-count pointers of normal play by variant and mode: D0 := variant x 4, A0 :=
@@ -203,10 +203,10 @@ void first_run(RC_TAIL_SCOPE) {
     RC_LABEL(0x006528);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 3)); lsl_w(0, 3);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, RB(CPU.a[1] + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::base_speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::code, RW(CPU.a[1] + 2 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::attr, RB(CPU.a[1] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::base_speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + PlayerRecord::code, RW(CPU.a[1] + 2 + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
     { const uint32_t v = RL(CPU.a[1] + 4 + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + PlayerRecord::box_left, v); nz_l(v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
@@ -216,11 +216,11 @@ void first_run(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00655A, 0x00656E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, MODE_BYTE56);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FIRE_WORDS_MODE1);
     RC_LABEL(0x00656E);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));
     RC_RTS();
 }
 
@@ -263,8 +263,8 @@ void frame_order(RC_TAIL_SCOPE) {
         WB(CPU.a[6], v & ~(1u << CLEAR_MARK_BIT));
     }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0065EA, 0x0065FA);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));  // flags dropped for speed (set again before they are read)
-    WB(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[6] + PlayerRecord::base_speed));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
+    move_b_m_nf(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[6] + PlayerRecord::base_speed));
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
     RC_LABEL(0x0065FA);
     RC_TAIL_CALL(vxm_player_hit_check);
@@ -363,11 +363,11 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9E, 0x006CF2);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006CA4, 0x006CB6);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); WL(w_points_add, RL(w_p1_points_rate + POINTS_RATE_BCD));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); move_l_m_nf(w_points_add, RL(w_p1_points_rate + POINTS_RATE_BCD));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending1 + 4);
     RC_BRA_FWD(0x006CB4, 0x006CC6);
     RC_LABEL(0x006CB6);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); WL(w_points_add, RL(w_p2_points_rate + POINTS_RATE_BCD));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); move_l_m_nf(w_points_add, RL(w_p2_points_rate + POINTS_RATE_BCD));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending2 + 4);
     RC_LABEL(0x006CC6);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_points_add + 4);

@@ -311,7 +311,7 @@ void vxm_subrec_fire_kind2(RC_TAIL_SCOPE) { RC_TAIL_CALL(fire_pair<kKind2>, kPai
 // dy negated. The shot is drawn where the record is, then moved on by dy.
 RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     bool folded;
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[6]);
     level_record(1, SUBSHOT_K0_LEVELS);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[1]));                                    // the direction table
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0x8003);

@@ -342,12 +342,12 @@ RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED46, 0x00ED62);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlVariant));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED4C, 0x00ED5A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_BRA_FWD(0x00ED56, 0x00ED62);
     RC_LABEL(0x00ED5A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_LABEL(0x00ED62);

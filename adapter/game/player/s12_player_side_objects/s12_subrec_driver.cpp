@@ -95,9 +95,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_player2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam_tip2 + 2);
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));                        // MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
-    CPU.a[7] -= 4;
-    WL(CPU.a[7], CPU.a[5]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[5]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + kPlayer2Block);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCCW_FWD(!vxm_cond(CC_MI), 0x00DD7E, 0x00E010);
@@ -294,7 +292,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     history_fill();
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_LABEL(0x00DFCE);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[3]); CPU.a[1] += 2; nz_w(CPU.d[3]);  // the DBRA's check point sees these
     RC_DBRA(1, 0x00DFCE, 0x00DFCE);
     RC_BRA_FWD(0x00DFCE, 0x00DFF0);
@@ -405,13 +403,13 @@ void glow_body(RC_TAIL_SCOPE, bool step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);
     // MOVE.L A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ;
     // MOVE.L A0,(w_sprite_ptr).L ; MOVEA.L (A7)+,A0. A full sprite list takes nothing.
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
     if (room) vxm_movem_store(0x003E, CPU.a[0], 2);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + (room ? 16 : 0));
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
     RC_LABEL(0x00E424);
     RC_RTS();

@@ -18,7 +18,7 @@ enum OffsetEntry { kAnyKind, kKind0 };
 
 // MOVE.W D3,D0 ; ASR.W #n,D0 ; ADD.W D0,D3
 inline void scale_dy(uint32_t shift) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, (int)shift)); asr_w(0, shift);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
 }

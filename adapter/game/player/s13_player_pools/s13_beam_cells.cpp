@@ -61,24 +61,23 @@ const VxmBeamCellRow kRows[4][2] = {
       w_player2_dx, w_player2 + kPlY, 0, 0}},
 };
 
-// Flags dropped for speed: the segment's choice of records is followed by the MOVE.L of
-// the beam long, which sets N, Z, V and C again, with no check point between; none of
-// its instructions touches X.
+// The segment's choice of records is followed by the MOVE.L of the beam long, which sets
+// N, Z, V and C again, with no check point between; none of its instructions touches X.
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
-inline void load_word_ext(uint32_t address, uint32_t& reg) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address));
-    RC_CYC(VXM_T_EXT); reg = rc_sx_w(reg);
+inline void load_word_ext(uint32_t address, int dn) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(dn, RW(address));
+    RC_CYC(VXM_T_EXT); ext_l_nf(dn);
 }
 // The segment's choice by its player marker: end x, level, variant, style, tip, beam.
 //   MOVE.W (end).L,D1 ; MOVE.W (level).L,D3 ; MOVE.W (variant).L,D4 ; EXT.L D4 ;
 //   MOVE.W (style).L,D5 ; EXT.L D5 ; LEA (tip).L,A0 ; LEA (beam).L,A2
 inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(end));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(player + kPlLevel));
-    load_word_ext(player + kPlVariant, CPU.d[4]);
-    load_word_ext(player + kPlStyle, CPU.d[5]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = tip;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = beam;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(end));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(3, RW(player + kPlLevel));
+    load_word_ext(player + kPlVariant, 4);
+    load_word_ext(player + kPlStyle, 5);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, tip);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, beam);
 }
 
 // The segment mode's fields: the cell's (A6), the tip's (A0) and the beam's (A2), the
@@ -192,19 +191,20 @@ segment:
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     // From here to the CMPI below no check point comes and no instruction reads a flag:
     // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(row.dx));
 segment_advance:
     wram = segment_wram();
-    RC_CYC(vxm_t_addi(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(kSegmentAdvance, CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w_nf(0, kSegmentAdvance);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
-        // ADD.W D0,6(A6): only X kept; flags dropped for speed (set again before they are read)
+        // ADD.W D0,6(A6): only X kept (N, Z, V and C are set again by the CMPI)
         const uint32_t sum = seg_rw(wram, CPU.a[6] + kX) + (CPU.d[0] & 0xFFFF);
         seg_ww(wram, CPU.a[6] + kX, sum & 0xFFFF);
         CPU.flag_x = sum > 0xFFFF;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], seg_rw(wram, CPU.a[6] + kX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); seg_ww(wram, CPU.a[6] + kY, RW(row.y));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, seg_rw(wram, CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));
+    { const uint32_t v = RW(row.y); seg_ww(wram, CPU.a[6] + kY, v); tst_w_nf(v); }
     RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
@@ -221,7 +221,8 @@ segment_advance:
     //   MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S (not blocked) ; MOVE.W #5,22(A0)
     // The MOVE.L's N, V and C are set again on both ways on (by the MOVE.W #5 or the TST.W)
     // and its Z by the BTST, with no check point between.
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); seg_wl(wram, CPU.a[2] + kBeamStartLong, seg_rl(wram, CPU.a[6] + kBeamLong));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
+    { const uint32_t v = seg_rl(wram, CPU.a[6] + kBeamLong); seg_wl(wram, CPU.a[2] + kBeamStartLong, v); tst_l_nf(v); }
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(seg_rb(wram, CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);

@@ -37,19 +37,16 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 // the player's kind table.
 //   CMPI.W #11,(w_flow_state).L ; BNE.S + ; BCLR #4,3(A6) ; + MOVEQ #15,D1 ; AND.W D0,D1 ;
 //   ADD.W D1,D1 ; ADD.W D1,D1 ; JSR table(PC,D1.W)
-// Flags dropped for speed up to the second ADD, which sets every flag again before the
-// call: the CMPI's Z is read by its branch alone, the BCLR's Z, the MOVEQ's and the
-// AND's flags and the first ADD's the next instruction sets again.
+// The second ADD sets every flag again before the call: the BCLR's Z, the MOVEQ's and
+// the AND's flags and the first ADD's the next instruction sets again.
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2));
-    if (!RC_BCC_FOLDED(RW(w_flow_state) != kFlowScripted)) {
-        RC_CYC(vxm_t_bset_mem(EA_D16, true));
-        const uint32_t at = CPU.a[6] + 3;
-        WB(at, RB(at) & ~0x10u);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m_nf(CPU.a[6] + 3, 4);
     }
-    RC_CYC(VXM_T_MOVEQ);                                                // MOVEQ #15,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.d[1] = CPU.d[0] & 15;        // AND.W D0,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.d[1] += CPU.d[1];            // ADD.W D1,D1 (no carry out of 0-30)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 15);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w_nf(1, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 

@@ -164,11 +164,11 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[5]));
     // Its shift, code base and size: MOVE.W (A0)+,D5 ; ANDI.W #63,D5 ; LSL.W D5,D2 ;
     // ADD.W (A0)+,D2 ; MOVE.W (A0)+,D5
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[5], RW(CPU.a[0])); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(5, RW(rc_postinc(0, 2)));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 63); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, CPU.d[5] & 63, 2));
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d2, vxm_flags_add(RW(CPU.a[0]), d2, 2, 1)); CPU.a[0] += 2;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[5], RW(CPU.a[0])); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(5, RW(rc_postinc(0, 2)));
     // The x offset once, at the first digit drawn: BSET #31,D6 ; BNE.S ; ADD.W (A0),D3
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A54, 0x045A78);
