@@ -44,7 +44,7 @@ inline void append_sprite() {
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) WW(CPU.a[0] + 8, v); nz_w(v);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[0]);
@@ -102,7 +102,7 @@ RC_ROUTINE(0x00C0C0, rc_00c0c0) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kCode, RW(CPU.a[1] + kRecordBytes + kPartCode));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0407);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0xFE00F200);
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + 24, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + 24, CPU.a[0]);
     RC_BRA_TAIL(rc_cancel_part_step);
 }
 

@@ -36,7 +36,7 @@ inline void push_a3() {
 }
 inline void pop_a3() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4));
-    CPU.a[3] = RL(CPU.a[7]);
+    movea_l(3, RL(CPU.a[7]));
     CPU.a[7] += 4;
 }
 
@@ -110,7 +110,7 @@ inline void orbit_place() {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(0, RW(CPU.a[3] + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m_nf(CPU.a[6] + kX, CPU.d[0]);  // ADD.W D0,6(A6)
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(0, RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2])));
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[3]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w_nf(0);   // NEG.W D0
     }
@@ -124,13 +124,13 @@ inline void spread_code() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_CODES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A0,D0.W),4(A6)
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(CPU.a[6] + kCode, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w_m(CPU.a[6] + kCode, v); }
 }
 
 // MOVE.B 0(A0,D1.W),D3: a byte of a kind-1 table by the up and down bits.
 inline void table_byte_d3() {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1));
-    rc_set_b(CPU.d[3], RB(CPU.a[0] + rc_sx_w(CPU.d[1]))); nz_b(CPU.d[3]);
+    move_b(3, RB(CPU.a[0] + rc_sx_w(CPU.d[1])));
 }
 // SUB.B D3,<timer>: true when the timer was below the amount.
 inline bool timer_borrows(uint32_t timer) {
@@ -202,7 +202,7 @@ RC_ROUTINE(0x00E0AE, rc_subrec_kind0_step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
     RC_LABEL(0x00E0D6);
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 16);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E0E0, 0x00E0EA);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 48);
@@ -210,7 +210,7 @@ RC_ROUTINE(0x00E0AE, rc_subrec_kind0_step) {
     RC_LABEL(0x00E0EA);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kPhase, CPU.d[1]);
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 32);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kPhase, CPU.d[1]);
 
     RC_LABEL(0x00E0FA);
@@ -237,7 +237,7 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(0, RB(CPU.a[3]));
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); and_b(1, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(2, kTimerReload);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E194, 0x00E1C8);
@@ -273,7 +273,7 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kSecond + kPhase));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E1F6, 0x00E1FC);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[4], 0x0100); nz_w(0x0100);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0100);
     RC_LABEL(0x00E1FC);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[3], CPU.d[4]);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E1FE, 0x00E210);
@@ -341,10 +341,10 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
 
     RC_LABEL(0x00E31E);
     orbit_place();
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[5]);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E366, 0x00E380);
     // Going up: the head, last, in the player's colour.
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[4]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E36A, 0x00E372);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
     RC_LABEL(0x00E372);

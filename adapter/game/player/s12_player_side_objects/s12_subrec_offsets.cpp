@@ -32,7 +32,7 @@ inline void load_radius() {
 // MOVEQ #63,D1 ; AND.B 27(A6),D1 ; JSR velocity ; ADD.W D2,6(A6) ; TST.W 30(A4)
 inline void dir_for_velocity() {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 63);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); and_b(1, RB(CPU.a[6] + kDir));
 }
 inline void add_dx_test_style() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));

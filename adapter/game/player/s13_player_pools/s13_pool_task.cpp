@@ -76,7 +76,7 @@ constexpr IndicatorPlayer kInd2 = {w_player2, w_p2_points_rate, 0x0480};
 void indicator(const IndicatorPlayer& p) {
     const uint32_t code = p.player + kIndicatorCode;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.player));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xC000); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xC000);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x8000);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
@@ -85,10 +85,10 @@ void indicator(const IndicatorPlayer& p) {
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrEven); nz_w(kAttrEven);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kAttrEven);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrOdd); nz_w(kAttrOdd);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kAttrOdd);
         bool step = true;
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 0);
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
@@ -183,7 +183,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // The event word is cleared when nothing but the cancel request is left in it:
     //   MOVE.W (w_event_flags).L,D0 ; ANDI.W #$7FFF,D0 ; BNE.S + ; CLR.W (w_event_flags).L
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_event_flags));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x7FFF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x7FFF);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00FB68, 0x00FB70);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_event_flags);
     RC_LABEL(0x00FB70);
