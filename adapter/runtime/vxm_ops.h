@@ -336,7 +336,11 @@ VXM_NF_FORM(not_b, (int dn), (dn), vxm_ops_detail::put_b(vxm_cpu.d[dn], ~vxm_cpu
 VXM_NF_FORM(not_w, (int dn), (dn), vxm_ops_detail::put_w(vxm_cpu.d[dn], ~vxm_cpu.d[dn]))
 VXM_NF_FORM(not_l, (int dn), (dn), vxm_cpu.d[dn] = ~vxm_cpu.d[dn])
 // A TST or BTST whose flags nothing reads: nothing to do outside the full-flag build.
+// The TSTs also stand for the flags a MOVE or CLR sets from its value where the store
+// itself is skipped (a full sprite or staging list takes no more entries).
+VXM_NF_FORM(tst_b, (uint32_t v), (v), (void)v)
 VXM_NF_FORM(tst_w, (uint32_t v), (v), (void)v)
+VXM_NF_FORM(tst_l, (uint32_t v), (v), (void)v)
 VXM_NF_FORM(btst_b, (uint32_t v, uint32_t bit), (v, bit), ((void)v, (void)bit))
 // Shifts by an immediate count of 1-8 (a register count goes through the full form).
 VXM_NF_FORM(lsl_w, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_w(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFFFF) << n))
@@ -348,7 +352,8 @@ VXM_NF_FORM(asr_l, (int dn, uint32_t n), (dn, n), vxm_cpu.d[dn] = (uint32_t)((in
 VXM_NF_FORM(mulu, (int dn, uint32_t v), (dn, v), vxm_cpu.d[dn] = (vxm_cpu.d[dn] & 0xFFFF) * (v & 0xFFFF))
 VXM_NF_FORM(lsl_b, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_b(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFF) << n))
 VXM_NF_FORM(lsr_b, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_b(vxm_cpu.d[dn], (vxm_cpu.d[dn] & 0xFF) >> n))
-// A TST whose flags nothing reads: nothing to do outside the full-flag build.
+// BSET, BCLR and BCHG of a memory byte whose Z nothing reads.
+VXM_NF_FORM(bclr_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) & ~(1u << (bit & 7)) & 0xFF))
 VXM_NF_FORM(bset_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) | 1u << (bit & 7)))
 VXM_NF_FORM(bchg_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) ^ 1u << (bit & 7)))
 #undef VXM_NF_D

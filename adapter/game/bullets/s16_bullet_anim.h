@@ -87,8 +87,8 @@ inline void vxm_bullet_code_cycle_in_pool(vxm_bus_detail::RamByte* r, const Bull
     RC_CYC(vxm_t_addq(EA_AN, 4));                                                 // ADDQ.L #4,A6
     bool step = true;
     if (p.even_frames) {
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                    // MOVE.W (w_frame_count).L,D0
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count) & 1);  // ANDI.W #1,D0
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_frame_count));
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, 1);
         step = (CPU.d[0] & 1) == 0;
         (void)RC_BCC_FOLDED(!step);                                               // BNE: no step
     }

@@ -58,7 +58,7 @@ inline void picker_args(uint32_t frames) {
 }
 // MOVEQ #$3E,D0 ; AND.B 27(A6),D0: the direction index of a 64-step direction.
 inline void dir_index_64() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x3E; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0x3E);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[0]);
 }
 // MOVE.W 0(An,D0.W),D0 after LEA table(PC),An (`lea` false when the table is reached

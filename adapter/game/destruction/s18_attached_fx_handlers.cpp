@@ -50,14 +50,14 @@ constexpr Frames kCol2 = {12, 0x4170, 0x4110};
 // Step F: the cell onto its parent, plus the offset when there is one.
 void follow() {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[0] + kX));       // MOVE.L 6(A0),6(A6); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kX, RL(CPU.a[0] + kX));  // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S done
         return;
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));               // SWAP D0; flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_SWAP); swap_nf(0);               // SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // ADD.W D0,6(A6)
     add_w_m(CPU.a[6] + kX, CPU.d[0]);
 }
@@ -69,15 +69,16 @@ void follow_stage(RC_TAIL_SCOPE) {
     follow();
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                    // MOVEA.L (w_stage_ptr_b).L,A0
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { WW(a0, kStaged); a0 += 2; } RC_DROPPED_FLAGS(nz_w(kStaged));  // MOVE.W #$8000,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                                        // MOVE.W #$8000,(A0)+
+    if (room) { move_w_m_nf(a0, kStaged); a0 += 2; } else tst_w_nf(kStaged);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
     for (int i = 0; i < 3; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));  // flags dropped for speed (set again before they are read)
-        v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { WL(a0, v); a0 += 4; } RC_DROPPED_FLAGS(nz_l(v));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        v = RL(rc_postinc(1, 4)); if (room) { move_l_m_nf(a0, v); a0 += 4; } else tst_l_nf(v);
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+; flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { WW(a0, v); a0 += 2; } RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(a0, 0); RC_DROPPED_FLAGS(nz_w(0));                                // CLR.W (A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
+    v = RW(rc_postinc(1, 2)); if (room) { move_w_m_nf(a0, v); a0 += 2; } else tst_w_nf(v);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0); else tst_w_nf(0);                                // CLR.W (A0)
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     RC_RTS();
@@ -85,10 +86,10 @@ void follow_stage(RC_TAIL_SCOPE) {
 
 // One display coordinate of a SpriteEntry: (position + display offset) >> 6 into D0.
 void sprite_axis(uint32_t pos, uint32_t off) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + pos)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));     // MOVE.W pos(A6),D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + pos));     // MOVE.W pos(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                                               // ADD.W off(A6),D0
     add_w(0, RW(CPU.a[6] + off));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[0], (CPU.d[0] & 0xFFFF) >> 6);          // LSR.W #6,D0; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w_nf(0, 6);                                        // LSR.W #6,D0
 }
 
 // Steps F and L: follow, then one SpriteEntry straight into the sprite list (its words
@@ -99,13 +100,16 @@ void follow_sprite(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                     // MOVEA.L (w_sprite_ptr).L,A0
     const uint32_t entry = a0;
     const bool room = vxm_sprite_list_room(entry);
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                        // MOVE.L 2(A6),(A0)+; flags dropped for speed (set again before they are read)
-    if (room) { WL(a0, RL(CPU.a[6] + kAttr)); a0 += 4; }
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                        // MOVE.L 2(A6),(A0)+
+    if (room) { move_l_m_nf(a0, RL(CPU.a[6] + kAttr)); a0 += 4; } else tst_l_nf(VXM_FULL_FLAGS ? RL(CPU.a[6] + kAttr) : 0);
     sprite_axis(kX, kOffX);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) { WW(a0, CPU.d[0]); a0 += 2; } RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                         // MOVE.W D0,(A0)+
+    if (room) { move_w_m_nf(a0, CPU.d[0]); a0 += 2; } else tst_w_nf(CPU.d[0]);
     sprite_axis(kY, kOffY);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) { WW(a0, CPU.d[0]); a0 += 2; } RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // MOVE.W D0,(A0)+; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) WW(a0, RW(CPU.a[6] + kSize));    // MOVE.W 10(A6),(A0); flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                         // MOVE.W D0,(A0)+
+    if (room) { move_w_m_nf(a0, CPU.d[0]); a0 += 2; } else tst_w_nf(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                                            // MOVE.W 10(A6),(A0)
+    if (room) move_w_m_nf(a0, RW(CPU.a[6] + kSize)); else tst_w_nf(VXM_FULL_FLAGS ? RW(CPU.a[6] + kSize) : 0);
     RC_CYC(vxm_t_addi(EA_ABSL, 4));                                                   // ADDI.L #16,(w_sprite_ptr).L
     const uint32_t next = vxm_flags_add(16, entry, 4, 1);
     if (room) WL(w_sprite_ptr, next);
@@ -150,9 +154,9 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     bool changed = false;
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0] + kY)); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));      // MOVE.W 8(A0),D1; flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
-    if (!col2) { RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; } RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                                 // MOVEQ #0,D3; flags dropped for speed (set again before they are read)
+    if (!col2) { RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0); } else tst_l_nf(CPU.d[3]);      // MOVEQ #0,D3
     RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
     RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kHold));                         // TST.W 28(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S decide

@@ -311,6 +311,9 @@ TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
         {"bset_b_m_nf", [] { vxm_bus_write16(kAt, 0x5500); bset_b_m_nf(kAt, 9); return vxm_bus_read16(kAt); }, 0x5700, 0x15},
         // Bit 0 of 0x55 is set: Z = 0.
         {"bchg_b_m_nf", [] { vxm_bus_write16(kAt, 0x5500); bchg_b_m_nf(kAt, 8); return vxm_bus_read16(kAt); }, 0x5400, 0x11},
+        {"bclr_b_m_nf", [] { vxm_bus_write16(kAt, 0x8055); bclr_b_m_nf(kAt, 7); return vxm_bus_read16(kAt); }, 0x0055, 0x11},
+        {"tst_b_nf", [] { tst_b_nf(0x180); return 0u; }, 0, 0x18},
+        {"tst_l_nf", [] { tst_l_nf(1); return 0u; }, 0, 0x10},
     };
     for (const Case& k : cases) {
         set_flags(0x15);

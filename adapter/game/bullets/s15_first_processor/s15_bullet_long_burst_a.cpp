@@ -40,7 +40,7 @@ bool state_bset(uint32_t rec, uint32_t bit, bool branch_follows) {
 }
 void ride(uint32_t rec) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + R::x); RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1] + R::x));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(rec + R::parent_offset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec + R::x, CPU.d[0]); nz_l(CPU.d[0]);
 }
@@ -71,9 +71,9 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         if (!vxm_bullet_odd_frame_a()) {
             load(rec);
             if (seq_is(rec + kSeq, kPulseStart)) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 2); RC_DROPPED_FLAGS(nz_b(2));  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kRepeat, kRounds); RC_DROPPED_FLAGS(nz_w(kRounds));  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, 8); RC_DROPPED_FLAGS(nz_b(8));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStage, 2);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kRepeat, kRounds);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + R::speed, 8);
             }
         }
     }
@@ -95,11 +95,11 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             if (seq_is(rec + kSeq, kLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kRepeat); nz_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeq, kPulseStart); RC_DROPPED_FLAGS(nz_w(kPulseStart));  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kSeq, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStage, 8); RC_DROPPED_FLAGS(nz_b(8));  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStage, 8);
                 }
             }
         }
@@ -124,25 +124,25 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
             }
         }
         if (burst) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = 0xFFEB000B; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));  // flags dropped for speed (set again before they are read)
-            RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x); RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l_nf(5, 0xFFEB000B);
+            RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(2, RL(rec + R::x));
             RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01000000);
-            RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));  // flags dropped for speed (set again before they are read)
-            RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 31; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
+            RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
+            RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 31);
             RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);
             if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-                RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 10; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
+                RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 10);
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(5, 0x00060000);
             }
             RC_LABEL(0x051A4C)
             RC_JSR_L(kAt.random_ret, rc_random_tab128);
-            RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));  // flags dropped for speed (set again before they are read)
-            RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[5]; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+            RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);
+            RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(0, CPU.d[5]);
             RC_JSR_L(kAt.fire_ret, rc_bullet_fire);
-            RC_CYC(VXM_T_SWAP + vxm_t_addq(EA_DN, 2) + VXM_T_SWAP);  // flags dropped for speed (set again before they are read)
-            CPU.d[5] = ((CPU.d[5] + 0x10000) & 0xFFFF0000u) | (CPU.d[5] & 0xFFFF);
-            RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[7]); RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
-            RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 1); RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
+            RC_CYC(VXM_T_SWAP + vxm_t_addq(EA_DN, 2) + VXM_T_SWAP);
+            swap_nf(5); addq_w_nf(5, 1); swap_nf(5);
+            RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(5, CPU.d[7]);
+            RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(5, 1);
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(5, 11);
             RC_DBRA(7, 0x051A6C, 0x051A4C);
         }

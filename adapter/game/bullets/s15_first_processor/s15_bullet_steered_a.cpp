@@ -27,7 +27,7 @@ bool in_stage(uint32_t bit) {
 }
 // MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S: true on an even frame.
 bool even_frame() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     return !branch(CPU.flag_z == 0);
 }

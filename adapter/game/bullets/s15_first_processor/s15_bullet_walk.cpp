@@ -88,7 +88,7 @@ inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entr
 
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, mask);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
@@ -368,7 +368,7 @@ special:
 
 first_run:
     // ---- first run F: the velocity once, then the type's initialiser ----
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
@@ -467,7 +467,7 @@ vanish_anim:
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_x);
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
     if (!RC_BCC_FOLDED(v != 0)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);

@@ -50,7 +50,7 @@ bool vxm_bullet_odd_frame_b() {
 }
 
 bool vxm_bullet_odd_frame_a() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
@@ -69,7 +69,7 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
     a6_addq(R::code);
     bool step = true;
     if (p.even_frames) {
-        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_frame_count));
         RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 1); nz_w(CPU.d[0]);
         step = vxm_cond(CC_EQ);
         RC_BCC_FOLDED(!step);

@@ -43,7 +43,7 @@ bool stage_bset(uint32_t rec, uint32_t bit) {
 void ride(uint32_t rec) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); WL(rec + R::x, at);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); move_l_m_nf(rec + R::x, at);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
 }
 
@@ -81,8 +81,8 @@ bool bullet_set_b() {
 }
 // SWAP D5 ; ADDQ.W #n,D5 ; SWAP D5
 void d5_offset_add(uint32_t n) {
-    RC_CYC(VXM_T_SWAP + vxm_t_addq(EA_DN, 2) + VXM_T_SWAP);  // flags dropped for speed (set again before they are read)
-    CPU.d[5] = ((CPU.d[5] + (n << 16)) & 0xFFFF0000u) | (CPU.d[5] & 0xFFFF);
+    RC_CYC(VXM_T_SWAP + vxm_t_addq(EA_DN, 2) + VXM_T_SWAP);
+    swap_nf(5); addq_w_nf(5, n); swap_nf(5);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ RC_ROUTINE(0x055872, rc_055872) {
     RC_MOVEM_PUSH_L(kSaved);
     // LEA frames(PC),A0 ; MOVE.W #$FFF8,D0 ; AND.W 18(A6),D0 ; ADDA.W D0,A0
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES_B;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xFFF8); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, 0xFFF8);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); v = RW(rec + kSeqPos) & 0xFFF8; rc_set_w(CPU.d[0], v); nz_w(v);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(v);
 
@@ -104,14 +104,14 @@ RC_ROUTINE(0x055872, rc_055872) {
         if (set) {
             ride(rec);
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseStart)) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kPulse);  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kPulseCount, kPulseLoops); RC_DROPPED_FLAGS(nz_w(kPulseLoops));  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed); RC_DROPPED_FLAGS(nz_b(kPulseSpeed));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStageBits, 1u << kPulse);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kPulseCount, kPulseLoops);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + R::speed, kPulseSpeed);
                 if (stage_five()) {
                     // ASR.W 42(A6): the cached x velocity halved as the bullet starts to pulse.
                     RC_CYC(vxm_t_shift_mem(EA_D16));
                     asr_m(rec + R::vel_x);
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + R::speed, kPulseSpeed); RC_DROPPED_FLAGS(nz_b(kPulseSpeed));  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + R::speed, kPulseSpeed);
                 }
             }
         }
@@ -135,11 +135,11 @@ RC_ROUTINE(0x055872, rc_055872) {
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd)) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + kSeqPos, kPulseStart); RC_DROPPED_FLAGS(nz_w(kPulseStart));  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kSeqPos, kPulseStart);
                     RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
                     RC_BRA_FOLDED();
                 } else {
-                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(rec + kStageBits, 1u << kBurst);  // flags dropped for speed (set again before they are read)
+                    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStageBits, 1u << kBurst);
                 }
             }
         }
@@ -169,30 +169,30 @@ RC_ROUTINE(0x055872, rc_055872) {
                 }
             }
             if (volley) {
-                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(rec + R::x); RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l_nf(5, kVolleyStart);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(2, RL(rec + R::x));
                 RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kFragmentX);
-                RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));  // flags dropped for speed (set again before they are read)
+                RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
                 if (stage_five()) {
-                    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 9; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
+                    RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 9);
                     d5_offset_add(6);
                     if (bullet_set_b()) {
-                        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 7; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
+                        RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 7);
                         d5_offset_add(2);
                         RC_BRA_FOLDED();
                     }
                 } else {
-                    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 16; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
+                    RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 16);
                     if (bullet_set_b()) {
-                        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = kVolleyStart; RC_DROPPED_FLAGS(nz_l(CPU.d[5]));  // flags dropped for speed (set again before they are read)
-                        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 13; RC_DROPPED_FLAGS(nz_l(CPU.d[7]));  // flags dropped for speed (set again before they are read)
+                        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l_nf(5, kVolleyStart);
+                        RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 13);
                     }
                 }
                 // One call of rc_bullet_fire a pass, each with a random direction.
                 RC_LABEL(0x0559CE)
                 RC_JSR_L(0x0559D6, rc_random_tab128);
-                RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); RC_DROPPED_FLAGS(nz_b(CPU.d[1]));  // flags dropped for speed (set again before they are read)
-                RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[5]; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+                RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);
+                RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(0, CPU.d[5]);
                 RC_JSR_L(0x0559E0, rc_bullet_fire);
                 d5_offset_add(2);
                 // N, V and C of the first MOVE and Z of the BTST, or the second MOVE's,

@@ -144,7 +144,7 @@ constexpr uint32_t kT26Stage2 = 2, kT26Stage3 = 4;   // hold_flags: stage 1 is 1
 void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletGrowingShot& p) {
     bool odd;
     if (p.set_a_forms) {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
         RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     } else {
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);

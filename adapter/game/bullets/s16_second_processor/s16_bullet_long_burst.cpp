@@ -13,9 +13,8 @@ namespace R = BulletRecord;
 
 // MOVE.W 18(A6),D0 ; ANDI.W #1,D0 ; BNE: true on an odd tick (the branch taken).
 bool odd_tick(uint32_t rec) {
-    uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 18); rc_set_w(CPU.d[0], v);  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], v & 1); nz_w(v & 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(rec + 18));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
@@ -56,9 +55,9 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
         RC_JSR_L(p.sprite_ret, rc_sprite_add_obj);
         if (!odd_tick(rec)) { RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 16, kLeadInStep); }
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(rec + R::size, kBodySize); RC_DROPPED_FLAGS(nz_w(kBodySize));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + R::size, kBodySize);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec + R::off_x, kBodyOffsets); nz_l(kBodyOffsets);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kBodyCode); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, kBodyCode);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(rec + 20), kBodyCode, 2, 1));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec + R::code, CPU.d[0]); nz_w(CPU.d[0]);
     if (!odd_tick(rec)) {

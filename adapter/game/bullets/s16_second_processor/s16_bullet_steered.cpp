@@ -52,7 +52,7 @@ bool frame_bits(uint32_t mask, int andi_size) {
 }
 // MOVEQ #mask,D0 ; AND.W (w_frame_count).L,D0: the same the other way round.
 bool frame_bits_moveq(uint32_t mask) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = mask; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, mask);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
     return CPU.flag_z == 0;
 }
@@ -87,7 +87,7 @@ void dir_frame(const BulletSteerTables& t, uint32_t codes) {
 // MOVEQ #$3E,D1 ; AND.B 27(A6),D1 ; the direction frame ; then the phase 0, 9, 18:
 // ADDI.W #9,16(A6) ; CMPI.W #27,16(A6) ; BNE.S ; CLR.W 16(A6)
 void dir_frame_by_dir(const BulletSteerTables& t) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x3E; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0x3E);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[1]);
     dir_frame(t, t.codes_10);
     add_at(R::anim_phase, 9, 2, false);
@@ -161,7 +161,7 @@ void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
 //   CLR.W 16(A6) ; out: RTS
 void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t spin_limit) {
     uint32_t v;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 32; RC_DROPPED_FLAGS(nz_l(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 32);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); sub_b(1, RB(CPU.a[6] + R::spin));
     RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
     dir_frame(t, t.codes_19);

@@ -127,7 +127,7 @@ void tank_hull_sprite() {
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + kSize);
     if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_sprite_ptr, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
 
 // Tank B's priority variant: the hull into staging list A as rc_staging_a_add_obj puts a
@@ -150,7 +150,7 @@ void tank_hull_staged() {
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kOffsets);
     if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_a, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
 
 // The damage animation's pass: false on an even pass (nothing more is drawn); on an odd
@@ -214,7 +214,7 @@ void tank_overlay_sprite() {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
     if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else nz_w(kSize2x2);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_sprite_ptr, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
 
 // Tank B's priority variant: the overlay into staging list A, in 1/64 pixel.
@@ -240,7 +240,7 @@ void tank_overlay_staged() {
     if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else nz_w(kSize2x2);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); if (room) clr_l_m(rc_postinc(0, 4)); else nz_l(0);
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_a, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
 
 // The spawn block of the type-0x93 object a break starts; the bytes from +30 on keep what

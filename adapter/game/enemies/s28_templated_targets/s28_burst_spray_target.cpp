@@ -207,7 +207,7 @@ RC_ROUTINE(0x01C55A, rc_01c55a) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(rc_postinc(0, 4), 0); else nz_l(0);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) move_w_m(CPU.a[0], 0); else nz_w(0);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_a, CPU.a[0]); else tst_l_nf(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(0, RL(rc_postinc(7, 4)));
     RC_RTS();
 }

@@ -87,7 +87,7 @@ RC_ROUTINE(0x01C3B2, rc_01c3b2) {
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); v = RW(rc_postinc(1, 2));
     if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_b, CPU.a[0]); else tst_l_nf(CPU.a[0]);
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
     RC_LABEL(0x01C41A);
     RC_RTS();

@@ -29,5 +29,5 @@ inline void s28_first_part_sprite() {
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + 10);
     if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_sprite_ptr, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }

@@ -53,8 +53,8 @@ inline void clear_burst_bit() {
 }
 // MOVE.B #$FF,62(An) ; MOVE.W #$0602,38(An): a ship safe for the bomb.
 inline void make_safe(int an) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[an] + PlayerRecord::safe_timer, SAFE_HELD); nz_b(SAFE_HELD);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[an] + PlayerRecord::word38, BOMB_WORD38); nz_w(BOMB_WORD38);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[an] + PlayerRecord::safe_timer, SAFE_HELD);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[an] + PlayerRecord::word38, BOMB_WORD38);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::bombs));
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
     if (RC_BCCW_FOLDED(vxm_cond(CC_MI))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,36(A6)
     sub_b_m(CPU.a[6] + PlayerRecord::bombs, 1);
@@ -89,43 +89,43 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_LABEL(0x006876);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00687A, 0x0068AC);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00687E, 0x0068AC);
     RC_CYC(vxm_t_addi(EA_IND, 2)); subi_w_m(CPU.a[3], RATE_COST);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[3] + 6, SECOND_COST);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006888, 0x006890);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[3], 0); nz_w(0);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[3] + 6, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[3]);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[3] + 6);
     RC_LABEL(0x006890);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[3]));
     RC_JSR_L(0x006898, rc_bin_to_bcd);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[3] + 2, CPU.d[2]); nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3] + 6); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[3] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + 6));
     RC_JSR_L(0x0068A6, rc_bin_to_bcd);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[3] + 8, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[3] + 8, CPU.d[2]);
     RC_BRA_FWD(0x0068AA, 0x0068B4);
     RC_LABEL(0x0068AC);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[4]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[4]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0068AE, 0x0068B4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[1], 1);
 
     RC_LABEL(0x0068B4);
     RC_JSR_L(0x0068BA, rc_hud_icons_draw);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(BOMB_COUNTER, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(BOMB_COUNTER);
     RC_CYC(vxm_t_andi(EA_IND, 2));                                  // ORI.W #$4040,(A6)
-    { const uint32_t v = RW(CPU.a[6]) | BOMB_STATUS; WW(CPU.a[6], v); nz_w(v); }
+    ori_w_m(CPU.a[6], BOMB_STATUS);
     // The bomb object: active, its owner, its state by the variant, at the ship.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | BOMB_ACTIVE); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); ori_w(0, BOMB_ACTIVE);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0068D2, 0x0068D8);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | BOMB_OWNER_P2); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); ori_w(0, BOMB_OWNER_P2);
     RC_LABEL(0x0068D8);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_bullet_cancel_obj, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_bullet_cancel_obj + 4, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_bullet_cancel_obj, CPU.d[0]);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_bullet_cancel_obj + 4);
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));
-    { const uint32_t v = RL(CPU.a[6] + PlayerRecord::x); WL(w_bullet_cancel_obj + 6, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[6] + PlayerRecord::x); move_l_m(w_bullet_cancel_obj + 6, v); }
     // Both ships safe while it runs.
     make_safe(6);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_player2);
@@ -133,7 +133,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006902, 0x00690A);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_player1);
     RC_LABEL(0x00690A);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00690C, 0x00691A);
     make_safe(3);
 
@@ -144,9 +144,9 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #7,1(A6)
     { const uint32_t v = RB(CPU.a[6] + 1); vxm_flag_btst(v, SPECIAL_BIT); WB(CPU.a[6] + 1, v | (1u << SPECIAL_BIT)); }
     RC_CYC(vxm_t_andi(EA_ABSL, 2));                                 // ORI.W #1,(xxx).L
-    { const uint32_t v = RW(w_bullet_cancel_obj) | 1; WW(w_bullet_cancel_obj, v); nz_w(v); }
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_10176a, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::shake_index, SHAKE_START); nz_b(SHAKE_START);
+    ori_w_m(w_bullet_cancel_obj, 1);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10176a);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::shake_index, SHAKE_START);
     // The pool reset keeps A1 and A2: the player's bomb word and sub-record word.
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00693E, 0x006954);
@@ -159,15 +159,15 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p2_subrecs + SUBREC_SPECIAL);
     RC_JSR_L(0x006966, rc_player_pool_reset_p2);
     RC_LABEL(0x006966);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], SPECIAL_SUBREC_WORD); nz_w(SPECIAL_SUBREC_WORD);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[1], 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[2], SPECIAL_SUBREC_WORD);
     RC_JSR_L(0x006976, rc_bullets_cancel_all);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = SPECIAL_BOMB_SOUNDS;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(3, SPECIAL_BOMB_SOUNDS);
     RC_BRA_FWD(0x00697A, 0x00699C);
     RC_LABEL(0x006990);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #6,26(A6)
     add_b_m(CPU.a[6] + PlayerRecord::speed, SPEED_GAIN);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = BOMB_SOUNDS;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(3, BOMB_SOUNDS);
 
     // The variant's bomb sounds: a sound to stop first (the mode's own per player, else
     // the table's, player 2's 12 further on), then the bomb's sound.
@@ -175,7 +175,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069A6, 0x0069DA);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069AC, 0x0069C6);
@@ -191,7 +191,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_LABEL(0x0069D4);
     RC_JSR_L(0x0069DA, rc_sound_stop);
     RC_LABEL(0x0069DA);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[3] + 2); rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + 2));
     RC_JSR_L(0x0069E4, rc_sound_script_start);
     RC_BRA_FOLDED();                                              // BRA.W to the frame ending
     RC_TAIL_CALL(vxm_player_frame_end);
@@ -205,14 +205,14 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     // A new press: arm the burst by the level, and fire unless a burst shot went last
     // frame.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::level_a + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 6); nz_b(CPU.d[0]);
+    move_b(0, RB(CPU.a[6] + PlayerRecord::level_a + 1));
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
     add_b(0, RB(CPU.a[6] + PlayerRecord::burst_base));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::burst_left, CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::burst_left, CPU.d[0]);
     clear_burst_bit();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006984, 0x0069AC);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, 1); nz_b(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::fire_wait, 1);
     RC_BRA_FOLDED();                                              // BRA.W to the frame ending
     RC_TAIL_CALL(vxm_player_frame_end);
 
@@ -235,14 +235,14 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B0, 0x0069C2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069B8, 0x0069C2);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));  // flags dropped for speed (set again before they are read)
-    WB(CPU.a[6] + PlayerRecord::fire_wait, RB(CPU.a[6] + PlayerRecord::fire_interval));
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
+    move_b_m_nf(CPU.a[6] + PlayerRecord::fire_wait, RB(CPU.a[6] + PlayerRecord::fire_interval));
     RC_BRA_FWD(0x0069C0, 0x0069C8);
     RC_LABEL(0x0069C2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::fire_wait, BURST_WAIT); nz_b(BURST_WAIT);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::fire_wait, BURST_WAIT);
     RC_LABEL(0x0069C8);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x0069D2, WEAPON_TABLE + rc_sx_w(CPU.d[0]));
 }

@@ -40,12 +40,12 @@ void reset_tail(RC_TAIL_SCOPE) {
         vxm_flag_btst(v, SUB_MARK_BIT);
         WB(CPU.a[0] + 1, v & ~(1u << SUB_MARK_BIT));
     }
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[1], 0); nz_w(0);         // CLR.W (A1)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[1] + TIP_FROM_BEAM, 0); nz_w(0);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[1] + TIP_WORD22, 0); nz_w(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = POOL_RECORDS - 1; nz_l(CPU.d[7]);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);  // CLR.W (A1)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[1] + TIP_FROM_BEAM);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[1] + TIP_WORD22);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, POOL_RECORDS - 1);
     RC_LABEL(0x007658);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[2], 0); nz_w(0);         // CLR.W (A2)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[2]);  // CLR.W (A2)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += POOL_STRIDE;
     RC_DBRA(7, 0x00765E, 0x007658);
     RC_MOVEM_POP_L(SAVED);
@@ -58,18 +58,18 @@ inline bool by_type(uint32_t mode_sound) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
     vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), GATE_UP_DOWN_BIT);
     if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return true; }
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return true; }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], mode_sound); nz_w(mode_sound);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, mode_sound);
     return false;
 }
 
 // MOVE.W 28(A6),D1 ; LSL.W #2,D1 ; MOVEQ #first,D0 ; ADD.W D1,D0
 inline void type_sound(uint32_t type_sounds) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[1], v); nz_w(v); }
+    move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = type_sounds; nz_l(type_sounds);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, type_sounds);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
 }
 

@@ -60,8 +60,8 @@ inline void test_type_screen() {
 }
 // MOVE.L 0(A0,D0.W),d(A4): a pointer by variant x 4 from the table at A0 (+ extra).
 inline void pointer_from_table(uint32_t extra, uint32_t dst) {
-    RC_CYC(vxm_t_move(EA_D8X, dst ? EA_D16 : EA_IND, 4));  // flags dropped for speed (set again before they are read)
-    WL(CPU.a[4] + dst, RL(CPU.a[0] + extra + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, dst ? EA_D16 : EA_IND, 4));
+    move_l_m_nf(CPU.a[4] + dst, RL(CPU.a[0] + extra + rc_sx_w(CPU.d[0])));
 }
 
 // The shot-count pointers of normal play by variant and mode: D0 := variant x 4, A0 :=
@@ -88,32 +88,32 @@ void first_run(RC_TAIL_SCOPE) {
     // The five initial words, ORed with the status bits set before this run; the first
     // also switches on the first sub-record.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[6]));
     RC_CYC(vxm_t_move(EA_IND, EA_IND, 2));
-    { const uint32_t v = RW(CPU.a[0]); WW(CPU.a[2], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); move_w_m(CPU.a[2], v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 4));
-    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6], v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(CPU.a[6], v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + 4, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(CPU.a[6] + 4, v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + 8, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(CPU.a[6] + 8, v); }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                            // OR.W D0,(A6)
-    { const uint32_t v = (RW(CPU.a[6]) | CPU.d[0]) & 0xFFFF; WW(CPU.a[6], v); nz_w(v); }
+    or_w_m(CPU.a[6], CPU.d[0]);
 
     // The ROM block over +10..+63, keeping the choices (+28), the levels (+32) and
     // bombs_per_ship for a ship that replaces a lost one.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[1] = RL(CPU.a[6] + PlayerRecord::variant); nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + PlayerRecord::level_a); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + PlayerRecord::variant));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::bombs_per_ship); rc_set_b(CPU.d[3], v); nz_b(v); }
+    move_b(3, RB(CPU.a[6] + PlayerRecord::bombs_per_ship));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PLAYER_INIT_BLOCK);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + 10;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[6] + 10);
     RC_CYC(VXM_T_MOVEQ); moveq(4, INIT_BLOCK_WORDS - 1);
     RC_LABEL(0x0063CA);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[2], v); CPU.a[2] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(rc_postinc(2, 2), v); }
     RC_DBRA(4, 0x0063CC, 0x0063CA);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::variant, CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + PlayerRecord::variant, CPU.d[1]);
 
     test_type_screen();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0063DC, 0x00640C);
@@ -124,27 +124,27 @@ void first_run(RC_TAIL_SCOPE) {
     pointer_from_table(0, 0);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHOT_COUNT_PTRS_TYPE_B);
     pointer_from_table(0, 4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::mode, 1);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));
-    WL(CPU.a[6] + PlayerRecord::level_a, TYPE_SCREEN_LEVELS); nz_l(TYPE_SCREEN_LEVELS);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::x, CPU.d[5]); nz_l(CPU.d[5]);
+    move_l_m(CPU.a[6] + PlayerRecord::level_a, TYPE_SCREEN_LEVELS);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + PlayerRecord::x, CPU.d[5]);
     RC_BRA_FWD(0x006408, 0x006528);
 
     RC_LABEL(0x00640C);
-    RC_CYC(vxm_t_clr(EA_IND, 4)); WL(CPU.a[3], 0); nz_l(0);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(CPU.a[3] + 4, 0); nz_l(0);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[3] + 8, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 4)); clr_l_m(CPU.a[3]);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[3] + 4);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[3] + 8);
     // A ship after a lost one keeps its bombs, and with the pointer-keep flag its levels
     // and shot-count pointers.
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006418, 0x00642A);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]); nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::bombs_per_ship - 1, CPU.d[3]); nz_b(CPU.d[3]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::bombs_per_ship, CPU.d[3]); nz_b(CPU.d[3]);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::bombs_per_ship - 1, CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::bombs_per_ship, CPU.d[3]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006428, 0x00644C);
     RC_LABEL(0x00642A);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::level_a, 0); nz_l(0);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + PlayerRecord::level_a);
     pointers_by_mode();
     RC_LABEL(0x00644C);
     RC_JSR_L(0x006452, rc_hud_icons_draw);
@@ -152,7 +152,7 @@ void first_run(RC_TAIL_SCOPE) {
     // The attract demo plays with the old levels and pointers moved on by them.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(FLOW_FLAGS_LO), ATTRACT_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00645A, 0x00648C);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + PlayerRecord::level_a, CPU.d[2]);
     pointers_by_mode();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
@@ -162,33 +162,33 @@ void first_run(RC_TAIL_SCOPE) {
     RC_LABEL(0x00648C);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006494, 0x0064A4);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_scroll_follow_mode, 1);
     RC_LABEL(0x0064A4);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_10e866, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10e866);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags2), NO_TILE_BLOCKS_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0064B2, 0x006514);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0064B8, 0x0064E8);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P1[0].cell);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P1[0].tile; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, BLOCKS_P1[0].tile);
     RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P1[0].columns_m1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P1[0].rows_m1);
     RC_JSR_L(0x0064D0, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P1[1].cell);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P1[1].tile; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, BLOCKS_P1[1].tile);
     RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P1[1].columns_m1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P1[1].rows_m1);
     RC_JSR_L(0x0064E6, rc_tile_block_seq_256w);
     RC_BRA_FWD(0x0064E6, 0x006514);
     RC_LABEL(0x0064E8);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P2[0].cell);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P2[0].tile; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, BLOCKS_P2[0].tile);
     RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P2[0].columns_m1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P2[0].rows_m1);
     RC_JSR_L(0x0064FE, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BLOCKS_P2[1].cell);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BLOCKS_P2[1].tile; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, BLOCKS_P2[1].tile);
     RC_CYC(VXM_T_MOVEQ); moveq(2, BLOCKS_P2[1].columns_m1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, BLOCKS_P2[1].rows_m1);
     RC_JSR_L(0x006514, rc_tile_block_seq_256w);
@@ -196,19 +196,19 @@ void first_run(RC_TAIL_SCOPE) {
     // The carrier that brings the ships in gives them their safe time itself.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00651A, 0x006528);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::safe_timer, FRESH_SAFE_TIME); nz_b(FRESH_SAFE_TIME);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::safe_timer, FRESH_SAFE_TIME);
     RC_JSR_L(0x006528, rc_player_icons_draw);
 
     // The variant's sprite, speed and box, and its fire words by mode.
     RC_LABEL(0x006528);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 3)); lsl_w(0, 3);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, RB(CPU.a[1] + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::base_speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::code, RW(CPU.a[1] + 2 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::attr, RB(CPU.a[1] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::base_speed, RB(CPU.a[1] + 1 + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + PlayerRecord::code, RW(CPU.a[1] + 2 + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[1] + 4 + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + PlayerRecord::box_left, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[1] + 4 + rc_sx_w(CPU.d[0])); move_l_m(CPU.a[6] + PlayerRecord::box_left, v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FIRE_WORDS_MODE0);
@@ -216,11 +216,11 @@ void first_run(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00655A, 0x00656E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, MODE_BYTE56);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1)); move_b_m_nf(CPU.a[6] + PlayerRecord::byte56, RB(CPU.a[2] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FIRE_WORDS_MODE1);
     RC_LABEL(0x00656E);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + PlayerRecord::fire_interval, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + PlayerRecord::word54, RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[0])));
     RC_RTS();
 }
 
@@ -263,9 +263,9 @@ void frame_order(RC_TAIL_SCOPE) {
         WB(CPU.a[6], v & ~(1u << CLEAR_MARK_BIT));
     }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0065EA, 0x0065FA);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));  // flags dropped for speed (set again before they are read)
-    WB(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[6] + PlayerRecord::base_speed));
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
+    move_b_m_nf(CPU.a[6] + PlayerRecord::speed, RB(CPU.a[6] + PlayerRecord::base_speed));
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_scroll_follow_mode, 1);
     RC_LABEL(0x0065FA);
     RC_TAIL_CALL(vxm_player_hit_check);
 }
@@ -288,21 +288,21 @@ inline void load_player(uint32_t choice, uint32_t tally, uint32_t init_words, ui
                         uint32_t points_rate, uint32_t shot_ptrs, uint32_t start, uint32_t lost,
                         uint32_t keep) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 4));
-    { const uint32_t v = RL(choice); WL(CPU.a[6] + PlayerRecord::variant, v); nz_l(v); }
+    { const uint32_t v = RL(choice); move_l_m(CPU.a[6] + PlayerRecord::variant, v); }
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, tally);
     for (uint32_t ofs : TALLY_LONGS) {
-        RC_CYC(vxm_t_clr(ofs ? EA_D16 : EA_IND, 4)); WL(CPU.a[0] + ofs, 0); nz_l(0);
+        RC_CYC(vxm_t_clr(ofs ? EA_D16 : EA_IND, 4)); clr_l_m(CPU.a[0] + ofs);
     }
     for (uint32_t ofs : TALLY_WORDS) {
-        RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] + ofs, 0); nz_w(0);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + ofs);
     }
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, init_words);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, variants);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, points_rate);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, shot_ptrs);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[5] = start; nz_l(start);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(lost); rc_set_w(CPU.d[6], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(keep); rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(5, start);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(6, RW(lost));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(7, RW(keep));
 }
 
 }  // namespace
@@ -339,21 +339,21 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006C64, 0x006C68);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     RC_LABEL(0x006C68);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFFFE); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFFFE);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POSE_CODES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(CPU.a[6] + PlayerRecord::code, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w_m(CPU.a[6] + PlayerRecord::code, v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::variant));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006C7A, 0x006C84);
     RC_CYC(vxm_t_mulu(CODE_PER_VARIANT, EA_IMM));                   // MULU #20,D1
-    CPU.d[1] = (CPU.d[1] & 0xFFFF) * CODE_PER_VARIANT; nz_l(CPU.d[1]);
+    mulu(1, CODE_PER_VARIANT);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(CPU.a[6] + PlayerRecord::code, CPU.d[1]);
     RC_LABEL(0x006C84);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POSE_BOXES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + PlayerRecord::box_top, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); move_l_m(CPU.a[6] + PlayerRecord::box_top, v); }
 
     // The points trickle: the rate's BCD long into the pending points, twice with the
     // second bullet set; a carry out of the top byte is lost.
@@ -363,11 +363,11 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006C9E, 0x006CF2);
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006CA4, 0x006CB6);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); WL(w_points_add, RL(w_p1_points_rate + POINTS_RATE_BCD));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); move_l_m_nf(w_points_add, RL(w_p1_points_rate + POINTS_RATE_BCD));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending1 + 4);
     RC_BRA_FWD(0x006CB4, 0x006CC6);
     RC_LABEL(0x006CB6);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); WL(w_points_add, RL(w_p2_points_rate + POINTS_RATE_BCD));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4)); move_l_m_nf(w_points_add, RL(w_p2_points_rate + POINTS_RATE_BCD));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_pending2 + 4);
     RC_LABEL(0x006CC6);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_points_add + 4);

@@ -60,16 +60,16 @@ inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TAS
 // MOVE.W (A0)+,d(A6)
 inline void path_w(uint32_t field) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
-    const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + field, v); nz_w(v);
+    const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(CPU.a[6] + field, v);
 }
 // MOVE.L (A0)+,d(A6)
 inline void path_l(uint32_t field) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
-    const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[6] + field, v); nz_l(v);
+    const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(CPU.a[6] + field, v);
 }
 // MOVE.L A0,d(A6)
 inline void store_a0(uint32_t field) {
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + field, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + field, CPU.a[0]);
 }
 // One animation frame from A0: countdown, code, size and the offsets long; the long +20
 // then points at the next frame.
@@ -89,16 +89,16 @@ inline void count_down(uint32_t field) {
 }  // namespace
 
 void vxm_player_death_start(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_scroll_follow_mode, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_scroll_follow_mode, 1);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006628, 0x006630);
     RC_JSR_L(0x006630, rc_hud_icons_draw);
     RC_LABEL(0x006630);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006638, 0x006640);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);
     RC_LABEL(0x006640);
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_stage_frames, 0); nz_l(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_stage_frames);
 
     // The player's pools reset; A1 its ship-lost flag (the other words by offset), A2 its
     // item counts, A3 its stock.
@@ -115,14 +115,14 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p2_items_a);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_lives);
     RC_LABEL(0x00667E);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 1); nz_w(1);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + KEEP_FROM_LOST, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[1], 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + KEEP_FROM_LOST, 1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #2,16(A1)
     add_w_m(CPU.a[1] + BLOCK_FROM_LOST, 2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], LOSS_SOUND); nz_w(LOSS_SOUND);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, LOSS_SOUND);
     RC_JSR_L(0x006696, rc_sound_script_start);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_items_lead, 0); nz_w(0);
-    RC_CYC(vxm_t_clr(EA_IND, 4)); WL(CPU.a[2], 0); nz_l(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_items_lead);
+    RC_CYC(vxm_t_clr(EA_IND, 4)); clr_l_m(CPU.a[2]);
 
     // The items at the ship: the special one on the last ship; else three, or as many
     // as the count word says, which then grows by one. The spawn keeps D0 and D7.
@@ -134,10 +134,10 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
     RC_LABEL(0x0066AE);
     RC_CYC(VXM_T_MOVEQ); moveq(0, ITEM);
     RC_CYC(VXM_T_MOVEQ); moveq(7, OVERRIDE_ITEMS);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[1] + OVERRIDE_FROM_LOST));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[1] + OVERRIDE_FROM_LOST));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0066B6, 0x0066C0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[1] + COUNT_FROM_LOST); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(CPU.a[1] + COUNT_FROM_LOST));
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,12(A1)
     add_w_m(CPU.a[1] + COUNT_FROM_LOST, 1);
     RC_LABEL(0x0066C0);
@@ -149,20 +149,20 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x0066CC);
     RC_BSR(0x0066D0, rc_player_sparks_burst);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], DOWN_STATUS); nz_w(DOWN_STATUS);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[6], DOWN_STATUS);
     // The variant's explosion, then the path from its start.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = DOWN_ANIMS;
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DOWN_ANIMS);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[0])));
     animation_frame();
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + PATH_A, START_PATH_AB); nz_l(START_PATH_AB);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + PATH_C, START_PATH_C); nz_l(START_PATH_C);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = DOWN_PATH;
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + PATH_A, START_PATH_AB);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + PATH_C, START_PATH_C);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DOWN_PATH);
     store_a0(PlayerRecord::path_ptr);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PATH_COUNTDOWN, 1); nz_w(1);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PATH_D, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + PATH_COUNTDOWN, 1);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PATH_D);
     RC_BRA_FOLDED();                                              // BRA.W to the down step
     RC_TAIL_CALL(vxm_player_down);
 }
@@ -175,9 +175,9 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     // The explosion: the next frame when the countdown runs out, until a frame with code 0.
     count_down(COUNTDOWN);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006D2A, 0x006D4A);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::code));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::code));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006D30, 0x006D4A);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + ANIM_PTR);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + ANIM_PTR));
     animation_frame();
 
     // The path: the next entry when its countdown runs out; a negative first word ends
@@ -185,7 +185,7 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_LABEL(0x006D4A);
     count_down(PATH_COUNTDOWN);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006D4E, 0x006D6A);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + PlayerRecord::path_ptr);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + PlayerRecord::path_ptr));
     path_w(PATH_A);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x006D58, 0x006D6C);
     path_w(PATH_B);
@@ -195,7 +195,7 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_LABEL(0x006D6A);
     RC_RTS();
     RC_LABEL(0x006D6C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + COUNTDOWN, FINAL_COUNTDOWN); nz_w(FINAL_COUNTDOWN);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + COUNTDOWN, FINAL_COUNTDOWN);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #2,(A6)
     { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, COUNTDOWN_BIT); WB(CPU.a[6], v | (1u << COUNTDOWN_BIT)); }
 
@@ -219,10 +219,10 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     // one cleared, or also one lower with the second bullet set; never below 0.
     RC_LABEL(0x006DA2);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::level_a); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::level_a + 2); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
+    move_w(1, RW(CPU.a[6] + PlayerRecord::level_a + 2));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DAE, 0x006DCA);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x006DB2, 0x006DB6);
@@ -254,29 +254,29 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     // One bomb more for each new ship, up to 6.
     RC_LABEL(0x006DE2);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::bombs_per_ship); rc_set_b(CPU.d[2], v); nz_b(v); }
+    move_b(2, RB(CPU.a[6] + PlayerRecord::bombs_per_ship));
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], MAX_BOMBS_PER_SHIP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006DEA, 0x006DEE);
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 1);
 
     // The record cleared but for what the next ship inherits.
     RC_LABEL(0x006DEE);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[3], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & KEPT_STATUS); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(3, RW(CPU.a[6]));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, KEPT_STATUS);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::mode); rc_set_w(CPU.d[4], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
+    move_w(4, RW(CPU.a[6] + PlayerRecord::mode));
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[6]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, PlayerRecord::size / 4 - 1);
     RC_LABEL(0x006DFC);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));
     RC_DBRA(7, 0x006DFE, 0x006DFC);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[3]); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[4]); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::level_a, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::level_a + 2, CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::bombs_per_ship, CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_bullet_hold, BULLET_HOLD_AFTER_LOSS); nz_w(BULLET_HOLD_AFTER_LOSS);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::mode, CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::level_a, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::level_a + 2, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::bombs_per_ship, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_hold, BULLET_HOLD_AFTER_LOSS);
     // The slot is free from the next pass on.
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);
     RC_RTS();
 }

@@ -29,7 +29,7 @@ inline void clear_hit_bit() {
 }  // namespace
 
 void vxm_player_hit_check(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0065FE, 0x006614);
     clear_hit_bit();
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + PlayerRecord::safe_timer), SAFE_HELD);
@@ -50,7 +50,7 @@ void vxm_player_hit_check(RC_TAIL_SCOPE) {
 }
 
 void vxm_player_hold(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::safe_timer));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006FC4, 0x006FD6);
     clear_hit_bit();
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + PlayerRecord::safe_timer), SAFE_HELD);

@@ -41,9 +41,9 @@ inline void clamp_x_min() {
 }
 // TST.W (slot 1 +62).L ; BEQ.S ; CLR.W (w_scroll_follow_mode).L
 inline void edge_ends_follow() {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(EDGE_ENDS_FOLLOW));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(EDGE_ENDS_FOLLOW));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_scroll_follow_mode, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_scroll_follow_mode);
 }
 // CMPI.W #limit,24(A6) ; BEQ.S ; ADDQ.W / SUBQ.W #1,24(A6): the bank one step further.
 inline void tilt_toward(int32_t limit) {
@@ -58,7 +58,7 @@ inline void tilt_toward(int32_t limit) {
 
 void vxm_player_move(RC_TAIL_SCOPE) {
     // The player's controls, A0 at them and A1 at the frame's x-movement word.
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006694, 0x0066AA);
     RC_JSR_L(0x00669C, rc_input_read_p1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls);
@@ -69,22 +69,22 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2_dx);
     RC_LABEL(0x0066BC);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[1], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
 
     // While shots are barred the buttons count neither held nor pressed, and the ship is
     // safe.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), NO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0066C6, 0x0066D2);
-    RC_CYC(vxm_t_andi(EA_IND, 2)); { const uint32_t v = RW(CPU.a[0]) & NO_BUTTONS; WW(CPU.a[0], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::safe_timer, SAFE_HELD); nz_b(SAFE_HELD);
+    RC_CYC(vxm_t_andi(EA_IND, 2)); andi_w_m(CPU.a[0], NO_BUTTONS);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::safe_timer, SAFE_HELD);
 
     RC_LABEL(0x0066D2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); { const uint32_t v = RB(CPU.a[0]); rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x000F); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = STICK_DIRS;
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(0, RB(CPU.a[0]));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x000F);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(3, STICK_DIRS);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));
-    { const uint32_t v = RB(CPU.a[3] + rc_sx_w(CPU.d[0])); WB(CPU.a[6] + PlayerRecord::dir, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[3] + rc_sx_w(CPU.d[0])); move_b_m(CPU.a[6] + PlayerRecord::dir, v); }
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0066E4, 0x0066FE);
     // No direction: the bank levels out and the ship stays.
     RC_JSR_L(0x0066EC, rc_w24_toward_zero);
@@ -95,8 +95,8 @@ void vxm_player_move(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x0066FE);
     RC_JSR_L(0x006704, rc_obj_move);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::move_y, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::move_y, CPU.d[3]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + PlayerRecord::x));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + PlayerRecord::y));
     // The y edges, and the bank toward the side the ship flies to.
@@ -129,7 +129,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00677A, 0x006790);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], X_MAX);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x006780, 0x0067A8);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, X_MAX);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2)); sub_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, X_MAX);
@@ -145,19 +145,19 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_LABEL(0x0067A8);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), SPECIAL_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067AE, 0x0067EA);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::shake_index); rc_set_b(CPU.d[0], v); nz_b(v); }
+    move_b(0, RB(CPU.a[6] + PlayerRecord::shake_index));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067B6, 0x0067C8);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[3] = SHAKE_OFFSETS;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(3, SHAKE_OFFSETS);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[3] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[1], v); nz_w(v); }
+    move_w(1, RW(CPU.a[3] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + PlayerRecord::off_x, CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_D16, 1));
     sub_b_m(CPU.a[6] + PlayerRecord::shake_index, 2);
     RC_LABEL(0x0067C8);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_cancel_blocker));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067CE, 0x0067D8);
     RC_CYC(vxm_t_addi(EA_IND, 2)); subi_w_m(CPU.a[1], PUSH);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, PUSH);
@@ -167,8 +167,8 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     clamp_x_min();
 
     RC_LABEL(0x0067EA);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::x, CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::y, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::x, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::y, CPU.d[3]);
 
     // Auto-fire: with button 3 held, button 1 is newly pressed on odd frames only.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), AUTO_FIRE_BIT);

@@ -30,7 +30,7 @@ constexpr uint32_t COUNTDOWN = 2, RELOAD = 3, CODE = 4, X = 6, Y = 8, DX = 10, D
 // The player's table into An by byte +7 of the task record.
 inline void table_of_player(int an) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[an] = w_player_sparks1;
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
@@ -50,35 +50,35 @@ inline void spark_add(int dn, uint32_t field) {
 }
 // MOVE.W Dn,d(A3)
 inline void spark_store(int dn, uint32_t field) {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[3] + field, CPU.d[dn]); nz_w(CPU.d[dn]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[3] + field, CPU.d[dn]);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     table_of_player(0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_random_index); rc_set_w(CPU.d[6], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(6, RW(w_random_index));
     RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x007376);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007378, 0x0073B6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], ACTIVE); CPU.a[0] += 2; nz_w(ACTIVE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), ACTIVE);
     // A random animation rate, then the first code.
     RC_JSR_L(0x007384, rc_random_tab64a);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(5, CODE_MASK);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & CPU.d[5]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(6, CPU.d[5]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_POSTINC, 2));                   // MOVE.W codes(PC,D6.W),(A0)+
-    { const uint32_t v = RW(SPARK_CODES + rc_sx_w(CPU.d[6])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
+    { const uint32_t v = RW(SPARK_CODES + rc_sx_w(CPU.d[6])); move_w_m(rc_postinc(0, 2), v); }
     // At the ship, in a random direction at a random speed.
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));
-    { const uint32_t v = RL(CPU.a[6] + X); WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
+    { const uint32_t v = RL(CPU.a[6] + X); move_l_m(rc_postinc(0, 4), v); }
     RC_JSR_L(0x00739E, rc_random_byte2);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[0]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[0]);
     RC_JSR_L(0x0073A8, rc_random_tab128);
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, MIN_SPEED);
     RC_JSR_L(0x0073B0, rc_velocity_256);
@@ -94,20 +94,20 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
 
 RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     table_of_player(3);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], SPARK_ATTR); nz_w(SPARK_ATTR);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], SPARK_SIZE_WORD); nz_w(SPARK_SIZE_WORD);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, SPARK_ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, SPARK_SIZE_WORD);
     RC_CYC(VXM_T_MOVEQ); moveq(7, SPARKS - 1);
     RC_LABEL(0x0072E4);
     // The free records (bit 15 clear) before the next that can stop.
     vxm_free_records_in_one_step(VxmFreeRun{3, SPARK_SIZE, 0, 2, ACTIVE, -1, VXM_FREE_TURN, 0x007340});
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[3]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0072E6, 0x00733C);
     // The animation: a step when the countdown runs out; the last code frees the spark.
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,2(A3)
     sub_b_m(CPU.a[3] + COUNTDOWN, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0072EC, 0x007300);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
-    { const uint32_t v = RB(CPU.a[3] + RELOAD); WB(CPU.a[3] + COUNTDOWN, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[3] + RELOAD); move_b_m(CPU.a[3] + COUNTDOWN, v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // ADDQ.W #1,4(A3)
     add_w_m(CPU.a[3] + CODE, 1);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[3] + CODE), LAST_CODE);
@@ -125,14 +125,14 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], LIMIT_X);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x007322, 0x00733A);
     // Drawn centred on its position.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[6]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[6]);
     spark_w(2, CODE);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, CENTRE);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, CENTRE);
     RC_JSR_L(0x007338, rc_staging_b_add_regs);
     RC_BRA_FWD(0x007338, 0x00733C);
     RC_LABEL(0x00733A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[3], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[3]);
     RC_LABEL(0x00733C);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] += SPARK_SIZE;
     RC_DBRA(7, 0x007340, 0x0072E4);

@@ -42,23 +42,23 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
         WB(CPU.a[6] + 1, v | (1u << STARTED_BIT));
     }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006E46, 0x006E8C);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullet_cancel_obj;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullet_cancel_obj);
     RC_CYC(VXM_T_MOVEQ); moveq(7, CANCEL_RECORDS - 1);
     RC_LABEL(0x006E50);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += CANCEL_STRIDE;
     RC_DBRA(7, 0x006E56, 0x006E50);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006E62, 0x006E6A);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);
     RC_LABEL(0x006E6A);
     RC_CYC(vxm_t_andi(EA_IND, 2));
-    { const uint32_t v = RW(CPU.a[6]) & SPECIAL_MARKS_OFF; WW(CPU.a[6], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::safe_timer, 1); nz_b(1);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::fire_wait, 0); nz_w(0);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::path_ptr, 0); nz_w(0);
+    andi_w_m(CPU.a[6], SPECIAL_MARKS_OFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::safe_timer, 1);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::fire_wait);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::path_ptr);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                          // MOVE.B 29(A6),2(A6)
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::variant + 1); WB(CPU.a[6] + PlayerRecord::attr, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::variant + 1); move_b_m(CPU.a[6] + PlayerRecord::attr, v); }
     test_player();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006E86, 0x006E8C);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #3,2(A6)
@@ -68,9 +68,9 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #4,(A6)
     { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, HIT_BIT); WB(CPU.a[6], v & ~(1u << HIT_BIT)); }
     RC_JSR_L(0x006E96, rc_w24_toward_zero);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::speed, FLIGHT_SPEED); nz_b(FLIGHT_SPEED);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::speed, FLIGHT_SPEED);
     RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006EA4, 0x006EA8);
     RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE_SET_B);
     RC_LABEL(0x006EA8);
@@ -78,7 +78,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006EAE, 0x006EC4);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::x), OUT_X);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x006EB6, 0x006EF2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::speed, EXIT_SPEED_DIR); nz_w(EXIT_SPEED_DIR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::speed, EXIT_SPEED_DIR);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_obj_move);                       // JMP: the mover's RTS ends the frame
 
     RC_LABEL(0x006EC4);
@@ -92,7 +92,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], ARRIVED);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x006EE0, 0x006EF2);
     RC_JSR_L(0x006EE8, rc_dir_to_point_64);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::dir, CPU.d[1]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::dir, CPU.d[1]);
     RC_JSR_L(0x006EF2, rc_obj_move);
     RC_LABEL(0x006EF2);
     RC_BRA_BODY(0x006EF2, 0x006C5E, vxm_player_frame_end);         // BRA.W back to the frame ending

@@ -52,7 +52,7 @@ inline void seq_w(int dn, uint32_t field) {
 }
 // LEA table(PC),A2 ; MOVE.W 0(A2,D7.W),D2: the code at the table plus the offset in D7.
 inline void table_code(uint32_t table) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = table;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, table);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[7]));
     rc_set_w(CPU.d[2], v);
@@ -60,7 +60,7 @@ inline void table_code(uint32_t table) {
 }
 // TST.B 7(A5)
 inline void test_player() {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER));
 }
 // BTST #bit,61(A6)
 inline void test_gate(uint32_t bit) {
@@ -71,8 +71,8 @@ inline void test_gate(uint32_t bit) {
 }  // namespace
 
 RC_ROUTINE(0x007776, rc_player_type_select) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_raw_controls + 1;     // player 1's newly pressed
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_type_sequence;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_raw_controls + 1);  // player 1's newly pressed
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_type_sequence);
 
     // The twelve sprites. The adder keeps every register, so each sprite loads only what
     // differs from the one before.
@@ -133,14 +133,14 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078AE, 0x0078D6);
     // Player 1: the pressed bits cleared, then the sequence's hold and lock.
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[1] + SEQ_PRESSED_P1);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + SEQ_STATE_P1), STATE_HOLD);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078BA, 0x0078C0);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
     RC_LABEL(0x0078C0);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P1));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[1] + SEQ_LOCK_P1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0078C4, 0x007912);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p1_controls);
@@ -150,15 +150,15 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
 
     RC_LABEL(0x0078D6);
     // Player 2: the same on its own input byte and sequence fields.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_raw_controls + 3;
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, 0); nz_b(0);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_raw_controls + 3);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[1] + SEQ_PRESSED_P2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + SEQ_STATE_P2), STATE_HOLD);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0078E6, 0x0078EC);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
     RC_LABEL(0x0078EC);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[1] + SEQ_LOCK_P2));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[1] + SEQ_LOCK_P2));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0078F0, 0x007912);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_p2_controls);
@@ -170,31 +170,31 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     // until a step changes one.
     RC_LABEL(0x007912);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[0]); rc_set_b(CPU.d[2], v); nz_b(v); }
+    move_b(2, RB(CPU.a[0]));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::variant); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::mode); rc_set_w(CPU.d[6], v); nz_w(v); }
+    move_w(6, RW(CPU.a[6] + PlayerRecord::mode));
     test_gate(GATE_UP_DOWN);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007922, 0x00792E);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[2]); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & BUTTONS); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, BUTTONS);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00792A, 0x0079A0);              // a button confirms
     RC_LABEL(0x00792E);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[2]); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & STICK); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(1, CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, STICK);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007934, 0x00799E);
     test_gate(GATE_UP_DOWN);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00793E, 0x007970);
 
     // Up and down, unless the sequence blocks them; up first.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::shake_index); rc_set_b(CPU.d[3], v); nz_b(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[3], CPU.d[3] & GATE_UD_BLOCK); nz_b(CPU.d[3]);
+    move_b(3, RB(CPU.a[6] + PlayerRecord::shake_index));
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(3, GATE_UD_BLOCK);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x007948, 0x00799E);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_UP);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00794E, 0x00795A);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007952, 0x00799E);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
     RC_BRA_FWD(0x007956, 0x0079A0);
@@ -214,14 +214,14 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00797C, 0x00799E);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_LEFT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007982, 0x00798E);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007986, 0x00799E);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
     RC_BRA_FWD(0x00798A, 0x0079A0);
     RC_LABEL(0x00798E);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], BIT_RIGHT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007992, 0x00799E);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x007996, 0x00799E);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);
     RC_BRA_FWD(0x00799A, 0x0079A0);
@@ -233,25 +233,25 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     test_player();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0079A4, 0x0079D4);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(SLOT56_WORD_P1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P1, CPU.d[1]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[1] + SEQ_PRESSED_P1, CPU.d[1]);
     RC_JSR_L(0x0079B6, rc_player_pool_reset_p1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[6]); nz_w(CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, CPU.d[7]); nz_b(CPU.d[7]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p1_shot_list;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p1_subrecs;
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::variant, CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::mode, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::attr, CPU.d[7]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p1_shot_list);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p1_subrecs);
     RC_BRA_FWD(0x0079D0, 0x007A0A);
     RC_LABEL(0x0079D4);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(SLOT56_WORD_P2);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[1] + SEQ_PRESSED_P2, CPU.d[1]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[1] + SEQ_PRESSED_P2, CPU.d[1]);
     RC_JSR_L(0x0079EA, rc_player_pool_reset_p2);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::variant, CPU.d[7]); nz_w(CPU.d[7]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + PlayerRecord::mode, CPU.d[6]); nz_w(CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[7]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::variant, CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::mode, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[7]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, P2_COLOUR);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + PlayerRecord::attr, CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p2_shot_list;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_p2_subrecs;
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::attr, CPU.d[2]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p2_shot_list);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_subrecs);
 
     // Either player: the special mode and the fire and path words cleared, the shots
     // off, both sub-records re-armed.
@@ -262,11 +262,11 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::path_ptr);
     RC_CYC(VXM_T_MOVEQ); moveq(2, ShotRecord::count - 1);
     RC_LABEL(0x007A1A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[2], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[2]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += ShotRecord::size;
     RC_DBRA(2, 0x007A20, 0x007A1A);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[3], SUB_ON); nz_w(SUB_ON);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[3] + PlayerSubRecord::size, SUB_ON); nz_w(SUB_ON);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[3], SUB_ON);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + PlayerSubRecord::size, SUB_ON);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_RTS();
 }

@@ -45,7 +45,7 @@ static_assert(AREA_T0.p1 == 0x102EF6 && AREA_T1.p1 == 0x1030FE && AREA_T2.p2 == 
 
 // MOVE.W #status,(A0)+
 inline void claim(uint32_t status) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], status); CPU.a[0] += 2; nz_w(status);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), status);
 }
 // MOVEA.L An,Am
 inline void movea(int dst, int src) { RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[dst] = CPU.a[src]; }
@@ -53,23 +53,23 @@ inline void movea(int dst, int src) { RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a
 // The common start: A0 := the area, A2 := the shot-count pointer, D7 := N, D0 := the
 // level's offset in a template table; Z set for mode 0.
 inline void start(const Area& area) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = area.p1;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(w_p1_shot_count_ptr);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, area.p1);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p1_shot_count_ptr));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER));
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = area.p2;
-        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(w_p2_shot_count_ptr);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, area.p2);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p2_shot_count_ptr));
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[2]); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(CPU.a[2]));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::level_a));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::mode));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
 }
 
 // TST.W (w_fx_level).L ; BNE.S keep ; CMPI.W #limit,Dn ; BLS.S keep ; MOVEQ #limit,Dn
 inline void cap_counter(int dn, uint32_t limit) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));
     if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[dn], limit);
     if (RC_BCC_FOLDED(vxm_cond(CC_LS))) { return; }
@@ -78,8 +78,8 @@ inline void cap_counter(int dn, uint32_t limit) {
 
 // LEA table(PC),A1 ; MOVEA.L 0(A1,D0.W),A1: the level's template.
 inline void template_of(uint32_t table) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = table;
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, table);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
 }
 
 // loop: TST.W (A0) ; BPL.S found ; LEA 40(A0),A0 ; DBRA Dn,loop. True with A0 at the
@@ -87,7 +87,7 @@ inline void template_of(uint32_t table) {
 template <uint32_t DbraAt>
 inline bool find_free(int dn) {
     for (;;) {
-        RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+        RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
         if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
         if (!RC_DBRA_LOOPS(dn, DbraAt, DbraAt - 8)) return false;
@@ -99,9 +99,9 @@ inline bool find_free(int dn) {
 template <uint32_t DbraAt>
 inline bool find_free_pair() {
     for (;;) {
-        RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+        RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
         if (!RC_BCC_FOLDED(vxm_cond(CC_MI))) {
-            RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + ShotRecord::size));
+            RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[0] + ShotRecord::size));
             if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         }
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PAIR_STRIDE;
@@ -113,7 +113,7 @@ inline bool find_free_pair() {
 inline void burst_check() {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::level_a), TOP_LEVEL);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + BURST_LEFT, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + BURST_LEFT);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #3,(A6)
     const uint32_t v = RB(CPU.a[6]);
     vxm_flag_btst(v, BURST_BIT);
@@ -146,9 +146,9 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         template_of(TEMPLATES_T0_M0);
         movea(3, 1);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[0] + SECOND_GROUP;
+        RC_CYC(vxm_t_lea(EA_D16)); lea(4, CPU.a[0] + SECOND_GROUP);
         cap_counter(7, 3);
-        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[7]); nz_w(CPU.d[6]);
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[7]);
         if (find_free<0x006A9C>(7)) {
             claim(0x8000);
             RC_BSR(0x006AA8, rc_shot_init_b);
@@ -156,7 +156,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
         movea(0, 4);
         if (!find_free<0x006AC0>(6)) {
             burst_check();
-            RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+            RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
             if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
                 RC_BRA_FOLDED();
                 RC_TAIL_CALL(vxm_player_frame_end);
@@ -175,7 +175,7 @@ RC_ROUTINE(0x006A40, rc_player_shots_type0) {
         claim(0x8000);
         RC_BSR(0x006A70, rc_shot_init);
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x000C); nz_w(0x000C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x000C);
     RC_JSR_L(0x006B24, rc_sound_script_start);
     RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
@@ -208,7 +208,7 @@ RC_ROUTINE(0x006B2A, rc_player_shots_type1) {
         claim(0x8001);
         RC_BSR(0x006B5A, rc_shot_init);
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0010); nz_w(0x0010);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0010);
     RC_JSR_L(0x006BFA, rc_sound_script_start);
     RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
@@ -250,7 +250,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         claim(0x8002);
         RC_BSR(0x006C30, rc_shot_init);
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0014); nz_w(0x0014);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0014);
     RC_JSR_L(0x006C6E, rc_sound_script_start);
     RC_BRA_FOLDED();
     RC_TAIL_CALL(vxm_player_frame_end);
@@ -270,12 +270,12 @@ enum class YSign { plus, minus };
 // MOVEA.L (A1)+,A2 ; the attribute (MOVE.W (A1)+,(A0)+, or + 4 through D0) ; the code of
 // the frame phase; the phase advanced for a leading shot.
 inline void head(uint32_t attr_add, Frame frame) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[2] = RL(CPU.a[1]); CPU.a[1] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(2, RL(CPU.a[1])); CPU.a[1] += 4;
     if (attr_add) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, attr_add);
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[0]); CPU.a[0] += 2; nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[0]);
     } else {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
         const uint32_t v = RW(CPU.a[1]);
@@ -286,12 +286,12 @@ inline void head(uint32_t attr_add, Frame frame) {
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + SHOT_FRAME));
     RC_CYC(vxm_t_move(EA_D8X, EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); move_w_m(rc_postinc(0, 2), v); }
     if (frame == Frame::keep) return;
     // CMPI.W #4,D0 ; BNE.S next ; CLR.W 46(A6) ; BRA.S done ; next: ADDQ.W #2,46(A6)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-        RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + SHOT_FRAME, 0); nz_w(0);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + SHOT_FRAME);
         RC_BRA_FOLDED();
     } else {
         RC_CYC(vxm_t_addq(EA_D16, 2));
@@ -303,19 +303,19 @@ inline void head(uint32_t attr_add, Frame frame) {
 // mirrored shots), then the 16 copied bytes and the speed byte.
 inline void position_and_body(YSign y) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(1, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(1, RW(CPU.a[6] + PlayerRecord::x));
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
     if (y == YSign::plus) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
+        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(1, v); }
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(1, RW(CPU.a[6] + PlayerRecord::y));
     } else {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + PlayerRecord::y));
         RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
-        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], vxm_flags_sub(v, CPU.d[1], 2, 1)); }
+        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; sub_w(1, v); }
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
     for (int i = 0; i < 4; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         const uint32_t v = RL(CPU.a[1]);
@@ -343,7 +343,7 @@ inline void direction_copy() {
 }
 // MOVE.B D2,(A0)+
 inline void direction_from_d2() {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[2]); CPU.a[0] += 1; nz_b(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);
 }
 // MOVE.B (A1)+,D2
 inline void template_direction_to_d2() {
@@ -367,7 +367,7 @@ inline void tail(bool toggle) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[1]); CPU.a[0] += 1; nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     if (toggle) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #1,60(A6)
         const uint32_t v = RB(CPU.a[6] + SHOT_ALT) ^ 1;
@@ -375,10 +375,10 @@ inline void tail(bool toggle) {
         nz_b(v);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
-    { const uint32_t v = RB(CPU.a[6] + SHOT_ALT); WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + SHOT_ALT); move_b_m(rc_postinc(0, 1), v); }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::attr); WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::attr); move_b_m(rc_postinc(0, 1), v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]);
     for (int i = 0; i < 2; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         const uint32_t v = RL(CPU.a[1]);
@@ -415,7 +415,7 @@ RC_ROUTINE(0x0074BE, rc_shot_init_b_mirror) {
     head(4, Frame::keep);
     position_and_body(YSign::minus);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 1;                    // ADDQ.L #1,A1: past the direction
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); WB(CPU.a[0], 1); CPU.a[0] += 1; nz_b(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 1);
     tail(false);
     RC_RTS();
 }
@@ -427,11 +427,11 @@ RC_ROUTINE(0x0074F0, rc_shot_init_pair_a) {
     position_and_body(YSign::plus);
     template_direction_to_d2();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
+    move_b(1, RB(CPU.a[6] + SHIP_DIR));
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x28);
     if (!RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         half_level_d1();
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); rc_set_b(CPU.d[2], 0xFE); nz_b(0xFE);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); move_b(2, 0xFE);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(2, CPU.d[1]);
     }
     direction_from_d2();
@@ -446,7 +446,7 @@ RC_ROUTINE(0x00756C, rc_shot_init_pair_b) {
     position_and_body(YSign::minus);
     template_direction_to_d2();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + SHIP_DIR); rc_set_b(CPU.d[1], v); nz_b(v); }
+    move_b(1, RB(CPU.a[6] + SHIP_DIR));
     bool lean = false;
     if (!RC_BCC_FOLDED(vxm_cond(CC_LE))) {
         RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 0x18);

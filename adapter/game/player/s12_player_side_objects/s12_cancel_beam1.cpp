@@ -194,7 +194,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00B5D8, 0x00B612);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
-    RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] = CPU.a[0] + rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(2, CPU.a[0] + rc_sx_w(CPU.d[1]));
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], kSegmentHead);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     ahead_of_anchor();
@@ -264,7 +264,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x00B6B8, 0x00B742);
     RC_LABEL(0x00B6B8);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kSegOffset));
-    RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] = CPU.a[0] + rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(2, CPU.a[0] + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], kSegmentHead);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[2]);

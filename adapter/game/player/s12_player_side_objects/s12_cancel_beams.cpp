@@ -221,7 +221,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00C1E0, 0x00C21E);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
-    RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] = CPU.a[0] + rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(2, CPU.a[0] + rc_sx_w(CPU.d[1]));
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], st.segment_head);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     anchor_plus(kAheadLong);
@@ -295,7 +295,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_BRA_FWD(0x00C2E4, 0x00C37A);
     RC_LABEL(0x00C2E6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kSegOffset));
-    RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] = CPU.a[0] + rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(2, CPU.a[0] + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[1], st.segment_head);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + kX, CPU.d[2]);

@@ -87,7 +87,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     RC_LABEL(0x00ADDE);
     frame_word(a6 + kSize);
     frame_long(a6 + kOffsets);
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[5] + kOpeningPtr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kOpeningPtr, CPU.a[0]);
     RC_LABEL(0x00ADF2);
     RC_RTS();
 
@@ -136,7 +136,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
         nz_b(v);
     }
     RC_LABEL(0x00AE66);
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(a6 + kAnimPtr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(a6 + kAnimPtr, CPU.a[0]);
     RC_LABEL(0x00AE6A);
     RC_RTS();
 }
@@ -230,11 +230,11 @@ void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x00AD50, rc_c976_state_dispatch) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bullet_cancel_obj);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00AD58, 0x00AD5C);
     RC_RTS();
     RC_LABEL(0x00AD5C);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 7); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 7);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x00AD64, 0x00AD68 + rc_sx_w(CPU.d[0]));

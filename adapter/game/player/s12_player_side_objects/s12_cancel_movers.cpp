@@ -46,7 +46,7 @@ inline void take_l(uint32_t to) {
 // MOVE.B D1,27(A6) ; BSET #2,(A6).
 inline void mirror_heading() {
     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);                                         // NEG.B D1
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kHeading, CPU.d[1]);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kBounced);
 }

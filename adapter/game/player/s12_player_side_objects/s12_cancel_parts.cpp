@@ -36,25 +36,25 @@ inline void append_sprite() {
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, a6 + 2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a6 + 2); if (room) WL(CPU.a[0], v); nz_l(v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 6)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(a6 + 12), CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 12));  // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16; RC_DROPPED_FLAGS(nz_l(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + 8)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(RW(a6 + 14), CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + RW(a6 + 14));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(0, RW(a6 + 6));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w_nf(0, RW(a6 + 12));
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(0, RW(a6 + 8));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w_nf(0, RW(a6 + 14));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) WW(CPU.a[0] + 8, v); nz_w(v);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[0]);
 }
 
 void part_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[3] + kSlideIndex));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00D7E8, 0x00D7FE);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, CANCEL_SLIDE);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1] + rc_sx_w(CPU.d[0]))); RC_DROPPED_FLAGS(nz_w(CPU.d[1]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(1, RW(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                            // SUB.W D1,(A3)
     sub_w_m(CPU.a[3], CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #2,50(A3)
@@ -65,7 +65,7 @@ void part_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x00D7FE);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[3] - 6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kWobbleIndex));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[1]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 4);
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00D80A, 0x00D80E);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
@@ -102,7 +102,7 @@ RC_ROUTINE(0x00C0C0, rc_00c0c0) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kCode, RW(CPU.a[1] + kRecordBytes + kPartCode));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kRecordBytes + kSize, 0x0407);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + kRecordBytes + kOffsets, 0xFE00F200);
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + 24, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + 24, CPU.a[0]);
     RC_BRA_TAIL(rc_cancel_part_step);
 }
 

@@ -32,13 +32,11 @@ constexpr uint32_t kTimerReload = 25;
 
 // MOVE.L A3,-(A7) / MOVEA.L (A7)+,A3
 inline void push_a3() {
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));  // flags dropped for speed (set again before they are read)
-    CPU.a[7] -= 4;
-    WL(CPU.a[7], CPU.a[3]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[3]);
 }
 inline void pop_a3() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4));
-    CPU.a[3] = RL(CPU.a[7]);
+    movea_l(3, RL(CPU.a[7]));
     CPU.a[7] += 4;
 }
 
@@ -93,34 +91,28 @@ void fire_decision(RC_TAIL_SCOPE, void (*firing)(RcCallScope)) {
 // call or branch out between; every X before the last ADD is set again by a later one.
 inline void orbit_place() {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); WL(CPU.a[6] + kX, RL(CPU.a[4] + kPlPos));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BCLR #2,3(A6); flags dropped for speed (set again before they are read)
-    v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v & ~4u);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                              // flags dropped for speed (set again before they are read)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 63; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));                             // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                              // AND.B D1,D2; flags dropped for speed (set again before they are read)
-    rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kX, RL(CPU.a[4] + kPlPos));
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m_nf(CPU.a[6] + kAttr + 1, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 63);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); and_b_nf(2, CPU.d[1]);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[2], 32);
     if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) {                                                              // BLS.S not taken
-        RC_CYC(vxm_t_bset_mem(EA_D16, true));                       // BSET #2,3(A6); flags dropped for speed (set again before they are read)
-        v = RB(CPU.a[6] + kAttr + 1); WB(CPU.a[6] + kAttr + 1, v | 4u);
-        RC_CYC(vxm_t_clr(EA_DN, 1)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[2], 1)); rc_set_b(CPU.d[2], 0u - CPU.d[2]);   // NEG.B D2; flags dropped for speed (set again before they are read)
-        RC_CYC(vxm_t_addi(EA_DN, 1)); RC_DROPPED_FLAGS((void)vxm_flags_add(64, CPU.d[2], 1, 1)); rc_set_b(CPU.d[2], CPU.d[2] + 64);  // ADDI.B #64,D2; flags dropped for speed (set again before they are read)
-        RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; RC_DROPPED_FLAGS(nz_l(CPU.d[3]));                          // flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m_nf(CPU.a[6] + kAttr + 1, 2);
+        RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b_nf(2);   // NEG.B D2
+        RC_CYC(vxm_t_addi(EA_DN, 1)); add_b_nf(2, 64);  // ADDI.B #64,D2
+        RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 1);
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A2,D2.W),4(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); WW(CPU.a[6] + kCode, v); RC_DROPPED_FLAGS(nz_w(v));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);   // ADD.W D2,D2; flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A3,D2.W),D0; flags dropped for speed (set again before they are read)
-    rc_set_w(CPU.d[0], RW(CPU.a[3] + rc_sx_w(CPU.d[2])));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D0,6(A6); flags dropped for speed (set again before they are read)
-    v = RW(CPU.a[6] + kX); WW(CPU.a[6] + kX, (v + CPU.d[0]) & 0xFFFF);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 2(A3,D2.W),D0; flags dropped for speed (set again before they are read)
-    rc_set_w(CPU.d[0], RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2])));
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                // ADD.W D2,D2
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                    // MOVE.W 0(A2,D2.W),4(A6)
+    v = RW(CPU.a[2] + rc_sx_w(CPU.d[2])); move_w_m_nf(CPU.a[6] + kCode, v);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                // ADD.W D2,D2
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(0, RW(CPU.a[3] + rc_sx_w(CPU.d[2])));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m_nf(CPU.a[6] + kX, CPU.d[0]);  // ADD.W D0,6(A6)
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w_nf(0, RW(CPU.a[3] + 2 + rc_sx_w(CPU.d[2])));
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[3]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_neg(CPU.d[0], 2)); rc_set_w(CPU.d[0], 0u - CPU.d[0]);   // NEG.W D0; flags dropped for speed (set again before they are read)
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w_nf(0);   // NEG.W D0
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(CPU.a[6] + kY, CPU.d[0]);
@@ -132,13 +124,13 @@ inline void spread_code() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_CODES);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A0,D0.W),4(A6)
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(CPU.a[6] + kCode, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w_m(CPU.a[6] + kCode, v); }
 }
 
 // MOVE.B 0(A0,D1.W),D3: a byte of a kind-1 table by the up and down bits.
 inline void table_byte_d3() {
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1));
-    rc_set_b(CPU.d[3], RB(CPU.a[0] + rc_sx_w(CPU.d[1]))); nz_b(CPU.d[3]);
+    move_b(3, RB(CPU.a[0] + rc_sx_w(CPU.d[1])));
 }
 // SUB.B D3,<timer>: true when the timer was below the amount.
 inline bool timer_borrows(uint32_t timer) {
@@ -210,7 +202,7 @@ RC_ROUTINE(0x00E0AE, rc_subrec_kind0_step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
     RC_LABEL(0x00E0D6);
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 16);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E0E0, 0x00E0EA);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 48);
@@ -218,7 +210,7 @@ RC_ROUTINE(0x00E0AE, rc_subrec_kind0_step) {
     RC_LABEL(0x00E0EA);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kPhase, CPU.d[1]);
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(1, 32);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kPhase, CPU.d[1]);
 
     RC_LABEL(0x00E0FA);
@@ -245,7 +237,7 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(0, RB(CPU.a[3]));
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); and_b(1, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(2, kTimerReload);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E194, 0x00E1C8);
@@ -281,7 +273,7 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kSecond + kPhase));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E1F6, 0x00E1FC);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[4], 0x0100); nz_w(0x0100);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0100);
     RC_LABEL(0x00E1FC);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[3], CPU.d[4]);
     RC_BCC_FWD(!vxm_cond(CC_CS), 0x00E1FE, 0x00E210);
@@ -349,10 +341,10 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
 
     RC_LABEL(0x00E31E);
     orbit_place();
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[5]);
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[5]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E366, 0x00E380);
     // Going up: the head, last, in the player's colour.
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[4]);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E36A, 0x00E372);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
     RC_LABEL(0x00E372);
@@ -366,16 +358,15 @@ RC_ROUTINE(0x00E2F6, rc_subrec_orbit_draw) {
     RC_JSR_L(0x00E386, rc_sprite_add_obj);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[5], 1);
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E38A, 0x00E398);
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                       // MOVE.L 6(A6),-(A7); flags dropped for speed (set again before they are read)
-    CPU.a[7] -= 4;
-    WL(CPU.a[7], RL(CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                       // MOVE.L 6(A6),-(A7)
+    { const uint32_t v = RL(CPU.a[6] + kX); move_l_m_nf(rc_predec(7, 4), v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, kTrailColour);
     RC_CYC(VXM_T_MOVEQ); moveq(5, -1);
     RC_LABEL(0x00E398);
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(1, 1);
     RC_DBRA(4, 0x00E39A, 0x00E31E);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, RB(CPU.a[4] + kPlAttrHi));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6); flags dropped for speed (set again before they are read)
-    { const uint32_t v = RL(CPU.a[7]); CPU.a[7] += 4; WL(CPU.a[6] + kX, v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                      // MOVE.L (A7)+,6(A6)
+    { const uint32_t v = RL(rc_postinc(7, 4)); move_l_m_nf(CPU.a[6] + kX, v); }
     RC_RTS();
 }

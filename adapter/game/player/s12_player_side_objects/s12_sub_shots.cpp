@@ -36,7 +36,7 @@ enum Search { kGuard = -1, kExpired = 0, kFound = 1 };
 // player's 36 records; D6 := the search count, lowered to `cap` while the effect level
 // is 0.
 inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(2, RL(w_p1_shot_script_ptr));
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_shot_list);
@@ -66,7 +66,7 @@ inline void shot_list_setup(uint32_t seg2, uint32_t cap) {
 //   LEA 40(An),An ; DBRA D0,loop
 template <uint32_t DbraAt>
 inline Search search_free(int an) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[6]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[6]);
     for (;;) {
         RC_CYC(vxm_t_cmpa(EA_AN, 4)); cmp_l(CPU.a[an], CPU.a[3]);
         if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {
@@ -103,7 +103,7 @@ inline void code_by_frame_step(int list, uint32_t shot) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kFrameStep));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
-    { const uint32_t v = RW(CPU.a[list] + rc_sx_w(CPU.d[0])); WW(shot + kShotCode, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[list] + rc_sx_w(CPU.d[0])); move_w_m(shot + kShotCode, v); }
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 2);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
@@ -173,8 +173,8 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
     if (entry == kPairStart) {
         RC_MOVEM_PUSH_L(k.kind2 ? kSaveA3A6 : kSaveA3A5A6);
         shot_list_setup(k.seg2, k.cap);
-        RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];          // MOVEA.L A0,A2
-        RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[1]; nz_l(CPU.d[4]);
+        RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // MOVEA.L A0,A2
+        RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(4, CPU.a[1]);
         RC_CYC(VXM_T_MOVEQ); moveq(5, 1);
     }
     for (;;) {
@@ -200,7 +200,7 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
                 RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
             }
-            RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
+            RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[5]);
             if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 RC_CYC(vxm_t_addq(EA_D16, 1));                            // ADDQ.B #4,3(A2)
                 add_b_m(shot + kShotAttr + 1, 4);
@@ -210,10 +210,10 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
             }
             if (!k.kind2) {
                 RC_CYC(vxm_t_shift(1, 3)); lsr_b(1, 3);
-                RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 15); nz_w(CPU.d[1]);
+                RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 15);
                 RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
                 RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-                RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1]));
+                RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));
                 RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(1, RL(CPU.a[0])); CPU.a[0] += 4;
             }
             code_by_frame_step(1, shot);
@@ -221,7 +221,7 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
             next_w_to_dn(0, 0);
             add_to_shot(0, shot + kShotX);
             next_w_to_dn(2, 0);
-            RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
+            RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[5]);
             y_step_turned_unless(2, vxm_cond(CC_EQ));
             add_to_shot(2, shot + kShotY);
             RC_CYC(vxm_t_lea(EA_D16)); lea(1, shot + kShotSize);
@@ -231,20 +231,20 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
                 CPU.a[1] += 4;
             }
             if (!k.kind2) {
-                RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[3]); nz_l(CPU.d[3]); CPU.a[1] += 4;
+                RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(CPU.a[1], CPU.d[3]); CPU.a[1] += 4;
                 RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(shot + kShotDir, RB(CPU.a[6] + kPhase));
             } else {
                 next_w(0, CPU.a[1], EA_POSTINC); CPU.a[1] += 2;
                 RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1)); move_b_m(CPU.a[1], RB(CPU.a[0])); CPU.a[0] += 1; CPU.a[1] += 1;
                 // The 64-step direction, mirrored for the first record's shot.
                 RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-                rc_set_b(CPU.d[0], RB(CPU.a[0])); nz_b(CPU.d[0]); CPU.a[0] += 1;
-                RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
+                move_b(0, RB(CPU.a[0])); CPU.a[0] += 1;
+                RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[5]);
                 if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
                     RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);
-                    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
+                    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 63);
                 }
-                RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); WB(CPU.a[1], CPU.d[0]); nz_b(CPU.d[0]); CPU.a[1] += 1;
+                RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(CPU.a[1], CPU.d[0]); CPU.a[1] += 1;
             }
             shot_level_bytes(shot);
             next_l(0, shot + kShotFirstCode, EA_D16);
@@ -255,7 +255,7 @@ void fire_pair(RC_TAIL_SCOPE, PairEntry entry) {
             if (k.kind2) add_to_shot(2, shot + kShotY);
         }
         // The first record, from segment 2.
-        RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[2] = CPU.d[4];         // MOVEA.L D4,A2
+        RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(2, CPU.d[4]);  // MOVEA.L D4,A2
         RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kSecond);
         // DBRA D5 back to the head of the pair loop (0x00F000 for kind 2).
         if (!RC_DBRA_LOOPS(5, k.loop_dbra, k.search_dbra - 12)) {
@@ -276,7 +276,7 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
     shot_list_setup(23, 5);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kPhase));
     RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 16);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 63); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 63);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 32);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG);                                          // EXG A0,A1
@@ -292,9 +292,9 @@ void vxm_subrec_fire_kind0(RC_TAIL_SCOPE) {
         if (s != kFound) {
             search_failed(s);
         } else {
-            RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[1]; nz_l(CPU.d[4]);
+            RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(4, CPU.a[1]);
             RC_BSR(0x00EEFE, rc_subrec_kind0_shot);
-            RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
+            RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(0, CPU.d[4]);
             RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kSecond);
             RC_BSR(0x00EF08, rc_subrec_kind0_shot);
         }
@@ -311,7 +311,7 @@ void vxm_subrec_fire_kind2(RC_TAIL_SCOPE) { RC_TAIL_CALL(fire_pair<kKind2>, kPai
 // dy negated. The shot is drawn where the record is, then moved on by dy.
 RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     bool folded;
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[6]);
     level_record(1, SUBSHOT_K0_LEVELS);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[1]));                                    // the direction table
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0x8003);
@@ -319,7 +319,7 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase));
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 1);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 0x3E); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 0x3E);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[1], 32);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00EE50, 0x00EE60);
@@ -331,14 +331,14 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     RC_LABEL(0x00EE60);
     folded = CPU.d[3] != 0;
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1]));
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(5, RL(CPU.a[2])); CPU.a[2] += 4;                 // the code list
     code_by_frame_step(5, CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kShotX, RL(CPU.a[6] + kX));
     next_w_to_dn(0, 2);
     add_to_shot(0, CPU.a[0] + kShotX);
     next_w_to_dn(2, 2);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[3]);
     y_step_turned_unless(2, !folded);
     next_w(2, CPU.a[0] + kShotSize, EA_D16);
     next_l(2, CPU.a[0] + kShotSize + 2, EA_D16);
@@ -346,17 +346,17 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
     // A folded shot of style 0 flies at direction 0xFE instead of the level record's.
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlStyle));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00EEA0, 0x00EEAE);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[3]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00EEA6, 0x00EEAE);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kShotDir, 0xFE);
     RC_LABEL(0x00EEAE);
     shot_level_bytes(CPU.a[0]);
     next_l(2, CPU.a[0] + kShotFirstCode, EA_D16);
     next_l(2, CPU.a[0] + kShotFirstOffsets, EA_D16);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[0];      // MOVEA.L A0,A6
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);  // MOVEA.L A0,A6
     RC_JSR_L(0x00EED4, rc_sprite_add_obj);
     add_to_shot(2, CPU.a[6] + kShotY);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[6] = RL(CPU.a[7]); CPU.a[7] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(6, RL(CPU.a[7])); CPU.a[7] += 4;
     RC_RTS();
 }
 

@@ -73,7 +73,7 @@ inline void template_word(uint32_t to) {
 // The player's beam end word, pool, tip, beam and ship dx, with the style-0 force word
 // for the style-1 upkeep: A0, A1, A2, A3, D4 (and D0).
 inline void select_records(bool with_force) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     const bool p1 = CPU.d[7] & 0xFFFF;
     RC_BCC_FOLDED(!p1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p1 ? w_beam_end1 : w_beam_end2);
@@ -123,7 +123,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     template_long(CPU.a[0] + 2);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[0] + kX, RL(CPU.a[6] + kX));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D5
-    rc_set_w(CPU.d[5], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[5]);
+    move_w(5, RW(rc_postinc(2, 2)));
     if (!st.style1) {
         for (uint32_t off = 10; off < 30; off += 4) template_long(CPU.a[0] + off);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] + 29, CPU.d[7]);
@@ -181,7 +181,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     // One segment in the first free cell of 0-22, at the first record less the ship's
     // movement of this frame.
     RC_LABEL(0x00E6D8);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[1];       // MOVEA.L A1,A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[1]);  // MOVEA.L A1,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, kSegmentCells - 1);
     RC_LABEL(0x00E6DE);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
@@ -193,7 +193,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     kind_level_template(st.segment_templates);
     template_long(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                       // MOVE.W (A2)+,D2
-    rc_set_w(CPU.d[2], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[2]);
+    move_w(2, RW(rc_postinc(2, 2)));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                             // ADD.W 30(A5),D2
     add_w(2, RW(CPU.a[5] + kSegmentOffset));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kCode, CPU.d[2]);
@@ -214,10 +214,10 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, st.segment_limits);
     }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                           // MOVE.L 0(A2,D1.W),D2
-    CPU.d[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[2]);
+    move_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,30(A5)
     add_w_m(CPU.a[5] + kSegmentOffset, CPU.d[2]);
-    RC_CYC(VXM_T_SWAP); CPU.d[2] = CPU.d[2] << 16 | CPU.d[2] >> 16; nz_l(CPU.d[2]);
+    RC_CYC(VXM_T_SWAP); swap(2);
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[5] + kSegmentOffset));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00E766, 0x00E770);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSegmentOffset);
@@ -274,7 +274,7 @@ inline void startup_common() {
 
 // A1 := the player's cell 21, A0 := its displacement word.
 inline void startup_cells() {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     const bool p1 = CPU.d[7] & 0xFFFF;
     RC_BCC_FOLDED(!p1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, (p1 ? w_player_pool1 : w_player_pool2) + kStartupCell);
@@ -287,7 +287,7 @@ void startup_fill_s0(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind)); RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kPlLevel));
     RC_CYC(vxm_t_mulu(12, EA_IMM));                                 // MULU #12,D1
-    CPU.d[1] = (CPU.d[1] & 0xFFFF) * 12; nz_l(CPU.d[1]);
+    mulu(1, 12);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, BEAM_STARTUP_TEMPLATES);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
@@ -304,7 +304,7 @@ RC_ROUTINE(0x00E524, rc_beam_startup_fill) { RC_TAIL_CALL(startup_fill_s0); }
 // Style 1: the 26-byte template for the level, coloured and framed by the ship variant;
 // while the player's style-0 force word is set, the style-0 cell.
 RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     {
         const bool p1 = CPU.d[7] & 0xFFFF;
         RC_BCC_FOLDED(!p1);
@@ -322,7 +322,7 @@ RC_ROUTINE(0x00E57C, rc_beam_startup_fill_s1) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                            // ADD.B D0,2(A1)
     add_b_m(CPU.a[1] + kAttr, CPU.d[0]);
     RC_CYC(vxm_t_mulu(20, EA_IMM));                                 // MULU #20,D0
-    CPU.d[0] = (CPU.d[0] & 0xFFFF) * 20; nz_l(CPU.d[0]);
+    mulu(0, 20);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + 30, CPU.d[0]);
     RC_RTS();
 }
@@ -334,7 +334,7 @@ RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kRadius));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00ED32, 0x00ED66);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 63);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); and_b(1, RB(CPU.a[6] + kDir));
     RC_JSR_L(0x00ED3E, rc_velocity_64);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                            // ADD.W D2,6(A6)
     add_w_m(CPU.a[6] + kX, CPU.d[2]);
@@ -342,12 +342,12 @@ RC_ROUTINE(0x00ED2C, rc_subrec_offset_move) {
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED46, 0x00ED62);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kPlVariant));
     RC_BCC_FWD(!vxm_cond(CC_EQ), 0x00ED4C, 0x00ED5A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_BRA_FWD(0x00ED56, 0x00ED62);
     RC_LABEL(0x00ED5A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 2)); asr_w(0, 2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
     RC_LABEL(0x00ED62);

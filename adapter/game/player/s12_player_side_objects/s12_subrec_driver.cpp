@@ -63,7 +63,7 @@ inline void park_copy() {
 inline void history_fill() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_trail);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail_codes);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);                    // TST.W D7
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);  // TST.W D7
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                          // BNE.S over player 2's
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_trail);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_trail_codes);
@@ -76,7 +76,7 @@ inline void history_fill() {
 
 // The driver, once a frame from the slot-56 task: player 1's pair, then player 2's.
 RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DD3A, 0x00DD3E);
     RC_RTS();
 
@@ -95,9 +95,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_player2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_p2_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam_tip2 + 2);
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));                        // MOVE.L A5,-(A7); flags dropped for speed (set again before they are read)
-    CPU.a[7] -= 4;
-    WL(CPU.a[7], CPU.a[5]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[5]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + kPlayer2Block);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCCW_FWD(!vxm_cond(CC_MI), 0x00DD7E, 0x00E010);
@@ -137,7 +135,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     // Parked pairs do nothing more; an unavailable player's pair is parked afresh.
     RC_LABEL(0x00DDFA);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                           // MOVE.W (A6),D0
-    rc_set_w(CPU.d[0], RW(CPU.a[6])); nz_w(CPU.d[0]);
+    move_w(0, RW(CPU.a[6]));
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 9);
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00DE00, 0x00E00C);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[4]), 0), 0x00DE08, 0x00DE6A);
@@ -161,7 +159,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kKind));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DEA8, 0x00DEC2);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DEAC, 0x00DEB2);
     RC_BSR(0x00DEB2, rc_subrec_code_cycle);
     RC_LABEL(0x00DEB2);
@@ -202,7 +200,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kPhase);
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kSecond + kPhase);
     RC_LABEL(0x00DF2E);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DF30, 0x00DF3A);
     RC_JSR_L(0x00DF38, rc_player_pool_reset_p1);
     RC_BRA_FWD(0x00DF38, 0x00DF40);
@@ -211,7 +209,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_LABEL(0x00DF40);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSlowPair, 0x0804);
     RC_CYC(vxm_t_andi(EA_IND, 2));                                  // ANDI.W #$DFFB,(A6)
-    { const uint32_t v = RW(CPU.a[6]) & 0xDFFB; WW(CPU.a[6], v); nz_w(v); }
+    andi_w_m(CPU.a[6], 0xDFFB);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); RC_BCCW_FWD(!bclr_b_m(CPU.a[6], 4), 0x00DF4A, 0x00DFD0);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, RW(CPU.a[6] + kSecond + kCode));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + kSize, RW(CPU.a[6] + kSecond + kSize));
@@ -294,8 +292,8 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     history_fill();
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_LABEL(0x00DFCE);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; RC_DROPPED_FLAGS(nz_l(CPU.d[2]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[3]); CPU.a[1] += 2; nz_w(CPU.d[3]);  // the DBRA's check point sees these
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[3]);  // the DBRA's check point sees these
     RC_DBRA(1, 0x00DFCE, 0x00DFCE);
     RC_BRA_FWD(0x00DFCE, 0x00DFF0);
 
@@ -308,7 +306,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, RB(CPU.a[6] + kRest1));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kSecond + kDir, RB(CPU.a[6] + kRest2));
     RC_CYC(vxm_t_andi(EA_IND, 1));                                  // ANDI.B #$F3,(A6)
-    { const uint32_t v = RB(CPU.a[6]) & 0xF3; WB(CPU.a[6], v); nz_b(v); }
+    andi_b_m(CPU.a[6], 0xF3);
     RC_BRA_FWD(0x00DFDE, 0x00DFF0);
     RC_LABEL(0x00DFE0);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // ADDQ.B #2,27(A6)
@@ -341,7 +339,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_DBRA(7, 0x00E00C, 0x00DD5E);
     RC_LABEL(0x00E010);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4));                       // MOVEA.L (A7)+,A5
-    CPU.a[5] = RL(CPU.a[7]);
+    movea_l(5, RL(CPU.a[7]));
     CPU.a[7] += 4;
     RC_RTS();
 }
@@ -402,17 +400,17 @@ void glow_body(RC_TAIL_SCOPE, bool step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0200);
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     // MOVE.L A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ;
     // MOVE.L A0,(w_sprite_ptr).L ; MOVEA.L (A7)+,A0. A full sprite list takes nothing.
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.a[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
     if (room) vxm_movem_store(0x003E, CPU.a[0], 2);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + (room ? 16 : 0));
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(0, RL(CPU.a[7])); CPU.a[7] += 4;
     RC_LABEL(0x00E424);
     RC_RTS();
 }
@@ -448,12 +446,12 @@ RC_ROUTINE(0x00E44C, rc_subrec_script_step) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x00E454, 0x00E464);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[6] + kShift, RW(CPU.a[0])); CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, RW(CPU.a[0])); CPU.a[0] += 2;
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[6] + kScript, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[6] + kScript, CPU.a[0]);
     RC_RTS();
     RC_LABEL(0x00E464);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[6] + kShift, RW(CPU.a[0])); CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, RW(CPU.a[0]));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0000FFFF; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x0000FFFF);
     RC_ORI_CCR(0x01);
     RC_RTS();
 }

@@ -18,7 +18,7 @@ enum OffsetEntry { kAnyKind, kKind0 };
 
 // MOVE.W D3,D0 ; ASR.W #n,D0 ; ADD.W D0,D3
 inline void scale_dy(uint32_t shift) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[3]); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, (int)shift)); asr_w(0, shift);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[0]);
 }
@@ -32,7 +32,7 @@ inline void load_radius() {
 // MOVEQ #63,D1 ; AND.B 27(A6),D1 ; JSR velocity ; ADD.W D2,6(A6) ; TST.W 30(A4)
 inline void dir_for_velocity() {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 63);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); and_b(1, RB(CPU.a[6] + kDir));
 }
 inline void add_dx_test_style() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));

@@ -62,24 +62,23 @@ const VxmBeamCellRow kRows[4][2] = {
       w_player2_dx, w_player2 + kPlY, 0, 0}},
 };
 
-// Flags dropped for speed: the segment's choice of records is followed by the MOVE.L of
-// the beam long, which sets N, Z, V and C again, with no check point between; none of
-// its instructions touches X.
+// The segment's choice of records is followed by the MOVE.L of the beam long, which sets
+// N, Z, V and C again, with no check point between; none of its instructions touches X.
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
-inline void load_word_ext(uint32_t address, uint32_t& reg) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address));
-    RC_CYC(VXM_T_EXT); reg = rc_sx_w(reg);
+inline void load_word_ext(uint32_t address, int dn) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(dn, RW(address));
+    RC_CYC(VXM_T_EXT); ext_l_nf(dn);
 }
 // The segment's choice by its player marker: end x, level, variant, style, tip, beam.
 //   MOVE.W (end).L,D1 ; MOVE.W (level).L,D3 ; MOVE.W (variant).L,D4 ; EXT.L D4 ;
 //   MOVE.W (style).L,D5 ; EXT.L D5 ; LEA (tip).L,A0 ; LEA (beam).L,A2
 inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(end));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[3], RW(player + kPlLevel));
-    load_word_ext(player + kPlVariant, CPU.d[4]);
-    load_word_ext(player + kPlStyle, CPU.d[5]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = tip;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = beam;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(end));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(3, RW(player + kPlLevel));
+    load_word_ext(player + kPlVariant, 4);
+    load_word_ext(player + kPlStyle, 5);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, tip);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, beam);
 }
 
 // The segment mode's fields: the cell's (A6), the tip's (A0) and the beam's (A2), the
@@ -131,33 +130,33 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
 
     // Start-up mode. The prologue: MOVE.L (sub +6).L,D0 ; MOVEQ / MOVE.W #sound,D5 ;
     // LEA (disp).L,A1 ; LEA (sub).L,A4 ; player 1: BRA.S (the shared steps)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[0] = RL(row.sub_pos); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(0, RL(row.sub_pos));
     if (row.sound < 0x80) {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[5] = row.sound; nz_l(CPU.d[5]);
+        RC_CYC(VXM_T_MOVEQ); moveq(5, row.sound);
     } else {
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], row.sound); nz_w(row.sound);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, row.sound);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = row.disp;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = row.sub;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, row.disp);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, row.sub);
     if (row.player1) RC_BRA_FOLDED();
     // Both prologues arrive here, player 1's by its branch, player 2's by falling in.
     if (row.steps_entry) RC_ENTERS(row.steps_entry);
 
 startup_steps:
     // The cell takes the sub-record's x and y: MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kX, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kX, CPU.d[0]);
     // The step: MOVEQ #0,D1 ; MOVE.B 27(A6),D1 ; LEA (scripts).L,A0 ; MOVEA.L 0(A0,D1.W),A0 ;
     // MOVEQ #0,D1 ; MOVE.B 29(A6),D1 ; MULU #12,D1 ; ADDA.W D1,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + kScriptOffset)); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = row.scripts;
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1]));
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + kStep)); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_mulu(kStepBytes, EA_IMM)); CPU.d[1] = (CPU.d[1] & 0xFFFF) * kStepBytes; nz_l(CPU.d[1]);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kScriptOffset));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, row.scripts);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kStep));
+    RC_CYC(vxm_t_mulu(kStepBytes, EA_IMM)); mulu(1, kStepBytes);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     // MOVE.B (A0),28(A6) ; BPL.S (apply)
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 1)); v = RB(CPU.a[0]); WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 1)); v = RB(CPU.a[0]); move_b_m(CPU.a[6] + kFlagCopy, v);
     taken = vxm_cond(CC_PL);
     RC_BCC_FOLDED(taken);
     if (!taken) {
@@ -167,7 +166,7 @@ startup_steps:
         taken = vxm_cond(CC_NE);
         RC_BCC_FOLDED(taken);
         if (!taken) {
-            RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+            RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
             RC_RTS();
         }
         //   BSR.W (beam start)
@@ -175,14 +174,14 @@ startup_steps:
     }
     // Apply the step: MOVE.W 2(A0),4(A6) ; MOVE.W 4(A0),(A1) ; MOVE.W 6(A0),10(A6) ;
     // MOVE.L 8(A0),12(A6) ; ADDQ.B #1,29(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 2); WW(CPU.a[6] + kCode, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[0] + 4); WW(CPU.a[1], v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 6); WW(CPU.a[6] + kSize, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[0] + 8); WL(CPU.a[6] + kOffsets, v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 2); move_w_m(CPU.a[6] + kCode, v);
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[0] + 4); move_w_m(CPU.a[1], v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 6); move_w_m(CPU.a[6] + kSize, v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[0] + 8); move_l_m(CPU.a[6] + kOffsets, v);
     RC_CYC(vxm_t_addq(EA_D16, 1)); step = vxm_flags_add(1, RB(CPU.a[6] + kStep), 1, 1); WB(CPU.a[6] + kStep, step);
     // Stand at the sub-record plus the displacement, and draw on every pass:
     //   MOVE.W (A1),D0 ; ADD.W D0,6(A6) ; JMP (rc_sprite_add_obj).L
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1])); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[1]));
     if (row.final_add_entry) RC_ENTERS(row.final_add_entry);
 final_add:
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
@@ -193,26 +192,27 @@ segment:
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     // From here to the CMPI below no check point comes and no instruction reads a flag:
     // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(row.dx)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(row.dx));
 segment_advance:
     wram = segment_wram();
-    RC_CYC(vxm_t_addi(EA_DN, 2)); RC_DROPPED_FLAGS((void)vxm_flags_add(kSegmentAdvance, CPU.d[0], 2, 1)); rc_set_w(CPU.d[0], CPU.d[0] + kSegmentAdvance);  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w_nf(0, kSegmentAdvance);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
-        // ADD.W D0,6(A6): only X kept; flags dropped for speed (set again before they are read)
+        // ADD.W D0,6(A6): only X kept (N, Z, V and C are set again by the CMPI)
         const uint32_t sum = seg_rw(wram, CPU.a[6] + kX) + (CPU.d[0] & 0xFFFF);
         seg_ww(wram, CPU.a[6] + kX, sum & 0xFFFF);
         CPU.flag_x = sum > 0xFFFF;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], seg_rw(wram, CPU.a[6] + kX)); RC_DROPPED_FLAGS(nz_w(CPU.d[0]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); seg_ww(wram, CPU.a[6] + kY, RW(row.y));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, seg_rw(wram, CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));
+    { const uint32_t v = RW(row.y); seg_ww(wram, CPU.a[6] + kY, v); tst_w_nf(v); }
     RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kScreenEdge);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x0104F6, 0x0105A6);
     //   TST.B 29(A6) ; BEQ.S (player 2's records)
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(seg_rb(wram, CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0104FE, 0x01052A);
     select_player(w_beam_end1, w_player1, w_beam_tip1, w_beam1);
     RC_BRA_FWD(0x010528, 0x010552);
@@ -222,7 +222,8 @@ segment_advance:
     //   MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S (not blocked) ; MOVE.W #5,22(A0)
     // The MOVE.L's N, V and C are set again on both ways on (by the MOVE.W #5 or the TST.W)
     // and its Z by the BTST, with no check point between.
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); seg_wl(wram, CPU.a[2] + kBeamStartLong, seg_rl(wram, CPU.a[6] + kBeamLong));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
+    { const uint32_t v = seg_rl(wram, CPU.a[6] + kBeamLong); seg_wl(wram, CPU.a[2] + kBeamStartLong, v); tst_l_nf(v); }
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(seg_rb(wram, CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);
@@ -232,12 +233,12 @@ segment_advance:
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
     RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[6], 0); nz_w(0);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(seg_rw(wram, CPU.a[0]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(seg_rw(wram, CPU.a[0]));
     RC_BCCW_TAIL(vxm_cond(CC_PL), 0x01056C, 0x0105E2, rc_beam_tip_start);
     RC_RTS();
     RC_LABEL(0x010572);
     // Not blocked: TST.W 22(A0) ; BNE.S (the end) ; CLR.W (A0) ; BRA.S (draw block)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(seg_rw(wram, CPU.a[0] + kTipCountdown));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(seg_rw(wram, CPU.a[0] + kTipCountdown));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x010576, 0x010564);
     RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[0], 0); nz_w(0);
     RC_BRA_FWD(0x01057A, 0x010588);
@@ -245,19 +246,19 @@ segment_advance:
     // The head: CMP.W 6(A0),D0 ; BCS.S (draw block) ; MOVE.W D0,D1 ; BSR.W rc_beam_tip_start
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], seg_rw(wram, CPU.a[0] + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010580, 0x010588);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_BSR(0x010588, rc_beam_tip_start);
     RC_LABEL(0x010588);
     // The draw block: TST.B 29(A6) ; BEQ.S (player 2) ; TST.W (w_pool_hide1).L ;
     // BEQ.S (draw) ; RTS ; TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(seg_rb(wram, CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01058C, 0x010598);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide1));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x010594, 0x0105A0);
     RC_LABEL(0x010596);
     RC_RTS();
     RC_LABEL(0x010598);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide2));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide2));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x01059E, 0x010596);
     RC_LABEL(0x0105A0);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
@@ -265,17 +266,17 @@ segment_advance:
     // The screen edge: the first segment to leave marks the beam.
     //   LEA (w_beam1).L,A2 ; TST.B 29(A6) ; BNE.S + ; LEA (w_beam2).L,A2 ; + TST.W 12(A2) ;
     //   BNE.S (free) ; BSET #0,1(A2) ; MOVE.W #1,12(A2) ; CLR.W (A6) ; BRA.S (the RTS)
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_beam1;
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(seg_rb(wram, CPU.a[6] + kStep));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam1);
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0105B0, 0x0105B8);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_beam2;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam2);
     RC_LABEL(0x0105B8);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[2] + kBeamLeft));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + kBeamLeft));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0105BC, 0x0105CA);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); v = RB(CPU.a[2] + 1); vxm_flag_btst(v, 0); WB(CPU.a[2] + 1, v | 1);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[2] + kBeamLeft, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[2] + kBeamLeft, 1);
     RC_LABEL(0x0105CA);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_BRA_BACK(0x0105CC, 0x010596);
 }
 
@@ -286,24 +287,24 @@ segment_advance:
 RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     uint32_t v;
     // MOVE.W #$8000,(A0) ; MOVE.W D1,6(A0) ; MOVE.W 8(A6),8(A0)
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x8000); nz_w(0x8000);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kX, CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + kY); WW(CPU.a[0] + kY, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0x8000);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kX, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + kY); move_w_m(CPU.a[0] + kY, v);
     // TST.W D5 ; BEQ.S (by variant) ; LEA (BEAM_TIP_LISTS_STYLE1).L,A1 ; BRA.S (level)
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[5]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0105F6, 0x0105FC);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = BEAM_TIP_LISTS_STYLE1;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, BEAM_TIP_LISTS_STYLE1);
     RC_BRA_FWD(0x0105FE, 0x010612);
     RC_LABEL(0x0105FC);
     // ADD.W D4,D4 ; ADD.W D4,D4 ; MOVE.W D4,D5 ; ADD.W D4,D4 ; ADD.W D4,D4 ; ADD.W D5,D4 ;
     // LEA (BEAM_TIP_LISTS).L,A1 ; ADDA.W D4,A1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[4]); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[5]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = BEAM_TIP_LISTS;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, BEAM_TIP_LISTS);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[4]);
     RC_LABEL(0x010612);
     // ADD.W D3,D3 ; ADD.W D3,D3 ; ADDA.W D3,A1 ; LEA 18(A0),A0 ; MOVE.L (A1)+,(A0)+ ; RTS
@@ -311,7 +312,7 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[3]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kTipList;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); WL(CPU.a[0], v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); move_l_m(CPU.a[0], v);
     CPU.a[1] += 4;
     CPU.a[0] += 4;
     RC_RTS();

@@ -47,18 +47,18 @@ inline void place(const AuxPlayer& p) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kAhead);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                          // BCC.S not taken
-        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kAuxList));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAuxStep));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 0(A0,D1.W),4(A6)
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kCode, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); move_w_m(CPU.a[6] + kCode, v); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); move_w_m(CPU.a[6] + kY, RW(p.player_y));
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                          // MOVE.W 2(A0,D1.W),10(A6)
-    { const uint32_t v = RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kSize, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[1])); move_w_m(CPU.a[6] + kSize, v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                          // MOVE.L 4(A0,D1.W),12(A6)
-    { const uint32_t v = RL(CPU.a[0] + 4 + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kOffsets, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[0] + 4 + rc_sx_w(CPU.d[1])); move_l_m(CPU.a[6] + kOffsets, v); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #8,28(A6)
     sub_w_m(CPU.a[6] + kAuxStep, 8);
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {

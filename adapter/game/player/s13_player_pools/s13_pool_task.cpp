@@ -37,19 +37,16 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 // the player's kind table.
 //   CMPI.W #11,(w_flow_state).L ; BNE.S + ; BCLR #4,3(A6) ; + MOVEQ #15,D1 ; AND.W D0,D1 ;
 //   ADD.W D1,D1 ; ADD.W D1,D1 ; JSR table(PC,D1.W)
-// Flags dropped for speed up to the second ADD, which sets every flag again before the
-// call: the CMPI's Z is read by its branch alone, the BCLR's Z, the MOVEQ's and the
-// AND's flags and the first ADD's the next instruction sets again.
+// The second ADD sets every flag again before the call: the BCLR's Z, the MOVEQ's and
+// the AND's flags and the first ADD's the next instruction sets again.
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2));
-    if (!RC_BCC_FOLDED(RW(w_flow_state) != kFlowScripted)) {
-        RC_CYC(vxm_t_bset_mem(EA_D16, true));
-        const uint32_t at = CPU.a[6] + 3;
-        WB(at, RB(at) & ~0x10u);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+        RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m_nf(CPU.a[6] + 3, 4);
     }
-    RC_CYC(VXM_T_MOVEQ);                                                // MOVEQ #15,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.d[1] = CPU.d[0] & 15;        // AND.W D0,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); CPU.d[1] += CPU.d[1];            // ADD.W D1,D1 (no carry out of 0-30)
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 15);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w_nf(1, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
@@ -79,7 +76,7 @@ constexpr IndicatorPlayer kInd2 = {w_player2, w_p2_points_rate, 0x0480};
 void indicator(const IndicatorPlayer& p) {
     const uint32_t code = p.player + kIndicatorCode;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.player));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xC000); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xC000);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x8000);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return;
@@ -88,10 +85,10 @@ void indicator(const IndicatorPlayer& p) {
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrEven); nz_w(kAttrEven);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kAttrEven);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttrOdd); nz_w(kAttrOdd);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kAttrOdd);
         bool step = true;
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 0);
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
@@ -186,7 +183,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // The event word is cleared when nothing but the cancel request is left in it:
     //   MOVE.W (w_event_flags).L,D0 ; ANDI.W #$7FFF,D0 ; BNE.S + ; CLR.W (w_event_flags).L
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_event_flags));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x7FFF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x7FFF);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00FB68, 0x00FB70);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_event_flags);
     RC_LABEL(0x00FB70);

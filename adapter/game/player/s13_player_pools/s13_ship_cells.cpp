@@ -35,15 +35,15 @@ constexpr GlowForm kGlowK6 = {PLPOOL_K8_FRAMES, kK6Shift};
 // P2Exit is the first copy's BNE.S, 8 bytes below its RTS; `shift` that of the running copy.
 template <uint32_t P2Exit>
 void draw_unless_hidden(RC_TAIL_SCOPE, uint32_t marker, uint32_t shift) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + marker));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + marker));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide2));
+        RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide2));
         if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_NE), P2Exit, P2Exit - 8, shift)) {
             RC_RTS();
         }
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     }
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_pool_hide1));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide1));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     }
@@ -54,7 +54,7 @@ void draw_unless_hidden(RC_TAIL_SCOPE, uint32_t marker, uint32_t shift) {
 void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     uint32_t v;
     // MOVE.L (A0),6(A6) ; BTST #0,(w_frame_count+1).L ; BEQ.S (the RTS)
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + 6, v);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
@@ -63,7 +63,7 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(form.step, RW(CPU.a[6] + 4), 2, 1); WW(CPU.a[6] + 4, v);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), form.end);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 4, form.first); nz_w(form.first);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 4, form.first);
     }
     RC_TAIL_CALL(draw_unless_hidden<0x00FEB4>, 26, form.shift);
 }
@@ -72,32 +72,32 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
 void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
     uint32_t v;
     // MOVE.L (A0),6(A6) ; MOVE.W (A1),D1 ; CMP.W 30(A6),D1 ; BEQ.S (advance)
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + 6, v); nz_l(v);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[1])); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + 6, v);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[1]));
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + 30));
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         // Load the level's entry: MOVE.W D1,30(A6) ; MULU #20,D1 ; LEA (frames).L,A2 ;
         // ADDA.W D1,A2 ; MOVE.L (A2)+,10(A6) ; MOVE.L (A2)+,14(A6) ; ADDA.W 26(A6),A2 ;
         // MOVE.L (A2),18(A6) ; MOVE.W 2(A2),4(A6)
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 30, CPU.d[1]); nz_w(CPU.d[1]);
-        RC_CYC(vxm_t_mulu(20, EA_IMM)); CPU.d[1] = (CPU.d[1] & 0xFFFF) * 20; nz_l(CPU.d[1]);
-        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = form.frames;
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + 30, CPU.d[1]);
+        RC_CYC(vxm_t_mulu(20, EA_IMM)); mulu(1, 20);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, form.frames);
         RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[1]);
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[6] + 10, v); nz_l(v);
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[6] + 14, v); nz_l(v);
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[6] + 10, v);
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[6] + 14, v);
         RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[2] += rc_sx_w(RW(CPU.a[6] + 26));
-        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[2]); WL(CPU.a[6] + 18, v); nz_l(v);
-        RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[2] + 2); WW(CPU.a[6] + 4, v); nz_w(v);
+        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[2]); move_l_m(CPU.a[6] + 18, v);
+        RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[2] + 2); move_w_m(CPU.a[6] + 4, v);
     }
     // Advance: MOVE.W 4(A6),D2 ; ADD.W 16(A6),D2 ; CMP.W 18(A6),D2 ; BNE.S + ;
     // MOVE.W 20(A6),D2 ; + MOVE.W D2,4(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 4)); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + 4));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + 16));
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[2], RW(CPU.a[6] + 18));
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[6] + 20)); nz_w(CPU.d[2]);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + 20));
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 4, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + 4, CPU.d[2]);
     RC_TAIL_CALL(draw_unless_hidden<0x00FF32>, 28, form.shift);
 }
 

@@ -77,7 +77,7 @@ inline bool held() {
 // TST.B D0: true when the segment spawns nothing (status bit 7).
 inline bool spawns_nothing() {
     RC_CYC(vxm_t_tst(EA_DN, 1));
-    nz_b(CPU.d[0]);
+    tst_b(CPU.d[0]);
     return CPU.flag_n;
 }
 
@@ -235,13 +235,13 @@ void kind9_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kCountdown));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01033C, 0x01035E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kStartCode); nz_w(kStartCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kStartCode);
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));
     CPU.d[3] = rc_sx_w(RW(CPU.a[6] + kX));
     CPU.d[4] = rc_sx_w(RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, kStartBackX);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStartBackY);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kStartSize); nz_w(kStartSize);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kStartSize);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
     RC_LABEL(0x01035E);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);

@@ -82,7 +82,7 @@ inline void rc_tally_cmp_w(uint32_t off, uint32_t v) {
 // LEA (tally).L,A1.
 inline void rc_tally_base(const RcChainSide& s) {
     RC_CYC(vxm_t_lea(EA_ABSL));
-    CPU.a[1] = s.tally;
+    lea(1, s.tally);
 }
 
 // The start of the large-object hit count: timer 10 with the age word 0, count 0 with the
@@ -91,20 +91,20 @@ inline void rc_tally_base(const RcChainSide& s) {
 // ADD.W D2,D2 ; ADDQ.W #8,D2 ; MOVE.W D2,38(A1)).
 inline void rc_hit_count_start(const RcChainSide& s) {
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_hit_timer, 0x000A0000); nz_l(0x000A0000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hit_timer, 0x000A0000);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_hit_count, 0x00000030); nz_l(0x30);
-    RC_CYC(VXM_T_MOVEQ); d2 = 4; nz_l(4);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d2, vxm_flags_sub(RW(s.level), d2, 2, 1));
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(2, RW(s.level));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(8, d2, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::hit_countdown, d2); nz_w(d2);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 8);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::hit_countdown, d2);
 }
 
 // The large-object count step: a run-out count starts again at 0; every 2 x (4 - level) + 8
 // hits (3 fewer with the second bullet set) the count goes up by one.
 inline void rc_hit_count_step(const RcChainSide& s) {
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hit_count));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hit_count));
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_hit_count, 0); nz_w(0); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                       // SUBQ.W #1,38(A1)
     {
@@ -112,13 +112,13 @@ inline void rc_hit_count_step(const RcChainSide& s) {
         sub_w_m(at, 1);
     }
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) return;
-    RC_CYC(VXM_T_MOVEQ); d2 = 4; nz_l(4);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d2, vxm_flags_sub(RW(s.level), d2, 2, 1));
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(2, RW(s.level));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(8, d2, 2, 1));
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 8);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(3, d2, 2, 1)); }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::hit_countdown, d2); nz_w(d2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::hit_countdown, d2);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_hit_count, 1);
 }
 
@@ -126,11 +126,11 @@ inline void rc_hit_count_step(const RcChainSide& s) {
 // MULU.W #3,D2 ; ADDI.W #18,D2 ; MOVE.W D2,38(A1)
 inline void rc_hit_countdown_reload(const RcChainSide& s) {
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(VXM_T_MOVEQ); d2 = 4; nz_l(4);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d2, vxm_flags_sub(RW(s.level), d2, 2, 1));
-    RC_CYC(vxm_t_mulu(3, EA_IMM)); d2 = (d2 & 0xFFFF) * 3; nz_l(d2);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(18, d2, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::hit_countdown, d2); nz_w(d2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(2, RW(s.level));
+    RC_CYC(vxm_t_mulu(3, EA_IMM)); mulu(2, 3);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 18);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::hit_countdown, d2);
 }
 
 // The chain step's start, before its count increment: a chain restarted by a destroy
@@ -138,25 +138,24 @@ inline void rc_hit_countdown_reload(const RcChainSide& s) {
 // MOVE.L (A1),26(A1) ; MOVE.W #1,34(A1) ; CLR.L (A1)); then the count's two digit pairs
 // into D2 (MOVEQ #0,D2 ; MOVE.B 34(A1),D2 ; SWAP D2 ; MOVE.B 35(A1),D2).
 inline void rc_chain_step_start() {
-    RC_CYC(vxm_t_tst(EA_IND, 4)); nz_l(RL(CPU.a[1]));
+    RC_CYC(vxm_t_tst(EA_IND, 4)); tst_l(RL(CPU.a[1]));
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         rc_tally_copy_l(PlayerTally::base_points, PlayerTally::step_points);
         rc_tally_copy_l(PlayerTally::base_points, PlayerTally::chain_points);
         rc_tally_put_w(PlayerTally::chain_count, 1);
         rc_tally_clear_l(PlayerTally::base_points);
     }
-    uint32_t& d2 = CPU.d[2];
-    RC_CYC(VXM_T_MOVEQ); d2 = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(d2, RB(CPU.a[1] + PlayerTally::chain_count)); nz_b(d2);
-    RC_CYC(VXM_T_SWAP); d2 = d2 << 16 | d2 >> 16; nz_l(d2);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(d2, RB(CPU.a[1] + PlayerTally::chain_count + 1)); nz_b(d2);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(2, RB(CPU.a[1] + PlayerTally::chain_count));
+    RC_CYC(VXM_T_SWAP); swap(2);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(2, RB(CPU.a[1] + PlayerTally::chain_count + 1));
 }
 
 // After the increment: MOVE.W D2,34(A1), and the player's best count raised to it
 // (CMP.W (best).L,D2 ; BLS.S ; MOVE.W D2,(best).L).
 inline void rc_chain_step_count(const RcChainSide& s) {
     const uint32_t count = CPU.d[2] & 0xFFFF;
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + PlayerTally::chain_count, count); nz_w(count);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::chain_count, count);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(count, RW(s.best));
     if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(s.best, count); nz_w(count); }
 }
@@ -174,12 +173,12 @@ inline void rc_count_display_update(RcStartTest test, bool small_off_every_time)
         rc_tally_cmp_w(chain_count, 1);
         if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) rc_tally_put_w(small_timer, 120);
         rc_tally_copy_w(chain_timer, small_snap);
-        RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(CPU.a[1] + shown_points));
+        RC_CYC(vxm_t_tst(EA_D16, 4)); tst_l(RL(CPU.a[1] + shown_points));
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) rc_tally_put_w(points_timer, 180);
         return;
     }
     if (test == RC_START_NO_BIG_SNAP) {
-        RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[1] + big_snap));
+        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[1] + big_snap));
     } else {
         rc_tally_cmp_w(chain_count, 0x10);
     }

@@ -26,28 +26,28 @@ constexpr uint32_t kChainBitGainCut = 8;
 void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     uint32_t& d0 = CPU.d[0];
     const uint32_t timer = tally + PlayerTally::chain_timer;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_chain_gain)); nz_w(d0);   // 4443C
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_chain_gain));  // 4443C
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);                           // 44442 BTST #2,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044446, 0x044466);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(kChainBitGainCut, d0, 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, kChainBitGainCut);
     RC_LABEL(0x04444A);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(d0, vxm_flags_add(RW(timer), d0, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(timer));
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(d0, RW(w_chain_cap));                         // CMP.W (cap).L,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044456, 0x04445E);
     RC_LABEL(0x044458);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_chain_cap)); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_chain_cap));
     RC_LABEL(0x04445E);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(timer, d0); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(timer, d0);
     RC_RTS();                                                                          // 44464
     RC_LABEL(0x044466);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_set));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_BACK_TWIN(vxm_cond(CC_EQ), 0x04446C, 0x04444A, shift);                      // 4446C BEQ.S back
     RC_BRA_BACK_TWIN(0x04446E, 0x044458, shift);                                       // 4446E BRA.S back
 }
 
 // LEA (pending+4).L,A0
 inline void pending_lea(const RcChainSide& s) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = s.pending + 4;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, s.pending + 4);
 }
 
 // One player's part, D3 = the award. Player 1's part ends in the test for player 2, whose
@@ -56,47 +56,47 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     using namespace PlayerTally;
     const bool p1 = s.tally == w_tally1;
     rc_tally_base(s);                                                                  // 440F2
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(s.variant)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(s.variant));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CHAIN_GAIN_TABLE;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CHAIN_GAIN_TABLE);
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 44106 MOVE.W 0(A0,D0.W),(gain).L
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); WW(w_chain_gain, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w_m(w_chain_gain, v); }
 
     // The player's own bullet-cancel attack, begun without a running chain: restart.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x044114, 0x044126);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 7);
     RC_BCC_FWD(vxm_cond(s.owner_bit7 ? CC_EQ : CC_NE), 0x04411A, 0x044126);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(s.attack));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(s.attack));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044122, 0x04420E);
 
     RC_LABEL(0x044126);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags2), 0);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04412E, 0x044216);                                  // a large object: plain
     rc_tally_put_w(hit_countdown, kDestroyCountdown);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(rc_tally_w(chain_timer));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(rc_tally_w(chain_timer));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04413C, 0x04420E);
 
     // The chain step with the award; the timer grows before the pending points rise.
     rc_chain_step_start();                                                             // 44140
     RC_BSR(0x044164 + shift, rc_bcd_count_inc_a);
     rc_chain_step_count(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);         // 44176 MOVE.L D3,D0
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[1] + step_points + 4;
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44176 MOVE.L D3,D0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + step_points + 4);
     RC_BSR(0x044180 + shift, rc_bcd_add_long);                                         // step_points += award
     rc_tally_base(s);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + step_points); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[1] + chain_points + 4;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[1] + step_points));
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + chain_points + 4);
     RC_BSR(0x044192 + shift, rc_bcd_add_long);                                         // chain_points += step
     rc_tally_base(s);
     if (p1) RC_BSR(0x04419C, rc_chain_timer_step_p1);
     else RC_BSR(0x04419C + shift, rc_chain_timer_step_p2);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + step_points); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[1] + step_points));
     pending_lea(s);
     RC_BSR(0x0441AA + shift, rc_bcd_add_long);                                         // pending += step
     rc_tally_base(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);         // 441B0 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 441B0 MOVE.L D3,D0
     rc_count_display_update(RC_START_COUNT_10, false);
     RC_BRA_FWD(0x04420A, 0x044246);                                                    // BRA.W
 
@@ -106,13 +106,13 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     if (p1) RC_BSR(0x044216, rc_chain_timer_step_p1);
     else RC_BSR(0x044216 + shift, rc_chain_timer_step_p2);
     RC_LABEL(0x044216);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);         // 44216 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44216 MOVE.L D3,D0
     pending_lea(s);
     RC_BSR(0x044222 + shift, rc_bcd_add_long);
     rc_tally_base(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1] + base_points, CPU.d[3]); nz_l(CPU.d[3]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[1] + last_award, CPU.d[3]); nz_l(CPU.d[3]);
-    RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(CPU.a[1] + shown_points));
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1] + base_points, CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] + last_award, CPU.d[3]);
+    RC_CYC(vxm_t_tst(EA_D16, 4)); tst_l(RL(CPU.a[1] + shown_points));
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) rc_tally_put_w(points_timer, 80);
     rc_tally_clear_l(step_points);
     rc_tally_clear_l(chain_points);
@@ -124,7 +124,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 4424A BEQ.W to the RTS
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);         // 4424E MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 4424E MOVE.L D3,D0
     RC_TAIL_CALL(player_part, RC_CHAIN_P2, kPartP2Shift, false);
 }
 
@@ -133,17 +133,17 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
 // D0.l = the award (BCD), D1 = the award bits: player 1's part (bit 4), then player 2's
 // (bit 3), each with its own variant's chain gain. The cap follows the bullet set.
 RC_ROUTINE(0x0440D2, rc_kill_award_chain) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[0]; nz_l(CPU.d[3]);         // 440D2 MOVE.L D0,D3
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[2], RW(w_bullet_set)); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 440D2 MOVE.L D0,D3
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_bullet_set));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CHAIN_CAP_TABLE;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CHAIN_CAP_TABLE);
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 440E2 MOVE.W 0(A0,D2.W),(cap).L
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[2])); WW(w_chain_cap, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[2])); move_w_m(w_chain_cap, v); }
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // 440EA BTST #4,D1
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 440EE BEQ.W to player 2's test
         RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04424A, 0x0443A4);
-        RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);
         RC_TAIL_CALL(player_part, RC_CHAIN_P2, kPartP2Shift, false);
     }
     RC_TAIL_CALL(player_part, RC_CHAIN_P1, 0, true);

@@ -22,39 +22,39 @@ constexpr uint32_t kCancelActive = 0x8000;
 
 // LEA (pending+4).L,A0 ; BSR.W rc_bcd_add_long
 inline void pending_lea(const RcChainSide& s) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = s.pending + 4;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, s.pending + 4);
 }
 
 // Hit step: the large-object hit count during a fight, else the player's hit chain. D0 =
 // the points of a step (1); D0 is left at the last amount added.
 void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     using namespace PlayerTally;
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[0]; nz_l(CPU.d[3]);      // 444D8 MOVE.L D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 444D8 MOVE.L D0,D3
     rc_tally_base(s);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0444E8, 0x044574);
 
     // A large-object fight: the first hit with no attack running starts the count.
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0444F0, 0x044520);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hit_timer));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hit_timer));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0444F8, 0x044520);
     rc_hit_count_start(s);
     RC_RTS();                                                                       // 4451E
     RC_LABEL(0x044520);
     rc_hit_count_step(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);      // 44556 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44556 MOVE.L D3,D0
     pending_lea(s);
     RC_BSR(0x044562 + shift, rc_bcd_add_long);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_hit_timer, 10); nz_w(10);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_hit_attr, 0x30); nz_w(0x30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_timer, 10);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_attr, 0x30);
     RC_RTS();                                                                       // 44572
 
     // No fight: a first hit without a running chain or attack starts a hit chain.
     RC_LABEL(0x044574);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04457A, 0x0445B4);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(rc_tally_w(chain_timer));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(rc_tally_w(chain_timer));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044580, 0x0445B4);
     rc_tally_clear_l(base_points);
     rc_tally_clear_l(last_award);
@@ -75,12 +75,12 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     rc_chain_step_start();                                                          // 445CE
     RC_BSR(0x0445F2 + shift, rc_bcd_count_inc_b);
     rc_chain_step_count(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);      // 44604 MOVE.L D3,D0
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[1] + step_points + 4;               // LEA 26(A1),A0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44604 MOVE.L D3,D0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + step_points + 4);  // LEA 26(A1),A0
     RC_BSR(0x04460E + shift, rc_bcd_add_long);                                      // step_points += D3
     rc_tally_base(s);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1] + step_points); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[1] + chain_points + 4;              // LEA 30(A1),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[1] + step_points));
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + chain_points + 4);  // LEA 30(A1),A0
     RC_BSR(0x044620 + shift, rc_bcd_add_long);                                      // chain_points += step
     pending_lea(s);
     RC_BSR(0x04462A + shift, rc_bcd_add_long);                                      // pending += step
@@ -98,25 +98,25 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
 // points (1). The fight's first counted hit starts the count; once the large object's
 // strength is low every hit counts twice.
 void cancel_hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[0]; nz_l(CPU.d[3]);      // 44674 MOVE.L D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 44674 MOVE.L D0,D3
     rc_tally_base(s);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hit_timer));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hit_timer));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044682, 0x0446AA);
     rc_hit_count_start(s);
     RC_RTS();                                                                       // 446A8
     RC_LABEL(0x0446AA);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_gauge_warned));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_gauge_warned));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0446B0, 0x0446BC);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_hit_count, 2);
     RC_BRA_FWD(0x0446BA, 0x0446F2);
     RC_LABEL(0x0446BC);
     rc_hit_count_step(s);
     RC_LABEL(0x0446F2);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[0] = CPU.d[3]; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);
     pending_lea(s);
     RC_BSR(0x0446FE + shift, rc_bcd_add_long);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_hit_timer, 10); nz_w(10);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_hit_attr, 0x30); nz_w(0x30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_timer, 10);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_attr, 0x30);
     RC_RTS();
 }
 
@@ -126,16 +126,16 @@ void cancel_hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
 void count_inc(RC_TAIL_SCOPE) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(VXM_T_MOVEQ); d0 = 0; nz_l(0);                                           // MOVEQ #0,D0
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(d0, vxm_flags_add(1, d0, 1, 1));         // ADDQ.B #1,D0: X := 0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // MOVEQ #0,D0
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);  // ADDQ.B #1,D0: X := 0
     RC_CYC(VXM_T_ABCD_REG); rc_set_b(d2, vxm_flags_abcd(d0, d2));                   // ABCD D0,D2
-    RC_CYC(VXM_T_SWAP); d2 = d2 << 16 | d2 >> 16; nz_l(d2);                         // SWAP D2
-    RC_CYC(VXM_T_MOVEQ); d0 = 0; nz_l(0);                                           // MOVEQ #0,D0
+    RC_CYC(VXM_T_SWAP); swap(2);  // SWAP D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // MOVEQ #0,D0
     RC_CYC(VXM_T_ABCD_REG); rc_set_b(d2, vxm_flags_abcd(d0, d2));                   // ABCD D0,D2
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, 8, 2));    // LSL.W #8,D2
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d0 = d2; nz_l(d0);                         // MOVE.L D2,D0
-    RC_CYC(VXM_T_SWAP); d0 = d0 << 16 | d0 >> 16; nz_l(d0);                         // SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(d2, d0); nz_b(d0);                // MOVE.B D0,D2
+    RC_CYC(vxm_t_shift(2, 8)); lsl_w(2, 8);  // LSL.W #8,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[2]);  // MOVE.L D2,D0
+    RC_CYC(VXM_T_SWAP); swap(0);  // SWAP D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(2, CPU.d[0]);  // MOVE.B D0,D2
     RC_RTS();
 }
 
@@ -149,17 +149,17 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044014, 0x044018);
     RC_RTS();                                                                       // 44016
     RC_LABEL(0x044018);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kHitSound); nz_w(kHitSound);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kHitSound);
     RC_JSR_L(0x044022, rc_sound_play);                                              // 4401C
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04402A, 0x044058);
     // The fight's cancel step for the attack's owner, in the phases that spare bullets.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                          // 4402C MOVE.W (abs).L,D2
-    { const uint32_t v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x044032, 0x044058);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044038, 0x044058);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044040, 0x04404E);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
@@ -175,7 +175,7 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_LABEL(0x044058);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04405C, 0x044076);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044064, 0x04406C);
     RC_BSR(0x04406A, rc_hit_chain_p1);                                              // 44066
@@ -188,7 +188,7 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_LABEL(0x044076);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04407A, 0x044090);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                          // 44082 BNE.W
         RC_TAIL_CALL(hit_step, RC_CHAIN_P2, kHitStepP2Shift);

@@ -175,7 +175,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_BCC_FWD(CPU.flag_z, 0x042E5E, 0x042E84);                               // 2E5E BEQ.S
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                  // 2E60 MOVE.W 40(A4),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kIndex)));                                                 // 2E64 MOVE.W 38(A4),D2
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[2], vxm_flags_shift(0, CPU.d[2], 3, 2));   // 2E68 LSL.W #3,D2
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(2, 3);  // 2E68 LSL.W #3,D2
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(rec(kAnim)));  // 2E6A ADD.W 36(A4),D2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                     // 2E6E MOVE.W 6(A4),D3
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                     // 2E72 MOVE.W 8(A4),D4
@@ -187,13 +187,13 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_LABEL(0x042E84);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2E00);                                                 // 2E84 MOVE.W #$2E00,D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(rec(kX)));                             // 2E88 SUB.W 6(A4),D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x7800); nz_w(CPU.d[0]);   // 2E8C ANDI.W #$7800,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x7800);  // 2E8C ANDI.W #$7800,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                             // 2E90 MOVEQ #11,D1
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[1] & 63))); lsr_w(0, CPU.d[1]);                                                              // 2E92 LSR.W D1,D0
-    RC_CYC(vxm_t_mulu(7, EA_IMM)); CPU.d[0] = (CPU.d[0] & 0xFFFF) * 7; nz_l(CPU.d[0]);   // 2E94 MULU #7,D0
+    RC_CYC(vxm_t_mulu(7, EA_IMM)); mulu(0, 7);  // 2E94 MULU #7,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kY)));                                                     // 2E98 MOVE.W 8(A4),D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, 0x0200);                                           // 2E9C SUBI.W #$200,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x7800); nz_w(CPU.d[1]);   // 2EA0 ANDI.W #$7800,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x7800);  // 2EA0 ANDI.W #$7800,D1
     RC_CYC(VXM_T_MOVEQ); moveq(2, 11);                                                             // 2EA4 MOVEQ #11,D2
     RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); lsr_w(1, CPU.d[2]);                                                              // 2EA6 LSR.W D2,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);  // 2EA8 ADD.W D1,D0
@@ -206,7 +206,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 2ED2 LEA (NAME_GRID_TILES).L,A1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC3000000);                                             // 2ED8 MOVE.L #$C3000000,D0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 2EDE MOVE.W 0(A1,D1.W),D0
-    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[1] + rc_sx_w(CPU.d[1])));
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2EE2 MOVEQ #1,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2EE4 MOVEQ #0,D3
     RC_JSR_L(0x042EEC, rc_tile_block_seq_256w);                               // 2EE6 JSR
@@ -243,17 +243,17 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_BCCW_FWD(!CPU.flag_z, 0x042F42, 0x042FE4);                             // 2F42 BNE.W: complete it
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2F46 MOVEA.L 32(A4),A0
     for (uint32_t w : kDefaultName) {                                         // 2F4A MOVE.W #w,(A0)+ x 3
-        RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); WW(CPU.a[0], w); CPU.a[0] += 2; nz_w(w);
+        RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), w);
     }
     RC_BRA_FWD(0x042F56, 0x04302E);                                           // 2F56 BRA.W
 
     // Newly pressed buttons: 2 deletes, 1 or 3 selects.
     RC_LABEL(0x042F5A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                     // 2F5A MOVE.B 1(A3),D0
-    { const uint32_t v = RB(CPU.a[3] + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
+    move_b(0, RB(CPU.a[3] + 1));
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                  // 2F5E BTST #5,D0
     RC_BCC_FWD(!CPU.flag_z, 0x042F62, 0x042F6C);                              // 2F62 BNE.S
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x50); nz_b(CPU.d[0]);   // 2F64 ANDI.B #$50,D0
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x50);  // 2F64 ANDI.B #$50,D0
     RC_BCC_FWD(!CPU.flag_z, 0x042F68, 0x042FB0);                              // 2F68 BNE.S
     RC_RTS();                                                                 // 2F6A RTS
 
@@ -271,7 +271,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FA0 MOVEA.L 32(A4),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 2FA4 MOVE.W 20(A4),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FA8 ADD.W D0,D0
-    RC_CYC(vxm_t_clr(EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(CPU.d[0]), 0); nz_w(0);   // 2FAA CLR.W 0(A0,D0.W)
+    RC_CYC(vxm_t_clr(EA_D8X, 2)); clr_w_m(CPU.a[0] + rc_sx_w(CPU.d[0]));  // 2FAA CLR.W 0(A0,D0.W)
     RC_RTS();                                                                 // 2FAE RTS
 
     // Select: the cursor snaps, the cell found before the snap is taken.
@@ -281,12 +281,12 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 2FB8 CMPI.W #27,D0
     RC_BCCW_FWD(CPU.flag_z, 0x042FBC, 0x043010);                              // 2FBC BEQ.W: blanks to the end
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FC0 ADD.W D0,D0
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = NAME_CHARACTERS;                  // 2FC2 LEA NAME_CHARACTERS(PC),A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, NAME_CHARACTERS);  // 2FC2 LEA NAME_CHARACTERS(PC),A1
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FC6 MOVEA.L 32(A4),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 2FCA MOVE.W 20(A4),D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2FCE ADD.W D1,D1
     RC_CYC(vxm_t_move(EA_D8X, EA_D8X, 2));                                    // 2FD0 MOVE.W 0(A1,D0.W),0(A0,D1.W)
-    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[0])); WW(CPU.a[0] + rc_sx_w(CPU.d[1]), v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[0])); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), v); }
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 2FD6 ADDQ.W #1,20(A4)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 2FDA CMPI.W #3,20(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x042FE0, 0x04302E);                          // 2FE0 BCC.S: the name is full
@@ -305,9 +305,9 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FFC ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_CHARACTERS);                                              // 2FFE LEA (NAME_CHARACTERS).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 3004 MOVE.W 0(A1,D0.W),D2
-    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_LABEL(0x043008);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_w(CPU.d[2]);   // 3008 MOVE.W D2,0(A0,D1.W)
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), CPU.d[2]);  // 3008 MOVE.W D2,0(A0,D1.W)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 300C ADDQ.W #1,20(A4)
     RC_LABEL(0x043010);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 3010 CMPI.W #3,20(A4)
@@ -315,7 +315,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 3018 MOVEA.L 32(A4),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 301C MOVE.W 20(A4),D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 3020 ADD.W D1,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(CPU.d[1]), kBlank); nz_w(kBlank);   // 3022 MOVE.W #$100,0(A0,D1.W)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), kBlank);  // 3022 MOVE.W #$100,0(A0,D1.W)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 3028 ADDQ.W #1,20(A4)
     RC_BRA_BACK(0x04302C, 0x043010);                                          // 302C BRA.S
 
@@ -384,14 +384,14 @@ void body_exit(RC_TAIL_SCOPE) {
     RC_JSR_L(0x0430BC, rc_palette_load_default);                              // 30B6 JSR
     RC_JSR_L(0x0430C2, rc_frame_sync);                                        // 30BC JSR
     RC_JSR_L(0x0430C8, rc_sprite_script_sequence);                            // 30C2 JSR
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_10175c, 0); nz_w(0);                  // 30C8 CLR.W (w_10175c).L
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_credits_redraw, 0); nz_w(0);          // 30CE CLR.W (w_credits_redraw).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10175c);  // 30C8 CLR.W (w_10175c).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);  // 30CE CLR.W (w_credits_redraw).L
     // Back to the attract cycle: the slot-0 task keeps running, so the restart is
     // entered after its own start of it.
     RC_LABEL(0x0430D4);
     RC_JSR_L(0x0430DA, rc_sound_stop_all);                                    // 30D4 JSR
     RC_JSR_L(0x0430E0, rc_screen_clear);                                      // 30DA JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_mode_bits, kGameEndMode); nz_w(kGameEndMode);   // 30E0 MOVE.W #8,(w_mode_bits).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_mode_bits, kGameEndMode);  // 30E0 MOVE.W #8,(w_mode_bits).L
     RC_JSR_L(0x0430F0, rc_tasks_stop_and_clear);                              // 30EA JSR
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0430F0, 0x002036, rc_attract_flow_restart);   // 30F0 JMP $2036
 }
@@ -403,7 +403,7 @@ void body_screen(RC_TAIL_SCOPE) {
     if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // 2CE4 BNE.W
         RC_TAIL_CALL(body_phase);
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_name_screen_drawn, 1); nz_w(1);   // 2CE8 MOVE.W #1,(w_name_screen_drawn).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_name_screen_drawn, 1);  // 2CE8 MOVE.W #1,(w_name_screen_drawn).L
 
     // The grid: 4 rows of 7 cells 0x400 apart, each row 0x10 before the one above.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGridFirst);                                                   // 2CF0 LEA ($70435C).L,A0
@@ -413,15 +413,15 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2D04 MOVEQ #0,D3
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                              // 2D06 MOVEQ #3,D7
     RC_LABEL(0x042D08);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];                 // 2D08 MOVEA.L A0,A2
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // 2D08 MOVEA.L A0,A2
     RC_CYC(VXM_T_MOVEQ); moveq(6, 6);                                                              // 2D0A MOVEQ #6,D6
     RC_LABEL(0x042D0C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D0C MOVE.W (A1)+,D0
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(0x042D14, rc_tile_block_seq_256w);                               // 2D0E JSR
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x400;                             // 2D14 LEA $400(A0),A0
     RC_DBRA(6, 0x042D18, 0x042D0C);                                           // 2D18 DBRA D6
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[2] - 0x10;                    // 2D1C LEA -16(A2),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[2] - 0x10);  // 2D1C LEA -16(A2),A0
     RC_DBRA(7, 0x042D20, 0x042D08);                                           // 2D20 DBRA D7
 
     // The heading: 13 blocks of 2 x 2, 512 apart, a gap word 256 more.
@@ -433,7 +433,7 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 12);                                                             // 2D3A MOVEQ #12,D7
     RC_LABEL(0x042D3C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D3C MOVE.W (A1)+,D0
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_BCC_FWD(!CPU.flag_n, 0x042D3E, 0x042D46);                              // 2D3E BPL.S: a block
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;                             // 2D40 LEA 256(A0),A0
     RC_BRA_BACK(0x042D44, 0x042D3C);                                          // 2D44 BRA.S
@@ -453,7 +453,7 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_JSR_L(0x042D74, rc_sound_script_start);                                // 2D6E JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_PALETTE);                                                 // 2D74 LEA (NAME_PALETTE).L,A0
     RC_JSR_L(0x042D80, rc_palette_load);                                      // 2D7A JSR
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_fade, 0); nz_l(0);                    // 2D80 CLR.L (w_fade).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);  // 2D80 CLR.L (w_fade).L
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 2D86 LEA (NAME_FADE_SOURCE).L,A0
     RC_JSR_L(0x042D92, rc_fade_start_10);                                     // 2D8C JSR
     RC_TAIL_CALL(body_phase);                                                 // on into 2D92
@@ -486,26 +486,26 @@ void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     if (RC_BCCW_FOLDED(vxm_cond(CC_CS))) {                                                    // +36 BCS.W: not ranked
         RC_TAIL_CALL(body_exit);
     }
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(rec(kName), CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(rec(kName), CPU.a[0]);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));
     RC_BCC_FWD(!CPU.flag_z, 0x044, 0x04C);
     RC_JSR_L(p.entry + 0x04C, rc_screen_clear);
     RC_LABEL(0x04C);
     // The rank label: entry 4 - i of the table for the name i, three blocks 256 apart.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_RANK_LABELS);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[4], vxm_flags_shift(2, CPU.d[4], 3, 2));   // ASL.W #3,D4
+    RC_CYC(vxm_t_shift(2, 3)); asl_w(4, 3);  // ASL.W #3,D4
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[4]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p.label_first);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x06E, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x07A, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x086, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec(kX), p.cursor_xy);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kPos));

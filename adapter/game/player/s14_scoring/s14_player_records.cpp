@@ -52,14 +52,14 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x044996);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 6);                                                               // 4996 MOVEQ #6,D3: blank places
     RC_LABEL(0x044998);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0); // 4998 CLR.L (A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));  // 4998 CLR.L (A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 499A MOVE.W #$128,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 499E MOVE.W D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);  // 499E MOVE.W D1,(A0)+
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 8);                                           // 49A0 ADDQ.W #8,D1
     RC_DBRA(3, 0x0449A2, 0x044998);                                            // 49A2 DBRA D3
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), kDigitZero);                                             // 49A6 MOVE.L #$0F300100,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), kDigitX);                                                // 49AC MOVE.W #$128,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);   // 49B0 MOVE.W D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);  // 49B0 MOVE.W D1,(A0)+
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kDigitGroupGap);                   // 49B2 ADDI.W #28,D1
     RC_DBRA(2, 0x0449B6, 0x044996);                                            // 49B6 DBRA D2
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hi_score, kHiScore);                                      // 49BA MOVE.L #$590806,(w_hi_score).L
@@ -82,8 +82,8 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_DBRA(0, 0x044A20, 0x044A1E);                                            // 4A20 DBRA D0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_continues);                                              // 4A24 LEA (w_rank_continues).L,A0
     for (uint32_t v : kRankContinues) { RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), v); }                    // 4A2A + 4k MOVE.W #n,(A0)+
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score1, 0); nz_l(0);                   // 4A3E CLR.L (w_score1).L
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_score2, 0); nz_l(0);                   // 4A44 CLR.L (w_score2).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_score1);  // 4A3E CLR.L (w_score1).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_score2);  // 4A44 CLR.L (w_score2).L
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_code1, 0x017301BE);                                  // 4A4A MOVE.L #$017301BE
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_edge_anim_index, 0x001C0003);                             // 4A54 MOVE.L #$001C0003
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_edge_code3, 0x0209);                                      // 4A5E MOVE.W #$0209
@@ -162,7 +162,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x044B66, 0x044B6A);                           // 4B66 BCS.S
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                               // 4B68 MOVEQ #1,D2: equality counts
     RC_LABEL(0x044B6A);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_hi_score_reached, CPU.d[2]); nz_w(CPU.d[2]);   // 4B6A MOVE.W D2,(w_hi_score_reached).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_hi_score_reached, CPU.d[2]);  // 4B6A MOVE.W D2,(w_hi_score_reached).L
 
     // The commits, player 1 then player 2; the first leaves A1 at player 2's pending long.
     RC_LABEL(0x044B70);

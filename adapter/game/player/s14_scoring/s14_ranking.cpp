@@ -23,14 +23,14 @@ inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[
 // entry, D4.w = 4 - its index, carry clear (the equal compare). None: D0 = D4.w = 0xFFFF
 // and carry set. The RTS follows in each caller.
 inline void name_slot_search() {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_rank_names - 6;                           // one entry before the first
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);                                       // MOVEQ #4,D4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_names - 6);  // one entry before the first
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 4);  // MOVEQ #4,D4
     RC_LABEL(0x0431D8);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
     RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_DBCC(vxm_cond(CC_EQ), 4, 0x0431DC, 0x0431D8);                                   // DBEQ D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0431E0, 0x0431E8);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFFF; nz_l(CPU.d[0]);                       // MOVEQ #-1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0xFFFFFFFF);  // MOVEQ #-1,D0
     RC_ORI_CCR(0x01);                                                                 // carry: none pending
     RC_LABEL(0x0431E8);
 }
@@ -46,18 +46,18 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_BSR(0x0430FE, rc_ranking_place_find);                                           // BSR.W
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0430FE, 0x043178);
     // Scores: A3 past entry 4, A1 past entry 3; afterwards A1 is at the new place.
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[3] = CPU.a[2];                         // MOVEA.L A2,A3
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[2] - 4;                                // LEA -4(A2),A1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(3, CPU.a[2]);  // MOVEA.L A2,A3
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[2] - 4);  // LEA -4(A2),A1
     moves_count();
     RC_BRA_FWD(0x043108, 0x04310C);
     RC_LABEL(0x04310A);
     RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4)); move_l_m(rc_predec(3, 4), RL(rc_predec(1, 4)));
     RC_LABEL(0x04310C);
     RC_DBRA(3, 0x04310C, 0x04310A);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[7]); nz_l(CPU.d[7]);     // MOVE.L D7,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[7]);  // MOVE.L D7,(A1)
     // Names, six bytes an entry.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = w_rank_sets;                                // past the last name
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[3] - 6;                                // LEA -6(A3),A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, w_rank_sets);  // past the last name
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[3] - 6);  // LEA -6(A3),A1
     moves_count();
     RC_BRA_FWD(0x04311E, 0x043124);
     RC_LABEL(0x043120);
@@ -65,14 +65,14 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_CYC(vxm_t_move(EA_PREDEC, EA_PREDEC, 4)); move_l_m(rc_predec(3, 4), RL(rc_predec(1, 4)));
     RC_LABEL(0x043124);
     RC_DBRA(3, 0x043124, 0x043120);
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[4] + kNamePtr, CPU.a[1]); nz_l(CPU.a[1]);  // MOVE.L A1,38(A4)
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[4] + kNamePtr, CPU.a[1]);  // MOVE.L A1,38(A4)
     // The five word arrays, ten bytes apart, each given its word from the record.
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[4] + kWords;                           // LEA 52(A4),A6
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_rank_stages;                              // past the set marks
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 4; nz_l(4);                                       // MOVEQ #4,D0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + kWords);  // LEA 52(A4),A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_rank_stages);  // past the set marks
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);  // MOVEQ #4,D0
     RC_LABEL(0x043138);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[3] = CPU.a[5];                         // MOVEA.L A5,A3
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[5] - 2;                                // LEA -2(A5),A1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(3, CPU.a[5]);  // MOVEA.L A5,A3
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[5] - 2);  // LEA -2(A5),A1
     moves_count();
     RC_BRA_FWD(0x043140, 0x043144);
     RC_LABEL(0x043142);
@@ -80,21 +80,21 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_LABEL(0x043144);
     RC_DBRA(3, 0x043144, 0x043142);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A6)+,(A1)
-    { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; WW(CPU.a[1], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; move_w_m(CPU.a[1], v); }
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[5] += 10;                                         // LEA 10(A5),A5
     RC_DBRA(0, 0x04314E, 0x043138);
     // The set-mark override: 254 (every loop) becomes 255, any other mark 3.
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_rank_set_override));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_rank_set_override));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x043158, 0x043172);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_rank_sets;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_rank_sets);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);                       // ADDA.W D2,A1 x 2
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = SET_OVERRIDE; nz_l(SET_OVERRIDE);                  // MOVEQ #3,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(3, SET_OVERRIDE);  // MOVEQ #3,D3
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[1]), SET_ALL);                      // CMPI.W #254,(A1)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04316A, 0x043170);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], SET_ALL_OVERRIDE); nz_w(SET_ALL_OVERRIDE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, SET_ALL_OVERRIDE);
     RC_LABEL(0x043170);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[3]); nz_w(CPU.d[3]);     // MOVE.W D3,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[3]);  // MOVE.W D3,(A1)
     RC_LABEL(0x043172);
     RC_MOVEM_POP_L(0x6000);                                                            // carry stays clear
     RC_RTS();
@@ -108,20 +108,20 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
 // D1 = 4 - place with the carry of that subtraction (set only for place 5), A2 = the end
 // of the scores. The scan pointer is A1.
 RC_ROUTINE(0x0431A4, rc_ranking_place_find) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_rank_names;                               // the end of the scores
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[2];                         // MOVEA.L A2,A1
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 4; nz_l(4);                                       // MOVEQ #4,D2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_rank_names);  // the end of the scores
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[2]);  // MOVEA.L A2,A1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 4);  // MOVEQ #4,D2
     RC_LABEL(0x0431AC);
     RC_CYC(vxm_t_cmp(EA_PREDEC, 4));                                                  // CMP.L -(A1),D7
     CPU.a[1] -= 4; cmp_l(CPU.d[7], RL(CPU.a[1]));
     RC_DBCC(vxm_cond(CC_LS), 2, 0x0431AE, 0x0431AC);                                   // DBLS D2
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);                                         // ADDQ.W #1,D2
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);  // MOVE.W D2,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);  // MOVE.W D2,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + kPlace4, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,24(A4)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + kPlace4, CPU.d[0]);  // MOVE.W D0,24(A4)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 4; nz_l(4);                                       // MOVEQ #4,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 4);  // MOVEQ #4,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[2]);                            // SUB.W D2,D1
     RC_RTS();
 }
@@ -129,7 +129,7 @@ RC_ROUTINE(0x0431A4, rc_ranking_place_find) {
 // Player 1's pending name: the first entry whose first word is 0 (D0 := 0, then the
 // search that player 2's entry runs into).
 RC_ROUTINE(0x0431CA, rc_name_slot_find_p1) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                       // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // MOVEQ #0,D0
     RC_BRA_FOLDED();                                                                 // BRA.S
     name_slot_search();
     RC_RTS();
@@ -137,7 +137,7 @@ RC_ROUTINE(0x0431CA, rc_name_slot_find_p1) {
 
 // Player 2's pending name (placeholder 1).
 RC_ROUTINE(0x0431CE, rc_name_slot_find_p2) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                                       // MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);  // MOVEQ #1,D0
     name_slot_search();
     RC_RTS();
 }
@@ -148,10 +148,10 @@ RC_ROUTINE(0x0431CE, rc_name_slot_find_p2) {
 // the words (sign-extended), D4.w = 0xFFFF and A0 just past the names.
 RC_ROUTINE(0x0431EA, rc_name_store) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                             // MOVE.W 38(A4),D0
-    { const uint32_t v = RW(CPU.a[4] + kNamePtr); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[4] + kNamePtr));
     RC_CYC(vxm_t_movem_to_reg(EA_IND, 2, 3)); vxm_movem_load(0x000E, CPU.a[0], 2);    // MOVEM.W (A0),D1-D3
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_rank_names;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);                                       // MOVEQ #4,D4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_names);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 4);  // MOVEQ #4,D4
     RC_LABEL(0x0431FA);
     RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0431FC, 0x043202);

@@ -17,7 +17,7 @@ constexpr uint32_t kClipLow = 0x0300, kClipHigh = 0x3700;   // the points line's
 // MOVEQ #15,D2 ; AND.W Dn,D2: the digit in the low nibble of Dn.
 inline void digit_of(int reg) {
     RC_CYC(VXM_T_MOVEQ); moveq(2, 15);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & CPU.d[reg]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(2, CPU.d[reg]);
 }
 // BTST #0,(w_frame_count+1).L: Z set on even passes.
 inline void test_odd_pass() {
@@ -45,7 +45,7 @@ inline void value_attribute() {
 // the other style the line blinks. Sprites outside y 0x0300-0x3700 are left out.
 RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0F30);
-    RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[4]);                                 // 45914 TST.L D4
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[4]);  // 45914 TST.L D4
     RC_BCC_FWD(vxm_cond(CC_MI), 0x045916, 0x045926);
     test_odd_pass();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045920, 0x045926);
@@ -63,13 +63,13 @@ RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04593E, 0x045958);
     // A leading zero: the prefix glyph when the next digit starts the number.
-    RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[4]);                                 // 45940 TST.L D4
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[4]);  // 45940 TST.L D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045942, 0x045970);
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);                                                                    // the last place: the fixed 0 follows
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045946, 0x045970);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[2] = CPU.d[0]; nz_l(CPU.d[2]);    // 45948 MOVE.L D0,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);  // 45948 MOVE.L D0,D2
     RC_CYC(vxm_t_shift(4, 4)); rol_l(2, 4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 15); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 15);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045950, 0x045970);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010A);
     RC_BRA_FWD(0x045956, 0x04595E);
@@ -105,7 +105,7 @@ RC_ROUTINE(0x0459A8, rc_status_chain_count_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0459B6, 0x0459BC);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_LABEL(0x0459BC);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);                                                                   // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                 // nothing drawn yet
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
@@ -148,7 +148,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);
     digit_of(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A22, 0x045A2A);
-    RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[6]);                                 // TST.L D6: a digit drawn yet?
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[6]);  // TST.L D6: a digit drawn yet?
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x045A26, 0x045A7E);
     RC_LABEL(0x045A2A);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 12);
@@ -156,19 +156,19 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     // Pop-in frame age / 3: MOVEQ #0,D5 ; MOVE.W D6,D5 ; DIVU #3,D5 ; LSL.W #2,D5 ;
     // LEA (STATUS_POPIN_TABLE).L,A0 ; MOVEA.L 0(A0,D5.W),A0
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
     RC_CYC(vxm_t_divu(EA_IMM));
     CPU.d[5] = ((CPU.d[5] % 3) << 16) | (CPU.d[5] / 3); nz_w(CPU.d[5]);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(5, 2);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = STATUS_POPIN_TABLE;
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[5]));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, STATUS_POPIN_TABLE);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[5])));
     // Its shift, code base and size: MOVE.W (A0)+,D5 ; ANDI.W #63,D5 ; LSL.W D5,D2 ;
     // ADD.W (A0)+,D2 ; MOVE.W (A0)+,D5
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[5], RW(CPU.a[0])); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[5] & 63); nz_w(CPU.d[5]);
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, CPU.d[5] & 63, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d2, vxm_flags_add(RW(CPU.a[0]), d2, 2, 1)); CPU.a[0] += 2;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[5], RW(CPU.a[0])); CPU.a[0] += 2; RC_DROPPED_FLAGS(nz_w(CPU.d[5]));  // flags dropped for speed (set again before they are read)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(5, RW(rc_postinc(0, 2)));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(5, 63);
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); lsl_w(2, CPU.d[5] & 63);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(2, RW(CPU.a[0])); CPU.a[0] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(5, RW(rc_postinc(0, 2)));
     // The x offset once, at the first digit drawn: BSET #31,D6 ; BNE.S ; ADD.W (A0),D3
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A54, 0x045A78);
@@ -183,7 +183,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045A6C, 0x045A72);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x026D);
     RC_LABEL(0x045A72);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[5], d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[5]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);
     RC_LABEL(0x045A78);
     RC_JSR_L(0x045A7E, rc_sprite_add_regs);
@@ -206,10 +206,10 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     // NEG.W D2 ; ADDI.W #$0409,D2
     RC_LABEL(0x045AAC);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 23);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(CPU.d[6], d2, 2, 1));
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 1, 2));
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, 2, 2));
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[6]);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(2, 1);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(2, 2);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0409);
     RC_LABEL(0x045ABA);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
@@ -228,10 +228,10 @@ RC_ROUTINE(0x045AFA, rc_status_chain_best_draw) {
     RC_LABEL(0x045B0C);
     value_attribute();
     RC_LABEL(0x045B24);
-    RC_CYC(VXM_T_SWAP); CPU.d[4] = CPU.d[4] << 16 | CPU.d[4] >> 16; nz_l(CPU.d[4]);
+    RC_CYC(VXM_T_SWAP); swap(4);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4740);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);                                                                   // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                 // nothing drawn yet
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
@@ -266,7 +266,7 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0330);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4740);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[0]);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(6, 4);                                                                   // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                 // nothing drawn yet
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
@@ -279,9 +279,9 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
     // A blank place: the glyph when the next digit starts the number.
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045B9C, 0x045BBA);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[6]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[6]);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(2, 4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 15); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 15);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045BA6, 0x045BBA);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0078);
     RC_BRA_FWD(0x045BAC, 0x045BB4);
@@ -303,12 +303,12 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
 // sprite whose code comes from the bullet set's byte table at that index.
 RC_ROUTINE(0x045CB8, rc_status_chain_timer_draw) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | 0x0B30); nz_w(CPU.d[1]);   // ORI.W
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_bullet_set)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_bullet_set));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = STATUS_TIMER_TABLE;
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, STATUS_TIMER_TABLE);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); rc_set_b(CPU.d[2], RB(CPU.a[0] + rc_sx_w(CPU.d[6]))); nz_b(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); move_b(2, RB(CPU.a[0] + rc_sx_w(CPU.d[6])));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x030D);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4300);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);

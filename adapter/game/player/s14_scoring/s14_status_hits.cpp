@@ -13,7 +13,7 @@ constexpr uint32_t kButtons = 0x7000;   // bits 4-6 of a held control byte (the 
 
 // MOVE.W D6,D5 ; ANDI.L #$FFFF,D5 ; DIVU #3,D5: D5.w := the age / 3.
 inline void age_third() {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
     RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[5] &= 0xFFFF; nz_l(CPU.d[5]);
     RC_CYC(vxm_t_divu(EA_IMM)); CPU.d[5] = (CPU.d[5] % 3) << 16 | (CPU.d[5] / 3); nz_w(CPU.d[5]);
 }
@@ -24,35 +24,35 @@ inline void age_third() {
 // (unsigned), then its label. Changes D0-D7.
 RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_hit_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_hit_count));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045BD6, 0x045BDA);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_LABEL(0x045BDA);
     RC_JSR_L(0x045BE0, rc_bin_to_bcd);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_hit_attr)); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_hit_attr));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kHitsX);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kHitsFirstY);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[6], RW(w_hit_age)); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(6, RW(w_hit_age));
     RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] &= 0x7FFFFFFFu;   // BCLR #31,D6
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], d2); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, d2);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);                                                    // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x045BFA);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 15);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, d2 & CPU.d[0]); nz_w(d2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(2, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045C00, 0x045C08);
-    RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[6]);                                 // TST.L D6: drawn yet?
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[6]);  // TST.L D6: drawn yet?
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045C04, 0x045C44);
     RC_LABEL(0x045C08);
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 12);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x045C10, 0x045C28);
     // Pop-in: 0x0281 + 8 x digit + 2 x (age / 3).
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d2, vxm_flags_shift(VXM_LSL, d2, 3, 2));
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(2, 3);
     age_third();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[5], d2, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[5], d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[5]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[5]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0281);
     RC_BRA_FWD(0x045C26, 0x045C3A);
     // Plain: the pass's base + 2 x digit.
@@ -80,7 +80,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);
     RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(CPU.d[0], d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[0]);
     RC_LABEL(0x045C74);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);
 }
@@ -89,23 +89,23 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
 // - 1 (the steps the bonus takes at once) and the count := 0. Carry clear otherwise, with
 // the count left alone.
 RC_ROUTINE(0x0458CA, rc_bonus_skip_test) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_hit_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_hit_count));
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0458D2, 0x045908);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player1));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0458DC, 0x0458E4);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_raw_controls)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_raw_controls));
     RC_LABEL(0x0458E4);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player2));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player2));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0458EA, 0x0458F2);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] | RW(w_raw_controls + 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); or_w(0, RW(w_raw_controls + 2));
     RC_LABEL(0x0458F2);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kButtons); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kButtons);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0458F6, 0x045908);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[7], RW(w_hit_count)); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(7, RW(w_hit_count));
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_hit_count, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_hit_count);
     RC_ORI_CCR(0x01);
     RC_RTS();
     RC_LABEL(0x045908);

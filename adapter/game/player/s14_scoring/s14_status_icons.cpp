@@ -41,7 +41,7 @@ inline void icon_tile_regs(uint32_t type, uint32_t attr_base, uint32_t first) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 8)); lsl_w(0, 8);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, attr_base);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = CPU.d[0] << 16 | CPU.d[0] >> 16; nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x2FDE);
