@@ -70,6 +70,9 @@ TEST(TankHull, SpriteEntryInPixels) {
         {0x2000, 0x1000, 0x0070, 0x0030},
         {0x203F, 0x1000, 0x0071, 0x0030},
         {0x203F, 0x0200, 0x0070, 0x03F8},
+        // x at the top of the range: 0xFD010C00 >> 6 = 0x03F40430, shifted unsigned (a
+        // signed shift would give x 0xFFF4).
+        {0x0100, 0x1000, 0x03F4, 0x0030},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);

@@ -481,6 +481,20 @@ TEST(TwoStageUpdate, TheSpritesShiftTopOfRangePositionsUnsigned) {
     }
 }
 
+// Variant 3's turret sprite too, its sector offsets all 0: x 0x0100 - 0x0400 = 0xFD00,
+// 0x03F4 in pixels, and y 0x0200 - 0x0400 = 0xFE00, 0x03F8 (a signed shift would give
+// 0xFFF4 and 0xFFF8).
+TEST(TwoStageUpdate, VariantThreesTurretSpriteShiftsTopOfRangePositionsUnsigned) {
+    standing(3);
+    for (uint32_t k = 0; k < 16; ++k) vxm_test_rom_poke32(TWO_STAGE3_OFFSETS + 4 * k, 0);
+    vxm_rig_w32(part() + 6, 0x01000200);
+    const EnemyPass p = enemy_pass(SLOT);
+    ASSERT_EQ(p.stop, 0);
+    ASSERT_EQ(p.sprites.size(), 2u);
+    EXPECT_EQ(p.sprites[1].w[2], 0x03F4u);
+    EXPECT_EQ(p.sprites[1].w[3], 0x03F8u);
+}
+
 TEST(TwoStageUpdate, QuietFrameCycles) {
     const uint64_t expected[3] = {796, 796, 972};
     for (int v = 1; v <= 3; ++v) {

@@ -666,6 +666,17 @@ TEST(VolleyGunTurret, SpriteEntry) {
     EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), ENEMY_SPRITE_BANK + 16);
 }
 
+// x + off_x = 0x8040 at the top of the range: 0x80401000 >> 6 = 0x02010040, shifted
+// unsigned, so x 0x0201 and y 0x0040 (a signed shift would give x 0xFE01).
+TEST(VolleyGunTurret, SpriteEntryShiftsTopOfRangePositionsUnsigned) {
+    start();
+    enemy_motion_freeze(1);
+    place_turret(12, 0x8040 - 0xFB00 + 0x10000, 0x1000 - 0xFA00 + 0x10000);
+    turret_step(12);
+    EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 4), 0x0201u);
+    EXPECT_EQ(vxm_rig_r16(ENEMY_SPRITE_BANK + 6), 0x0040u);
+}
+
 // Sweep frames: heading 0x1E after the turn gives frame value 0x1C and code 0x8229 for
 // part 11 (D6 = 1), 0x20 and 0x822D for part 12 (D6 = 2); a negative off_y turns by -1.
 TEST(VolleyGunTurret, SweepFrames) {

@@ -213,3 +213,17 @@ TEST(LargeObjectCLauncher, AFullTaskGroupChangesNoSoundSpeedOrDirection) {
     EXPECT_EQ(r16(part(11) + 20), 17u);
     EXPECT_EQ(r8(part(11) + 16), 6u);
 }
+
+// The launcher, drawn last, at part 0's place 0x3C00, 0x2000; with the x offset 0x4400
+// the sum is 0x8000: 0x80001E00 >> 6 = 0x02000078, shifted unsigned, so x 0x0200 and y
+// 0x0078 (a signed shift would give x 0xFE00).
+TEST(LargeObjectCLauncher, ItsSpriteShiftsTopOfRangePositionsUnsigned) {
+    fight();
+    guns_quiet();
+    vxm_rig_w32(part(11) + 12, 0x4400FE00);
+    const EnemyPass p = enemy_pass(kSlot);
+    ASSERT_FALSE(p.sprites.empty());
+    EXPECT_EQ(p.sprites.back().w[1], 0x6766u);
+    EXPECT_EQ(p.sprites.back().w[2], 0x0200u);
+    EXPECT_EQ(p.sprites.back().w[3], 0x0078u);
+}
