@@ -41,9 +41,9 @@
 // "--args FILE" anywhere after the command stands for the words of FILE.
 // "--hashes FILE" anywhere after the command writes the state hash at every frame end to
 // FILE, a line "FRAME HASH" each (scripts/full_flags_compare.sh compares two builds' runs).
-// "--stepped" anywhere after the command runs the loops that a run charges in one step
-// (the frame end's wait and parking loop) turn by turn, as a check that both forms end
-// in the same machine.
+// "--stepped" anywhere after the command turns every shortcut off, as VXM_NO_SHORTCUTS=1
+// does: every loop that a run passes in one step runs turn by turn, as a check that both
+// forms end in the same machine.
 // The EEPROM file of a run goes to a scratch folder, never beside the ROM set or into
 // the frontend's saves.
 #include <cstdio>
@@ -445,7 +445,7 @@ int usage() {
                  "       vxm-probe state ROMSET FRAMES HOME [NAME@FIRST-LAST...]\n"
                  "       vxm-probe routines\n"
                  "       vxm-probe romset OUT [FILL|random [FROM TO]]\n"
-                 "       (--stepped after the command: the one-step loops turn by turn;\n"
+                 "       (--stepped after the command: every shortcut off, as VXM_NO_SHORTCUTS=1;\n"
                  "        --hashes FILE: every frame end's state hash into FILE)\n");
     return 2;
 }

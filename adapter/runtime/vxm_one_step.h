@@ -79,10 +79,6 @@ inline void vxm_one_step_charge(uint64_t cycles, uint64_t checks, uint32_t at, u
     }
     ++vxm_one_step_passes;
 }
-// The same for `n` turns of a loop whose check point is the branch at `from` back to `to`,
-// both checked at compile time as the plain macros check them.
-#define RC_ONE_STEP_TURNS(cycles, n, insns, from, to)                                 \
-    vxm_one_step_charge((cycles), (n), rc_back_from<(from), (to)>(), (insns))
 // Cycles spent inside a pass before its own bookkeeping, where a page's writer reads the
 // count at each store (the instructions and check points are charged after).
 inline void vxm_one_step_spend(uint64_t cycles) { vxm_cpu.cycles += cycles; }

@@ -233,7 +233,9 @@ TEST(PinnedRuns, EveryShortcutOffRunsTheSameMachine) {
     play(&stepped, Forward::always, true);
     expect_same_marks(stepped, drawn);
     EXPECT_EQ(stepped.one_step_passes, 0u);
-    if (!vxm_no_shortcuts_at_start) {
+    if (vxm_no_shortcuts_at_start) {
+        EXPECT_EQ(drawn.one_step_passes, 0u);   // VXM_NO_SHORTCUTS=1 read at start-up
+    } else {
         EXPECT_GT(drawn.one_step_passes, 100000u);
     }
     ASSERT_EQ(stepped.hash.size(), (size_t)kHashedFrames);

@@ -9,6 +9,7 @@
 
 #include "sample_routines.h"
 #include "vxm_board.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_reset_reentry.h"
 #include "vxm_routines.h"
@@ -534,6 +535,96 @@ TEST_F(Runtime, StatedLoopsChargeTheirLastTurnAsATakenOne) {
     EXPECT_EQ(vxm_cpu.boundary_count, 1u + 1 + 3);   // the taken turns only
     EXPECT_EQ(vxm_cpu.loop_pc, 0x011110u);
     EXPECT_EQ(vxm_cpu.d[2], 0x1234FFFFu);
+}
+
+// The same with every shortcut off: DBRA D2,* runs turn by turn, each taken turn its own
+// check point, and ends in the same state.
+TEST_F(Runtime, StatedLoopsEndAlikeWithEveryShortcutOff) {
+    vxm_bus_write16(0x100078, 0);
+    vxm_cpu.d[1] = 2;
+    vxm_cpu.d[2] = 0x12340003;
+    vxm_test_set_no_shortcuts(true);
+    const uint64_t passes = vxm_one_step_passes;
+    const int result = vxm_test_call(0x011100);
+    const uint64_t passed = vxm_one_step_passes - passes;
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(passed, 0u);
+    EXPECT_EQ(vxm_cpu.cycles, 4u + 2 * 20 + 10 + 10 + 2 * 4 + 10 + 10 + 3 * 10 + 14 + 16);
+    EXPECT_EQ(vxm_cpu.boundary_count, 1u + 1 + 3);
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x011110u);
+    EXPECT_EQ(vxm_cpu.d[2], 0x1234FFFFu);
+}
+
+namespace {
+int one_step_watched;
+void watch_one_step(uint32_t, int, uint32_t) { ++one_step_watched; }
+}  // namespace
+
+// The one-step mechanism's three answers, by hand: 1000 cycles spent, turns of 110 cycles
+// whose check point ends each turn. A check point at the limit itself is a boundary, so
+// with the limit 330 cycles away two turns fit and with 331 three; none with the switch.
+TEST_F(Runtime, OneStepTurnsBytesAndBookkeeping) {
+    struct Case {
+        const char* what;
+        uint64_t limit;   // cycles from 1000
+        bool off;
+        uint64_t turns, room;
+    };
+    const Case cases[] = {
+        {"the third check point at the limit", 330, false, 2, 329},
+        {"the third check point one cycle below it", 331, false, 3, 330},
+        {"no turn: the first check point past the limit", 100, false, 0, 99},
+        {"the limit reached already", 0, false, 0, 0},
+        {"the shortcuts off", 331, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_cpu.cycles = 1000;
+        vxm_cpu.cycle_limit = 1000 + c.limit;
+        vxm_test_set_no_shortcuts(c.off);
+        EXPECT_EQ(vxm_one_step_turns(110), c.turns);
+        EXPECT_EQ(vxm_one_step_room(), c.room);
+        EXPECT_EQ(vxm_one_step_fits(330), !c.off && c.limit > 330);
+        vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    }
+
+    // The bytes: inside work RAM's page, not across its end, not while a write watch or a
+    // trace is on or the shortcuts are off; sprite RAM is plain too, the tile maps not.
+    vxm_test_set_no_shortcuts(false);
+    EXPECT_EQ(vxm_one_step_bytes(0x10FFFE, 2), vxm_work_ram + 0xFFFE);
+    EXPECT_EQ(vxm_one_step_bytes(0xFF10FFFE, 2), vxm_work_ram + 0xFFFE);   // 24 bits
+    EXPECT_EQ(vxm_one_step_bytes(0x10FFFE, 3), nullptr);
+    EXPECT_EQ(vxm_one_step_bytes(0x400010, 16), vxm_sprite_ram + 0x10);
+    EXPECT_EQ(vxm_one_step_bytes(0x000100, 2), nullptr);   // program ROM: never written
+    vxm_cpu.trace_enabled = 1;
+    EXPECT_EQ(vxm_one_step_bytes(0x100000, 2), nullptr);
+    EXPECT_EQ(vxm_one_step_page(0x10), vxm_work_ram);   // a page path enters no routine
+    vxm_cpu.trace_enabled = 0;
+    vxm_bus_set_write_watch(watch_one_step);
+    EXPECT_EQ(vxm_one_step_page(0x10), nullptr);
+    EXPECT_EQ(vxm_one_step_bytes(0x100000, 2), nullptr);
+    vxm_bus_set_write_watch(nullptr);
+    vxm_test_set_no_shortcuts(true);
+    EXPECT_EQ(vxm_one_step_page(0x10), nullptr);
+    EXPECT_EQ(vxm_one_step_bytes(0x100000, 2), nullptr);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    EXPECT_EQ(one_step_watched, 0);
+
+    // The bookkeeping: no check point leaves loop_pc alone.
+    vxm_cpu.cycles = 1000;
+    vxm_cpu.boundary_count = 7;
+    vxm_cpu.loop_pc = 0x001234;
+    const uint64_t passes = vxm_one_step_passes;
+    vxm_one_step_charge(164, 0, 0x005678, 14);
+    EXPECT_EQ(vxm_cpu.cycles, 1164u);
+    EXPECT_EQ(vxm_cpu.boundary_count, 7u);
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x001234u);
+    vxm_one_step_charge(3 * 110, 3, 0x000ADC, 27);
+    EXPECT_EQ(vxm_cpu.cycles, 1494u);
+    EXPECT_EQ(vxm_cpu.boundary_count, 10u);
+    EXPECT_EQ(vxm_cpu.loop_pc, 0x000ADCu);
+    EXPECT_EQ(vxm_one_step_passes - passes, 2u);
 }
 
 namespace {

@@ -306,23 +306,17 @@ RC_ROUTINE(0x028C8A, rc_028c8a) {
 
     // The pods' extension, pod B first: at 0x300 the recoil begins, else one pod step.
     for (const Pod& pod : kPodsInOrder) {
-        if (!pods_bit(pod.extend_bit)) {                                 // BEQ.S to the next pod
-            RC_CYC(VXM_T_BCC_TAKEN);
-            continue;
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_FOLDED(!pods_bit(pod.extend_bit))) continue;          // BEQ.S to the next pod
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + pod.offset), kPodOut);
-        if (vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                           // BNE.S to the step
             pods_clear(pod.extend_bit);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + pod.retract, 4);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + pod.recoil, 14);
             pods_set(pod.recoiling_bit);
             pods_clear(pod.fired_bit);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();                                             // BRA.S to the next pod
             continue;
         }
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + pod.offset));
         RC_BSR(pod.step_ret, rc_0290aa);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + pod.offset, CPU.d[0]);
@@ -331,14 +325,9 @@ RC_ROUTINE(0x028C8A, rc_028c8a) {
     // The pods' recoil, pod B first: the spread once, four retract steps, the recoil
     // table from +14 down to +2, then the end (pod A's also ends the cycle).
     for (const Pod& pod : kPodsInOrder) {
-        if (!pods_bit(pod.recoiling_bit)) {                              // BEQ.S to the next pod
-            RC_CYC(VXM_T_BCC_TAKEN);
-            continue;
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_FOLDED(!pods_bit(pod.recoiling_bit))) continue;       // BEQ.S to the next pod
         RC_CYC(vxm_t_bset_mem(EA_D16, true));
-        if (!bset_b_m(CPU.a[5] + kPods, pod.fired_bit)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(bset_b_m(CPU.a[5] + kPods, pod.fired_bit))) {  // BNE.S past the spread
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(5, kSpreadShot);
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + pod.part + kPos));
             RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, pod.muzzle);
@@ -355,30 +344,24 @@ RC_ROUTINE(0x028C8A, rc_028c8a) {
                 // DBRA D6 back to the MOVEQ: pod A's loop is pod B's, 0x7A bytes on.
                 if (!RC_DBRA_LOOPS_TWIN(6, 0x028F6E, 0x028F54, pod.dbra_at - 0x028F6E)) break;
             }
-        } else {
-            RC_CYC(VXM_T_BCC_TAKEN);
         }
         RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + pod.retract));
-        if (!vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                           // BEQ.S to the table
             RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[5] + pod.offset, kRetractStep);
             RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + pod.retract, 1);
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();                                             // BRA.S to the next pod
             continue;
         }
-        RC_CYC(VXM_T_BCC_TAKEN);
         RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + pod.recoil));
-        if (!vxm_cond(CC_EQ)) {
-            RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                           // BEQ.S to the end
             RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + pod.recoil));
             RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + pod.recoil, 2);
             RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWIN_POD_RECOIL);
             RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m(CPU.a[5] + pod.offset, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();                                             // BRA.S to the next pod
             continue;
         }
-        RC_CYC(VXM_T_BCC_TAKEN);
         pods_clear(pod.recoiling_bit);
         RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + pod.retract);
         if (pod.offset == kPodA) {
@@ -420,21 +403,15 @@ RC_ROUTINE(0x0290AA, rc_0290aa) {
     } const bands[] = {{0x140, 0x40}, {0x1C0, 0x20}, {0x240, 0x10}};
     for (const Band& b : bands) {
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], b.up_to);
-        if (vxm_cond(CC_GT)) {
-            RC_CYC(VXM_T_BCC_TAKEN);
-            continue;
-        }
-        RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+        if (RC_BCC_FOLDED(vxm_cond(CC_GT))) continue;                    // BGT.S to the next band
         RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, b.step);
         RC_RTS();
     }
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x280);
-    if (vxm_cond(CC_GT)) {
-        RC_CYC(VXM_T_BCC_TAKEN);
+    if (RC_BCC_FOLDED(vxm_cond(CC_GT))) {                               // BGT.S d
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);
         RC_RTS();
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 8);
     RC_RTS();
 }
