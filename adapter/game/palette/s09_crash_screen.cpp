@@ -28,12 +28,12 @@ constexpr uint32_t kNextCell = 256;
 //   MOVE.L #$C6000010,D2 ; MOVEQ #7,D1 ; loop: MOVE.L #label,(A0) ; MOVE.L D2,256(A0) ;
 //   ADDQ.L #1,D2 ; SUBQ.L #4,A0 ; DBRA D1,loop
 inline void label_tiles() {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = kLabelDigit; nz_l(kLabelDigit);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 7; nz_l(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kLabelDigit);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 7);
 }
 inline void label_step(uint32_t letter) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], letter); nz_l(letter);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[0] + kNextCell, CPU.d[2]); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], letter);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[0] + kNextCell, CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_DN, 4)); add_l(2, 1);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;
 }
@@ -41,13 +41,13 @@ inline void label_step(uint32_t letter) {
 // The common body at 0x049E74.
 void crash_body(RC_TAIL_SCOPE) {
     // MOVE.W #caption,D0 ; JSR rc_print_message, for 0xB2-0xB5
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kCaptions[0]); nz_w(kCaptions[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kCaptions[0]);
     RC_JSR_L(0x049E7E, rc_print_message);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kCaptions[1]); nz_w(kCaptions[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kCaptions[1]);
     RC_JSR_L(0x049E88, rc_print_message);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kCaptions[2]); nz_w(kCaptions[2]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kCaptions[2]);
     RC_JSR_L(0x049E92, rc_print_message);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kCaptions[3]); nz_w(kCaptions[3]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kCaptions[3]);
     RC_JSR_L(0x049E9C, rc_print_message);
 
     // LEA (CELL_D_LABELS).L,A0 ; the D labels ; the A labels, A0 running on
@@ -67,14 +67,14 @@ void crash_body(RC_TAIL_SCOPE) {
     //   byte: MOVEQ #0,D0 ; MOVE.B (A2)+,D0 ; BSR.W rc_hex_byte_draw ; LEA 256(A0),A0 ;
     //   DBRA D6,byte ; SUBQ.L #4,D4 ; DBRA D5,reg
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_crash_regs;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = CELL_VALUES; nz_l(CELL_VALUES);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 15; nz_l(15);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, CELL_VALUES);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     RC_LABEL(0x049EE4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 3; nz_l(3);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 3);
     RC_LABEL(0x049EE8);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[2])); CPU.a[2] += 1; nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(0, RB(rc_postinc(2, 1)));
     RC_BSR(0x049EF0, rc_hex_byte_draw);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kNextCell;
     RC_DBRA(6, 0x049EF4, 0x049EE8);
@@ -87,10 +87,10 @@ void crash_body(RC_TAIL_SCOPE) {
     //   DBRA D5,word
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[2] = RL(kSavedA7);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] += 2;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = CELL_FRAME; nz_l(CELL_FRAME);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 5; nz_l(5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, CELL_FRAME);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 5);
     RC_LABEL(0x049F0E);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(0, RW(rc_postinc(2, 2)));
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
     RC_BSR(0x049F16, rc_hex_word_draw);
     RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(4, 4);
@@ -99,9 +99,9 @@ void crash_body(RC_TAIL_SCOPE) {
     // The viewer on the failed program's stack, set up afresh.
     //   CLR.W (w_mem_viewer).L ; MOVE.L (saved A7).L,(w_mem_viewer+2).L ;
     //   BSR.W rc_mem_viewer_step ; JSR rc_frame_sync ; JMP rc_reset
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_mem_viewer, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_mem_viewer);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4));
-    { const uint32_t v = RL(kSavedA7); WL(w_mem_viewer + 2, v); nz_l(v); }
+    { const uint32_t v = RL(kSavedA7); move_l_m(w_mem_viewer + 2, v); }
     RC_BSR(0x049F30, rc_mem_viewer_step);
     RC_JSR_L(0x049F36, rc_frame_sync);
     RC_JMP_TAIL_BACK(0x049F36, 0x0052EA, vxm_reenter_reset);
@@ -111,7 +111,7 @@ void crash_body(RC_TAIL_SCOPE) {
 // LEA ($10F8F2).L,A7 ; JSR rc_print_message ; BRA.S (the common body at 0x049E74)
 void crash_entry(RC_TAIL_SCOPE, uint32_t entry, uint32_t heading, bool runs_in) {
     RC_CYC(vxm_t_movem_to_mem(EA_ABSL, 4, 16)); vxm_movem_store(0xFFFF, w_crash_regs, 4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], heading); nz_w(heading);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, heading);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[7] = kCrashStack;
     RC_JSR_L(entry + 24, rc_print_message);
     if (!runs_in) RC_BRA_FOLDED();

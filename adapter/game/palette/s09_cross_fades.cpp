@@ -19,7 +19,7 @@ namespace {
 // The range at A2 (A2 += 4) into D0 and A1 := its first colour in the buffer, after the
 // marking call that the caller makes in between.
 inline void range_from_a2() {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2]); CPU.a[2] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(2, 4)));
 }
 inline void buffer_at_range() {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_palette_buf;
@@ -27,13 +27,13 @@ inline void buffer_at_range() {
 }
 // MOVE.W Dr,(A1)+: the new colour back.
 inline void colour_back(int r) {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], CPU.d[r]); CPU.a[1] += 2; nz_w(CPU.d[r]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[r]);
 }
 // SWAP D4 ; MOVE.W (A1),D4: D4 = target << 16 | the buffer's colour, the target already in
 // D4's low word.
 inline void pair_with_buffer_colour() {
     RC_CYC(VXM_T_SWAP); swap(4);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[1])); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[1]));
 }
 
 }  // namespace
@@ -44,21 +44,21 @@ inline void pair_with_buffer_colour() {
 RC_ROUTINE(0x049426, rc_fade_pace_gate) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[2] = RL(CPU.a[0] + 64);              // MOVEA.L 64(A0),A2
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A2)+,D0
-    rc_set_w(CPU.d[0], RW(CPU.a[2])); CPU.a[2] += 2; nz_w(CPU.d[0]);
+    move_w(0, RW(rc_postinc(2, 2)));
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] + 68;                              // LEA 68(A0),A1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049430, 0x04943A);
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[1], vxm_flags_add(1, RW(CPU.a[1]), 2, 1));
-    RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[1]), CPU.d[0], 2, 0);        // CMP.W (A1),D0
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[1], 1);
+    RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[1]));        // CMP.W (A1),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049436, 0x049442);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[1], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
     RC_LABEL(0x04943A);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #8,1(A0)
-    WB(CPU.a[0] + 1, vxm_flags_add(8, RB(CPU.a[0] + 1), 1, 1));
+    addq_b_m(CPU.a[0] + 1, 8);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04943E, 0x049440);
     RC_RTS();
     RC_LABEL(0x049440);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 2;                                      // SUBQ.L #2,A0
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);                           // fade_type := 0
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);                           // fade_type := 0
     RC_LABEL(0x049442);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[7] += 4;                                      // ADDQ.L #4,A7
     RC_RTS();
@@ -70,29 +70,28 @@ RC_ROUTINE(0x049426, rc_fade_pace_gate) {
 // first 15 steps and 0 after. Changes D0-D3 and A1.
 RC_ROUTINE(0x0494B6, rc_fade_distance_map) {
     uint32_t& d0 = CPU.d[0];
-    uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d1, 0x0100); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0100);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] + 134;                             // past ramp word 31
     RC_CYC(VXM_T_MOVEQ); moveq(3, 29);
     RC_LABEL(0x0494C0);
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_DN, 2)); CPU.a[1] -= 2; rc_set_w(d2, RW(CPU.a[1])); nz_w(d2);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_DN, 2)); CPU.a[1] -= 2; move_w(2, RW(CPU.a[1]));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x1F00);
     RC_CYC(vxm_t_shift(2, 7)); lsr_w(0, 7);                                           // 2d: the entry's offset
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0494CA, 0x0494DA);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(2, CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(8, d1, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], d2); nz_w(d2);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); WW(CPU.a[0] + rc_sx_w(d0), d2); nz_w(d2);   // MOVE.W D2,0(A0,D0.W)
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 8);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], d2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(d0), d2);   // MOVE.W D2,0(A0,D0.W)
     RC_LABEL(0x0494DA);
     RC_DBRA(3, 0x0494DA, 0x0494C0);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), 7);         // BTST #7,1(A0)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + 1), 7);         // BTST #7,1(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0494E4, 0x0494EA);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, 0x0100); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0100);
     RC_LABEL(0x0494EA);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + 2, d0); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + 2, d0);
     RC_RTS();
 }
 
@@ -102,8 +101,7 @@ RC_ROUTINE(0x0494B6, rc_fade_distance_map) {
 RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
-    uint32_t& d3 = CPU.d[3];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d3 = CPU.d[4]; nz_l(d3);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(3);                                                      // D3.w: the target
     // Blue (bits 4-0): D1 := its new value, merged into D3 in place of the target's.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[3]);
@@ -117,12 +115,12 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); add_b_nf(1, v); }  // ADD.B 0(A0,D2.W),D1
     RC_BRA_FWD(0x04948C, 0x049494);
     RC_LABEL(0x04948E);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));                // NEG.W D2
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2);                // NEG.W D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); sub_b_nf(1, v); }  // SUB.B 0(A0,D2.W),D1
     RC_LABEL(0x049494);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFFE0);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);   // OR.W D1,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w(3, d1);   // OR.W D1,D3
     // Red (bits 9-5).
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 5)); lsr_w(1, 5);
@@ -137,13 +135,13 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); add_b_nf(1, v); }
     RC_BRA_FWD(0x04949E, 0x0494A4);
     RC_LABEL(0x0494A0);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); sub_b_nf(1, v); }
     RC_LABEL(0x0494A4);
     RC_CYC(vxm_t_shift(2, 5)); lsl_w(1, 5);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0xFC1F);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w(3, d1);
     // Green (bits 14-10).
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 8)); lsr_w(1, 8);
@@ -160,14 +158,14 @@ RC_ROUTINE(0x04947C, rc_fade_colour_approach) {
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); add_b_nf(1, v); }
     RC_BRA_FWD(0x0494AC, 0x0494B2);
     RC_LABEL(0x0494AE);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d2, vxm_flags_neg(d2, 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(2);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); sub_b_nf(1, v); }
     RC_LABEL(0x0494B2);
     RC_CYC(vxm_t_shift(2, 8)); lsl_w(1, 8);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x03FF);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, (d3 | d1) & 0xFFFF); nz_w(d3);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w(3, d1);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x7FFF);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);
     RC_RTS();
@@ -181,14 +179,14 @@ RC_ROUTINE(0x049444, rc_fade_step_04) {
     range_from_a2();
     RC_BSR(0x04944E, rc_palette_mark_dirty);
     buffer_at_range();
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[6] = CPU.d[0]; nz_l(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(6, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(6);
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(6, 1);
     RC_LABEL(0x04945C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[3] = RL(CPU.a[2]); CPU.a[2] += 4;
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);
     RC_LABEL(0x049460);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[3])); CPU.a[3] += 2; nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(rc_postinc(3, 2)));
     pair_with_buffer_colour();
     RC_BSR(0x04946A, rc_fade_colour_approach);
     colour_back(4);
@@ -209,7 +207,7 @@ RC_ROUTINE(0x0494F0, rc_fade_step_0c) {
     RC_CYC(vxm_t_shift(2, 4)); lsl_w(0, 4);                                           // count x 16 colours
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
     RC_LABEL(0x049508);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[2])); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[2]));
     pair_with_buffer_colour();
     RC_BSR(0x049512, rc_fade_colour_approach);
     colour_back(4);

@@ -16,12 +16,12 @@
 namespace {
 
 // MOVE.L A0,(A1): the source, right after map entry 31.
-inline void source_at_a1() { RC_CYC(vxm_t_move(EA_AN, EA_IND, 4)); WL(CPU.a[1], CPU.a[0]); nz_l(CPU.a[0]); }
+inline void source_at_a1() { RC_CYC(vxm_t_move(EA_AN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.a[0]); }
 // CLR.L (w_palette_rotate).L
-inline void rotation_off() { RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_palette_rotate, 0); nz_l(0); }
+inline void rotation_off() { RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_palette_rotate); }
 // MOVE.L A0,(A1)+ ; CLR.W (A1): source and pace counter, A1 at map entry 31 + 2.
 inline void source_and_pace() {
-    RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.a[0]); CPU.a[1] += 4; nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.a[0]);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);
 }
 
@@ -29,7 +29,7 @@ inline void source_and_pace() {
 inline bool fade_idle() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
     RC_CYC(vxm_t_tst(EA_IND, 2));
-    nz_w(RW(CPU.a[1]));
+    tst_w(RW(CPU.a[1]));
     return vxm_cond(CC_EQ);
 }
 
@@ -38,11 +38,11 @@ inline bool fade_idle() {
 //   MOVE.L A0,62(A1) ; CLR.W 66(A1) ; LEA 68(A1),A1 ; MOVE.W #$F8,D1 ; MOVE.W D1,D0 ;
 //   MOVEQ #31,D2 ; loop: MOVE.W D0,(A1)+ ; ADD.W D1,D0 ; DBRA D2,loop ; MOVEQ #0,D0
 void cross_fade_rest() {
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[1] + 62, CPU.a[0]); nz_l(CPU.a[0]);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[1] + 66, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + 62, CPU.a[0]);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[1] + 66);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 68;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x00F8);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 31);
     RC_LABEL(0x048F4C);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), CPU.d[0]);
@@ -124,7 +124,7 @@ RC_ROUTINE(0x048EEC, rc_fade_start_1c_b_src) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_fade);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x001C0106);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0100);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 29);
     RC_LABEL(0x048F00);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);
@@ -205,7 +205,7 @@ RC_ROUTINE(0x048FCE, rc_fade_start_10) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0010);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);
     RC_LABEL(0x048FDE);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[1], 0); CPU.a[1] += 4; nz_l(0);        // CLR.L (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(1, 4));        // CLR.L (A1)+
     RC_DBRA(0, 0x048FE0, 0x048FDE);
     source_and_pace();
     RC_RTS();
@@ -224,10 +224,10 @@ RC_ROUTINE(0x049010, rc_fade_start_14) {
 // pace counter 0, without looking at a running fade. Changes A1, D0 and D1.
 RC_ROUTINE(0x04901C, rc_fade_start_14_at) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0014);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x1F001F00; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x1F001F00);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_LABEL(0x049028);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[0]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[0]);
     RC_DBRA(1, 0x04902A, 0x049028);
     source_and_pace();
     RC_RTS();
@@ -235,6 +235,6 @@ RC_ROUTINE(0x04901C, rc_fade_start_14_at) {
 
 // D0 = the new w_palette_rotate (count << 16 | offset, 0 for none); N and Z from D0.
 RC_ROUTINE(0x0490CC, rc_fade_set_mask) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_palette_rotate, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_palette_rotate, CPU.d[0]);
     RC_RTS();
 }

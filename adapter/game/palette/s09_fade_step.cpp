@@ -17,76 +17,74 @@ namespace {
 // One pass of the palette engine. Changes D0-D6 and A0-A3; D7 and A4-A6 kept. Never waits.
 RC_ROUTINE(0x0490D4, rc_fade_step) {
     uint32_t& d0 = CPU.d[0];
-    uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
-    uint32_t& d3 = CPU.d[3];
     // The fire-hold countdown stops at 0.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold_timer));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0490DA, 0x0490E2);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_bullet_hold_timer, vxm_flags_sub(1, RW(w_bullet_hold_timer), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_bullet_hold_timer, 1);
     RC_LABEL(0x0490E2);
     // Stage 4's pulse: while it is on and no fade runs, start the next of the two
     // cross-fades; the odd attempt after the background script's point turns it off.
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(w_stage), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 4);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0490EA, 0x049130);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pulse_off));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0490F2, 0x049130);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0490FA, 0x049130);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                           // BCHG #0,(w_pulse_phase).L
-    { const uint32_t v = RB(w_pulse_phase); vxm_flag_btst(v, 0); WB(w_pulse_phase, v ^ 1); }
+    bchg_b_m(w_pulse_phase, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049104, 0x049112);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PULSE_SOURCE_A);
     RC_BSR(0x049110, rc_fade_start_04);
     RC_BRA_FWD(0x049110, 0x049130);
     RC_LABEL(0x049112);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(559, RW(w_bg_counter), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), 559);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04911A, 0x049126);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_pulse_off, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_pulse_off, 1);
     RC_BRA_FWD(0x049124, 0x049130);
     RC_LABEL(0x049126);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PULSE_SOURCE_B);
     RC_BSR(0x049130, rc_fade_start_04);
     RC_LABEL(0x049130);
     // One step of the running fade; the mask drops any other bits of the type for good.
-    RC_CYC(vxm_t_andi(EA_ABSL, 2)); { const uint32_t t = RW(w_fade) & 0x3C; WW(w_fade, t); nz_w(t); }
+    RC_CYC(vxm_t_andi(EA_ABSL, 2)); { const uint32_t t = RW(w_fade) & 0x3C; move_w_m(w_fade, t); }
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, vxm_s09::FADE_MAP);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_fade)); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_fade));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, FADE_TYPE_TABLE);
     RC_JSR_IND(vxm_t_jsr(EA_D8X), 0x04914A, 0x04914E, CPU.a[1] + rc_sx_w(d0));    // JSR 0(A1,D0.W)
     // The colour rotation, on passes whose frame count is a multiple of 4.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); d0 = RL(w_palette_rotate); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(0, RL(w_palette_rotate));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_frame_count)); nz_w(d1);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 3); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_frame_count));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 3);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_RTS();
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d0);
-    RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(d0);
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(d0);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x049160, 0x049176);
     // n > 0: each colour takes its upper neighbour's, the first goes to the end.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d1 = d0; nz_l(d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(1, d0);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);
     if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         RC_RTS();
     }
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 2);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(d2, RW(CPU.a[1])); nz_w(d2);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(2, RW(CPU.a[1]));
     RC_LABEL(0x04916A);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2));                                        // MOVE.W 2(A1),(A1)+
-    { const uint32_t v = RW(CPU.a[1] + 2); WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1] + 2); move_w_m(rc_postinc(1, 2), v); }
     RC_DBRA(1, 0x04916E, 0x04916A);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], d2); nz_w(d2);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], d2);
     RC_BRA_FWD(0x049174, 0x049188);
     // n < 0: m = -n colours, each takes its lower neighbour's, the last goes to the start.
     RC_LABEL(0x049176);
     RC_CYC(VXM_T_SWAP); swap(0);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, vxm_flags_neg(d0, 2));                // NEG.W D0
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);                // NEG.W D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 2);
     if (RC_BCC_FOLDED(vxm_cond(CC_LT))) {
         RC_RTS();
@@ -95,13 +93,13 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 2);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[1];                         // MOVEA.L A1,A2
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d2, RW(CPU.a[1])); CPU.a[1] += 2; nz_w(d2);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(2, RW(rc_postinc(1, 2)));
     RC_LABEL(0x04917E);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(d3, RW(CPU.a[1])); nz_w(d3);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[1], d2); CPU.a[1] += 2; nz_w(d2);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(3, RW(CPU.a[1]));
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), d2);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[3]);
     RC_DBRA(1, 0x049182, 0x04917E);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[2], d2); nz_w(d2);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[2], d2);
     // Mark the blocks the run covers; the marking's return ends the pass.
     RC_LABEL(0x049188);
     vxm_s09::touched_blocks_range();

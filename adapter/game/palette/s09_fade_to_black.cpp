@@ -9,17 +9,17 @@
 // pushed D0 on top of the stack counts the passes, from 112 down to 0.
 RC_ROUTINE(0x048E74, rc_fade_to_black_wait) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = FADE_QUARTERS_DEFAULT;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 112; nz_l(112);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 112);
     RC_MOVEM_PUSH_L(0x7FFF);                                                         // D0-D7/A0-A6,-(A7)
     RC_BSR(0x048E84, rc_fade_start_1c_src);
     // The starter changes D0: the first pass takes its count from the pushed D0.
     RC_BRA_FWD(0x048E84, 0x048E88);
     RC_LABEL(0x048E86);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);     // MOVE.L D0,(A7)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[7], CPU.d[0]);     // MOVE.L D0,(A7)
     RC_LABEL(0x048E88);
     RC_JSR_L(0x048E8E, rc_frame_sync);
     RC_BSR(0x048E92, rc_fade_step);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[0] = RL(CPU.a[7]); nz_l(CPU.d[0]);     // MOVE.L (A7),D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[7]));     // MOVE.L (A7),D0
     RC_DBRA(0, 0x048E94, 0x048E86);
     RC_BSR(0x048E9C, rc_palette_black_all);
     RC_MOVEM_POP_L(0x7FFF);

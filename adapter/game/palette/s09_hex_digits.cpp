@@ -22,12 +22,12 @@ inline void next_cell() { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kNextCell; }
 //   MOVE.W D0,D1 ; LSR.W #4,D0 ; BSR.S rc_hex_digit_draw ; LEA 256(A0),A0 ;
 //   MOVE.W D1,D0 ; ANDI.W #15,D0 ; (runs into rc_hex_digit_draw)
 RC_ROUTINE(0x04A3E8, rc_hex_byte_draw) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(0, 4);
     RC_BSR(0x04A3EE, rc_hex_digit_draw);
     next_cell();
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 15); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 15);
     RC_TAIL(0, rc_hex_digit_draw);
 }
 
@@ -35,13 +35,13 @@ RC_ROUTINE(0x04A3E8, rc_hex_byte_draw) {
 //   CMPI.W #9,D0 ; BLS.S ; ADDQ.W #7,D0 ; ANDI.L #$FF,D0 ; ADDI.L #$C0000030,D0 ;
 //   MOVE.L D0,(A0) ; RTS
 RC_ROUTINE(0x04A3F8, rc_hex_digit_draw) {
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(9, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 9);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04A3FC, 0x04A400);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 7);
     RC_LABEL(0x04A400);
-    RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[0] &= 0xFF; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(0, 0xFF);
     RC_CYC(vxm_t_addi(EA_DN, 4)); add_l(0, kDigitTile);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[0]);
     RC_RTS();
 }
 
@@ -50,11 +50,11 @@ RC_ROUTINE(0x04A3F8, rc_hex_digit_draw) {
 //   MOVE.W D0,D2 ; LSR.W #8,D0 ; BSR.S rc_hex_byte_draw ; LEA 256(A0),A0 ;
 //   MOVE.W D2,D0 ; ANDI.W #$FF,D0 ; BRA.S rc_hex_byte_draw
 RC_ROUTINE(0x04A410, rc_hex_word_draw) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 8, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(0, 8);
     RC_BSR(0x04A416, rc_hex_byte_draw);
     next_cell();
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFF);
     RC_BRA_TAIL_BACK(0x04A420, 0x04A3E8, rc_hex_byte_draw);
 }

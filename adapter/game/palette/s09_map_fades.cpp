@@ -21,7 +21,7 @@ namespace {
 
 // MOVE.W (A0),D0 ; ANDI.W #$F8,D0 ; LSR.W #3,D0: n from the progress (the low byte).
 inline void step_size_into_d0() {
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[0])); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[0]));
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x00F8);
     RC_CYC(vxm_t_shift(2, 3)); lsr_w(0, 3);
 }
@@ -31,7 +31,7 @@ inline void step_size_into_d0() {
 // source address at A2 (D4 := 8 for a range from group 2 on, whose source blocks lie
 // 512 bytes apart). The marking call is made by the routine itself, between the two.
 inline void range_from_a2() {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2]); CPU.a[2] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(2, 4)));
 }
 inline void buffer_at_range() {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_palette_buf;
@@ -160,7 +160,7 @@ void component_map_copy() {
     RC_DBRA(5, 0x049376, 0x049350);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(8, CPU.d[4], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], 8);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04937E, 0x049384);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += 480;
     RC_LABEL(0x049384);
@@ -182,7 +182,7 @@ RC_ROUTINE(0x04938A, rc_fade_map_top_add) {
     RC_BRA_FWD(0x049394, 0x049398);
     RC_LABEL(0x049396);
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2));                                           // ADD.W D1,-(A1)
-    CPU.a[1] -= 2; WW(CPU.a[1], vxm_flags_add(CPU.d[1], RW(CPU.a[1]), 2, 1));
+    CPU.a[1] -= 2; add_w_m(CPU.a[1], CPU.d[1]);
     RC_LABEL(0x049398);
     RC_DBRA(0, 0x049398, 0x049396);
     RC_RTS();
@@ -202,7 +202,7 @@ RC_ROUTINE(0x0493A4, rc_fade_map_low_sub) {
     RC_BRA_FWD(0x0493B2, 0x0493B6);
     RC_LABEL(0x0493B4);
     RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 2));                                          // SUB.W D1,(A1)+
-    WW(CPU.a[1], vxm_flags_sub(CPU.d[1], RW(CPU.a[1]), 2, 1)); CPU.a[1] += 2;
+    sub_w_m(CPU.a[1], CPU.d[1]); CPU.a[1] += 2;
     RC_LABEL(0x0493B6);
     RC_DBRA(0, 0x0493B6, 0x0493B4);
     RC_RTS();
@@ -216,7 +216,7 @@ RC_ROUTINE(0x0495F2, rc_fade_map_sub100) {
     RC_BRA_FWD(0x049602, 0x049606);
     RC_LABEL(0x049604);
     RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 2));
-    WW(CPU.a[1], vxm_flags_sub(CPU.d[1], RW(CPU.a[1]), 2, 1)); CPU.a[1] += 2;
+    sub_w_m(CPU.a[1], CPU.d[1]); CPU.a[1] += 2;
     RC_LABEL(0x049606);
     RC_DBRA(0, 0x049606, 0x049604);
     RC_RTS();
@@ -255,7 +255,7 @@ namespace {
 //   MOVEQ #0,D4 ; CMPI.W #$800,D0 ; BCS.S + ; MOVEQ #8,D4 ; +: MOVEA.L (A2),A2
 inline void source_stride() {
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0800, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0800);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         RC_CYC(VXM_T_MOVEQ); moveq(4, 8);
     }

@@ -37,12 +37,12 @@ inline void next_cell() { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kNextCell; }
 // D0.w = 0-255.
 inline void byte_to_d0(uint32_t reg) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[0], reg); nz_b(reg);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(0, reg);
 }
 
 // BTST #bit,Dn ; Bcc.S: true when the bit is set, with the branch's cost.
 inline bool bit_set_branch(uint32_t reg, uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(reg, bit);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(reg, bit);
     return !vxm_cond(CC_EQ);
 }
 
@@ -56,83 +56,83 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     uint32_t v;
     // LEA (w_mem_viewer).L,A6 ; BSET #7,(A6) ; BNE.S input
     RC_CYC(vxm_t_lea(EA_ABSL)); a6 = w_mem_viewer;
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(a6); vxm_flag_btst(v, 7); WB(a6, v | 0x80);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(a6, 7);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049B2E, 0x049B56);
     // Set-up: CLR.W (A6) ; BSET #7,(A6) ; CLR.L 6(A6) ; CLR.L 10(A6) ; CLR.L 14(A6) ;
     // TST.W 2(A6) ; BNE.S ; MOVE.L #$10126E,D2 ; MOVE.L D2,2(A6) ; BSR.W rc_mem_region_name_draw
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(a6 + kFlags, 0); nz_w(0);
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(a6); vxm_flag_btst(v, 7); WB(a6, v | 0x80);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(a6 + kCursorX, 0); nz_l(0);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(a6 + kInput, 0); nz_l(0);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(a6 + kHold, 0); nz_l(0);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(a6 + kAddress));
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(a6 + kFlags);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(a6, 7);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(a6 + kCursorX);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(a6 + kInput);
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(a6 + kHold);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(a6 + kAddress));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049B46, 0x049B52);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = kLowAddress; nz_l(kLowAddress);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a6 + kAddress, CPU.d[2]); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kLowAddress);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(a6 + kAddress, CPU.d[2]);
     RC_LABEL(0x049B52);
     RC_BSR(0x049B56, rc_mem_region_name_draw);
 
     // Input: MOVE.W 10(A6),12(A6) ; MOVE.W (INPUT_PORT1).L,D0 ; NOT.W D0 ; MOVE.W D0,10(A6)
     RC_LABEL(0x049B56);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(a6 + kInput); WW(a6 + kInputPrev, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(INPUT_PORT1)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], ~CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(a6 + kInput, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(a6 + kInput); move_w_m(a6 + kInputPrev, v);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(INPUT_PORT1));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); not_w(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(a6 + kInput, CPU.d[0]);
 
     // Hold and repeat: CMP.W 12(A6),D0 ; BNE.S differ ; CMPI.W #30,14(A6) ; BCC.S held ;
     // ADDQ.W #1,14(A6) ; BRA.S buttons ; held: BTST #0,(w_frame_count+1).L ; BNE.S buttons ;
     // CLR.W 12(A6) ; BRA.S buttons ; differ: CLR.W 14(A6)
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); vxm_flags_sub(RW(a6 + kInputPrev), CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(a6 + kInputPrev));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049B6C, 0x049B8C);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kHoldSteps, RW(a6 + kHold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kHold), kHoldSteps);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x049B74, 0x049B7C);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(a6 + kHold, vxm_flags_add(1, RW(a6 + kHold), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(a6 + kHold, 1);
     RC_BRA_FWD(0x049B7A, 0x049B90);
     RC_LABEL(0x049B7C);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049B84, 0x049B90);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(a6 + kInputPrev, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(a6 + kInputPrev);
     RC_BRA_FWD(0x049B8A, 0x049B90);
     RC_LABEL(0x049B8C);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(a6 + kHold, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(a6 + kHold);
 
     // BTST #6,11(A6) ; BEQ.W move
     RC_LABEL(0x049B90);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(a6 + kInputNow), kButton3);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(a6 + kInputNow), kButton3);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x049B96, 0x049C1A);
 
     // Edit: D1.b := newly pressed; D0.w := mv_cursor_x - 8.
     //   MOVE.B 13(A6),D1 ; NOT.B D1 ; AND.B 11(A6),D1 ; MOVE.W 6(A6),D0 ; SUBQ.W #8,D0 ;
     //   BCS.S address
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(a6 + kInputBefore)); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], ~CPU.d[1]); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(a6 + kInputNow)); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + kCursorX)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(a6 + kInputBefore));
+    RC_CYC(vxm_t_clr(EA_DN, 1)); not_b(1);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); { const uint32_t b = RB(a6 + kInputNow); and_b(1, b); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(a6 + kCursorX));
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 8);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x049BAA, 0x049BDC);
     // Byte digits: A2 := the byte under the cursor, D3 := 16 (high digit) or 1 (low).
     //   MOVE.W D0,D2 ; LSR.W #1,D2 ; MOVE.W 8(A6),D3 ; LSL.W #3,D3 ; ADD.W D3,D2 ;
     //   MOVEA.L 2(A6),A2 ; ADDA.W D2,A2 ; MOVEQ #16,D3 ; BTST #0,D0 ; BEQ.S ; MOVEQ #1,D3 ;
     //   BTST #0,D1 ; BEQ.S ; ADD.B D3,(A2) ; BTST #1,D1 ; BEQ.S ; SUB.B D3,(A2) ; BRA.W redraw
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2], 1, 2));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[3], RW(a6 + kCursorY)); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSL, CPU.d[3], 3, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(2, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(a6 + kCursorY));
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(3, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[3]);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[2] = RL(a6 + kAddress);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[2]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 16; nz_l(16);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 16);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049BC4, 0x049BC8);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_LABEL(0x049BC8);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], kUp);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], kUp);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049BCC, 0x049BD0);
-    RC_CYC(vxm_t_alu_to_mem(EA_IND, 1)); WB(CPU.a[2], vxm_flags_add(CPU.d[3], RB(CPU.a[2]), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 1)); add_b_m(CPU.a[2], CPU.d[3]);
     RC_LABEL(0x049BD0);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], kDown);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], kDown);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049BD4, 0x049BD8);
-    RC_CYC(vxm_t_alu_to_mem(EA_IND, 1)); WB(CPU.a[2], vxm_flags_sub(CPU.d[3], RB(CPU.a[2]), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 1)); sub_b_m(CPU.a[2], CPU.d[3]);
     RC_LABEL(0x049BD8);
     RC_BRA_FWD(0x049BD8, 0x049C58);
 
@@ -143,21 +143,21 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     //   SUB.L D2,2(A6) ; name: BSR.W rc_mem_region_name_draw ; BRA.S redraw
     RC_LABEL(0x049BDC);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 8);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x10000000; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_shift(4, (int)(CPU.d[0] & 63))); CPU.d[2] = vxm_flags_shift(VXM_LSR, CPU.d[2], CPU.d[0], 4);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, 0x10000000);
+    RC_CYC(vxm_t_shift(4, (int)(CPU.d[0] & 63))); lsr_l(2, CPU.d[0]);
     if (!RC_BCC_FOLDED(!bit_set_branch(CPU.d[1], kUp))) {
-        RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_add(CPU.d[2], RL(a6 + kAddress), 4, 1));
-        RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(1, CPU.d[2], 4, 0);
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(a6 + kAddress, CPU.d[2]);
+        RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[2], 1);
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-            RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_add(CPU.d[2], RL(a6 + kAddress), 4, 1));
+            RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(a6 + kAddress, CPU.d[2]);
         }
     }
     if (!RC_BCC_FOLDED(!bit_set_branch(CPU.d[1], kDown))) {
-        RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_sub(CPU.d[2], RL(a6 + kAddress), 4, 1));
-        RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(1, CPU.d[2], 4, 0);
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); sub_l_m(a6 + kAddress, CPU.d[2]);
+        RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[2], 1);
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-            RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(a6 + kAddress, vxm_flags_sub(CPU.d[2], RL(a6 + kAddress), 4, 1));
+            RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); sub_l_m(a6 + kAddress, CPU.d[2]);
         }
     }
     RC_BSR(0x049C18, rc_mem_region_name_draw);
@@ -170,22 +170,22 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     RC_LABEL(0x049C1A);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(a6 + kInputNow)); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(a6 + kInputBefore)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(a6 + kInputNow));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(a6 + kInputBefore));
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = a6 + kCursorX;
     RC_BSR(0x049C2E, rc_cursor_move_pressed);
-    RC_CYC(vxm_t_andi(EA_D16, 2)); v = RW(a6 + kCursorY) & 3; WW(a6 + kCursorY, v); nz_w(v);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(a6 + kCursorX));
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(a6 + kCursorY, 3);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(a6 + kCursorX));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x049C38, 0x049C40);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(a6 + kCursorX, 23); nz_w(23);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(a6 + kCursorX, 23);
     RC_LABEL(0x049C40);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(24, RW(a6 + kCursorX), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kCursorX), 24);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049C46, 0x049C4C);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(a6 + kCursorX, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(a6 + kCursorX);
     RC_LABEL(0x049C4C);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(8, RW(a6 + kCursorX), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(a6 + kCursorX), 8);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x049C52, 0x049C58);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(a6 + kCursorY, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(a6 + kCursorY);
 
     // Redraw the address, most significant byte first.
     //   LEA (CELL_ADDRESS).L,A0 ; MOVE.L 2(A6),D2 ; MOVEQ #3,D3 ;
@@ -193,10 +193,10 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     //   LEA 256(A0),A0 ; DBRA D3,loop
     RC_LABEL(0x049C58);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CELL_ADDRESS;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(a6 + kAddress); nz_l(CPU.d[2]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 3; nz_l(3);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(a6 + kAddress));
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 3);
     RC_LABEL(0x049C64);
-    RC_CYC(vxm_t_shift(4, 8)); CPU.d[2] = vxm_flags_shift(VXM_ROL, CPU.d[2], 8, 4);
+    RC_CYC(vxm_t_shift(4, 8)); rol_l(2, 8);
     byte_to_d0(CPU.d[2]);
     RC_BSR(0x049C6E, rc_hex_byte_draw);
     next_cell();
@@ -209,17 +209,17 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     //   CMPI.W #4,D6 ; BNE.S next ; LEA 256(A0),A0 ; next: DBRA D6,byte ;
     //   SUBQ.L #4,D4 ; DBRA D5,row
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[2] = RL(a6 + kAddress);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = CELL_WINDOW; nz_l(CELL_WINDOW);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 3; nz_l(3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, CELL_WINDOW);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 3);
     RC_LABEL(0x049C82);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[4];
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 7; nz_l(7);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 7);
     RC_LABEL(0x049C86);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[2])); CPU.a[2] += 1; nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(0, RB(rc_postinc(2, 1)));
     RC_BSR(0x049C8E, rc_hex_byte_draw);
     next_cell();
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[6], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 4);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049C96, 0x049C9C);
     next_cell();
     RC_LABEL(0x049C9C);
@@ -231,9 +231,9 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     //   MOVE.L 2(A6),D2 ; MOVE.L #CELL_LABELS,D4 ; MOVEQ #2,D5 ;
     //   label: ADDQ.L #8,D2 ; MOVEQ #0,D0 ; MOVE.B D2,D0 ; MOVEA.L D4,A0 ;
     //   BSR.W rc_hex_byte_draw ; SUBQ.L #4,D4 ; DBRA D5,label
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(a6 + kAddress); nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = CELL_LABELS; nz_l(CELL_LABELS);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = 2; nz_l(2);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(a6 + kAddress));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, CELL_LABELS);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 2);
     RC_LABEL(0x049CB2);
     RC_CYC(vxm_t_addq(EA_DN, 4)); add_l(2, 8);
     byte_to_d0(CPU.d[2]);
@@ -244,7 +244,7 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
 
     // The cursor, shown while bit 3 of the frame counter is 0 (8 frames on, 8 off).
     //   BTST #3,(w_frame_count+1).L ; BEQ.S sprite ; RTS
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 3);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x049CCC, 0x049CD0);
     RC_RTS();
     // x = 52 - 8 x row, y = 8 x (digit + digit / 8) + 4 pixels, both times 64.
@@ -253,21 +253,21 @@ RC_ROUTINE(0x049B24, rc_mem_viewer_step) {
     //   ADDQ.W #4,D4 ; LSL.W #6,D4 ; MOVE.W #$0030,D1 ; MOVE.W #$0400,D2 ;
     //   MOVE.W #$0101,D5 ; JMP rc_sprite_add_regs
     RC_LABEL(0x049CD0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(a6 + kCursorY)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 3, 2));
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 52; nz_l(52);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(a6 + kCursorY));
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(0, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 52);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(3, CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSL, CPU.d[3], 6, 2));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[4], RW(a6 + kCursorX)); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[4]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 3, 2));
+    RC_CYC(vxm_t_shift(2, 6)); lsl_w(3, 6);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(a6 + kCursorX));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[4]);
+    RC_CYC(vxm_t_shift(2, 3)); lsr_w(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSL, CPU.d[4], 3, 2));
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(4, 3);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 4);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSL, CPU.d[4], 6, 2));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kCursorAttr); nz_w(kCursorAttr);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kCursorCode); nz_w(kCursorCode);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kCursorSize); nz_w(kCursorSize);
+    RC_CYC(vxm_t_shift(2, 6)); lsl_w(4, 6);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCursorAttr);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kCursorCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kCursorSize);
     RC_JMP_TAIL(rc_sprite_add_regs);
 }
 
@@ -292,7 +292,8 @@ RC_ROUTINE(0x049D64, rc_cursor_move_pressed) {
             continue;
         }
         RC_CYC(vxm_t_addq(ea, 2));
-        WW(field, s.delta < 0 ? vxm_flags_sub(1, RW(field), 2, 1) : vxm_flags_add(1, RW(field), 2, 1));
+        if (s.delta < 0) subq_w_m(field, 1);
+        else addq_w_m(field, 1);
     }
     RC_RTS();
 }
@@ -309,26 +310,26 @@ RC_ROUTINE(0x049D64, rc_cursor_move_pressed) {
 //   LEA 256(A0),A0 ; DBRA D5,name ; RTS
 RC_ROUTINE(0x049DA2, rc_mem_region_name_draw) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = MEM_REGION_TABLE + kRegionEntry;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kAddress); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kAddress));
     RC_LABEL(0x049DAC);
-    RC_CYC(vxm_t_cmp(EA_IND, 4)); vxm_flags_sub(RL(CPU.a[0]), CPU.d[0], 4, 0);
+    RC_CYC(vxm_t_cmp(EA_IND, 4)); cmp_l(CPU.d[0], RL(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x049DAE, 0x049DB8);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kRegionEntry;
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 1);
     RC_BRA_BACK(0x049DB6, 0x049DAC);
     RC_LABEL(0x049DB8);
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRegion, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kRegion, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[0] - kRegionEntry + kRegionName;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = CELL_NAME;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[5] = kNameLength - 1; nz_l(CPU.d[5]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = kNameTile; nz_l(kNameTile);
+    RC_CYC(VXM_T_MOVEQ); moveq(5, kNameLength - 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kNameTile);
     RC_LABEL(0x049DD0);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[3], RB(CPU.a[1])); CPU.a[1] += 1; nz_b(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(3, RB(rc_postinc(1, 1)));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); add_l(3, CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[3]); nz_l(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[3]);
     next_cell();
     RC_DBRA(5, 0x049DDC, 0x049DD0);
     RC_RTS();

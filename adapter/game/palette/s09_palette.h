@@ -22,10 +22,9 @@ constexpr uint32_t FADE_RAMP = w_fade + 72;      // 32 words
 inline bool rebuilding_fade_runs() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     const uint32_t type = RW(w_fade);
-    rc_set_w(CPU.d[0], type);
-    nz_w(type);
+    move_w(0, type);
     RC_CYC(vxm_t_cmpi(EA_DN, 2));
-    vxm_flags_sub(0x18, CPU.d[0], 2, 0);
+    cmpi_w(CPU.d[0], 0x18);
     return vxm_cond(CC_CC);
 }
 
@@ -37,14 +36,14 @@ inline bool rebuilding_fade_runs() {
 inline void touched_blocks_range() {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d0); nz_w(d1);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 1, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x000F); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, d0);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x000F);
     RC_CYC(VXM_T_SWAP); swap(0);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d0, d1, 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(15, d1, 2, 1));
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 4, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d0, d1); nz_w(d1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, d0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 15);
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(1, 4);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, d1);
     RC_CYC(VXM_T_SWAP); swap(0);
 }
 

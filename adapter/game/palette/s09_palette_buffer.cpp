@@ -18,9 +18,9 @@ namespace {
 
 // MOVE.L D0,Dr ; SWAP Dr ; SUBQ.W #1,Dr: the count of the range in D0, minus one.
 inline void count_m1_from_d0(int r) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[r] = CPU.d[0]; nz_l(CPU.d[r]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(r, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(r);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_sub(1, CPU.d[r], 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(r, 1);
 }
 
 // LEA (w_palette_buf).L,A1 ; ADDA.W D0,A1: the range's first block in the buffer.
@@ -40,29 +40,29 @@ RC_ROUTINE(0x049674, rc_palette_mark_dirty) {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     // D2: the block in its low 5 bits (BSET on a register takes the bit number mod 32).
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, d0); nz_w(d2);                 // MOVE.W D0,D2
-    RC_CYC(vxm_t_shift(2, 5)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 5, 2));     // LSR.W #5,D2
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d2); nz_w(d1);                 // MOVE.W D2,D1
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 3, 2));     // LSR.W #3,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0x000C); nz_w(d1);               // ANDI.W #$C,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, d0);                 // MOVE.W D0,D2
+    RC_CYC(vxm_t_shift(2, 5)); lsr_w(2, 5);     // LSR.W #5,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, d2);                 // MOVE.W D2,D1
+    RC_CYC(vxm_t_shift(2, 3)); lsr_w(1, 3);     // LSR.W #3,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x000C);               // ANDI.W #$C,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_dirty);                             // LEA (w_palette_dirty).L,A1
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d1);                           // ADDA.W D1,A1
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1 = RL(CPU.a[1]); nz_l(d1);               // MOVE.L (A1),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(CPU.a[1]));               // MOVE.L (A1),D1
     count_m1_from_d0(3);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x049690, 0x0496A8);
     RC_LABEL(0x049692);
-    RC_CYC(vxm_t_bset_dn(false)); vxm_flag_btst(d1, d2 & 31); d1 |= 1u << (d2 & 31);  // BSET D2,D1
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(1, d2, 2, 1));          // ADDQ.W #1,D2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0x001F); nz_w(d2);               // ANDI.W #$1F,D2
+    RC_CYC(vxm_t_bset_dn(false)); bset_l(1, d2);  // BSET D2,D1
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);          // ADDQ.W #1,D2
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x001F);               // ANDI.W #$1F,D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04969A, 0x0496A0);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[1]);  // past bit 31: the next long
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); d1 = RL(CPU.a[1]); nz_l(d1);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(CPU.a[1]));
     RC_LABEL(0x0496A0);
     RC_DBRA(3, 0x0496A0, 0x049692);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], d1); nz_l(d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], d1);
     RC_RTS();
     RC_LABEL(0x0496A8);
-    RC_CYC(vxm_t_clr(EA_IND, 4)); WL(CPU.a[1], 0); nz_l(0);
+    RC_CYC(vxm_t_clr(EA_IND, 4)); clr_l_m(CPU.a[1]);
     RC_RTS();
 }
 
@@ -73,7 +73,7 @@ RC_ROUTINE(0x049034, rc_palette_load) {
     if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(0, 4)));
     RC_BSR(0x049046, rc_palette_mark_dirty);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0]);                    // MOVEA.L (A0),A0
     buffer_at_range_offset();
@@ -94,12 +94,12 @@ RC_ROUTINE(0x04906A, rc_palette_fill) {
     if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(0, 4)));
     RC_BSR(0x04907C, rc_palette_mark_dirty);
     // MOVE.W (A0),D1 ; SWAP D1 ; MOVE.W (A0),D1: the colour twice.
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0])); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[0]));
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[0])); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[0]));
     buffer_at_range_offset();
     count_m1_from_d0(3);
     RC_LABEL(0x049092);
@@ -119,13 +119,13 @@ RC_ROUTINE(0x0490A4, rc_palette_load_words) {
     if (RC_BCC_FOLDED(vxm_s09::rebuilding_fade_runs())) {
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(0, 4)));
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0]);
     buffer_at_range_offset();
     count_m1_from_d0(1);
     RC_LABEL(0x0490C2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A0)+,(A1)+
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(rc_postinc(1, 2), v); }
     RC_DBRA(1, 0x0490C4, 0x0490C2);
     vxm_s09::touched_blocks_range();
     RC_BRA_TAIL(rc_palette_mark_dirty);
@@ -162,8 +162,8 @@ RC_ROUTINE(0x049AE6, rc_palette_fill_black) {
 // As rc_palette_fill_black, with colour 0 of every block black and colours 1-15 white.
 // Changes D1-D3, D6 (= 0x00007FFF), D7 (= 0x7FFF7FFF), A0 and A1.
 RC_ROUTINE(0x049B00, rc_palette_fill_white) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[6] = 0x00007FFF; nz_l(CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[7] = 0x7FFF7FFF; nz_l(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(6, 0x00007FFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(7, 0x7FFF7FFF);
     RC_LABEL(0x049B0C);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[6]);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 6);
@@ -187,11 +187,11 @@ RC_ROUTINE(0x0496E0, rc_palette_load_default) {
     RC_LABEL(0x0496FA);
     for (int i = 0; i < 8; ++i) {                                                    // 8 x MOVE.L (A0)+,(A2)+
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(CPU.a[2], v); CPU.a[2] += 4; nz_l(v);
+        const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(rc_postinc(2, 4), v);
     }
     for (int i = 0; i < 8; ++i) {                                                    // 8 x MOVE.L (A1)+,(A3)+
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[3], v); CPU.a[3] += 4; nz_l(v);
+        const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; move_l_m(rc_postinc(3, 4), v);
     }
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 480;                                       // LEA 480(A1),A1
     RC_DBRA(0, 0x04971E, 0x0496FA);

@@ -19,14 +19,14 @@ namespace {
 // ADDQ.B #2,1(A0): true when the progress carried, and the fade is over.
 inline bool progress_carries() {
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(CPU.a[0] + 1, vxm_flags_add(2, RB(CPU.a[0] + 1), 1, 1));
+    addq_b_m(CPU.a[0] + 1, 2);
     return vxm_cond(CC_CS);
 }
 
 // SUBQ.L #2,A0 ; CLR.W (A0): fade_type := 0.
 inline void fade_over() {
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 2;
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
 }
 
 inline void buffer_at_range() {
@@ -53,16 +53,16 @@ inline void stage_palette_source() {
     uint32_t& d4 = CPU.d[4];
     uint32_t& d1 = CPU.d[1];
     buffer_at_range();
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d4, CPU.d[0]); nz_w(d4);
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d4, vxm_flags_shift(VXM_LSR, d4, 8, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x00FC); nz_w(d4);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_stage)); nz_w(d1);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d1, vxm_flags_shift(VXM_LSL, d1, 4, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d1, d4, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(4, 8);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0x00FC);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_stage));
+    RC_CYC(vxm_t_shift(2, 4)); lsl_w(1, 4);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, d1);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = STAGE_PALETTE_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(d4));
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x000C); nz_w(d4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0x000C);
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ inline void stage_palette_source() {
 RC_ROUTINE(0x0493BC, rc_fade_quarter_select) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[2] = RL(CPU.a[0] + 64);              // MOVEA.L 64(A0),A2
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[0] + 1)); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); CPU.d[0] = RL(CPU.a[2] + rc_sx_w(CPU.d[0])); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); { const uint32_t v = RB(CPU.a[0] + 1); and_b(0, v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(0, RL(CPU.a[2] + rc_sx_w(CPU.d[0])));
     RC_BRA_TAIL(rc_palette_mark_dirty);
 }
 
@@ -106,11 +106,11 @@ RC_ROUTINE(0x0492F4, rc_fade_step_20) {
         RC_RTS();
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[0] + 1)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); { const uint32_t v = RB(CPU.a[0] + 1); and_b(0, v); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x049302, 0x049306);
-    RC_CYC(vxm_t_addq(EA_IND, 1)); WB(CPU.a[0], vxm_flags_sub(1, RB(CPU.a[0]), 1, 1));   // SUBQ.B #1,(A0)
+    RC_CYC(vxm_t_addq(EA_IND, 1)); subq_b_m(CPU.a[0], 1);   // SUBQ.B #1,(A0)
     RC_LABEL(0x049306);
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(16, RB(CPU.a[0] + 1), 1, 0);            // CMPI.B #16,1(A0)
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[0] + 1), 16);            // CMPI.B #16,1(A0)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04930C, 0x049310);
     RC_BSR(0x049310, rc_fade_map_low_sub40);
     RC_LABEL(0x049310);

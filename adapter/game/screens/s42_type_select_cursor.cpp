@@ -32,9 +32,6 @@ const SelectPlayer kPlayer2 = {0x04867E, w_type_sequence + 128, 0x048666, 0x0486
 // Every sprite of the selection goes through the register form of the sprite list.
 #define SELECT_SPRITE(ret) RC_JSR_L((ret), rc_sprite_add_regs)
 
-void word_sub(uint32_t& reg, uint32_t imm) { rc_set_w(reg, vxm_flags_sub(imm, reg, 2, 1)); }
-void word_add(uint32_t& reg, uint32_t imm) { rc_set_w(reg, vxm_flags_add(imm, reg, 2, 1)); }
-
 // Items 2 to 5 of the drawing (highlight, its extra layer for variant 1, the side marker,
 // the cursor), entered by a jump from both handlers with A0 = the player's position
 // table, A2 = his attribute table and A6 = his block; its RTS returns to the handler's
@@ -50,52 +47,52 @@ void word_add(uint32_t& reg, uint32_t imm) { rc_set_w(reg, vxm_flags_add(imm, re
 //   MOVEM.W 98(A6),D1-D5 ; SUBI.W #$200,D4 ; JSR sprite ; MOVEQ #0,D0 ; SUBQ.W #1,D0 ; RTS
 void select_draw_tail(RC_TAIL_SCOPE) {
     const uint32_t b = CPU.a[6];
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(b + kVariant)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); word_add(CPU.d[0], CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[2] + rc_sx_w(CPU.d[0]))); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); word_add(CPU.d[0], CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[3], RW(CPU.a[0] + rc_sx_w(CPU.d[0]))); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 2)); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_sub(CPU.d[3], 0x0200);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_sub(CPU.d[4], 0x0200);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(b + kVariant)); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_mulu(20, EA_IMM)); CPU.d[2] = (CPU.d[2] & 0xFFFF) * 20; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_add(CPU.d[2], 0x1000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0202); nz_w(0x0202);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(b + kVariant));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(1, RW(CPU.a[2] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(3, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(4, RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0200);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(b + kVariant));
+    RC_CYC(vxm_t_mulu(20, EA_IMM)); mulu(2, 20);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x1000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
     SELECT_SPRITE(0x0487D2);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); (void)vxm_flags_sub(1, RW(b + kVariant), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(b + kVariant), 1);
     RC_BCC_FWD(!CPU.flag_z, 0x0487D8, 0x0487E8);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1630); nz_w(0x1630);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7767); nz_w(0x7767);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7767);
     SELECT_SPRITE(0x0487E8);
     RC_LABEL(0x0487E8);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0030); nz_w(0x0030);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 2);
     RC_BCC_FWD(CPU.flag_z, 0x0487F4, 0x0487FA);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0230); nz_w(0x0230);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
     RC_LABEL(0x0487FA);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x0017); nz_w(0x0017);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[3], RW(b + kCursorX)); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(b + kOption));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x0017);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(b + kCursorX));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(b + kOption));
     RC_BCC_FWD(!CPU.flag_z, 0x048806, 0x04880E);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_add(CPU.d[3], 0x0800);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, 0x0800);
     RC_BRA_FWD(0x04880C, 0x048812);
     RC_LABEL(0x04880E);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_sub(CPU.d[3], 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x0200);
     RC_LABEL(0x048812);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[4], RW(b + kCursorY)); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_sub(CPU.d[4], 0x0200);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 3; nz_l(3);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(b + kCursorY));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x048820);
     SELECT_SPRITE(0x048826);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_add(CPU.d[4], 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x04882A, 0x048820);
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 5)); vxm_movem_load(0x003E, b + kCursorAttr, 2);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); word_sub(CPU.d[4], 0x0200);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0200);
     SELECT_SPRITE(0x04883E);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); word_sub(CPU.d[0], 1);   // SUBQ.W #1,D0: 0x0000FFFF, carry set
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);   // SUBQ.W #1,D0: 0x0000FFFF, carry set
     RC_RTS();
 }
 
@@ -126,64 +123,64 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
     uint32_t d0;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = p.block;
     b = CPU.a[6];
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(b), 7);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(b), 7);
     RC_BCC_FWD(!CPU.flag_z, 0x00A, 0x050);
     // Set-up: the four records from the tables, then the cursor's own code and size, and
     // the variant, countdown and option words.
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.positions;
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = p.attributes;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[4] = 0x80000030; nz_l(CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0xC7F1); nz_w(0xC7F1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0x80000030);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0xC7F1);
     RC_BSR(p.entry + 0x022, rc_0488c2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(b + kCursorCode, 0x426C); nz_w(0x426C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(b + kCursorSize, 0x0302); nz_w(0x0302);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.variant_word)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(b + kVariant, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); word_add(CPU.d[0], CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); word_add(CPU.d[0], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(b + kCursorCode, 0x426C);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(b + kCursorSize, 0x0302);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.variant_word));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(b + kVariant, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     // The variant is not bounded here: a word outside 0-2 indexes past the table.
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); d0 = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 2);
-    WW(b + kCursorY, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(b + kCountdown, 600); nz_w(600);
+    move_w_m(b + kCursorY, d0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(b + kCountdown, 600);
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); d0 = RW(p.option_word);
-    WW(b + kOption, d0); nz_w(d0);
+    move_w_m(b + kOption, d0);
     RC_LABEL(0x050);
     RC_JSR_L(p.entry + 0x056, p.input_read);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(b + kCountdown, vxm_flags_sub(1, RW(b + kCountdown), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(b + kCountdown, 1);
     RC_BCCW_FWD(CPU.flag_z, 0x05A, 0x0F4);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(p.held_word)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0050); nz_w(CPU.d[0]);   // button 1 or 3 held
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.held_word));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x0050);   // button 1 or 3 held
     RC_BCCW_FWD(!CPU.flag_z, 0x068, 0x0F4);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[0], RB(p.pressed_byte)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(0, RB(p.pressed_byte));
     // Right, unless the cursor stands at the upper bound; a right press there falls
     // through to the left test.
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 3);
     RC_BCC_FWD(CPU.flag_z, 0x076, 0x08C);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); (void)vxm_flags_sub(p.upper, RW(b + kCursorY), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(b + kCursorY), p.upper);
     RC_BCC_FWD(CPU.flag_z, 0x07E, 0x08C);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(b + kCursorY, vxm_flags_add(0x0800, RW(b + kCursorY), 2, 1));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(b + kVariant, vxm_flags_add(1, RW(b + kVariant), 2, 1));
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(b + kCursorY, 0x0800);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(b + kVariant, 1);
     RC_BRA_FWD(0x08A, 0x0A4);
     RC_LABEL(0x08C);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);
     RC_BCC_FWD(CPU.flag_z, 0x090, 0x0A4);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); (void)vxm_flags_sub(p.lower, RW(b + kCursorY), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(b + kCursorY), p.lower);
     RC_BCC_FWD(CPU.flag_z, 0x098, 0x0A4);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(b + kCursorY, vxm_flags_sub(0x0800, RW(b + kCursorY), 2, 1));
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(b + kVariant, vxm_flags_sub(1, RW(b + kVariant), 2, 1));
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(b + kCursorY, 0x0800);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(b + kVariant, 1);
     // Up and down choose the option; either plays the move sound, even when the option
     // stays.
     RC_LABEL(0x0A4);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);
     RC_BCC_FWD(CPU.flag_z, 0x0A8, 0x0B0);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(b + kOption, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(b + kOption);
     RC_BRA_FWD(0x0AE, 0x0BC);
     RC_LABEL(0x0B0);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);
     RC_BCC_FWD(CPU.flag_z, 0x0B4, 0x0C4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(b + kOption, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(b + kOption, 1);
     RC_LABEL(0x0BC);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 4; nz_l(4);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);
     RC_JSR_L(p.entry + 0x0C4, rc_sound_script_start);
     // The three items as stored, then the shared rest of the drawing.
     RC_LABEL(0x0C4);
@@ -199,18 +196,18 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
     RC_TAIL_CALL(select_draw_tail);
     // Close: the confirmation sound, the choice stored, the records released.
     RC_LABEL(0x0F4);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 8; nz_l(8);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
     RC_JSR_L(p.entry + 0x0FC, rc_sound_script_start);
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 2)); d0 = RW(b + kVariant);
-    WW(p.variant_word, d0); nz_w(d0);
+    move_w_m(p.variant_word, d0);
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 2)); d0 = RW(b + kOption);
-    WW(p.option_word, d0); nz_w(d0);
+    move_w_m(p.option_word, d0);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m_nf(b);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m_nf(b + 32);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m_nf(b + 64);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(b + 96, 0); nz_w(0);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[5] + 8, 0); nz_b(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                    // zero set, carry clear
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(b + 96);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + 8);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                    // zero set, carry clear
     RC_RTS();
 }
 
@@ -228,21 +225,21 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
 RC_ROUTINE(0x0488C2, rc_0488c2) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 0; nz_l(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 3; nz_l(3);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);
     RC_LABEL(0x0488C8);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[4]); nz_l(CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[1] + 4, CPU.d[5]); nz_w(CPU.d[5]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + 10, 0x0101); nz_w(0x0101);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[1] + 12, 0xFE00FE00); nz_l(0xFE00FE00);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + 4, CPU.d[5]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + 10, 0x0101);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] + 12, 0xFE00FE00);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(CPU.a[2] + rc_sx_w(CPU.d[6]));
-    WW(CPU.a[1] + 2, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[6]); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); word_add(CPU.d[3], CPU.d[3]);
+    move_w_m(CPU.a[1] + 2, v);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[6]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[3]));
-    WL(CPU.a[1] + 6, v); nz_l(v);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); word_add(CPU.d[5], 1);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); word_add(CPU.d[6], 2);
+    move_l_m(CPU.a[1] + 6, v);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(5, 1);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(6, 2);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 32;
     RC_DBRA(7, 0x0488F4, 0x0488C8);
     RC_RTS();

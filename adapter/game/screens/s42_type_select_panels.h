@@ -69,28 +69,28 @@ constexpr uint32_t kK = 20, kN = 176;
 // Panel phases, as the sprite codes of sprites 1, 10 and 13 and the offsets differ.
 enum PanelPhase { PH_SLIDE_IN, PH_VARIANT, PH_SLIDE_OUT, PH_OPTION, PH_EXIT };
 
-inline void ld_imm(int r, uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[r], v); nz_w(v); }
+inline void ld_imm(int r, uint32_t v) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(r, v); }
 inline void ld_rec(int r, uint32_t off) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t v = RW(CPU.a[6] + off); rc_set_w(CPU.d[r], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); const uint32_t v = RW(CPU.a[6] + off); move_w(r, v);
 }
 inline void add_rec(int r, uint32_t off) {
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[r], vxm_flags_add(RW(CPU.a[6] + off), CPU.d[r], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(r, RW(CPU.a[6] + off));
 }
-inline void add_imm(int r, uint32_t v) { RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(v, CPU.d[r], 2, 1)); }
+inline void add_imm(int r, uint32_t v) { RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(r, v); }
 // MOVE.W index,D0 (a record word or an absolute word) ; LEA table(PC),A0 ; MOVE.W 0(A0,D0.W),Dr
 inline void ld_table_rec(int r, uint32_t table, uint32_t index_off) {
     ld_rec(0, index_off);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[r], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w(r, v);
 }
 inline void ld_table_d0(int r, uint32_t table) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[r], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w(r, v);
 }
 // MOVE.W (option).L,D0 ; ADD.W D0,D0 (and ADD.W D0,D0 ADD.W D0,D0 for 8 x option)
 inline void option_index(const Panel& p, int shifts) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t v = RW(p.option_result); rc_set_w(CPU.d[0], v); nz_w(v);
-    for (int i = 0; i < shifts; ++i) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1)); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t v = RW(p.option_result); move_w(0, v);
+    for (int i = 0; i < shifts; ++i) { RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]); }
 }
 
 // D1-D5 of panel sprite `id` (1-13) in phase `ph` of player p, A6 = the record.
@@ -116,7 +116,7 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
         case 2:
             ld_imm(1, 0x0830);
             ld_rec(0, p.cursor);
-            RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+            RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
             ld_table_d0(2, T_CURSOR_LABELS);
             add_rec(2, kK);
             ld_imm(3, 0x0680);
@@ -192,7 +192,7 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
                 RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = T_OPTION_LISTS;
                 RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
                 ld_rec(0, p.oanim);
-                RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }
+                RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w(2, v); }
             } else {
                 option_index(p, 3);
                 add_rec(0, kN);
@@ -217,40 +217,38 @@ inline void panel_sprite_regs(const Panel& p, int id, PanelPhase ph) {
 inline void slide_args(uint32_t speed, uint32_t dir) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); { const uint32_t v = RB(CPU.a[6] + speed); move_b_nf(0, v); }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = dir; nz_l(dir);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, dir);
 }
 inline int component(uint32_t dir) { return dir == 32 ? 2 : 3; }
 // Returns the speed byte after the step.
 inline uint32_t slide_in_step(uint32_t word, uint32_t speed, uint32_t dir) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + word, vxm_flags_sub(CPU.d[component(dir)], RW(CPU.a[6] + word), 2, 1));
+    sub_w_m(CPU.a[6] + word, CPU.d[component(dir)]);
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    const uint32_t s = vxm_flags_sub(4, RB(CPU.a[6] + speed), 1, 1);
-    WB(CPU.a[6] + speed, s);
-    return s;
+    subq_b_m(CPU.a[6] + speed, 4);
+    return RB(CPU.a[6] + speed);
 }
 inline uint32_t slide_out_step(uint32_t word, uint32_t speed, uint32_t dir) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + word, vxm_flags_add(CPU.d[component(dir)], RW(CPU.a[6] + word), 2, 1));
+    add_w_m(CPU.a[6] + word, CPU.d[component(dir)]);
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    const uint32_t s = vxm_flags_add(4, RB(CPU.a[6] + speed), 1, 1);
-    WB(CPU.a[6] + speed, s);
-    return s;
+    addq_b_m(CPU.a[6] + speed, 4);
+    return RB(CPU.a[6] + speed);
 }
 
 // BTST, BSET, BCLR #n on a byte; the tests return the bit.
 inline bool bit_test(uint32_t a, uint32_t bit, VxmEa ea) {
-    RC_CYC(vxm_t_btst_mem(ea, true)); vxm_flag_btst(RB(a), bit); return !CPU.flag_z;
+    RC_CYC(vxm_t_btst_mem(ea, true)); btst_b(RB(a), bit); return !CPU.flag_z;
 }
 inline void bit_set(uint32_t a, uint32_t bit, VxmEa ea) {
-    RC_CYC(vxm_t_bset_mem(ea, true)); const uint32_t v = RB(a); vxm_flag_btst(v, bit); WB(a, v | 1u << bit);
+    RC_CYC(vxm_t_bset_mem(ea, true)); bset_b_m(a, bit);
 }
 inline void bit_clr(uint32_t a, uint32_t bit, VxmEa ea) {
-    RC_CYC(vxm_t_bset_mem(ea, true)); const uint32_t v = RB(a); vxm_flag_btst(v, bit); WB(a, v & ~(1u << bit));
+    RC_CYC(vxm_t_bset_mem(ea, true)); bclr_b_m(a, bit);
 }
 // CMPI.B #v,speed(A6) ; BNE.S: whether the speed byte holds v.
 inline bool speed_is(uint32_t speed, uint32_t v) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); (void)vxm_flags_sub(v, RB(CPU.a[6] + speed), 1, 0); return !RC_BCC_FOLDED(!CPU.flag_z);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + speed), v); return !RC_BCC_FOLDED(!CPU.flag_z);
 }
 
 // The sprite orders of the phases.

@@ -109,7 +109,7 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 //   JSR rc_velocity_64 ; ADD.W D2/D3,word(A6) ; ADDQ.B #4,sp(A6) ; DBRA D7,loop ;
 //   SUBQ.B #4,sp(A6)
 #define SLIDE_PREROLL(sp, dir, comp, word, loop, ret, dbra)                                   \
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + (sp), 0); nz_b(0);                            \
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + (sp)); \
     RC_CYC(VXM_T_MOVEQ); moveq(7, 19);                                                        \
     RC_LABEL(loop);                                                                           \
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         \
@@ -117,10 +117,10 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
     RC_CYC(VXM_T_MOVEQ); moveq(1, (dir));                                                     \
     RC_JSR_L((ret), rc_velocity_64);                                                          \
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                                      \
-    WW(CPU.a[6] + (word), vxm_flags_add(CPU.d[(comp)], RW(CPU.a[6] + (word)), 2, 1));         \
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + (sp), vxm_flags_add(4, RB(CPU.a[6] + (sp)), 1, 1)); \
+    add_w_m(CPU.a[6] + (word), CPU.d[(comp)]); \
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + (sp), 4); \
     RC_DBRA(7, dbra, loop);                                                                   \
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + (sp), vxm_flags_sub(4, RB(CPU.a[6] + (sp)), 1, 1))
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + (sp), 4)
 
 // One player's hover: a velocity step at speed 5 along his direction, a random draw in
 // every frame, and a new heading within a quarter turn of the inward axis when the
@@ -137,10 +137,10 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                         \
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + ((dir))));                  \
     RC_JSR_L((at) + 0x0E, rc_velocity_64);                                                    \
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + (x), vxm_flags_add(CPU.d[2], RW(CPU.a[6] + (x)), 2, 1)); \
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + (y), vxm_flags_add(CPU.d[3], RW(CPU.a[6] + (y)), 2, 1)); \
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + (x), CPU.d[2]); \
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + (y), CPU.d[3]); \
     RC_JSR_L((at) + 0x1C, rc_random_tab128);                                                  \
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 31); nz_w(CPU.d[0]);          \
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 31); \
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((x))), 0x4200);                      \
     RC_BCC_FWD(vxm_cond(CC_LE), (at) + 0x26, la);                                             \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
@@ -151,7 +151,7 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x34, lb);                                             \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 16);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[0]); \
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63); \
     RC_BRA_FWD((at) + 0x3E, lstore);                                                          \
     RC_LABEL(lb);                                                                             \
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + ((y))), (ymax));                      \
@@ -164,9 +164,9 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
     RC_BCC_FWD(vxm_cond(CC_GE), (at) + 0x54, lend);                                           \
     RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                        \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[0]); \
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);          \
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63); \
     RC_LABEL(lstore);                                                                         \
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + (dir), CPU.d[1]); nz_b(CPU.d[1]);     \
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + (dir), CPU.d[1]); \
     RC_LABEL(lend)
 
 // One timer digit: its roll while the flag bit runs (a new code every 4 frames, 0xFFFF
@@ -184,30 +184,30 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
     RC_BCC_FWD(CPU.flag_z, (at) + 0x06, lstill);                                              \
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + ((count))));                            \
     RC_BCC_FWD(CPU.flag_z, (at) + 0x0C, lnext);                                               \
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + (count), vxm_flags_sub(1, RB(CPU.a[6] + (count)), 1, 1)); \
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + (count), 1); \
     RC_BRA_FWD((at) + 0x12, lread);                                                           \
     RC_LABEL(lnext);                                                                          \
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + ((count)), 3);                 \
-    RC_CYC(vxm_t_addq(EA_D16, 4)); WL(CPU.a[6] + (roll), vxm_flags_add(4, RL(CPU.a[6] + (roll)), 4, 1)); \
+    RC_CYC(vxm_t_addq(EA_D16, 4)); addq_l_m(CPU.a[6] + (roll), 4); \
     RC_LABEL(lread);                                                                          \
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + (roll));                   \
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0])); nz_w(CPU.d[2]);   \
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); (void)vxm_flags_sub(0xFFFF, CPU.d[2], 2, 0);                \
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(2, RW(CPU.a[0])); \
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], 0xFFFF); \
     RC_BCC_FWD(!CPU.flag_z, (at) + 0x28, lhave);                                              \
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kRollFlags, (bit));             \
     RC_LABEL(lstill);                                                                         \
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         \
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));                   \
     if (tens) {                                                                               \
-        RC_CYC(vxm_t_shift(1, 4)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 1)); \
+        RC_CYC(vxm_t_shift(1, 4)); lsr_b(0, 4); \
     } else {                                                                                  \
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0F); nz_w(CPU.d[0]);    \
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x0F); \
     }                                                                                         \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                    \
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                    \
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_DIGIT_LISTS;                               \
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));        \
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0])); nz_w(CPU.d[2]);   \
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(2, RW(CPU.a[0])); \
     RC_LABEL(lhave);                                                                          \
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSelecting));                           \
     RC_BCC_FWD(!CPU.flag_z, (lhave) + 0x04, ldraw);                                           \
@@ -226,7 +226,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     bool goto_confirm = false, skip_buttons = false;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = kRecord;                            // 5D84 LEA (w_type_sequence).L,A6
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 5D8A BSET #0,8(A5)
-    v = RB(CPU.a[5] + 8); vxm_flag_btst(v, 0); WB(CPU.a[5] + 8, v | 1);
+    bset_b_m(CPU.a[5] + 8, 0);
     RC_BCCW_FWD(!CPU.flag_z, 0x045D90, 0x046320);                              // 5D90 BNE.W: a frame pass
 
     // ---- first frame -----------------------------------------------------------------
@@ -235,17 +235,17 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_JSR_L(0x045DA4, rc_sound_script_start);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xBC);
     RC_JSR_L(0x045DAE, rc_sound_script_start);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_sprites_hold, 1); nz_w(1);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_display, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_sprites_hold, 1);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);
     for (const InitField& f : kInit) {
         if (f.value == 0) {
             RC_CYC(vxm_t_clr(EA_D16, f.size));
         } else {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, f.size));
         }
-        if (f.size == 1) { WB(CPU.a[6] + f.offset, f.value); nz_b(f.value); }
-        else if (f.size == 2) { WW(CPU.a[6] + f.offset, f.value); nz_w(f.value); }
-        else { WL(CPU.a[6] + f.offset, f.value); nz_l(f.value); }
+        if (f.size == 1) { move_b_m(CPU.a[6] + f.offset, f.value); }
+        else if (f.size == 2) { move_w_m(CPU.a[6] + f.offset, f.value); }
+        else { move_l_m(CPU.a[6] + f.offset, f.value); }
     }
     // The slides, rolled out so that counting each speed down to 0 brings its word home.
     SLIDE_PREROLL(154, 32, 2, 138, 0x045EF2, 0x045F00, 0x045F08);
@@ -263,7 +263,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     // The two pictures: LEA cell,A0 ; [MOVE.L #tile,D0] ; [MOVEQ #c,D7] ; [MOVEQ #r,D6] ; JSR.
     for (const TileBlock& b : kBlocks) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = b.cell;
-        if (b.tile != kKeep) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = (uint32_t)b.tile; nz_l(CPU.d[0]); }
+        if (b.tile != kKeep) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, (uint32_t)b.tile); }
         if (b.columns >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(7, b.columns); }
         if (b.rows >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(6, b.rows); }
         RC_JSR_L(b.ret, rc_cell_block_fill_l01);
@@ -280,8 +280,8 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kColumn));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = SELECT_BG_COLUMNS;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x18000000; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1] + rc_sx_w(CPU.d[1]))); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x18000000);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[1] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = LAYER0_MAP;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
@@ -292,10 +292,10 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_JSR_L(0x04635E, rc_cell_block_fill_l01);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kColumn));
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 7);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 31); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 31);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x19000000; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1] + rc_sx_w(CPU.d[1]))); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x19000000);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[1] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = LAYER0_MAP;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
@@ -310,7 +310,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_JSR_L(0x0463A2, rc_scroll_offset_add);
 
     // 2. Palette pulse, whenever no fade runs.
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fade));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));
     RC_BCC_FWD(!CPU.flag_z, 0x0463A8, 0x0463CA);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPulse));
     RC_BCC_FWD(CPU.flag_z, 0x0463AE, 0x0463BA);
@@ -344,9 +344,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
             slide_out_step(p.t2, p.t2_speed, p.t2_dir);
             if (speed_is(p.t2_speed, 80)) bit_clr(kRecord + kExitStages, p.exit_b, EA_D16);
         }
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kExitStages); rc_set_b(CPU.d[0], v); nz_b(v);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kExitStages); move_b(0, v);
         RC_CYC(vxm_t_andi(EA_DN, 1));
-        v = CPU.d[0] & (1u << p.exit_a | 1u << p.exit_b) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v);
+        v = CPU.d[0] & (1u << p.exit_a | 1u << p.exit_b) & 0xFF; move_b(0, v);
         if (!RC_BCC_FOLDED(v == 0)) {
             for (int i = 0; i < 5; ++i) {
                 panel_sprite_regs(p, kOptionOrder[i], PH_EXIT);
@@ -356,7 +356,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     }
 
     // 4. Time-out: a run-down timer confirms every choosing player in this frame.
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimeOut, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimeOut);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimer));
     RC_BCC_FWD(!CPU.flag_z, 0x0463DC, 0x0463EA);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimeOut, 1);
@@ -370,20 +370,20 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_BCCW_FWD(!CPU.flag_z, 0x0463F4, 0x0464D2);
     // The last frame: present players moved off the raster, the 14 cells released, the
     // first-run flag cleared so that a later call starts afresh; carry set, D0.w = -1.
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player1));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0463FE, 0x046408);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_player1 + kX, 0x6000); nz_w(0x6000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_player1 + kX, 0x6000);
     RC_LABEL(0x046408);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_player2));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player2));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04640E, 0x046418);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_player2 + kX, 0x6000); nz_w(0x6000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_player2 + kX, 0x6000);
     RC_LABEL(0x046418);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 13);
     RC_LABEL(0x04641A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += 32;
     RC_DBRA(7, 0x046420, 0x04641A);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + 8, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 8);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);   // SUBQ.W #1,D0: carry set
     RC_RTS();
@@ -401,8 +401,8 @@ RC_ROUTINE(0x045D84, rc_045d84) {
             bit_set(p.first_addr, p.first_bit, p.first_addr == kRecord ? EA_IND : EA_ABSL);
             RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kSelecting, 1);
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
-            RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
-            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.type_phase, 1); nz_w(1);
+            RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimerFrames);
+            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.type_phase, 1);
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + p.cursor);
             bit_set(S, S_SLIDE_IN, EA_ABSL);
         }
@@ -439,7 +439,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
             else if (RC_BCC_FOLDED(bit_test(S, S_VARIANT_MOVE, EA_ABSL))) goto_confirm = false, skip_buttons = true;
             if (!goto_confirm && !skip_buttons) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + p.dirs));
-                RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
+                RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);
                 if (!RC_BCC_FOLDED(CPU.flag_z)) {
                     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + p.cursor));  // up: nothing at variant 0
                     if (!RC_BCC_FOLDED(CPU.flag_z)) {
@@ -455,7 +455,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                         RC_JSR_L(b + 0x1A0, rc_sound_script_start);
                     }
                 } else {
-                    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
+                    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);
                     if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + p.cursor), 2);  // down: below 2 only
                         if (!RC_BCC_FOLDED(!vxm_cond(CC_CS))) {
@@ -472,14 +472,14 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                         }
                     }
                 }
-                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
-                RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
+                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); move_w(0, v);
+                RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x70);
                 goto_confirm = !RC_BCC_FOLDED(CPU.flag_z);
             }
             if (goto_confirm) {
                 // Confirmed: the timer from 20, the variant panel slides out.
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
-                RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
+                RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimerFrames);
                 bit_clr(S, S_VARIANT, EA_ABSL);
                 bit_set(S, S_SLIDE_OUT, EA_ABSL);
                 bit_set(kRecord + kSlideOuts, p.out_a, EA_D16);
@@ -494,15 +494,15 @@ RC_ROUTINE(0x045D84, rc_045d84) {
             }
             if (while_set(S, S_VARIANT_MOVE, EA_ABSL)) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.fstep));
-                RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + p.frame, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.frame), 2, 1));
+                RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + p.frame, CPU.d[0]);
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.vstep));
-                RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.vprog), 2, 1); WW(CPU.a[6] + p.vprog, v);
+                RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + p.vprog, CPU.d[0]);
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.vtarget));
-                RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.vprog), CPU.d[0], 2, 0);
+                RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + p.vprog));
                 if (!RC_BCC_FOLDED(!CPU.flag_z)) bit_clr(S, S_VARIANT_MOVE, EA_ABSL);
             }
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.cursor));
-            RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(p.variant_result, CPU.d[0]); nz_w(CPU.d[0]);
+            RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(p.variant_result, CPU.d[0]);
             RC_BRA_FOLDED();
             continue;
         }
@@ -544,8 +544,8 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                     bit_clr(kRecord + kSlideOuts, p.out_d, EA_D16);
                     bit_clr(S, S_SLIDE_OUT, EA_ABSL);
                     bit_set(S, S_OPTION, EA_ABSL);
-                    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.type_phase, 0); nz_w(0);
-                    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.record30, 0); nz_w(0);
+                    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(p.type_phase);
+                    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(p.record30);
                 }
             }
             for (int i = 0; i < 13; ++i) {
@@ -560,12 +560,12 @@ RC_ROUTINE(0x045D84, rc_045d84) {
             else if (RC_BCC_FOLDED(bit_test(S, S_OPTION_MOVE, EA_ABSL))) skip_buttons = true;
             if (!goto_confirm && !skip_buttons) {
                 RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + p.dirs));
-                RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
+                RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);
                 if (!RC_BCC_FOLDED(CPU.flag_z)) {
-                    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // left: from option 1 only
+                    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.option_result));   // left: from option 1 only
                     if (!RC_BCC_FOLDED(CPU.flag_z)) {
                         bit_set(S, S_OPTION_MOVE, EA_ABSL);
-                        RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(p.option_result, 0); nz_w(0);
+                        RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(p.option_result);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.oprog, 0x769F);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.otarget, 0x7675);
                         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.ostep, 0xFFFA);
@@ -574,12 +574,12 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                         RC_JSR_L(b + 0x64E, rc_sound_script_start);
                     }
                 } else {
-                    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
+                    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 3);
                     if (!RC_BCC_FOLDED(CPU.flag_z)) {
-                        RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(p.option_result));   // right: from option 0 only
+                        RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.option_result));   // right: from option 0 only
                         if (!RC_BCC_FOLDED(!CPU.flag_z)) {
                             bit_set(S, S_OPTION_MOVE, EA_ABSL);
-                            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(p.option_result, 1); nz_w(1);
+                            RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(p.option_result, 1);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.oprog, 0x7675);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.otarget, 0x769F);
                             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + p.ostep, 6);
@@ -589,14 +589,14 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                         }
                     }
                 }
-                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); rc_set_w(CPU.d[0], v); nz_w(v);
-                RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x70); nz_w(CPU.d[0]);
+                RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.buttons); move_w(0, v);
+                RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x70);
                 goto_confirm = !RC_BCC_FOLDED(CPU.flag_z);
             }
             if (goto_confirm) {
                 // Both choices made: this player is done.
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, 0x20);
-                RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
+                RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimerFrames);
                 bit_clr(S, S_OPTION, EA_ABSL);
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + p.done, 1);
                 RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kSelecting, 1);
@@ -614,9 +614,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         if (while_set(S, S_OPTION_MOVE, EA_ABSL)) {
             RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + p.oanim, 2);
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.ostep));
-            RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = vxm_flags_add(CPU.d[0], RW(CPU.a[6] + p.oprog), 2, 1); WW(CPU.a[6] + p.oprog, v);
+            RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + p.oprog, CPU.d[0]);
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + p.otarget));
-            RC_CYC(vxm_t_cmp(EA_D16, 2)); (void)vxm_flags_sub(RW(CPU.a[6] + p.oprog), CPU.d[0], 2, 0);
+            RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + p.oprog));
             if (!RC_BCC_FOLDED(!CPU.flag_z)) bit_clr(S, S_OPTION_MOVE, EA_ABSL);
         }
     }
@@ -625,8 +625,8 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     // The closing starts: 96 frames to go, the status object started, the credit count
     // no longer redrawn, the screen's sounds stopped, the band of layer 1 dimmed.
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kClosing, 96);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain, 0x8000); nz_w(0x8000);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_credits_redraw, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_curtain, 0x8000);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);
     for (int i = 0; i < 8; ++i) {
         if (kClosingStops[i] > 127) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kClosingStops[i]); }
         else { RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kClosingStops[i]); }
@@ -634,9 +634,9 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kClosingSound);
     RC_JSR_L(0x0464B8, rc_sound_script_start);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimer, 0); nz_b(0);         // the next frame's time-out
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimer);         // the next frame's time-out
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kBandCell;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kBandTile; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kBandTile);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 11);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);
     RC_JSR_L(0x0464D2, rc_cell_block_fill_l01);
@@ -684,8 +684,8 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[7]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0103);
     RC_JSR_L(0x046562, rc_sprite_add_regs);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_credits); rc_set_w(CPU.d[2], v); nz_w(v);
-    RC_CYC(vxm_t_mulu(7, EA_IMM)); CPU.d[2] = (CPU.d[2] & 0xFFFF) * 7; nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_credits); move_w(2, v);
+    RC_CYC(vxm_t_mulu(7, EA_IMM)); mulu(2, 7);
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, 0xCA1D);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(CPU.a[6] + kCreditDigit));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2440 - 0x200);
@@ -724,21 +724,21 @@ RC_ROUTINE(0x045D84, rc_045d84) {
 
     // 9. Bob: A swings between -0x200 and +0x200, B mirrors it.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kBobStepA));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kBobA, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kBobA), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kBobA, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kBobStepB));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kBobB, vxm_flags_add(CPU.d[0], RW(CPU.a[6] + kBobB), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kBobB, CPU.d[0]);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kBobA), 0xFE00);
     RC_BCC_FWD(CPU.flag_z, 0x0466BA, 0x0466C4);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kBobA), 0x0200);
     RC_BCC_FWD(!CPU.flag_z, 0x0466C2, 0x0466CC);
     RC_LABEL(0x0466C4);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kBobStepA, vxm_flags_neg(RW(CPU.a[6] + kBobStepA), 2));   // NEG.W
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kBobStepB, vxm_flags_neg(RW(CPU.a[6] + kBobStepB), 2));
+    RC_CYC(vxm_t_clr(EA_D16, 2)); neg_w_m(CPU.a[6] + kBobStepA);   // NEG.W
+    RC_CYC(vxm_t_clr(EA_D16, 2)); neg_w_m(CPU.a[6] + kBobStepB);
     RC_LABEL(0x0466CC);
 
     // 10. Counters.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_frame_count); move_w(0, v);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);
     RC_BCC_FWD(!CPU.flag_z, 0x0466D6, 0x0466E8);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCodeOffset, 2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCodeOffset), 6);
@@ -773,7 +773,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenState, 1);
     RC_BRA_FWD(0x046740, 0x046748);
     RC_LABEL(0x046742);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); (void)vxm_flags_sub(1, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);
     RC_BCC_FWD(!CPU.flag_z, 0x046746, 0x04675A);
     RC_LABEL(0x046748);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kOpenCode, 4);
@@ -796,34 +796,34 @@ RC_ROUTINE(0x045D84, rc_045d84) {
 
     // 11. The timer: 59 frames a BCD second (the ADDQ leaves X clear for the SBCD);
     // at frame 44 the digits about to change start rolling.
-    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, vxm_flags_add(1, RB(CPU.a[6] + kTimerFrames), 1, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kTimerFrames, 1);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kTimerFrames), 59);
     RC_BCC_FWD(!CPU.flag_z, 0x04678C, 0x04679E);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kTimerFrames, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kTimerFrames);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[0], vxm_sbcd(CPU.d[1], CPU.d[0]));   // SBCD D1,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kTimer, CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(VXM_T_ABCD_REG); sbcd(0, 1);   // SBCD D1,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kTimer, CPU.d[0]);
     RC_LABEL(0x04679E);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kTimerFrames), 44);
     RC_BCC_FWD(!CPU.flag_z, 0x0467A4, 0x0467EA);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kRollFlags, 0);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0F); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x0F);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = SELECT_DIGIT_LISTS;
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + kUnitsRoll, v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); move_l_m(CPU.a[6] + kUnitsRoll, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kUnitsCount, 3);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(!CPU.flag_z, 0x0467CC, 0x0467EA);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kRollFlags, 1);  // units 0: the tens roll too
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kTimer));
-    RC_CYC(vxm_t_shift(1, 4)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 4, 1));
+    RC_CYC(vxm_t_shift(1, 4)); lsr_b(0, 4);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); WL(CPU.a[6] + kTensRoll, v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); move_l_m(CPU.a[6] + kTensRoll, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kTensCount, 3);
     RC_LABEL(0x0467EA);
     TIMER_DIGIT(0, kUnitsCount, kUnitsRoll, false, 0x1D40, 0x0467EA,
@@ -832,6 +832,6 @@ RC_ROUTINE(0x045D84, rc_045d84) {
                 0x046866, 0x046870, 0x046882, 0x046898, 0x0468A2, 0x0468B8);
 
     // 12. The screen goes on: carry clear.
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_RTS();
 }

@@ -61,14 +61,14 @@ inline void entry_begin() {
     entry_at = 0;
 }
 inline void entry_w(uint32_t v) {
-    if (entry_room) WW(CPU.a[0] + entry_at, v);
+    if (entry_room) move_w_m(CPU.a[0] + entry_at, v);
+    else tst_w(v);
     entry_at += 2;
-    nz_w(v);
 }
 inline void entry_l(uint32_t v) {
-    if (entry_room) WL(CPU.a[0] + entry_at, v);
+    if (entry_room) move_l_m(CPU.a[0] + entry_at, v);
+    else tst_l(v);
     entry_at += 4;
-    nz_l(v);
 }
 inline void entry_end() {
     if (entry_room) CPU.a[0] += entry_at;
@@ -92,10 +92,10 @@ inline void position_word(uint32_t reg, int32_t delta) {
         return;
     }
     uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d2, CPU.d[reg]); nz_w(d2);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[reg]);
     RC_CYC(vxm_t_addi(EA_DN, 2));
-    if (delta > 0) rc_set_w(d2, vxm_flags_add((uint32_t)delta, d2, 2, 1));
-    else rc_set_w(d2, vxm_flags_sub((uint32_t)-delta, d2, 2, 1));
+    if (delta > 0) addi_w(2, (uint32_t)delta);
+    else subi_w(2, (uint32_t)-delta);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); entry_w(d2);
 }
 
@@ -142,30 +142,30 @@ constexpr BodySprite kLamp = {0x2530, 0x6EE4, false, +0x600, -0x800, 0x101};
 // rests on the slot kept for the end word, so the word is written up to there.
 inline void list_b_close() {
     RC_CYC(vxm_t_clr(EA_IND, 2));
-    if (CPU.a[0] <= VXM_STAGING_LIST_B + VXM_STAGING_ENTRY_BYTES) WW(CPU.a[0], 0);
-    nz_w(0);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_stage_ptr_b, CPU.a[0]); nz_l(CPU.a[0]);
+    if (CPU.a[0] <= VXM_STAGING_LIST_B + VXM_STAGING_ENTRY_BYTES) clr_w_m(CPU.a[0]);
+    else tst_w(0);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_stage_ptr_b, CPU.a[0]);
 }
 
 // BTST #0,d16(An): Z set when the bay's player is not carried.
 inline void test_carried(uint32_t base, uint32_t bay) {
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(base + bay), 0);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(base + bay), 0);
 }
 
 // One player's part of the init, from TST.W (player).L to MOVE.L (player+2).L,S+2(A6).
 // Returns whether the player is present.
 inline bool carry_player(uint32_t player, uint32_t bay, uint32_t ship, uint32_t flags) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(player + PlayerRecord::status));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(player + PlayerRecord::status));
     if (RC_BCC_FOLDED(vxm_cond(CC_PL))) return false;
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                            // BSET #0,B(A6)
-    { const uint32_t v = RB(CPU.a[6] + bay); vxm_flag_btst(v, 0); WB(CPU.a[6] + bay, v | 1); }
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[7], CPU.d[7] | flags); nz_w(CPU.d[7]);   // ORI.W #,D7
+    bset_b_m(CPU.a[6] + bay, 0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); or_w(7, flags);   // ORI.W #,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(player + PlayerRecord::type); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + bay + kVariant4, CPU.d[0]); nz_w(CPU.d[0]);
+    { const uint32_t v = RW(player + PlayerRecord::type); move_w(0, v); }
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + bay + kVariant4, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 4));
-    { const uint32_t v = RL(player + PlayerRecord::attr); WL(CPU.a[6] + ship + kAttr, v); nz_l(v); }
+    { const uint32_t v = RL(player + PlayerRecord::attr); move_l_m(CPU.a[6] + ship + kAttr, v); }
     return true;
 }
 
@@ -175,13 +175,13 @@ inline bool carry_player(uint32_t player, uint32_t bay, uint32_t ship, uint32_t 
 inline void place_bay(uint32_t bay, uint32_t ship, bool load_y) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(CPU.a[6] + kX)); nz_w(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(d0, vxm_flags_add(RW(CPU.a[6] + ship + kOffsetX), d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + bay + kX, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + ship + kX, d0); nz_w(d0);
-    if (load_y) { RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[6] + kY)); nz_w(d1); }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + bay + kY, d1); nz_w(d1);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + ship + kY, d1); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + ship + kOffsetX));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + bay + kX, d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + ship + kX, d0);
+    if (load_y) { RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kY)); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + bay + kY, d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + ship + kY, d1);
 }
 
 // The carried ship's start beside the carrier (SUBI.W/ADDI.W #$480,S+8(A6)), copied
@@ -189,28 +189,29 @@ inline void place_bay(uint32_t bay, uint32_t ship, bool load_y) {
 inline void drop_ship(uint32_t ship, uint32_t player, bool to_smaller_y) {
     const uint32_t at = CPU.a[6] + ship + kY;
     RC_CYC(vxm_t_addi(EA_D16, 2));
-    WW(at, to_smaller_y ? vxm_flags_sub(kShipDrop, RW(at), 2, 1) : vxm_flags_add(kShipDrop, RW(at), 2, 1));
+    if (to_smaller_y) subi_w_m(at, kShipDrop);
+    else addi_w_m(at, kShipDrop);
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));
-    { const uint32_t v = RL(CPU.a[6] + ship + kX); WL(player + PlayerRecord::x, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[6] + ship + kX); move_l_m(player + PlayerRecord::x, v); }
 }
 
 // MOVE.W #$8000,(sub-record).L for both sub-records of a player.
 inline void subrecords_on(uint32_t first) {
     for (uint32_t n = 0; n < 2; ++n) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));
-        WW(first + n * PlayerSubRecord::size, kSubRecordOn); nz_w(kSubRecordOn);
+        move_w_m(first + n * PlayerSubRecord::size, kSubRecordOn);
     }
 }
 
 // The carried ship's position: MOVE.W 30(A1),D0 ; ADD.W D0,6(A1) ; MOVEA.L 22(A1),A0 ;
 // MOVE.L 6(A1),(A0)
 inline void ship_follow() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[1] + kOffsetX)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kOffsetX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[1] + kX, vxm_flags_add(CPU.d[0], RW(CPU.a[1] + kX), 2, 1));
+    add_w_m(CPU.a[1] + kX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kPosOut);
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 4));
-    { const uint32_t v = RL(CPU.a[1] + kX); WL(CPU.a[0], v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[1] + kX); move_l_m(CPU.a[0], v); }
 }
 
 }  // namespace
@@ -223,18 +224,18 @@ RC_ROUTINE(0x04A77C, rc_carrier_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                   // 4A77C MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = CARRIER_TEMPLATE;                   // 4A77E LEA (PC),A0
     RC_JSR_L(0x04A788, rc_part_setup);                                          // 4A782
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kCleared22, 0); nz_w(0);        // 4A788 CLR.W 22(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCleared22);        // 4A788 CLR.W 22(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                                      // 4A78C MOVE.L #,24(A5)
-    WL(CPU.a[5] + kInitLong24, 0x107B107B); nz_l(0x107B107B);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[5] + kArrived, 0); nz_b(0);          // 4A794 CLR.B 36(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[5] + kInitWord48, 0x1400); nz_w(0x1400);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kCarrierSound; nz_l(CPU.d[0]);              // 4A79E MOVEQ #$7C,D0
+    move_l_m(CPU.a[5] + kInitLong24, 0x107B107B);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kArrived);          // 4A794 CLR.B 36(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInitWord48, 0x1400);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kCarrierSound);              // 4A79E MOVEQ #$7C,D0
     RC_JSR_L(0x04A7A6, rc_sound_script_start);                                  // 4A7A0
     // The flags are gathered in D7: running, started, then carried and not yet launched.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 3; nz_l(3);                                 // 4A7A6 MOVEQ #3,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                 // 4A7A6 MOVEQ #3,D7
     carry_player(w_player1, kBay1, kShip1, 0x14);                               // 4A7A8-4A7CD
     carry_player(w_player2, kBay2, kShip2, 0x28);                               // 4A7CE-4A7F3
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_players_held, CPU.d[7]); nz_w(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_players_held, CPU.d[7]);
     RC_JSR_L(0x04A800, rc_motion_path_start);                                   // 4A7FA
     place_bay(kBay1, kShip1, true);                                             // 4A800
     place_bay(kBay2, kShip2, false);                                            // 4A81C
@@ -255,21 +256,21 @@ RC_ROUTINE(0x04A77C, rc_carrier_init) {
 // on the frame its x is inside 0x8C00-0xDBFF with no ship left to launch.
 RC_ROUTINE(0x04A90C, rc_carrier_update) {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_view_y_delta)); nz_w(d0);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d0, vxm_flags_shift(VXM_ASR, d0, 3, 2));   // 4A912 ASR.W #3,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));
+    RC_CYC(vxm_t_shift(2, 3)); asr_w(0, 3);   // 4A912 ASR.W #3,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                           // 4A914 SUB.W D0,8(A6)
-    WW(CPU.a[6] + kY, vxm_flags_sub(d0, RW(CPU.a[6] + kY), 2, 1));
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_players_held)); nz_w(d0);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x30); nz_w(d0);            // 4A91E ANDI.W #$30,D0
+    sub_w_m(CPU.a[6] + kY, d0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_players_held));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x30);            // 4A91E ANDI.W #$30,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A922, 0x04A976);
 
     // Every carried ship is launched: the carrier leaves.
     RC_JSR_L(0x04A92A, rc_motion_script_run);                                   // 4A924
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kEndLow, RW(CPU.a[6] + kX), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kEndLow);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04A930, 0x04A996);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kEndHigh, RW(CPU.a[6] + kX), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kEndHigh);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04A938, 0x04A996);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_players_held, 0); nz_w(0);              // 4A93A CLR.W (abs).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_players_held);              // 4A93A CLR.W (abs).L
     test_carried(CPU.a[6], kBay1);                                              // 4A940
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A946, 0x04A958);
     subrecords_on(w_p1_subrecs);
@@ -282,27 +283,27 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
 
     // A ship is still carried: the script runs until the carrier faces 0x60.
     RC_LABEL(0x04A976);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + kArrived));                // 4A976 TST.B 36(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kArrived));                // 4A976 TST.B 36(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A97A, 0x04A996);
     RC_JSR_L(0x04A982, rc_motion_script_run);                                   // 4A97C
-    RC_CYC(vxm_t_cmpi(EA_D16, 1)); vxm_flags_sub(kArrivalDir, RB(CPU.a[6] + kDir), 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), kArrivalDir);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A988, 0x04A996);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[5] + kArrived, 1); nz_b(1); // 4A98A MOVE.B #1,36(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kArrived, 1); // 4A98A MOVE.B #1,36(A5)
     RC_JSR_L(0x04A996, rc_player_icons_draw);                                   // 4A990
 
     // Bays on the carrier, ships on its x and moved with the whole view.
     RC_LABEL(0x04A996);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); d0 = RL(CPU.a[6] + kX); nz_l(d0);     // 4A996 MOVE.L 6(A6),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kBay1 + kX, d0); nz_l(d0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kBay2 + kX, d0); nz_l(d0);
-    RC_CYC(VXM_T_SWAP); d0 = d0 << 16 | d0 >> 16; nz_l(d0);                     // 4A9A2 SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kShip1 + kX, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kShip2 + kX, d0); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_view_y_delta)); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kX));     // 4A996 MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kBay1 + kX, d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kBay2 + kX, d0);
+    RC_CYC(VXM_T_SWAP); swap(0);                     // 4A9A2 SWAP D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kShip1 + kX, d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kShip2 + kX, d0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4A9B2 SUB.W D0,72(A6)
-    WW(CPU.a[6] + kShip1 + kY, vxm_flags_sub(d0, RW(CPU.a[6] + kShip1 + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kShip1 + kY, d0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4A9B6 SUB.W D0,136(A6)
-    WW(CPU.a[6] + kShip2 + kY, vxm_flags_sub(d0, RW(CPU.a[6] + kShip2 + kY), 2, 1));
+    sub_w_m(CPU.a[6] + kShip2 + kY, d0);
 
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[4] = CPU.a[6];                   // 4A9BA MOVEA.L A6,A4
     test_carried(CPU.a[4], kBay1);
@@ -318,35 +319,35 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     // The carrier itself into staging list B: X in D0, Y in D1, the flag word in D3.
     RC_LABEL(0x04A9DC);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_stage_ptr_b);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[4] + kX)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[4] + kY)); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kY));
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[4] + kAnim;                     // 4A9EA LEA 160(A4),A1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kStaged); nz_w(kStaged);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kStaged);
     for (const BodySprite& s : kHull) body_sprite(s);                           // 4A9F2-4AB23
     // The first light pair shows on every other frame, stepping its code when it is off.
     RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AB24 SUBQ.W #1,2(A1)
-    WW(CPU.a[1] + kCounter1, vxm_flags_sub(1, RW(CPU.a[1] + kCounter1), 2, 1));
+    subq_w_m(CPU.a[1] + kCounter1, 1);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04AB28, 0x04AB6C);
     body_sprite(kLights1[0]);
     body_sprite(kLights1[1]);
     RC_BRA_FWD(0x04AB6A, 0x04AB86);
     RC_LABEL(0x04AB6C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + kCounter1, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCounter1, 1);
     RC_CYC(vxm_t_addi(EA_D16, 2));                                              // 4AB72 ADDI.W #$15,4(A1)
-    WW(CPU.a[1] + kCode1, vxm_flags_add(0x15, RW(CPU.a[1] + kCode1), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x6F2A, RW(CPU.a[1] + kCode1), 2, 0);
+    addi_w_m(CPU.a[1] + kCode1, 0x15);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + kCode1), 0x6F2A);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AB7E, 0x04AB86);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + kCode1, 0x6EEB); nz_w(0x6EEB);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCode1, 0x6EEB);
     RC_LABEL(0x04AB86);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AB86 SUBQ.W #1,10(A1)
-    WW(CPU.a[1] + kCounter2, vxm_flags_sub(1, RW(CPU.a[1] + kCounter2), 2, 1));
+    subq_w_m(CPU.a[1] + kCounter2, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04AB8A, 0x04ABA4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + kCounter2, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCounter2, 1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AB92 ADDQ.W #1,12(A1)
-    WW(CPU.a[1] + kCode2, vxm_flags_add(1, RW(CPU.a[1] + kCode2), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(0x6EEA, RW(CPU.a[1] + kCode2), 2, 0);
+    addq_w_m(CPU.a[1] + kCode2, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + kCode2), 0x6EEA);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AB9C, 0x04ABA4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[1] + kCode2, 0x6EE5); nz_w(0x6EE5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCode2, 0x6EE5);
     RC_LABEL(0x04ABA4);
     body_sprite(kLight2);
     body_sprite(kLamp);
@@ -361,61 +362,61 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
 RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     uint32_t& d0 = CPU.d[0];
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 32;                        // 4AC02 LEA 32(A6),A1
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + kArrived));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kArrived));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04AC0A, 0x04AD0C);
 
     // The countdown: bay and ship move by the ship's step.
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kCountdown));              // 4AC0E TST.W 20(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCountdown));              // 4AC0E TST.W 20(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC12, 0x04AC28);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AC14 SUBQ.W #1,20(A6)
-    WW(CPU.a[6] + kCountdown, vxm_flags_sub(1, RW(CPU.a[6] + kCountdown), 2, 1));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(CPU.a[1] + kStep)); nz_w(d0);
+    subq_w_m(CPU.a[6] + kCountdown, 1);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kStep));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4AC1C ADD.W D0,14(A6)
-    WW(CPU.a[6] + kOffY, vxm_flags_add(d0, RW(CPU.a[6] + kOffY), 2, 1));
+    add_w_m(CPU.a[6] + kOffY, d0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4AC20 ADD.W D0,8(A1)
-    WW(CPU.a[1] + kY, vxm_flags_add(d0, RW(CPU.a[1] + kY), 2, 1));
+    add_w_m(CPU.a[1] + kY, d0);
     RC_BRA_FWD(0x04AC24, 0x04AD0C);                                             // BRA.W
 
     // The opening: the code steps by 3 every other frame until it is the open bay's.
     RC_LABEL(0x04AC28);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kBayOpen, RW(CPU.a[6] + kCode), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kBayOpen);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC2E, 0x04AC46);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AC30 SUBQ.W #1,30(A6)
-    WW(CPU.a[6] + kOpenTimer, vxm_flags_sub(1, RW(CPU.a[6] + kOpenTimer), 2, 1));
+    subq_w_m(CPU.a[6] + kOpenTimer, 1);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x04AC34, 0x04AD0C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kOpenTimer, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenTimer, 1);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AC3E ADDQ.W #3,4(A6)
-    WW(CPU.a[6] + kCode, vxm_flags_add(3, RW(CPU.a[6] + kCode), 2, 1));
+    addq_w_m(CPU.a[6] + kCode, 3);
     RC_BRA_FWD(0x04AC42, 0x04AD0C);                                             // BRA.W
 
     // The slide: the ship's x offset follows the slide script.
     RC_LABEL(0x04AC46);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                       // 4AC46 BSET #2,(A6)
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, 2); WB(CPU.a[6], v | 0x04); }
+    bset_b_m(CPU.a[6], 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AC4A, 0x04AC62);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(CPU.a[6] + kInListB, 0); nz_l(0);          // 4AC4C CLR.L 22(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 4)); WL(CPU.a[6] + 26, 0); nz_l(0);                // 4AC50 CLR.L 26(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + kInListB);          // 4AC4C CLR.L 22(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + 26);                // 4AC50 CLR.L 26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                                      // 4AC54 MOVE.W 16(A1),26(A1)
-    { const uint32_t v = RW(CPU.a[1] + kStep); WW(CPU.a[1] + kSavedStep, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1] + kStep); move_w_m(CPU.a[1] + kSavedStep, v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                                      // 4AC5A MOVE.L #,16(A1)
-    WL(CPU.a[1] + kStep, CARRIER_SLIDE_SCRIPT); nz_l(CARRIER_SLIDE_SCRIPT);
+    move_l_m(CPU.a[1] + kStep, CARRIER_SLIDE_SCRIPT);
     RC_LABEL(0x04AC62);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kSlideDone));              // 4AC62 TST.W 28(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSlideDone));              // 4AC62 TST.W 28(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AC66, 0x04ACB0);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kStep);      // 4AC68 MOVEA.L 16(A1),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                   // 4AC6C MOVE.W (A0)+,D0
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(d0, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w(0, v); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AC6E, 0x04AC82);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kInListB));                // 4AC70 TST.W 22(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kInListB));                // 4AC70 TST.W 22(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC74, 0x04AC7C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSlideDone, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSlideDone, 1);
     RC_LABEL(0x04AC7C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kInListB, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kInListB, 1);
     RC_LABEL(0x04AC82);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4AC82 ADD.W D0,30(A1)
-    WW(CPU.a[1] + kOffsetX, vxm_flags_add(d0, RW(CPU.a[1] + kOffsetX), 2, 1));
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[1] + kStep, CPU.a[0]); nz_l(CPU.a[0]);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kInListB));                // 4AC8A TST.W 22(A6)
+    add_w_m(CPU.a[1] + kOffsetX, d0);
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kStep, CPU.a[0]);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kInListB));                // 4AC8A TST.W 22(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC8E, 0x04AD0C);
     // Out of the bay the ship is drawn into staging list B, above the carrier.
     ship_follow();                                                              // 4AC90
@@ -427,32 +428,28 @@ RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     // The slide is done: the launch, then the launched ship's flight.
     RC_LABEL(0x04ACB0);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                       // 4ACB0 BSET #1,(A6)
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, 1); WB(CPU.a[6], v | 0x02); }
+    bset_b_m(CPU.a[6], 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ACB4, 0x04ACCE);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(CPU.a[6] + kPlayerIndex)); nz_w(d0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(4, d0, 2, 1));     // 4ACBA ADDQ.W #4,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kPlayerIndex));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);     // 4ACBA ADDQ.W #4,D0
     RC_CYC(vxm_t_bset_mem(EA_ABSL, false));                                     // 4ACBC BCLR D0,(abs).L
-    {
-        const uint32_t at = w_players_held + 1, bit = d0 & 7, v = RB(at);
-        vxm_flag_btst(v, bit);
-        WB(at, v & ~(1u << bit));
-    }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, kLaunchSound); nz_w(kLaunchSound);
+    bclr_b_m(w_players_held + 1, d0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kLaunchSound);
     RC_JSR_L(0x04ACCC, rc_sound_script_start);                                  // 4ACC6
     RC_BRA_FWD(0x04ACCC, 0x04AD0C);
 
     RC_LABEL(0x04ACCE);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kPosOut);    // 4ACCE MOVEA.L 22(A1),A0
     RC_CYC(vxm_t_addi(EA_IND, 2));                                              // 4ACD2 SUBI.W #$10,(A0)
-    WW(CPU.a[0], vxm_flags_sub(kLaunchedFlight, RW(CPU.a[0]), 2, 1));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(d0, RW(CPU.a[1] + kSavedStep)); nz_w(d0);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d0, vxm_flags_shift(VXM_ASR, d0, 1, 2)); // 4ACDA ASR.W #1,D0
+    subi_w_m(CPU.a[0], kLaunchedFlight);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kSavedStep));
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1); // 4ACDA ASR.W #1,D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4ACDC SUB.W D0,14(A6)
-    WW(CPU.a[6] + kOffY, vxm_flags_sub(d0, RW(CPU.a[6] + kOffY), 2, 1));
+    sub_w_m(CPU.a[6] + kOffY, d0);
     RC_MOVEM_PUSH_L(1u << 12 | 1u << 14);                                       // 4ACE0 MOVEM.L A4/A6,-(A7)
     // The flame routine reads A4 as a control byte: the variant word's high byte, 0.
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kVariant4;                 // 4ACE4 LEA 16(A6),A4
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kPlayerIndex));            // 4ACE8 TST.W 18(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPlayerIndex));            // 4ACE8 TST.W 18(A6)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player1;                           // 4ACEC LEA (w_player1).L,A6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ACF2, 0x04ACFA);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                           // 4ACF4 LEA (w_player2).L,A6
@@ -468,15 +465,15 @@ RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                   // 4AD1C MOVEA.L A1,A6
     RC_JSR_L(0x04AD24, rc_staging_a_add_obj);
     RC_CYC(vxm_t_cmpi(EA_D16, 2));                                              // 4AD24 CMPI.W #4,-16(A6)
-    vxm_flags_sub(kFlareVariant4, RW(CPU.a[6] - 32 + kVariant4), 2, 0);
+    cmpi_w(RW(CPU.a[6] - 32 + kVariant4), kFlareVariant4);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AD2A, 0x04AD4E);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x1630); nz_w(0x1630);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x7767); nz_w(0x7767);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[3], RW(CPU.a[6] + kX)); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x7767);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kX));
     RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x400);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6] + kY)); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x400);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x202); nz_w(0x202);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x202);
     RC_JSR_L(0x04AD4E, rc_staging_b_add_regs);                                  // 4AD48
     RC_LABEL(0x04AD4E);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 32;                                  // 4AD4E LEA -32(A6),A6

@@ -48,7 +48,7 @@ inline void draw_block() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t y = RW(rec(kY)); move_w_nf(0, y); }
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);   // its X, the last bit out, stands
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(a0 + 6, c.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 8, c.d[5]); nz_w(c.d[5]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(a0 + 8, c.d[5]); else tst_w(c.d[5]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) c.a[0] = a0 + 16;
 }
 
@@ -57,20 +57,20 @@ inline void next_record() { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kRecordBytes;
 
 // SUBQ.W #1,(w_curtain_count).L
 inline void count_down() {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_curtain_count, vxm_flags_sub(1, RW(w_curtain_count), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_curtain_count, 1);
 }
 // ADDQ.W #1,2(A6) ; CMPI.W #code,2(A6): Z = the code has reached `code`.
 inline void step_code_to(uint32_t code) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec(kCode), vxm_flags_add(1, RW(rec(kCode)), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(code, RW(rec(kCode)), 2, 0);
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), code);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x04CE98, rc_curtain_pass) {
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4CE98 MOVE.L A6,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[6]);   // 4CE98 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 4CE9A LEA (w_curtain).L,A6
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 4CEA0 TST.W (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));                          // 4CEA0 TST.W (A6)
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                     // 4CEA2 BEQ.W exit: off
         RC_TAIL_CALL(vxm_curtain_exit);
     }
@@ -80,7 +80,7 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     // Set-up: the grid from the top left, row by row. V (D3) is the row's delay base and
     // B (D4) the next record's; B takes V after each record and V drops after each row,
     // so a row's first record still has the row before's base.
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_curtain_count, kBlocks); nz_w(kBlocks);   // 4CEAC MOVE.W #300,(w_curtain_count).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_curtain_count, kBlocks);   // 4CEAC MOVE.W #300,(w_curtain_count).L
     RC_CYC(VXM_T_MOVEQ); moveq(3, kDelayBase);                                 // 4CEB4 MOVEQ #$50,D3
     RC_CYC(VXM_T_MOVEQ); moveq(4, kDelayBase);                                 // 4CEB6 MOVEQ #$50,D4
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = CURTAIN_Y_SPEEDS;                  // 4CEB8 LEA CURTAIN_Y_SPEEDS(PC),A1
@@ -91,9 +91,9 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
 
     RC_LABEL(0x04CEC4);                                                        // pass: A4 = the first record
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[4] = CPU.a[6];                  // 4CEC4 MOVEA.L A6,A4
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], kBlocks - 1); nz_w(kBlocks - 1);   // 4CEC6 MOVE.W #299,D7
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kAttr); nz_w(kAttr);   // 4CECA MOVE.W #$0D30,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kSize); nz_w(kSize);   // 4CECE MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kBlocks - 1);   // 4CEC6 MOVE.W #299,D7
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kAttr);   // 4CECA MOVE.W #$0D30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kSize);   // 4CECE MOVE.W #$0101,D5
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);        // 4CED2 MOVEA.L (w_sprite_ptr).L,A0
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[4]), kScatter);      // 4CED8 BTST #1,(A4)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04CEDC, 0x04CFFA);                          // 4CEDC BNE.W scatter
@@ -111,7 +111,7 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     RC_DBRA(7, 0x04CF12, 0x04CEF4);                                            // 4CF12 DBRA D7,closed
 
     RC_LABEL(0x04CF16);                                                        // store
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);   // 4CF16 MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_sprite_ptr, CPU.a[0]);   // 4CF16 MOVE.L A0,(w_sprite_ptr).L
     RC_BRA_FOLDED();                                                           // 4CF1C BRA.W exit
     RC_TAIL_CALL(vxm_curtain_exit);
 
@@ -121,27 +121,27 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                          // 4CF3E MOVEQ #0,D2: y
     RC_CYC(VXM_T_MOVEQ); moveq(6, kColumns - 1);                               // 4CF40 MOVEQ #14,D6
     RC_LABEL(0x04CF42);                                                        // column
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[6], 0x81000000u); nz_l(0x81000000u);   // 4CF42 MOVE.L #$81000000,(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kX), CPU.d[1]); nz_w(CPU.d[1]);   // 4CF48 MOVE.W D1,4(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kY), CPU.d[2]); nz_w(CPU.d[2]);   // 4CF4C MOVE.W D2,6(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[6], 0x81000000u);   // 4CF42 MOVE.L #$81000000,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kX), CPU.d[1]);   // 4CF48 MOVE.W D1,4(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kY), CPU.d[2]);   // 4CF4C MOVE.W D2,6(A6)
     RC_JSR_L(0x04CF56, rc_random_tab128);                                      // 4CF50 JSR rc_random_tab128
-    RC_CYC(vxm_t_shift(1, 1)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 1));   // 4CF56 LSR.B #1,D0
+    RC_CYC(vxm_t_shift(1, 1)); lsr_b(0, 1);   // 4CF56 LSR.B #1,D0
     RC_CYC(vxm_t_addq(EA_DN, 1)); add_b(0, 1);        // 4CF58 ADDQ.B #1,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(rec(kGatherDelay), CPU.d[0]); nz_b(CPU.d[0]);     // 4CF5A MOVE.B D0,8(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(rec(kGatherDelay), CPU.d[0]);     // 4CF5A MOVE.B D0,8(A6)
     RC_JSR_L(0x04CF64, rc_random_byte);                                        // 4CF5E JSR rc_random_byte
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04CF64, 0x04CF68);                           // 4CF64 BPL.S
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));   // 4CF66 NEG.B D0 (0x80 stays)
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);   // 4CF66 NEG.B D0 (0x80 stays)
     RC_LABEL(0x04CF68);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(4, CPU.d[0]);   // 4CF68 SUB.B D0,D4
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(rec(kScatterDelay), CPU.d[4]); nz_b(CPU.d[4]);   // 4CF6A MOVE.B D4,9(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[4], CPU.d[3]); nz_b(CPU.d[3]);         // 4CF6E MOVE.B D3,D4
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec(kAnimTimer), 0x00010000u); nz_l(0x00010000u);  // 4CF70 MOVE.L #$00010000,10(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(rec(kScatterDelay), CPU.d[4]);   // 4CF6A MOVE.B D4,9(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(4, CPU.d[3]);         // 4CF6E MOVE.B D3,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec(kAnimTimer), 0x00010000u);  // 4CF70 MOVE.L #$00010000,10(A6)
     RC_JSR_L(0x04CF7E, rc_random_byte);                                        // 4CF78 JSR rc_random_byte
-    RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);  // 4CF7E EXT.W D0
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ASL, CPU.d[0], 2, 2));   // 4CF80 ASL.W #2,D0
+    RC_CYC(VXM_T_EXT); ext_w(0);  // 4CF7E EXT.W D0
+    RC_CYC(vxm_t_shift(2, 2)); asl_w(0, 2);   // 4CF80 ASL.W #2,D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                    // 4CF82 ADD.W (A2)+,D0
     add_w(0, RW(CPU.a[2])); CPU.a[2] += 2;
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec(kSpeedY), CPU.d[0]); nz_w(CPU.d[0]);   // 4CF84 MOVE.W D0,14(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kSpeedY), CPU.d[0]);   // 4CF84 MOVE.W D0,14(A6)
     next_record();                                                             // 4CF88 LEA 16(A6),A6
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kCellStep);                        // 4CF8C ADDI.W #$400,D2
     RC_DBRA(6, 0x04CF90, 0x04CF42);                                            // 4CF90 DBRA D6,column
@@ -155,10 +155,10 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     // Gather: a block waits out its delay, then closes one code a pass and is counted
     // once when it has closed.
     RC_LABEL(0x04CFA4);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(rec(kGatherDelay)));                // 4CFA4 TST.B 8(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(rec(kGatherDelay)));                // 4CFA4 TST.B 8(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04CFA8, 0x04CFB8);                           // 4CFA8 BEQ.S active
     RC_CYC(vxm_t_addq(EA_D16, 1));                                             // 4CFAA SUBQ.B #1,8(A6)
-    WB(rec(kGatherDelay), vxm_flags_sub(1, RB(rec(kGatherDelay)), 1, 1));
+    subq_b_m(rec(kGatherDelay), 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04CFAE, 0x04CFEE);                           // 4CFAE BNE.S next
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), kCodeDue);     // 4CFB0 MOVE.W #$04CF,2(A6)
     RC_BRA_FWD(0x04CFB6, 0x04CFEE);                                            // 4CFB6 BRA.S next: not yet drawn
@@ -187,24 +187,24 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     RC_LABEL(0x04D006);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kLeft);         // 4D006 BTST #3,(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04D00A, 0x04D0F6);                          // 4D00A BNE.W next
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(rec(kScatterDelay)));               // 4D00E TST.B 9(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(rec(kScatterDelay)));               // 4D00E TST.B 9(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D012, 0x04D01C);                           // 4D012 BEQ.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                             // 4D014 SUBQ.B #1,9(A6)
-    WB(rec(kScatterDelay), vxm_flags_sub(1, RB(rec(kScatterDelay)), 1, 1));
+    subq_b_m(rec(kScatterDelay), 1);
     RC_BRA_FWD(0x04D018, 0x04D0DC);                                            // 4D018 BRA.W draw
 
     // The fade, once per curtain, in the first pass with 60 moving blocks: only on the
     // first stage outside attract mode. With bullet set B its source is loaded and no
     // fade started.
     RC_LABEL(0x04D01C);
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(kAttractByte));                    // 4D01C TST.B (w_flow_flags+1).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractByte));                    // 4D01C TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D022, 0x04D05E);                           // 4D022 BMI.S anim
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_stage));                         // 4D024 TST.W (w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D02A, 0x04D05E);                           // 4D02A BNE.S anim
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[4]), kFadeStarted);  // 4D02C BTST #4,(A4)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D030, 0x04D05E);                           // 4D030 BNE.S anim
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(6, 1);   // 4D032 ADDQ.W #1,D6
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadeCount, CPU.d[6], 2, 0);  // 4D034 CMPI.W #60,D6
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], kFadeCount);  // 4D034 CMPI.W #60,D6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D038, 0x04D05E);                           // 4D038 BNE.S anim
     RC_MOVEM_PUSH_L(0x0302);                                                   // 4D03A MOVEM.L D1/A0-A1,-(A7)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                    // 4D03E TST.W (w_bullet_set).L
@@ -221,7 +221,7 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
     // One code step every other pass, 0x04DB-0x04EA round.
     RC_LABEL(0x04D05E);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                             // 4D05E SUBQ.W #1,10(A6)
-    WW(rec(kAnimTimer), vxm_flags_sub(1, RW(rec(kAnimTimer)), 2, 1));
+    subq_w_m(rec(kAnimTimer), 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D062, 0x04D07C);                           // 4D062 BCC.S move
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnimTimer), 1);       // 4D064 MOVE.W #1,10(A6)
     step_code_to(kCodeScatterPast);                                            // 4D06A ADDQ.W #1 ; 4D06E CMPI.W #$04EB
@@ -230,30 +230,30 @@ RC_ROUTINE(0x04CE98, rc_curtain_pass) {
 
     RC_LABEL(0x04D07C);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kSpeedX)));         // 4D07C MOVE.W 12(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(kX), vxm_flags_sub(CPU.d[0], RW(rec(kX)), 2, 1));   // 4D080 SUB.W D0,4(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(rec(kX), CPU.d[0]);   // 4D080 SUB.W D0,4(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kSpeedY)));         // 4D084 MOVE.W 14(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(kY), vxm_flags_add(CPU.d[0], RW(rec(kY)), 2, 1));   // 4D088 ADD.W D0,6(A6)
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParity), 0);   // 4D08C BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(kY), CPU.d[0]);   // 4D088 ADD.W D0,6(A6)
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameParity), 0);   // 4D08C BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D094, 0x04D0B0);                           // 4D094 BNE.S xtest: odd pass
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kSpeedX)));         // 4D096 MOVE.W 12(A6),D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFE00); nz_w(CPU.d[0]);   // 4D09A ANDI.W #$FE00,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFE00);   // 4D09A ANDI.W #$FE00,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D09E, 0x04D0B0);                           // 4D09E BNE.S xtest
     RC_JSR_L(0x04D0A6, rc_random_byte);                                        // 4D0A0 JSR rc_random_byte
-    RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);  // 4D0A6 EXT.W D0
+    RC_CYC(VXM_T_EXT); ext_w(0);  // 4D0A6 EXT.W D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x30);                             // 4D0A8 ADDI.W #$30,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(rec(kSpeedX), vxm_flags_add(CPU.d[0], RW(rec(kSpeedX)), 2, 1));   // 4D0AC ADD.W D0,12(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(kSpeedX), CPU.d[0]);   // 4D0AC ADD.W D0,12(A6)
 
     // Off screen once x lies in 0xD800..0xFBFF, from either side.
     RC_LABEL(0x04D0B0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kX)));              // 4D0B0 MOVE.W 4(A6),D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kGoneFrom, CPU.d[0], 2, 0);   // 4D0B4 CMPI.W #$D800,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kGoneFrom);   // 4D0B4 CMPI.W #$D800,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D0B8, 0x04D0DC);                           // 4D0B8 BCS.S draw
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kGoneUntil, CPU.d[0], 2, 0);  // 4D0BA CMPI.W #$FC00,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kGoneUntil);  // 4D0BA CMPI.W #$FC00,D0
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D0BE, 0x04D0DC);                           // 4D0BE BCC.S draw
     count_down();                                                              // 4D0C0 SUBQ.W #1,(w_curtain_count).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D0C6, 0x04D0D6);                           // 4D0C6 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_display, 1); nz_w(1);  // 4D0C8 MOVE.W #1,(w_status_display_on).L
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_sprites_hold, 0); nz_w(0);      // 4D0D0 CLR.W (w_transition_hold).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_display, 1);  // 4D0C8 MOVE.W #1,(w_status_display_on).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_sprites_hold);      // 4D0D0 CLR.W (w_transition_hold).L
     RC_LABEL(0x04D0D6);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kLeft);           // 4D0D6 BSET #3,(A6)
     RC_BRA_FWD(0x04D0DA, 0x04D0F6);                                            // 4D0DA BRA.S next

@@ -26,20 +26,16 @@ constexpr uint32_t COIN_TABLE_ALT = 0x0010;   // the selector word of the second
 // BSET/BCLR #bit,5(A6): Z from the latch bit before.
 inline void latch_set(uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = RB(CPU.a[6] + kLatches);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[6] + kLatches, v | 1u << bit);
+    bset_b_m(CPU.a[6] + kLatches, bit);
 }
 inline void latch_clear(uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    const uint32_t v = RB(CPU.a[6] + kLatches);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[6] + kLatches, v & ~(1u << bit));
+    bclr_b_m(CPU.a[6] + kLatches, bit);
 }
 
 // LSR.W #n,D1.
 inline void lsr_d1(uint32_t n) {
-    RC_CYC(vxm_t_shift(2, (int)n)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSR, CPU.d[1], n, 2));
+    RC_CYC(vxm_t_shift(2, (int)n)); lsr_w(1, n);
 }
 
 // MOVE.W d(A6),D1 ; ADD.W D1,D1 ; LEA $704200.L,A0 ; ADDA.W 0(A1,D1.W),A0: the mark's
@@ -50,15 +46,15 @@ inline void mark_cell(uint32_t field) {
     } else {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     }
-    { const uint32_t v = RW(CPU.a[6] + field); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    { const uint32_t v = RW(CPU.a[6] + field); move_w(1, v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = MARK_ROW;
     RC_CYC(vxm_t_adda(EA_D8X, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[1] + rc_sx_w(CPU.d[1])));
 }
 
 // The printers' common body: message D0 + (D1 AND mask).
 inline void value_message(uint32_t mask) {
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & mask); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, mask);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
 }
 
@@ -68,64 +64,64 @@ inline void value_message(uint32_t mask) {
 RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_JSR_L(0x04B228, rc_screen_clear);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = SCREEN;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = FIRST_LABEL_TEXT; nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 4; nz_l(4);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FIRST_LABEL_TEXT);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 4);
     RC_LABEL(0x04B232);
     RC_JSR_L(0x04B238, rc_print_message);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(4, 0x04B23A, 0x04B232);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6] + kCursor, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kRepeat, 0xFFFF); nz_w(0xFFFF);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6] + kCursor);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kRepeat, 0xFFFF);
     // Both latches set: a button still held from the menu does nothing until released.
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 4, 0x0003); nz_w(0x0003);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); { const uint32_t v = RW(w_settings); WW(CPU.a[6] + kEdited, v); nz_w(v); }
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kMarked, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 4, 0x0003);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2)); { const uint32_t v = RW(w_settings); move_w_m(CPU.a[6] + kEdited, v); }
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kMarked);
 
     RC_LABEL(0x04B258);
     RC_JSR_L(0x04B25E, rc_frame_sync);
     RC_JSR_L(0x04B264, rc_input_update_both);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_input0); rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_input0); move_w(7, v); }
 
     // The cursor: a direction acts on the first frame it is held and then every 16th
     // frame while any direction stays held; up wins over down.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[7]); nz_w(CPU.d[7]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x000F); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[7]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x000F);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B270, 0x04B27A);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kRepeat, 0xFFFF); nz_w(0xFFFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kRepeat, 0xFFFF);
     RC_BRA_FWD(0x04B278, 0x04B2A6);
     RC_LABEL(0x04B27A);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[6] + kRepeat, vxm_flags_add(1, RW(CPU.a[6] + kRepeat), 2, 1));
-    RC_CYC(vxm_t_andi(EA_D16, 2)); { const uint32_t v = RW(CPU.a[6] + kRepeat) & 0x000F; WW(CPU.a[6] + kRepeat, v); nz_w(v); }
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kRepeat, 1);
+    RC_CYC(vxm_t_andi(EA_D16, 2)); { const uint32_t v = RW(CPU.a[6] + kRepeat) & 0x000F; move_w_m(CPU.a[6] + kRepeat, v); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B284, 0x04B2A6);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B28A, 0x04B296);
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[6] + kCursor, vxm_flags_sub(1, RW(CPU.a[6] + kCursor), 2, 1));
+    RC_CYC(vxm_t_addq(EA_IND, 2)); subq_w_m(CPU.a[6] + kCursor, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04B28E, 0x04B2A6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6] + kCursor, 9); nz_w(9);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[6] + kCursor, 9);
     RC_BRA_FWD(0x04B294, 0x04B2A6);
     RC_LABEL(0x04B296);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B29A, 0x04B2A6);
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[6] + kCursor, vxm_flags_add(1, RW(CPU.a[6] + kCursor), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(9, RW(CPU.a[6] + kCursor), 2, 0);
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6] + kCursor, 1);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[6] + kCursor), 9);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04B2A2, 0x04B2A6);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6] + kCursor, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6] + kCursor);
 
     // Button 2 clears the word on every frame it is held, whatever the latches say.
     RC_LABEL(0x04B2A6);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B2AA, 0x04B2B0);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kEdited, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kEdited);
 
     // The item under the cursor: its bit number in D2; items 4-8 are two-bit fields.
     RC_LABEL(0x04B2B0);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kCursor); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kCursor); move_w(1, v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));
-    { const uint32_t v = RW(SETTINGS_BIT_TABLE + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[2], v); nz_w(v); }
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(4, RW(CPU.a[6] + kCursor), 2, 0);
+    { const uint32_t v = RW(SETTINGS_BIT_TABLE + rc_sx_w(CPU.d[1])); move_w(2, v); }
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[6] + kCursor), 4);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04B2BC, 0x04B2C6);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(8, RW(CPU.a[6] + kCursor), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[6] + kCursor), 8);
     RC_BCCW_FWD(vxm_cond(CC_LS), 0x04B2C2, 0x04B314);
 
     // A one-bit item: button 1 inverts it once per press.
@@ -134,9 +130,9 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B2CA, 0x04B2E0);
     latch_set(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B2D2, 0x04B358);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_bset_dn(false)); vxm_flag_btst(CPU.d[0], CPU.d[2] & 31); CPU.d[0] ^= 1u << (CPU.d[2] & 31);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kEdited, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); move_w(0, v); }
+    RC_CYC(vxm_t_bset_dn(false)); bchg_l(0, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kEdited, CPU.d[0]);
     RC_BRA_FWD(0x04B2DE, 0x04B358);
     RC_LABEL(0x04B2E0);
     latch_clear(0);
@@ -145,13 +141,13 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     // A two-bit field, rotated down to bits 0-1 of D0: button 1 steps it up, button 2
     // down, once per press each.
     RC_LABEL(0x04B314);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ROR, CPU.d[0], CPU.d[2] & 63, 2));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); move_w(0, v); }
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); ror_w(0, CPU.d[2] & 63);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B31E, 0x04B32E);
     latch_set(0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B326, 0x04B358);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 1);
     RC_BRA_FWD(0x04B32C, 0x04B340);
     RC_LABEL(0x04B32E);
@@ -159,24 +155,24 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B332, 0x04B352);
     latch_set(1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B33A, 0x04B358);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 1);
     RC_LABEL(0x04B340);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 3); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFFFC); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | (CPU.d[1] & 0xFFFF)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_ROL, CPU.d[0], CPU.d[2] & 63, 2));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kEdited, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 3);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFFFC);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); rol_w(0, CPU.d[2] & 63);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kEdited, CPU.d[0]);
     RC_BRA_FWD(0x04B350, 0x04B358);
     RC_LABEL(0x04B352);
-    RC_CYC(vxm_t_andi(EA_D16, 1)); { const uint32_t v = RB(CPU.a[6] + kLatches) & 0xFC; WB(CPU.a[6] + kLatches, v); nz_b(v); }
+    RC_CYC(vxm_t_andi(EA_D16, 1)); { const uint32_t v = RB(CPU.a[6] + kLatches) & 0xFC; move_b_m(CPU.a[6] + kLatches, v); }
 
     // Every value, every frame; bit 14 has no text.
     RC_LABEL(0x04B358);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = HEADER_TEXT; nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, HEADER_TEXT);
     RC_JSR_L(0x04B360, rc_print_message);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = FIRST_VALUE_TEXT; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); move_w(1, v); }
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FIRST_VALUE_TEXT);
     RC_BSR(0x04B36A, rc_setting_bit_print);                        // bit 0
     lsr_d1(1);
     RC_BSR(0x04B370, rc_setting_bit_print);                        // bit 1
@@ -190,7 +186,7 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     lsr_d1(2);
     RC_BSR(0x04B38C, rc_setting_bit_print);                        // bit 6
     RC_BSR(0x04B390, rc_setting_coin_print);                       // bits 6-7
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x69; nz_l(0x69);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x69);
     lsr_d1(2);
     RC_BSR(0x04B398, rc_setting_bit_print);                        // bit 8
     RC_BSR(0x04B39C, rc_setting_field_print);                      // bits 8-9
@@ -206,32 +202,32 @@ RC_ROUTINE(0x04B222, rc_settings_screen) {
     RC_BSR(0x04B3BA, rc_setting_bit_print);                        // bit 15
 
     // The cursor mark: erased where it was, drawn where the cursor is.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SETTINGS_MARK_TABLE;
     mark_cell(kMarked);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_JSR_L(0x04B3DC, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = MARK_TILE; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, MARK_TILE);
     mark_cell(kCursor);
     RC_JSR_L(0x04B3F6, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); { const uint32_t v = RW(CPU.a[6] + kCursor); WW(CPU.a[6] + kMarked, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); { const uint32_t v = RW(CPU.a[6] + kCursor); move_w_m(CPU.a[6] + kMarked, v); }
 
     // Leaving: only once the exit is armed, with the test switch held for 60 frames.
     RC_BSR(0x04B3FE, rc_service_exit_check);
     RC_BCCW_BACK(vxm_cond(CC_EQ), 0x04B3FE, 0x04B258);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(60, RW(w_test_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_test_hold), 60);
     RC_BCCW_BACK(vxm_cond(CC_CS), 0x04B40A, 0x04B258);
 
     // The edited word into the block and the game's option bytes, the whole block into
     // the EEPROM (its status is not looked at), then the way out.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_settings, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_option_flags, CPU.d[0]); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 1)); { const uint32_t v = RB(CPU.a[6] + kEdited); WB(w_options_b + 1, v); nz_b(v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[6] + kEdited); move_w(0, v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_settings, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_option_flags, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 1)); { const uint32_t v = RB(CPU.a[6] + kEdited); move_b_m(w_options_b + 1, v); }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_settings;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 12; nz_l(12);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 12);
     RC_BSR(0x04B434, rc_eeprom_command);
     RC_BRA_TAIL(rc_service_exit);
 }
@@ -262,9 +258,9 @@ RC_ROUTINE(0x04B4AC, rc_setting_coin_print) {
     RC_MOVEM_PUSH_L(0x0103);                                       // D0-D1/A0,-(A7)
     value_message(3);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = COIN_TABLE_SELECT;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_coin_table_index); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D8X, 2)); vxm_flags_sub(COIN_TABLE_ALT, RW(CPU.a[0] + rc_sx_w(CPU.d[1])), 2, 0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_coin_table_index); move_w(1, v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
+    RC_CYC(vxm_t_cmpi(EA_D8X, 2)); cmpi_w(RW(CPU.a[0] + rc_sx_w(CPU.d[1])), COIN_TABLE_ALT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B4CA, 0x04B4CE);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 4);
     RC_LABEL(0x04B4CE);

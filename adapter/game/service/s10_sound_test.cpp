@@ -25,44 +25,44 @@ constexpr uint32_t LAST_SCRIPT = 0x0A, LAST_SAMPLE = 0x32;
 inline void cursor_cell(uint32_t tile) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CURSOR_ROW);
     RC_CYC(vxm_t_adda(EA_ABSL, 2)); CPU.a[0] += rc_sx_w(RW(w_sound_test_cursor));
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], tile); nz_l(tile);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], tile);
 }
 
 // CMPI.W #imm,(w_sound_test_cursor).L
 inline void cursor_compare(uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(imm, RW(w_sound_test_cursor), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_sound_test_cursor), imm);
 }
 // MOVE.W #imm,(w_sound_test_cursor).L
 inline void cursor_set(uint32_t imm) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_sound_test_cursor, imm); nz_w(imm);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_sound_test_cursor, imm);
 }
 
 // BTST #bit,D7: Z when the control was not newly pressed.
-inline void pressed_test(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], bit); }
+inline void pressed_test(uint32_t bit) { RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], bit); }
 
 // LEA (PLAYING_CELL).L,A0 ; MOVE.L #blank,(A0) ; MOVE.L #blank,$100(A0)
 inline void playing_cells_blank() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PLAYING_CELL);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m_nf(CPU.a[0], BLANK_TILE);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[0] + 0x100, BLANK_TILE); nz_l(BLANK_TILE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[0] + 0x100, BLANK_TILE);
 }
 
 // ADD.B D1,(value).L ; BPL.S ; MOVE.B #last,(value).L ; CMPI.B #last+1,(value).L ; BNE.S ;
 // CLR.B (value).L: one step of a value, wrapping both ways within 0..last.
 inline void value_step(uint32_t value, uint32_t last) {
-    RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 1)); WB(value, vxm_flags_add(CPU.d[1], RB(value), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 1)); add_b_m(value, CPU.d[1]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(value, last); nz_b(last);
+        RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(value, last);
     }
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 1)); vxm_flags_sub(last + 1, RB(value), 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 1)); cmpi_b(RB(value), last + 1);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-        RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(value, 0); nz_b(0);
+        RC_CYC(vxm_t_clr(EA_ABSL, 1)); clr_b_m(value);
     }
 }
 
 // MOVE.B (xxx).L,D0
 inline void byte_to_d0(uint32_t address) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); { const uint32_t v = RB(address); rc_set_b(CPU.d[0], v); nz_b(v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); { const uint32_t v = RB(address); move_b(0, v); }
 }
 
 }  // namespace
@@ -82,34 +82,34 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     SOUND_TEST_LABEL(0x04B70A, 0x704A70, SOUND_TEST_SCRIPT_LABEL);
     SOUND_TEST_LABEL(0x04B71A, 0x704A60, SOUND_TEST_SAMPLE_LABEL);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CURSOR_ROW + SCRIPT_LINE);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); WL(CPU.a[0], CURSOR_TILE); nz_l(CURSOR_TILE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], CURSOR_TILE);
     SOUND_TEST_LABEL(0x04B736, 0x704528, SOUND_TEST_LABEL_A);
     SOUND_TEST_LABEL(0x04B746, 0x704520, SOUND_TEST_LABEL_B);
     SOUND_TEST_LABEL(0x04B756, 0x704518, SOUND_TEST_LABEL_C);
     SOUND_TEST_LABEL(0x04B766, 0x704510, SOUND_TEST_LABEL_D);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sound_test_script, 0); nz_w(0);     // both values
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_sound_test_script);     // both values
     cursor_set(SCRIPT_LINE);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_sound_test_fade, 0x00FF); nz_w(0x00FF);   // no fade
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_sound_test_fade, 0x00FF);   // no fade
 
     RC_LABEL(0x04B78C);
     RC_JSR_L(0x04B792, rc_frame_sync);
     RC_JSR_L(0x04B798, rc_input_update_both);
     RC_JSR_L(0x04B79E, rc_sound_frame);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_frame_count, vxm_flags_add(1, RW(w_frame_count), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_frame_count, 1);
     RC_BSR(0x04B7A8, rc_service_exit_check);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B7A8, 0x04B7B8);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(0x77, RW(w_test_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_test_hold), 0x77);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04B7B2, 0x04B7B8);
     RC_BRA_TAIL_BACK(0x04B7B4, 0x04B5F6, rc_service_exit);  // BRA.W
     RC_LABEL(0x04B7B8);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_raw_controls); rc_set_w(CPU.d[7], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_raw_controls); move_w(7, v); }
 
     // Up, then down: the mark blanked, the line changed (the other line is the only one
     // to go to), the mark drawn again, even where the line stays.
     pressed_test(0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B7C2, 0x04B802);
     cursor_cell(BLANK_TILE);
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(w_sound_test_cursor, vxm_flags_add(0x10, RW(w_sound_test_cursor), 2, 1));
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(w_sound_test_cursor, 0x10);
     cursor_compare(0x80);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B7E6, 0x04B7F0);
     cursor_set(SCRIPT_LINE);
@@ -119,7 +119,7 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     pressed_test(1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B806, 0x04B846);
     cursor_cell(BLANK_TILE);
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); WW(w_sound_test_cursor, vxm_flags_sub(0x10, RW(w_sound_test_cursor), 2, 1));
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); subi_w_m(w_sound_test_cursor, 0x10);
     cursor_compare(0x50);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B82A, 0x04B834);
     cursor_set(SAMPLE_LINE);
@@ -128,14 +128,14 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
 
     // The step: left -1, right +1, right winning when both are new.
     RC_LABEL(0x04B846);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     pressed_test(2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B84C, 0x04B854);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[1] = 0xFF; nz_l(0xFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0xFF);
     RC_LABEL(0x04B854);
     pressed_test(3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B858, 0x04B85E);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); rc_set_b(CPU.d[1], 1); nz_b(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 1)); move_b(1, 1);
 
     // The script line: button 1 cancels the screen's fade and starts script 0x37 + value.
     RC_LABEL(0x04B85E);
@@ -144,13 +144,13 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     value_step(w_sound_test_script, LAST_SCRIPT);
     pressed_test(4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B88C, 0x04B8B2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_sound_test_fade, 0x00FF); nz_w(0x00FF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_sound_test_fade, 0x00FF);
     RC_JSR_L(0x04B89C, rc_sound_stop_all);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     byte_to_d0(w_sound_test_script);
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(0, FIRST_SCRIPT);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_JSR_L(0x04B8B2, rc_sound_script_start);
 
     // The sample line: button 1 stops everything and plays the sample on voice 1.
@@ -175,12 +175,12 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     // The fade: a level each pass until the count runs out; button 3 starts one only
     // while none runs, its first level written in the next pass.
     RC_LABEL(0x04B928);
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(w_sound_test_fade));
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_sound_test_fade));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B92E, 0x04B950);
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
-    WB(w_sound_test_fade_count, vxm_flags_sub(1, RB(w_sound_test_fade_count), 1, 1));
+    subq_b_m(w_sound_test_fade_count, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B936, 0x04B940);
-    RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(w_sound_test_fade, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 1)); clr_b_m(w_sound_test_fade);
     RC_BRA_FWD(0x04B93E, 0x04B992);
     RC_LABEL(0x04B940);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
@@ -191,15 +191,15 @@ RC_ROUTINE(0x04B6EE, rc_sound_test) {
     pressed_test(6);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B954, 0x04B992);
     playing_cells_blank();
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_sound_test_fade, 1); nz_b(1);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_music_word); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x00FF); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_sound_test_fade, 1);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_music_word); move_w(0, v); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x00FF);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 1));
-    { const uint32_t length = RB(CPU.a[1] + 2); WB(w_sound_test_fade_count, length); nz_b(length); }
+    { const uint32_t length = RB(CPU.a[1] + 2); move_b_m(w_sound_test_fade_count, length); }
 
     // The two values.
     RC_LABEL(0x04B992);

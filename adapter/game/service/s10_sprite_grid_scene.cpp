@@ -30,14 +30,14 @@ inline uint32_t scene(uint32_t offset) { return CPU.a[5] + offset; }
 
 // BTST #0,(w_frame_count+1).L: Z = an even pass.
 inline void test_frame_parity() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParity), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameParity), 0);
 }
 // The grid's start registers: D3 = x of the right column, D4 = y 0, D2 = the code,
 // D1 = attribute, D5 = size, D7 = columns - 1.
 inline void grid_registers() {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kGridRight);
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(scene(kGridCode))); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(scene(kGridCode)));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kGridAttr);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kGridSize);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kGridColumns - 1);
@@ -123,15 +123,15 @@ RC_ROUTINE(0x04BFAC, rc_sprite_grid_scene_draw) {
 
     // The picture block of the current frame: consecutive codes from the table word, or
     // the blank tile for the table's blank word.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(scene(kFrameOffset))); nz_w(CPU.d[1]);   // 4C07C MOVE.W 4(A5),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(scene(kFrameOffset)));   // 4C07C MOVE.W 4(A5),D1
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = SCENE_FRAME_TABLE;    // 4C080 LEA SCENE_FRAME_TABLE(PC),A1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kPictureAttr);  // 4C084 MOVE.L #$9D000000,D0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                         // 4C08A MOVE.W 0(A1,D1.W),D0
-    rc_set_w(CPU.d[0], RW(CPU.a[1] + rc_sx_w(CPU.d[1]))); nz_w(CPU.d[0]);
+    move_w(0, RW(CPU.a[1] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPictureCell;          // 4C08E LEA ($700A70).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(7, kPictureColumns - 1);           // 4C094 MOVEQ #12,D7
     RC_CYC(VXM_T_MOVEQ); moveq(6, kPictureRows - 1);              // 4C096 MOVEQ #10,D6
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kBlankFrame, CPU.d[0], 2, 0);   // 4C098 CMPI.W #$3F71,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kBlankFrame);   // 4C098 CMPI.W #$3F71,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04C09C, 0x04C0AC);              // 4C09C BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kBlankTile);  // 4C09E MOVE.L #$89000000,D0
     RC_JSR_L(0x04C0AA, rc_cell_block_fill_b);                     // 4C0A4 JSR rc_cell_block_fill_b

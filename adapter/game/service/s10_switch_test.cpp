@@ -21,25 +21,25 @@ constexpr uint32_t CLEAR_TILE = 0xC0000046;       // both cells of a clear bit
 
 // MOVE.B (xxx).L,D2 ; MOVEQ #count-1,D7: one input byte and its group's entry count.
 inline void group_args(uint32_t byte, uint32_t last) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); { const uint32_t v = RB(byte); rc_set_b(CPU.d[2], v); nz_b(v); }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = last; nz_l(last);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); { const uint32_t v = RB(byte); move_b(2, v); }
+    RC_CYC(VXM_T_MOVEQ); moveq(7, last);
 }
 
 // MOVE.L #tile,D0
-inline void tile_d0(uint32_t tile) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = tile; nz_l(tile); }
+inline void tile_d0(uint32_t tile) { RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, tile); }
 
 // MOVEQ #0,D2 ; MOVEQ #0,D3: one column of one cell for the block writer.
 inline void one_cell_args() {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x04B4DC, rc_switch_test_screen) {
     RC_JSR_L(0x04B4E2, rc_screen_clear);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = FIRST_LABEL; nz_l(FIRST_LABEL);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 10; nz_l(10);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, FIRST_LABEL);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 10);
     RC_LABEL(0x04B4E6);
     RC_JSR_L(0x04B4EC, rc_print_message);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
@@ -57,7 +57,7 @@ RC_ROUTINE(0x04B4DC, rc_switch_test_screen) {
     RC_JSR_L(0x04B522, rc_frame_sync);
     RC_BSR(0x04B526, rc_service_exit_check);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04B526, 0x04B4F2);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(59, RW(w_test_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_test_hold), 59);
     RC_BCC_BACK(vxm_cond(CC_LS), 0x04B530, 0x04B4F2);
     RC_BRA_TAIL(rc_service_exit);                                  // BRA.W
 }
@@ -68,14 +68,14 @@ RC_ROUTINE(0x04B4DC, rc_switch_test_screen) {
 // bit, D2 sign-extended from its word, D0 and A0 the last second cell's tile and address.
 RC_ROUTINE(0x04B588, rc_switch_bits_draw) {
     RC_LABEL(0x04B588);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4]); rc_set_w(CPU.d[1], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4]); move_w(1, v); }
     CPU.a[4] += 2;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4]); rc_set_w(CPU.d[3], v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4]); move_w(3, v); }
     CPU.a[4] += 2;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = TEXT_MAP;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     tile_d0(CLEAR_TILE);
-    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[2], CPU.d[3] & 31);   // BTST D3,D2
+    RC_CYC(vxm_t_btst_dn(false)); btst_l(CPU.d[2], CPU.d[3] & 31);   // BTST D3,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04B59C, 0x04B5A4);
     tile_d0(SET_FIRST);
     RC_LABEL(0x04B5A4);
@@ -83,7 +83,7 @@ RC_ROUTINE(0x04B588, rc_switch_bits_draw) {
     one_cell_args();
     RC_JSR_L(0x04B5B2, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
-    RC_CYC(vxm_t_cmpi(EA_DN, 4)); vxm_flags_sub(SET_FIRST, CPU.d[0], 4, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[0], SET_FIRST);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04B5BC, 0x04B5C4);
     tile_d0(SET_SECOND);
     RC_LABEL(0x04B5C4);

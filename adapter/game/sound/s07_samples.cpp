@@ -25,20 +25,16 @@ constexpr uint32_t SEQ_INIT = 0, SEQ_WAITING = 1, SEQ_PLAYING = 2, SEQ_FADING = 
 
 // BTST #bit,(w_mseq_flags).L: Z set when clear.
 inline void flag_test(uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_mseq_flags), bit);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_mseq_flags), bit);
 }
 // BSET or BCLR #bit,(w_mseq_flags).L: Z from the bit before.
 inline void flag_set(uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(w_mseq_flags);
-    vxm_flag_btst(v, bit);
-    WB(w_mseq_flags, v | 1u << bit);
+    bset_b_m(w_mseq_flags, bit);
 }
 inline void flag_clear(uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(w_mseq_flags);
-    vxm_flag_btst(v, bit);
-    WB(w_mseq_flags, v & ~(1u << bit));
+    bclr_b_m(w_mseq_flags, bit);
 }
 // LEA (MusicSequenceList).L,A0 ; ADDA.W (w_mseq_offset).L,A0: the current entry.
 inline void current_entry() {
@@ -47,11 +43,11 @@ inline void current_entry() {
 }
 // TST.W (xxx).L: Z when the word is 0.
 inline void word_test(uint32_t address) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(address));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(address));
 }
 // SUBQ.W #1,(xxx).L
 inline void word_decrement(uint32_t address) {
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(address, vxm_flags_sub(1, RW(address), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(address, 1);
 }
 
 // The fill's turns down one column from A1 on (MOVE.L D0,(A1) ; LEA 128(A1),A1 ; DBRA D5
@@ -113,8 +109,8 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
     flag_set(SEQ_INIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06DBA8, 0x06DBC2);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
-    { const uint32_t w = RW(MusicSequenceList); WW(w_mseq_wait, w); nz_w(w); }
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_mseq_offset, 0); nz_w(0);
+    { const uint32_t w = RW(MusicSequenceList); move_w_m(w_mseq_wait, w); }
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_mseq_offset);
     flag_set(SEQ_WAITING);
 
     // Waiting: the tune starts in the call that finds the wait at 0.
@@ -128,9 +124,9 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
     RC_LABEL(0x06DBDC);
     current_entry();
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 2));
-    { const uint32_t w = RW(CPU.a[0] + 4); WW(w_mseq_time, w); nz_w(w); }
+    { const uint32_t w = RW(CPU.a[0] + 4); move_w_m(w_mseq_time, w); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t w = RW(CPU.a[0] + 2); rc_set_w(CPU.d[0], w); nz_w(w); }
+    { const uint32_t w = RW(CPU.a[0] + 2); move_w(0, w); }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = TUNE_CELL;
     RC_JSR_L(0x06DC00, rc_print_hex_byte);
     RC_BSR(0x06DC04, rc_music_start);                              // BSR.W
@@ -148,10 +144,10 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
     RC_LABEL(0x06DC2E);
     flag_clear(SEQ_PLAYING);
     current_entry();
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + 6));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[0] + 6));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06DC46, 0x06DC5A);
     flag_set(SEQ_FADING);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_mseq_fade, 0xFF); nz_b(0xFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_mseq_fade, 0xFF);
     RC_BRA_FWD(0x06DC58, 0x06DC62);
     RC_LABEL(0x06DC5A);
     flag_set(SEQ_STOP);
@@ -161,10 +157,10 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
     flag_test(SEQ_FADING);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06DC6A, 0x06DC8C);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));
-    { const uint32_t v = RB(w_mseq_fade); rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(w_mseq_fade); move_b(0, v); }
     RC_BSR(0x06DC76, rc_music_volume_set);                         // BSR.W
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                // SUBQ.B #1
-    WB(w_mseq_fade, vxm_flags_sub(1, RB(w_mseq_fade), 1, 1));
+    subq_b_m(w_mseq_fade, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06DC7C, 0x06DC8C);
     RC_BSR(0x06DC82, rc_sound_stop_all);                           // BSR.W
     flag_clear(SEQ_FADING);
@@ -179,18 +175,18 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
     // The next entry: its wait armed, or at the end mark the sequence stops and the tune
     // number is blanked, so that a later start begins at the first entry.
     RC_LABEL(0x06DCA2);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_mseq_offset, vxm_flags_add(8, RW(w_mseq_offset), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_mseq_offset, 8);
     current_entry();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t w = RW(CPU.a[0]); rc_set_w(CPU.d[0], w); nz_w(w); }
+    { const uint32_t w = RW(CPU.a[0]); move_w(0, w); }
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06DCB6, 0x06DCD6);
     RC_CYC(vxm_t_andi(EA_ABSL, 1));
-    { const uint32_t v = RB(w_mseq_flags) & 0x7E; WB(w_mseq_flags, v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(TUNE_CELL, BLANK_CELL); nz_l(BLANK_CELL);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(TUNE_CELL + 0x100, BLANK_CELL); nz_l(BLANK_CELL);
+    { const uint32_t v = RB(w_mseq_flags) & 0x7E; move_b_m(w_mseq_flags, v); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(TUNE_CELL, BLANK_CELL);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(TUNE_CELL + 0x100, BLANK_CELL);
     RC_RTS();
     RC_LABEL(0x06DCD6);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_mseq_wait, CPU.d[0] & 0xFFFF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_mseq_wait, CPU.d[0]);
     flag_set(SEQ_WAITING);
     RC_LABEL(0x06DCE4);
     RC_RTS();
@@ -202,10 +198,10 @@ RC_ROUTINE(0x06DEF6, rc_tile_block_fill_128_saved) {
     RC_MOVEM_PUSH_L(0x03FF);                                       // D0-D7/A0-A1,-(A7)
     RC_LABEL(0x06DEFA);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
     RC_LABEL(0x06DEFE);
     fill_column_in_one_step();
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
     RC_DBRA(5, 0x06DF04, 0x06DEFE);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;                   // SUBQ.L #4,A0

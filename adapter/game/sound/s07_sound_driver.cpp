@@ -39,55 +39,55 @@ inline void idle_channels_in_one_step() {
 // Changes D0-D4, D6, D7 and A0-A3 (the interrupt handler saves them all).
 RC_ROUTINE(0x06CDF8, rc_sound_frame) {
     // The music fade: this step's level, one lower for the next; at 0 voice 0 keys off.
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(w_music_fade_on));
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_music_fade_on));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06CDFE, 0x06CE28);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));
-    { const uint32_t v = RB(w_music_fade_level); rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(w_music_fade_level); move_b(0, v); }
     RC_BSR(0x06CE0A, rc_music_volume_set);                         // BSR.W
     RC_CYC(vxm_t_addq(EA_ABSL, 1));                                // SUBQ.B #1
-    WB(w_music_fade_level, vxm_flags_sub(1, RB(w_music_fade_level), 1, 1));
+    subq_b_m(w_music_fade_level, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06CE10, 0x06CE28);
     select_imm(1); data_imm(0);
-    RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(w_music_fade_on, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 1)); clr_b_m(w_music_fade_on);
 
     RC_LABEL(0x06CE28);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_sound_channels;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 29; nz_l(29);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 29);
     RC_LABEL(0x06CE30);
     idle_channels_in_one_step();
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[2]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[2]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06CE32, 0x06CE70);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t w = RW(CPU.a[2] + 2); rc_set_w(CPU.d[0], w); nz_w(w); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0xFFFF, CPU.d[0], 2, 0);
+    { const uint32_t w = RW(CPU.a[2] + 2); move_w(0, w); }
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0xFFFF);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06CE3C, 0x06CE42);
     // The script has ended: the channel is free, its pointer left as it was.
-    RC_CYC(vxm_t_clr(EA_IND, 4)); WL(CPU.a[2], 0); nz_l(0);
+    RC_CYC(vxm_t_clr(EA_IND, 4)); clr_l_m(CPU.a[2]);
     RC_BRA_FWD(0x06CE40, 0x06CE70);
     RC_LABEL(0x06CE42);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06CE44, 0x06CE4C);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                 // SUBQ.W #1,2(A2)
-    WW(CPU.a[2] + 2, vxm_flags_sub(1, RW(CPU.a[2] + 2), 2, 1));
+    subq_w_m(CPU.a[2] + 2, 1);
     RC_BRA_FWD(0x06CE4A, 0x06CE70);
 
     // Due: the next command, then the wait that follows it.
     RC_LABEL(0x06CE4C);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[3] = RL(CPU.a[2] + 4);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t w = RW(CPU.a[3]); CPU.a[3] += 2; rc_set_w(CPU.d[0], w); nz_w(w); }
+    { const uint32_t w = RW(CPU.a[3]); CPU.a[3] += 2; move_w(0, w); }
     RC_BCC_FWD(vxm_cond(CC_MI), 0x06CE52, 0x06CE58);
     RC_BSR(0x06CE56, rc_script_voice_start);                       // BSR.S
     RC_BRA_FWD(0x06CE56, 0x06CE68);
     RC_LABEL(0x06CE58);
     // A music command; a running fade stops and the new tune plays at its own level.
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_music_word, CPU.d[0] & 0xFFFF); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_clr(EA_ABSL, 1)); WB(w_music_fade_on, 0); nz_b(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_music_word, CPU.d[0]);
+    RC_CYC(vxm_t_clr(EA_ABSL, 1)); clr_b_m(w_music_fade_on);
     RC_BSR(0x06CE68, rc_music_start);                              // BSR.W
     RC_LABEL(0x06CE68);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
-    { const uint32_t w = RW(CPU.a[3]); CPU.a[3] += 2; WW(CPU.a[2] + 2, w); nz_w(w); }
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[2] + 4, CPU.a[3]); nz_l(CPU.a[3]);
+    { const uint32_t w = RW(CPU.a[3]); CPU.a[3] += 2; move_w_m(CPU.a[2] + 2, w); }
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[2] + 4, CPU.a[3]);
 
     RC_LABEL(0x06CE70);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[2] += 8;
@@ -101,29 +101,29 @@ RC_ROUTINE(0x06CDF8, rc_sound_frame) {
 // the effect's descriptor. Changes D0-D4, D6, A0 and A1; keeps the driver step's A2, A3,
 // D5 and D7.
 RC_ROUTINE(0x06CE86, rc_script_voice_start) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     s07::descriptor_lookup(1, VoiceDescriptorTable);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_voice_slots;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 1; nz_l(1);                    // the voice
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 6; nz_l(6);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 1);                    // the voice
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 6);
     RC_LABEL(0x06CEA2);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06CEA4, 0x06CED2);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 1);
     RC_DBRA(6, 0x06CEAA, 0x06CEA2);
 
     // All busy: a voice whose priority is strictly below the command's.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0x0F00); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0x0F00);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_voice_slots;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 1; nz_l(1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 6; nz_l(6);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 6);
     RC_LABEL(0x06CEBE);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t w = RW(CPU.a[0]); rc_set_w(CPU.d[3], w); nz_w(w); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & 0x0F00); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[2], CPU.d[3], 2, 0);
+    { const uint32_t w = RW(CPU.a[0]); move_w(3, w); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x0F00);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[3], CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x06CEC6, 0x06CED2);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 1);
@@ -131,9 +131,9 @@ RC_ROUTINE(0x06CE86, rc_script_voice_start) {
     RC_RTS();
 
     RC_LABEL(0x06CED2);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);   // ORI.W
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[0], CPU.d[0] & 0xFFFF); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSL, CPU.d[4], 2, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); or_w(0, 0x8000);   // ORI.W
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[0], CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(4, 2);
     voice_program_computed(4, 3, 1);
     RC_RTS();
 }
@@ -148,13 +148,13 @@ RC_ROUTINE(0x06D208, rc_music_start) {
 // Descriptor D0.b straight on voice D1.b (0-7), past channels and voice slots; nothing
 // at all while the settings silence attract mode. Changes D0-D3 and A1 when it plays.
 RC_ROUTINE(0x06D356, rc_voice_play_direct) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), 3);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06D35E, 0x06D362);
     RC_RTS();
     RC_LABEL(0x06D362);
     s07::descriptor_lookup(0, VoiceDescriptorTable);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 2, 2));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0xFF);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
     voice_program_computed(1, 2, 3);
     RC_RTS();
 }

@@ -43,29 +43,25 @@ constexpr VxmEa rec_ea(uint32_t off) { return off ? EA_D16 : EA_IND; }
 
 // BTST, BSET and BCLR #bit,off(An): Z from the bit before.
 inline void bit_test(int an, uint32_t off, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(rec_ea(off), true)); vxm_flag_btst(RB(CPU.a[an] + off), bit);
+    RC_CYC(vxm_t_btst_mem(rec_ea(off), true)); btst_b(RB(CPU.a[an] + off), bit);
 }
 inline void bit_set(int an, uint32_t off, uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(rec_ea(off), true));
-    const uint32_t v = RB(CPU.a[an] + off);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[an] + off, v | 1u << bit);
+    bset_b_m(CPU.a[an] + off, bit);
 }
 inline void bit_clear(int an, uint32_t off, uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(rec_ea(off), true));
-    const uint32_t v = RB(CPU.a[an] + off);
-    vxm_flag_btst(v, bit);
-    WB(CPU.a[an] + off, v & ~(1u << bit));
+    bclr_b_m(CPU.a[an] + off, bit);
 }
 // TST.B and TST.W off(An).
-inline void test_b(int an, uint32_t off) { RC_CYC(vxm_t_tst(rec_ea(off), 1)); nz_b(RB(CPU.a[an] + off)); }
-inline void test_w(int an, uint32_t off) { RC_CYC(vxm_t_tst(rec_ea(off), 2)); nz_w(RW(CPU.a[an] + off)); }
+inline void test_b(int an, uint32_t off) { RC_CYC(vxm_t_tst(rec_ea(off), 1)); tst_b(RB(CPU.a[an] + off)); }
+inline void test_w(int an, uint32_t off) { RC_CYC(vxm_t_tst(rec_ea(off), 2)); tst_w(RW(CPU.a[an] + off)); }
 // CMPI.B and CMPI.W #imm,off(A6).
 inline void compare_b(uint32_t off, uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(rec_ea(off), 1)); vxm_flags_sub(imm, RB(CPU.a[6] + off), 1, 0);
+    RC_CYC(vxm_t_cmpi(rec_ea(off), 1)); cmpi_b(RB(CPU.a[6] + off), imm);
 }
 inline void compare_w(uint32_t off, uint32_t imm) {
-    RC_CYC(vxm_t_cmpi(rec_ea(off), 2)); vxm_flags_sub(imm, RW(CPU.a[6] + off), 2, 0);
+    RC_CYC(vxm_t_cmpi(rec_ea(off), 2)); cmpi_w(RW(CPU.a[6] + off), imm);
 }
 // ADDQ/ADDI and SUBQ/SUBI #imm,off(An) (quick for 1-8).
 inline void quick_or_imm_cost(uint32_t off, uint32_t imm, int size) {
@@ -74,43 +70,43 @@ inline void quick_or_imm_cost(uint32_t off, uint32_t imm, int size) {
 }
 // MOVE.B and MOVE.W #imm,off(A6); CLR.B and CLR.W off(A6).
 inline void set_b(uint32_t off, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 1)); WB(CPU.a[6] + off, v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 1)); move_b_m(CPU.a[6] + off, v);
 }
 inline void set_w(uint32_t off, uint32_t v) {
-    RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 2)); WW(CPU.a[6] + off, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_IMM, rec_ea(off), 2)); move_w_m(CPU.a[6] + off, v);
 }
-inline void clear_b(int an, uint32_t off) { RC_CYC(vxm_t_clr(rec_ea(off), 1)); WB(CPU.a[an] + off, 0); nz_b(0); }
-inline void clear_w(uint32_t off) { RC_CYC(vxm_t_clr(rec_ea(off), 2)); WW(CPU.a[6] + off, 0); nz_w(0); }
+inline void clear_b(int an, uint32_t off) { RC_CYC(vxm_t_clr(rec_ea(off), 1)); clr_b_m(CPU.a[an] + off); }
+inline void clear_w(uint32_t off) { RC_CYC(vxm_t_clr(rec_ea(off), 2)); clr_w_m(CPU.a[6] + off); }
 // MOVE.W off(An),Dn; MOVE.B off(An),Dn after MOVEQ #0,Dn (a zero-extended byte).
 inline void load_w(int dn, int an, uint32_t off) {
     RC_CYC(vxm_t_move(rec_ea(off), EA_DN, 2));
     const uint32_t v = RW(CPU.a[an] + off);
-    rc_set_w(CPU.d[dn], v); nz_w(v);
+    move_w(dn, v);
 }
 inline void load_byte_zx(int dn, int an, uint32_t off) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(dn, 0);
     RC_CYC(vxm_t_move(rec_ea(off), EA_DN, 1));
     const uint32_t v = RB(CPU.a[an] + off);
-    rc_set_b(CPU.d[dn], v); nz_b(v);
+    move_b(dn, v);
 }
 // ADD.W off(A0),Dn.
 inline void add_from(int dn, int an, uint32_t off) {
     RC_CYC(vxm_t_alu_to_dn(rec_ea(off), 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[an] + off), CPU.d[dn], 2, 1));
+    add_w(dn, RW(CPU.a[an] + off));
 }
 // CMPI.W #4,(w_flow_state).L: Z in the second title state, which skips the intro.
 inline void flow_state_test() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(4, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 4);
 }
 // BTST #0,(w_frame_count+1).L: Z on even frames.
 inline void odd_frame_test() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
 }
 // LEA (TEXT_PICTURE).L,A0 ; MOVE.L #tile,D0 ; MOVEQ #39,D7 ; MOVEQ #29,D6: the whole
 // title picture on the text layer.
 inline void text_picture_setup(uint32_t tile) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TEXT_PICTURE);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = tile; nz_l(tile);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, tile);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 39);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 29);
 }
@@ -193,7 +189,7 @@ RC_ROUTINE(0x06DDC2, rc_title_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, TITLE_CLEAR_LONGS - 1);
     RC_LABEL(0x06DDCE);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));
     RC_DBRA(0, 0x06DDD0, 0x06DDCE);
     set_w(0, 1);                                  // bursts first (bit 0 of byte +1)
     clear_w(2); clear_w(4); clear_w(6); clear_w(8);
@@ -211,7 +207,7 @@ RC_ROUTINE(0x06DDC2, rc_title_init) {
     load_byte_zx(0, 6, 18);
     RC_CYC(VXM_T_MOVEQ); moveq(1, DIRECTION_DOWN);
     RC_JSR_L(0x06DE2E, rc_velocity_64);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 14, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + 14), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + 14, CPU.d[3]);
     quick_or_imm_cost(18, 8, 1); add_b_m(CPU.a[6] + 18, 8);
     RC_DBRA(7, 0x06DE36, 0x06DE20);
     set_b(18, 152);
@@ -219,7 +215,7 @@ RC_ROUTINE(0x06DDC2, rc_title_init) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + SPARKS;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, SPARK_COUNT * SPARK_BYTES / 4 - 1);
     RC_LABEL(0x06DE48);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));
     RC_DBRA(0, 0x06DE4A, 0x06DE48);
 
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LOAD_START);
@@ -245,24 +241,24 @@ RC_ROUTINE(0x06DF14, rc_title_sparks_spawn) {
     RC_LABEL(0x06DF1E);
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x06DF20, 0x06DF7A);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[4], 0x8000); nz_w(0x8000);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + 2, CPU.d[2]); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[4] + 4, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[4], 0x8000);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[4] + 4, CPU.d[3]);
     RC_JSR_L(0x06DF34, rc_random_tab128);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[4] + 7, CPU.d[0]); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[4] + 6, 32); nz_b(32);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[4] + 7, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + 6, 32);
     RC_JSR_L(0x06DF44, rc_random_tab64c);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[4] + 6, vxm_flags_add(CPU.d[0], RB(CPU.a[4] + 6), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[4] + 6, CPU.d[0]);
     RC_JSR_L(0x06DF4E, rc_random_tab64c);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); WB(CPU.a[4] + 6, vxm_flags_add(CPU.d[0], RB(CPU.a[4] + 6), 1, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[4] + 6, CPU.d[0]);
     RC_MOVEM_PUSH_L(0x000C);                                       // D2-D3,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 8);
     load_byte_zx(1, 4, 7);
     RC_JSR_L(0x06DF64, rc_velocity_64);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[4]); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_LABEL(0x06DF66);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 2, vxm_flags_add(CPU.d[2], RW(CPU.a[4] + 2), 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 4, vxm_flags_add(CPU.d[3], RW(CPU.a[4] + 4), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 4, CPU.d[3]);
     RC_DBRA(5, 0x06DF6E, 0x06DF66);
     RC_MOVEM_POP_L(0x000C);
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(6, 1);
@@ -371,16 +367,16 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x06E114, 0x06E17C);
     RC_LABEL(0x06E118);
     load_w(0, 6, 6);
-    RC_CYC(vxm_t_mulu(10, EA_IMM)); CPU.d[0] = (CPU.d[0] & 0xFFFF) * 10; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + 8, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_mulu(10, EA_IMM)); mulu(0, 10);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + 8, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_LETTER_CODES);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 9);
     RC_LABEL(0x06E12C);
     load_w(0, 6, 6);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 8, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + 8), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + 8, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0E30);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t code = RW(CPU.a[0]); rc_set_w(CPU.d[2], code); nz_w(code); }
+    { const uint32_t code = RW(CPU.a[0]); move_w(2, code); }
     CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2400);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0400);
@@ -394,7 +390,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     load_byte_zx(0, 6, 18);
     RC_CYC(VXM_T_MOVEQ); moveq(1, DIRECTION_DOWN);
     RC_JSR_L(0x06E16C, rc_velocity_64);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + 14, vxm_flags_sub(CPU.d[3], RW(CPU.a[6] + 14), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + 14, CPU.d[3]);
     quick_or_imm_cost(18, 8, 1); sub_b_m(CPU.a[6] + 18, 8);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E174, 0x06E17C);
     bit_set(6, 1, 7);
@@ -492,9 +488,9 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x06E376, 0x06E3E6);
     bit_clear(6, 0, 4);
     RC_CYC(vxm_t_addi(EA_IND, 1));                                 // ORI.B #$0F,(A6)
-    { const uint32_t v = RB(CPU.a[6]) | 0x0F; WB(CPU.a[6], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6]) | 0x0F; move_b_m(CPU.a[6], v); }
     RC_CYC(vxm_t_addi(EA_D16, 1));                                 // ORI.B #$0C,1(A6)
-    { const uint32_t v = RB(CPU.a[6] + 1) | 0x0C; WB(CPU.a[6] + 1, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + 1) | 0x0C; move_b_m(CPU.a[6] + 1, v); }
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_FINAL_FADE);
     RC_JSR_L(0x06E394, rc_fade_start_14);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x4080);
@@ -527,13 +523,13 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     TITLE_VOICE(0x06E414, 42, 3);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_SPARK_ORIGINS);
     load_w(0, 6, 2);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[2], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w(2, v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 2); rc_set_w(CPU.d[3], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 2); move_w(3, v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 4); rc_set_w(CPU.d[4], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0]) + 4); move_w(4, v); }
     RC_BSR(0x06E43A, rc_title_sparks_spawn);                       // BSR.W
     RC_LABEL(0x06E43A);
     compare_w(10, 2);
@@ -574,10 +570,10 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     load_byte_zx(0, 4, 6);
     load_byte_zx(1, 4, 7);
     RC_JSR_L(0x06E4FC, rc_velocity_64);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 2, vxm_flags_add(CPU.d[2], RW(CPU.a[4] + 2), 2, 1));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[4] + 4, vxm_flags_add(CPU.d[3], RW(CPU.a[4] + 4), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 4, CPU.d[3]);
     RC_JSR_L(0x06E50A, rc_random_tab64a);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E50C, 0x06E510);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_LABEL(0x06E510);

@@ -21,27 +21,24 @@ constexpr uint32_t ENABLE_REG = 0xFF, ENABLE_KEYON_MEMORY_IRQ = 0xD0;
 
 // MOVE.W Dr,(port 0).L
 inline void select_dn(int r) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(SOUND_SELECT, CPU.d[r] & 0xFFFF); nz_w(CPU.d[r]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(SOUND_SELECT, CPU.d[r]);
 }
 // MOVE.W #reg,(port 0).L
 inline void select_imm(uint32_t reg) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(SOUND_SELECT, reg); nz_w(reg);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(SOUND_SELECT, reg);
 }
 // MOVE.W Dd,(port 1).L
 inline void data_dn(int d) {
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(SOUND_DATA, CPU.d[d] & 0xFFFF); nz_w(CPU.d[d]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(SOUND_DATA, CPU.d[d]);
 }
 // MOVE.W #value,(port 1).L
 inline void data_imm(uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(SOUND_DATA, value); nz_w(value);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(SOUND_DATA, value);
 }
 // MOVE.B (A1)+,Dd: the next descriptor byte.
 inline void descriptor_byte(int d) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    rc_set_b(CPU.d[d], v);
-    nz_b(v);
+    move_b(d, RB(rc_postinc(1, 1)));
 }
 // MOVE.B (A1)+,D0 ; MOVE.W D0,(port 1).L: the next descriptor byte into the register selected.
 inline void data_from_descriptor() {
@@ -51,10 +48,10 @@ inline void data_from_descriptor() {
 // MOVE.W Db,Dr then ADDQ.W or ADDI.W #k,Dr: register number k + 4v from the base 4v in Db.
 inline void reg_add(int r, uint32_t k) {
     RC_CYC(k <= 8 ? vxm_t_addq(EA_DN, 2) : vxm_t_addi(EA_DN, 2));
-    rc_set_w(CPU.d[r], vxm_flags_add(k, CPU.d[r], 2, 1));
+    addq_w(r, k);
 }
 inline void reg_from_base(int r, int b, uint32_t k) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[b]); nz_w(CPU.d[b]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(r, CPU.d[b]);
     reg_add(r, k);
 }
 
@@ -76,7 +73,7 @@ inline void triple_fixed(uint32_t v4, uint32_t k) {
 
 // BTST #4,Dm ; BEQ.S: whether the loop triples follow (taken branch skips them).
 inline bool loop_fields(int m) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[m], MODE_LOOP_BIT);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[m], MODE_LOOP_BIT);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
@@ -131,8 +128,8 @@ inline void voice_program_fixed(uint32_t v4, int m) {
 // ANDI.W #$FF,Dn ; LSL.W #2,Dn ; LEA (table).L,A1 ; MOVEA.L 0(A1,Dn.W),A1: the descriptor
 // of number Dn.b.
 inline void descriptor_lookup(int n, uint32_t table) {
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[n], CPU.d[n] & 0xFF); nz_w(CPU.d[n]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[n], vxm_flags_shift(VXM_LSL, CPU.d[n], 2, 2));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(n, 0xFF);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(n, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = table;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[n]));
 }

@@ -30,22 +30,22 @@ constexpr uint32_t kLayerShowTargets[6] = {w_layer_flags,     LAYER0_CTRL2, w_la
 // w_settings, the option bytes taken from it and the flip flag from option bit 1.
 // Changes D0, D1, A0 and what the EEPROM driver gives back.
 RC_ROUTINE(0x00553E, rc_settings_load) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0xF000); nz_w(0xF000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xF000);
     RC_LABEL(0x005542);
     RC_DBRA(0, 0x005542, 0x005542);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_settings;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                    // read a block
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 12; nz_l(12);                  // of 12 bytes
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                    // read a block
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 12);                  // of 12 bytes
     RC_JSR_L(0x005556, rc_eeprom_command);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 1));
-    { const uint32_t v = RB(w_settings + 1); WB(w_option_flags, v); nz_b(v); }
+    { const uint32_t v = RB(w_settings + 1); move_b_m(w_option_flags, v); }
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 1));
-    { const uint32_t v = RB(w_settings); WB(w_options_b + 1, v); nz_b(v); }
+    { const uint32_t v = RB(w_settings); move_b_m(w_options_b + 1, v); }
     // The flag's word is cleared first, so the byte after the flag reads 0.
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_flip_flag, 0); nz_w(0);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), 1);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_flip_flag);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005578, 0x005582);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_flip_flag, 0xFF); nz_b(0xFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_flip_flag, 0xFF);
     RC_LABEL(0x005582);
     RC_RTS();
 }
@@ -54,7 +54,7 @@ RC_ROUTINE(0x00553E, rc_settings_load) {
 // Changes D4.
 RC_ROUTINE(0x00558A, rc_video_regs_init) {
     watchdog_and_input();
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(w_flip_flag));
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_flip_flag));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00559E, 0x0055B2);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800000, 0x0183);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(0x800002, 0x0001);
@@ -81,12 +81,12 @@ RC_ROUTINE(0x00558A, rc_video_regs_init) {
 RC_ROUTINE(0x0056CC, rc_layer_ctrl_init) {
     watchdog_and_input();
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = ScrollOffsetsFlagSet;
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); nz_b(RB(w_flip_flag));
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_flip_flag));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0056E4, 0x0056EA);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = ScrollOffsetsFlagClear;
     RC_LABEL(0x0056EA);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_scroll_table, CPU.a[0]); nz_l(CPU.a[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_scroll_table, CPU.a[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     for (uint32_t a : kLayerShowTargets) {
         RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m_nf(a, CPU.d[0]);
     }
@@ -111,9 +111,8 @@ RC_ROUTINE(0x00573C, rc_sprite_ram_clear) {
 // size 0x0101, the last six bytes 0. A0 ends 0x4000 further; D0 = 0xFFFF, D1 = 0;
 // changes D4.
 RC_ROUTINE(0x00575E, rc_sprite_bank_fill) {
-    uint32_t& a0 = CPU.a[0];
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x03FF); nz_w(0x03FF);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x03FF);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x005764);
     watchdog_and_input();
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), CPU.d[1]);
@@ -121,8 +120,7 @@ RC_ROUTINE(0x00575E, rc_sprite_bank_fill) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m_nf(rc_postinc(0, 2), PARKED_XY);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m_nf(rc_postinc(0, 2), PARKED_SIZE);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(a0, CPU.d[1]); a0 += 2;
-    nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
     RC_DBRA(0, 0x005784, 0x005764);
     RC_RTS();
 }
@@ -133,27 +131,27 @@ RC_ROUTINE(0x00575E, rc_sprite_bank_fill) {
 RC_ROUTINE(0x00578A, rc_layer_vram_clear) {
     uint32_t& a0 = CPU.a[0];
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = 0x504000;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0FFF); nz_w(0x0FFF);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0FFF);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x005796);
     watchdog_and_input();
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_DBRA(0, 0x0057A6, 0x005796);
 
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = 0x604000;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x0FFF); nz_w(0x0FFF);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0FFF);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x0057B6);
     watchdog_and_input();
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_DBRA(0, 0x0057C6, 0x0057B6);
 
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = 0x700000;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x1FFF); nz_w(0x1FFF);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x1FFF);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x0057D6);
     watchdog_and_input();
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_DBRA(0, 0x0057E6, 0x0057D6);
     RC_RTS();
 }

@@ -21,30 +21,27 @@ constexpr uint32_t COIN_ERROR_MESSAGE = 0x8E;
 // MOVEQ #0,D0: the coin sound.
 inline void coin_sound_number() {
     RC_CYC(VXM_T_MOVEQ);
-    CPU.d[0] = 0;
-    nz_l(0);
+    moveq(0, 0);
 }
 
 // MOVE.W w_credits,w_credits_seen: the credits before this one is added.
 inline void credits_remember() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
     const uint32_t v = RW(w_credits);
-    WW(w_credits_seen, v);
-    nz_w(v);
+    move_w_m(w_credits_seen, v);
 }
 
 // MOVE.W w_eeprom_ctrl,EEPROM_PORT
 inline void eeprom_ctrl_out() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
     const uint32_t v = RW(w_eeprom_ctrl);
-    WW(EEPROM_PORT, v);
-    nz_w(v);
+    move_w_m(EEPROM_PORT, v);
 }
 
 // ANDI.W #$3FFF,w_eeprom_ctrl and out: coins locked out.
 inline void coins_lock_out() {
     RC_CYC(vxm_t_andi(EA_ABSL, 2));
-    { const uint32_t v = RW(w_eeprom_ctrl) & 0x3FFF; WW(w_eeprom_ctrl, v); nz_w(v); }
+    { const uint32_t v = RW(w_eeprom_ctrl) & 0x3FFF; move_w_m(w_eeprom_ctrl, v); }
     eeprom_ctrl_out();
 }
 
@@ -54,20 +51,20 @@ inline void coins_lock_out() {
 // A batch of coins complete gives the rate's credits.
 inline void coinage_count(uint32_t count) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = count;
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(1, RW(CPU.a[0]), 2, 1));
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 1);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w(0, v); }
     RC_CYC(vxm_t_cmp(EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; vxm_flags_sub(v, CPU.d[0], 2, 0); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; cmp_w(CPU.d[0], v); }
     if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] - 4, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] - 4);
     credits_remember();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); move_w(0, v); }
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));
-    WW(w_credits, vxm_flags_add(CPU.d[0], RW(w_credits), 2, 1));
+    add_w_m(w_credits, CPU.d[0]);
 }
 
 // The coin counter of a chute (bit 4 or 5 of w_eeprom_ctrl's high byte): a pulse owed
@@ -76,32 +73,31 @@ inline void coinage_count(uint32_t count) {
 //   idle: TST.W pulses ; BEQ.S next ; BSET #b,ctrl ; MOVE.W ctrl,port ; SUBQ.W #1,pulses
 //   MOVE.W #70,timer ; next:
 inline void counter_pulse(uint32_t timer, uint32_t pulses, uint32_t bit) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(timer));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(timer));
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(timer, vxm_flags_sub(1, RW(timer), 2, 1));
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(timer, 1);
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-        { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v & ~(1u << bit)); }
+        bclr_b_m(w_eeprom_ctrl, bit);
         eeprom_ctrl_out();
         RC_BRA_FOLDED();
         return;
     }
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(pulses));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(pulses));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    { const uint32_t v = RB(w_eeprom_ctrl); vxm_flag_btst(v, bit); WB(w_eeprom_ctrl, v | (1u << bit)); }
+    bset_b_m(w_eeprom_ctrl, bit);
     eeprom_ctrl_out();
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(pulses, vxm_flags_sub(1, RW(pulses), 2, 1));
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(timer, 70); nz_w(70);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(pulses, 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(timer, 70);
 }
 
 // ORI.W #bit,w_eeprom_port_base: the chute of a coin counted one credit a coin.
 inline void port_base_mark(uint32_t bits) {
     RC_CYC(vxm_t_addi(EA_ABSL, 2));
     const uint32_t v = RW(w_eeprom_port_base) | bits;
-    WW(w_eeprom_port_base, v);
-    nz_w(v);
+    move_w_m(w_eeprom_port_base, v);
 }
 
 }  // namespace
@@ -142,9 +138,9 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
 
     // The credit cap: nine at most, and no more coins are accepted then.
     RC_LABEL(0x03FD92);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(8, RW(w_credits), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_credits), 8);
     RC_BCC_FWD(vxm_cond(CC_LS), 0x03FD9A, 0x03FDB6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_credits, 9); nz_w(9);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_credits, 9);
     RC_LABEL(0x03FDA4);
     coins_lock_out();
 
@@ -166,7 +162,7 @@ RC_ROUTINE(0x03FCCE, rc_coin_service) {
     RC_LABEL(0x03FF86);
     counter_pulse(w_coin1_pulse_timer, w_coin1_pulses, 4);
     counter_pulse(w_coin2_pulse_timer, w_coin2_pulses, 5);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(9, RW(w_credits), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_credits), 9);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040022, 0x040036);
     coins_lock_out();
     RC_LABEL(0x040036);
@@ -205,40 +201,40 @@ RC_ROUTINE(0x03FEF0, rc_coin_jam_check) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_LEVELS), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FEF8, 0x03FF0C);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin1_hold, 1);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(32, RW(w_coin1_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_coin1_hold), 32);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x03FF08, 0x03FF2C);
     RC_LABEL(0x03FF0C);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(SWITCH_LEVELS), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FF14, 0x03FF28);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_coin2_hold, 1);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(32, RW(w_coin2_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_coin2_hold), 32);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x03FF24, 0x03FF38);
     RC_LABEL(0x03FF28);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_RTS();
 
     RC_LABEL(0x03FF2C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_error_mode, 3); nz_w(3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_error_mode, 3);
     RC_BRA_FWD(0x03FF34, 0x03FF40);
     RC_LABEL(0x03FF38);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_error_mode, 4); nz_w(4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_error_mode, 4);
     RC_LABEL(0x03FF40);
     // Bit 13 while the screen is drawn: the vertical blank of the frame end below nests
     // in this interrupt and must not run the coin service again.
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v | 0x20); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_palette_rom_load, 15); nz_w(15);
+    bset_b_m(w_flow_flags, 5);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_palette_rom_load, 15);
     RC_JSR_L(0x03FF56, rc_palette_load_default);
     RC_JSR_L(0x03FF5C, rc_screen_clear);
     RC_JSR_L(0x03FF62, rc_frame_sync);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], COIN_ERROR_MESSAGE); nz_w(COIN_ERROR_MESSAGE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, COIN_ERROR_MESSAGE);
     RC_JSR_L(0x03FF6C, rc_print_message);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BCLR #5
-    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v & ~0x20u); }
+    bclr_b_m(w_flow_flags, 5);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(w_error_mode)); nz_w(CPU.d[0]);
+    move_w(0, RW(w_error_mode));
     RC_CYC(vxm_t_bset_mem(EA_ABSL, false));                        // BSET D0: bit 11 or 12
-    { const uint32_t v = RB(w_flow_flags); const uint32_t b = CPU.d[0] & 7; vxm_flag_btst(v, b); WB(w_flow_flags, v | (1u << b)); }
+    bset_b_m(w_flow_flags, CPU.d[0]);
     RC_ORI_CCR(0x01);
     RC_RTS();
 }
@@ -246,12 +242,12 @@ RC_ROUTINE(0x03FEF0, rc_coin_jam_check) {
 // Credits 0, coins accepted, and each chute's coinage by its option bits from the ROM
 // tables, whose index the table's selector word moves on.
 RC_ROUTINE(0x03FDBA, rc_coin_reset) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(EEPROM_PORT, 0xC000); nz_w(0xC000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_eeprom_ctrl, 0xC000); nz_w(0xC000);
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_credits, 0); nz_l(0);     // w_credits and w_credits_seen
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(EEPROM_PORT, 0xC000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_eeprom_ctrl, 0xC000);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_credits);     // w_credits and w_credits_seen
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[1], RW(COIN_TABLE_SELECT)); nz_w(CPU.d[1]);
+    move_w(1, RW(COIN_TABLE_SELECT));
     const struct {
         uint32_t count;
         uint32_t shift;
@@ -259,16 +255,16 @@ RC_ROUTINE(0x03FDBA, rc_coin_reset) {
     } chutes[] = {{w_coin1_count, 4, COINAGE_TABLE_1}, {w_coin2_count, 6, COINAGE_TABLE_2}};
     for (const auto& c : chutes) {
         RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = c.count;
-        RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);
+        RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-        rc_set_w(CPU.d[0], RW(w_options_a)); nz_w(CPU.d[0]);
+        move_w(0, RW(w_options_a));
         RC_CYC(vxm_t_shift(2, c.shift));
-        rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], c.shift, 2));
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
-        RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+        lsr_w(0, c.shift);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);
+        RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
         RC_CYC(vxm_t_move(EA_PCD8X, EA_IND, 4));                   // MOVE.L table(PC,D0.W),(A0)
-        { const uint32_t v = RL(c.table + rc_sx_w(CPU.d[0])); WL(CPU.a[0], v); nz_l(v); }
+        { const uint32_t v = RL(c.table + rc_sx_w(CPU.d[0])); move_l_m(CPU.a[0], v); }
     }
     RC_RTS();
 }

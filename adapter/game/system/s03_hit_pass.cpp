@@ -71,11 +71,9 @@ HP_INLINE void sub_w_load_q(int dn, uint32_t address, VxmEa ea) { sub_w_x(dn, RW
 HP_INLINE void both_bits_5_0(int dn) {
     RC_CYC(VXM_T_MOVEQ); moveq(dn, -34);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));
-    rc_set_b(CPU.d[dn], CPU.d[dn] | RB(CPU.a[5]));
-    nz_b(CPU.d[dn]);
+    { const uint32_t v = RB(CPU.a[5]); or_b(dn, v); }
     RC_CYC(vxm_t_clr(EA_DN, 1));
-    rc_set_b(CPU.d[dn], ~CPU.d[dn]);
-    nz_b(CPU.d[dn]);
+    not_b(dn);
 }
 
 // ---- sequences the pass repeats ------------------------------------------------------
@@ -119,20 +117,17 @@ HP_INLINE void mark_hit(int dn, uint32_t rec) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(dn, RW(w_hit_player_bit));
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
     const uint32_t v = RW(rec) | (CPU.d[dn] & 0xFFFF);
-    WW(rec, v);
-    nz_w(v);
+    move_w_m(rec, v);
 }
 // The same with ORI.W #$400,Dn in between: a hit by a weapon record, the beam or the
 // bullet-cancel object.
 HP_INLINE void mark_weapon_hit(int dn, uint32_t rec) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(dn, RW(w_hit_player_bit));
     RC_CYC(vxm_t_addi(EA_DN, 2));
-    rc_set_w(CPU.d[dn], CPU.d[dn] | 0x400);
-    nz_w(CPU.d[dn]);
+    or_w(dn, 0x400);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
     const uint32_t v = RW(rec) | (CPU.d[dn] & 0xFFFF);
-    WW(rec, v);
-    nz_w(v);
+    move_w_m(rec, v);
 }
 // TST.W (w_fx_level).L ; BNE.S full ; MOVE.W Dd,Dt ; LSR.W #n,Dt ; SUB.W Dt,Dd: while
 // the effect level is 0 the damage in Dd loses its part shifted right by n.
@@ -141,7 +136,7 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
     if (RC_BCC_FOLDED(!CPU.flag_z)) return;
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(dt, CPU.d[dd]);
     RC_CYC(vxm_t_shift(2, n));
-    rc_set_w(CPU.d[dt], vxm_flags_shift(VXM_LSR, CPU.d[dt], n, 2));
+    lsr_w(dt, n);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(dd, CPU.d[dt]);
 }
 
@@ -163,8 +158,7 @@ HP_INLINE bool bullet_hits_ship(uint32_t offset) {
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0x51);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    rc_set_b(CPU.d[4], 0x51 & RB(b));
-    nz_b(CPU.d[4]);
+    move_b(4, 0x51 & RB(b));
     if (RC_BCC_FOLDED(!CPU.flag_z)) return false;
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(b, 0x10);
     return true;
@@ -198,15 +192,12 @@ HP_INLINE bool shot_skipped(bool word_test, bool power_in_d0) {
     if (word_test) {
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(s));
         RC_CYC(vxm_t_andi(EA_DN, 2));
-        rc_set_w(CPU.d[0], CPU.d[0] & 0x3000);
-        nz_w(CPU.d[0]);
+        andi_w(0, 0x3000);
     } else {
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-        rc_set_b(CPU.d[0], RB(s));
-        nz_b(CPU.d[0]);
+        move_b(0, RB(s));
         RC_CYC(vxm_t_andi(EA_DN, 1));
-        rc_set_b(CPU.d[0], CPU.d[0] & 0x30);
-        nz_b(CPU.d[0]);
+        andi_b(0, 0x30);
     }
     if (RC_BCC_FOLDED(!CPU.flag_z)) return true;
     if (power_in_d0) {
@@ -226,8 +217,7 @@ HP_INLINE void shot_spends_power() {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
     {
         const uint32_t v = RB(p + PartRecord::tag);
-        WB(s + ShotRecord::tag, v);
-        nz_b(v);
+        move_b_m(s + ShotRecord::tag, v);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(p + PartRecord::hit_points));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(s + ShotRecord::power, CPU.d[1]);
@@ -510,8 +500,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     if (y_miss(CPU.a[5], 4, 5, 2, 3)) goto L_0x00595C;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[5]));
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[4], CPU.d[4] & 0x60);
-    nz_w(CPU.d[4]);
+    andi_w(4, 0x60);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005952, 0x00595C);
     mark_hit(4, CPU.a[5]);
     RC_LABEL(0x00595C);
@@ -546,7 +535,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_addi(EA_IND, 1)); ori_b_m(CPU.a[4], 0x10);
     mark_hit(4, CPU.a[5]);
     RC_CYC(vxm_t_addq(EA_D16, 2));  // SUBQ.W #1,24(A5), the result not looked at
-    WW(CPU.a[5] + PartRecord::hit_points, vxm_flags_sub(1, RW(CPU.a[5] + PartRecord::hit_points), 2, 1));
+    subq_w_m(CPU.a[5] + PartRecord::hit_points, 1);
     RC_BRA_FWD(0x0059C8, 0x0059D4);
     RC_LABEL(0x0059CC);
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
@@ -566,8 +555,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x0059E8);
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));  // MOVE.L A1,-(A7): A1 walks the shots
     CPU.a[7] -= 4;
-    WL(CPU.a[7], CPU.a[1]);
-    nz_l(CPU.a[1]);
+    move_l_m(CPU.a[7], CPU.a[1]);
 
     // The 80 small parts. The step to the next part stands in front of the tests, so
     // every skip is a backward branch. The part counter shares D7 with the shot
@@ -653,8 +641,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
         RC_CYC(vxm_t_addi(EA_IND, 1)); ori_b_m(s, 0x10);
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
         const uint32_t tag = RB(p + PartRecord::tag);
-        WB(s + ShotRecord::tag, tag);
-        nz_b(tag);
+        move_b_m(s + ShotRecord::tag, tag);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(s + ShotRecord::power));
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(p + PartRecord::hit_points));
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(s + ShotRecord::power, CPU.d[1]);
@@ -678,7 +665,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005BA6, 0x005EC8);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x2800);
     RC_CYC(vxm_t_tst(EA_DN, 1));  // TST.B D0: status bit 7 holds the weapon records
-    nz_b(CPU.d[0]);
+    tst_b(CPU.d[0]);
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005BB0, 0x005E2C);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[4] + PlayerRecord::weapons_armed));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x005BB8, 0x005E2C);
@@ -687,11 +674,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[2]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005BBE, 0x005C70);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));  // BCLR #4,(A2)
-    {
-        const uint32_t v = RB(CPU.a[2]);
-        vxm_flag_btst(v, 4);
-        WB(CPU.a[2], v & ~0x10u);
-    }
+    bclr_b_m(CPU.a[2], 4);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[2] + box::x), 0x5000);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x005BCC, 0x005C70);
     biased_box_x(CPU.a[2], 0, 1);
@@ -764,23 +747,14 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005D1A, 0x005E2C);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));  // BSET #1,(A1)
-    {
-        const uint32_t v = RB(CPU.a[1]);
-        vxm_flag_btst(v, 1);
-        WB(CPU.a[1], v | 0x02);
-    }
+    bset_b_m(CPU.a[1], 1);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x005D22, 0x005E2C);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));  // BCLR #4,(A1)
-    {
-        const uint32_t v = RB(CPU.a[1]);
-        vxm_flag_btst(v, 4);
-        WB(CPU.a[1], v & ~0x10u);
-    }
+    bclr_b_m(CPU.a[1], 4);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
-    WW(CPU.a[1] + BeamRecord::reach, 0x5400);
-    nz_w(0x5400);
+    move_w_m(CPU.a[1] + BeamRecord::reach, 0x5400);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[1] + BeamRecord::reach, vxm_flags_add(CPU.d[6], RW(CPU.a[1] + BeamRecord::reach), 2, 1));
+    add_w_m(CPU.a[1] + BeamRecord::reach, CPU.d[6]);
     // MOVEM.W 2(A1),D1-D3: origin x, origin y, length. D1/D0 the low and high x (never
     // shorter than 0x400), D2/D3 the high and low y.
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 3));
@@ -809,8 +783,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005D68, 0x005D5A);
     // MOVE.L 6(A5),D4: x in the high word, y in the low word.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));
-    CPU.d[4] = RL(CPU.a[5] + box::x);
-    nz_l(CPU.d[4]);
+    move_l(4, RL(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(5, RW(CPU.a[5] + box::top));
@@ -831,13 +804,11 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7800);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005D9C, 0x005D5A);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));  // MOVE.B (A5),D4 ; ANDI.B #$21,D4 ; CMPI.B #$21,D4
-    rc_set_b(CPU.d[4], RB(CPU.a[5]));
-    nz_b(CPU.d[4]);
+    move_b(4, RB(CPU.a[5]));
     RC_CYC(vxm_t_andi(EA_DN, 1));
-    rc_set_b(CPU.d[4], CPU.d[4] & 0x21);
-    nz_b(CPU.d[4]);
+    andi_b(4, 0x21);
     RC_CYC(vxm_t_cmpi(EA_DN, 1));
-    vxm_flags_sub(0x21, CPU.d[4], 1, 0);
+    cmpi_b(CPU.d[4], 0x21);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005DA8, 0x005D5A);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005DAE, 0x005E24);
@@ -852,17 +823,15 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     // Any other part stops it, unless it lies beyond the current reach.
     RC_LABEL(0x005DC4);
     RC_CYC(vxm_t_cmp(EA_D16, 2));
-    vxm_flags_sub(RW(CPU.a[1] + BeamRecord::reach), CPU.d[5], 2, 0);
+    cmp_w(CPU.d[5], RW(CPU.a[1] + BeamRecord::reach));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005DC8, 0x005E24);
     RC_CYC(vxm_t_addi(EA_IND, 2));  // ORI.W #$1001,(A1)
     {
         const uint32_t v = RW(CPU.a[1]) | 0x1001;
-        WW(CPU.a[1], v);
-        nz_w(v);
+        move_w_m(CPU.a[1], v);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
-    WW(CPU.a[1] + BeamRecord::stop_word, 0);
-    nz_w(0);
+    move_w_m(CPU.a[1] + BeamRecord::stop_word, 0);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005DD6, 0x005DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[1]);  // a part behind the origin: the beam keeps 0x400
@@ -870,8 +839,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     add_w(5, 0x400);
     RC_LABEL(0x005DDE);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    WW(CPU.a[1] + BeamRecord::reach, CPU.d[5]);
-    nz_w(CPU.d[5]);
+    move_w_m(CPU.a[1] + BeamRecord::reach, CPU.d[5]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[5]);
     // A large part turns the beam's damage into minus an eighth of it (the owner sets it
     // again before the next pass); a negative damage reaching one counts positive.
@@ -879,20 +847,19 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 34);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005DE8, 0x005DFC);
     RC_CYC(vxm_t_tst(EA_DN, 2));
-    nz_w(CPU.d[4]);
+    tst_w(CPU.d[4]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005DEC, 0x005DFA);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_CYC(vxm_t_shift(2, 3));
-    rc_set_w(CPU.d[5], vxm_flags_shift(VXM_LSR, CPU.d[5], 3, 2));
+    lsr_w(5, 3);
     RC_CYC(vxm_t_clr(EA_DN, 2));  // NEG.W D5
-    rc_set_w(CPU.d[5], vxm_flags_neg(CPU.d[5], 2));
+    neg_w(5);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    WW(CPU.a[1] + BeamRecord::damage, CPU.d[5]);
-    nz_w(CPU.d[5]);
+    move_w_m(CPU.a[1] + BeamRecord::damage, CPU.d[5]);
     RC_BRA_FWD(0x005DF8, 0x005DFC);
     RC_LABEL(0x005DFA);
     RC_CYC(vxm_t_clr(EA_DN, 2));  // NEG.W D4
-    rc_set_w(CPU.d[4], vxm_flags_neg(CPU.d[4], 2));
+    neg_w(4);
     RC_LABEL(0x005DFC);
     reduce_damage(4, 5, 2);
     mark_weapon_hit(5, CPU.a[5]);
@@ -912,16 +879,14 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005E36, 0x005EC8);
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[4] + PlayerRecord::status + 1), 6);
+    btst_b(RB(CPU.a[4] + PlayerRecord::status + 1), 6);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x005E40, 0x005EC8);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));
-    WW(w_cancel_reach, 0x5800);
-    nz_w(0x5800);
+    move_w_m(w_cancel_reach, 0x5800);
     RC_CYC(vxm_t_clr(EA_ABSL, 4));
-    WL(w_cancel_blocker, 0);
-    nz_l(0);
+    clr_l_m(w_cancel_blocker);
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[0] + CancelRecord::status + 1), 0);
+    btst_b(RB(CPU.a[0] + CancelRecord::status + 1), 0);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x005E58, 0x005ECA);
 
     // Screen-wide: every hittable part on screen loses 80 points a pass (1 when
@@ -994,7 +959,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));
-    vxm_flags_sub(RW(w_cancel_reach), CPU.d[4], 2, 0);
+    cmp_w(CPU.d[4], RW(w_cancel_reach));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005F6E, 0x005F8A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(CPU.a[4] + box::x));
     RC_CYC(vxm_t_addi(EA_DN, 2));
@@ -1004,11 +969,9 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[5]);
     RC_LABEL(0x005F7E);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));
-    WW(w_cancel_reach, CPU.d[4]);
-    nz_w(CPU.d[4]);
+    move_w_m(w_cancel_reach, CPU.d[4]);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    WL(w_cancel_blocker, CPU.a[5]);
-    nz_l(CPU.a[5]);
+    move_l_m(w_cancel_blocker, CPU.a[5]);
     RC_LABEL(0x005F8A);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + CancelRecord::size);
     RC_DBRA(7, 0x005F8E, 0x005F1E);
@@ -1024,7 +987,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     CPU.a[5] = RL(w_cancel_blocker);
     mark_weapon_hit(0, CPU.a[5]);
     RC_CYC(vxm_t_addi(EA_D16, 2));  // SUBI.W #$208,24(A5)
-    WW(CPU.a[5] + PartRecord::hit_points, vxm_flags_sub(0x208, RW(CPU.a[5] + PartRecord::hit_points), 2, 1));
+    subi_w_m(CPU.a[5] + PartRecord::hit_points, 0x208);
 
     // Small parts short of the reach lose 0x1E0 for every segment they touch.
     RC_LABEL(0x005FBC);
@@ -1039,8 +1002,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005FD2, 0x00608E);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[5]));
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[0], CPU.d[0] & 0x2100);
-    nz_w(CPU.d[0]);
+    andi_w(0, 0x2100);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x2100);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x005FE0, 0x00608E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
@@ -1049,7 +1011,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005FF6, 0x006002);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));
-    vxm_flags_sub(RW(w_cancel_reach), CPU.d[0], 2, 0);
+    cmp_w(CPU.d[0], RW(w_cancel_reach));
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x005FFE, 0x00608E);
     RC_LABEL(0x006002);
     biased_box_x(CPU.a[5], 0, 1);
@@ -1061,14 +1023,10 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     if (segment_skipped(true)) goto L_0x006084;
     if (x_miss(CPU.a[6], 4, 5, 0, 1) || y_miss(CPU.a[6], 4, 5, 2, 3)) goto L_0x006084;
     RC_CYC(vxm_t_bset_mem(EA_IND, true));  // BSET #4,(A6)
-    {
-        const uint32_t v = RB(CPU.a[6]);
-        vxm_flag_btst(v, 4);
-        WB(CPU.a[6], v | 0x10);
-    }
+    bset_b_m(CPU.a[6], 4);
     mark_weapon_hit(4, CPU.a[5]);
     RC_CYC(vxm_t_addi(EA_D16, 2));  // SUBI.W #$1E0,24(A5)
-    WW(CPU.a[5] + PartRecord::hit_points, vxm_flags_sub(0x1E0, RW(CPU.a[5] + PartRecord::hit_points), 2, 1));
+    subi_w_m(CPU.a[5] + PartRecord::hit_points, 0x1E0);
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x006080, 0x00608C);
     RC_LABEL(0x006084);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + CancelRecord::size);
@@ -1093,7 +1051,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060BA, 0x0060C4);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));
-    vxm_flags_sub(RW(w_cancel_reach), CPU.d[0], 2, 0);
+    cmp_w(CPU.d[0], RW(w_cancel_reach));
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0060C2, 0x006122);
     RC_LABEL(0x0060C4);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
@@ -1106,11 +1064,9 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     if (segment_skipped(false)) goto L_0x006118;
     if (x_miss(CPU.a[6], 4, 5, 0, 0) || y_miss(CPU.a[6], 4, 5, 1, 1)) goto L_0x006118;
     RC_CYC(vxm_t_clr(EA_IND, 2));
-    WW(CPU.a[5] + BulletRecord::status, 0);
-    nz_w(0);
+    clr_w_m(CPU.a[5] + BulletRecord::status);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
-    WW(CPU.a[5] + box::x, 0xFFFF);
-    nz_w(0xFFFF);
+    move_w_m(CPU.a[5] + box::x, 0xFFFF);
     RC_BRA_FWD(0x006116, 0x006120);
     RC_LABEL(0x006118);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + CancelRecord::size);

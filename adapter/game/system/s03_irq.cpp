@@ -36,19 +36,19 @@ constexpr uint32_t LAYER_CTRL[6] = {0x900000, 0x900002, 0xA00000, 0xA00002, 0xB0
 // The whole pixels of the fraction in D0 move the position forward.
 inline void scroll_forward_tail() {
     RC_CYC(vxm_t_andi(EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[0]) & 0x3F; WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]) & 0x3F; move_w_m(rc_postinc(0, 2), v); }
     RC_CYC(vxm_t_shift(2, 6));
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 2));
+    lsr_w(0, 6);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
-    WW(CPU.a[1], vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1));
+    add_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[1]) & 0x1FF; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]) & 0x1FF; move_w_m(rc_postinc(1, 2), v); }
 }
 
 // MOVE.W (A0),D0 and the forward tail: an axis of layer 0 or 2, which only moves forward.
 inline void scroll_axis_forward() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t f = RW(CPU.a[0]); rc_set_w(CPU.d[0], f); nz_w(f); }
+    { const uint32_t f = RW(CPU.a[0]); move_w(0, f); }
     scroll_forward_tail();
 }
 
@@ -58,27 +58,27 @@ inline void scroll_axis_forward() {
 //   forward: the forward tail ; next:
 inline void scroll_axis_both_ways() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t f = RW(CPU.a[0]); rc_set_w(CPU.d[0], f); nz_w(f); }
+    { const uint32_t f = RW(CPU.a[0]); move_w(0, f); }
     if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {
         scroll_forward_tail();
         return;
     }
     RC_CYC(vxm_t_clr(EA_DN, 2));
-    rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
+    neg_w(0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[1]);
+    move_w(1, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
+    andi_w(1, 0x3F);
     RC_CYC(vxm_t_clr(EA_DN, 2));
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    WW(CPU.a[0], CPU.d[1]); CPU.a[0] += 2; nz_w(CPU.d[1]);
+    move_w_m(rc_postinc(0, 2), CPU.d[1]);
     RC_CYC(vxm_t_shift(2, 6));
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 2));
+    lsr_w(0, 6);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
-    WW(CPU.a[1], vxm_flags_sub(CPU.d[0], RW(CPU.a[1]), 2, 1));
+    sub_w_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[1]) & 0x1FF; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]) & 0x1FF; move_w_m(rc_postinc(1, 2), v); }
     RC_BRA_FOLDED();
 }
 
@@ -149,19 +149,19 @@ inline void palette_groups(bool at_write_back) {
 
     RC_LABEL(0x0007D6);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // MOVE.L (A1)+,D0
-    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    move_l(0, RL(rc_postinc(1, 4)));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0007D8, 0x000808);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], 31); nz_w(31);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 31);
 
     RC_LABEL(0x0007DE);
     clean_blocks_in_one_step();
     RC_CYC(vxm_t_shift(4, 1));                                     // LSL.L #1,D0
-    CPU.d[0] = vxm_flags_shift(VXM_LSL, CPU.d[0], 1, 4);
+    lsl_l(0, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0007E0, 0x000800);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[6]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 5)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 5, 2));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[6]);
+    RC_CYC(vxm_t_shift(2, 5)); lsl_w(1, 5);
     RC_CYC(vxm_t_lea(EA_D8X)); lea(3, CPU.a[2] + rc_sx_w(CPU.d[1]));  // LEA 0(A2,D1.W),A3
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 4, 2));
+    RC_CYC(vxm_t_shift(2, 4)); lsl_w(1, 4);
     RC_CYC(vxm_t_lea(EA_D8X)); lea(4, CPU.a[0] + rc_sx_w(CPU.d[1]));  // LEA 0(A0,D1.W),A4
     block_to_palette();
     RC_LABEL(0x000800);
@@ -170,7 +170,7 @@ inline void palette_groups(bool at_write_back) {
     RC_ENTERS(0x000804);  // running on into the write-back enters the second entry
     RC_LABEL(0x000804);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                          // MOVE.L D0,-4(A1)
-    WL(CPU.a[1] - 4, CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(CPU.a[1] - 4, CPU.d[0]);
     RC_LABEL(0x000808);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x4000);
     RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[2] + 0x400);
@@ -180,10 +180,10 @@ inline void palette_groups(bool at_write_back) {
 // n + 1 palette banks from the ROM when w_palette_rom_load holds n; the destination
 // moves on by 516 bytes a bank, the source by 512.
 inline void palette_rom_banks() {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_palette_rom_load));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_palette_rom_load));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00081A, 0x000932);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[7], RW(w_palette_rom_load)); nz_w(CPU.d[7]);
+    move_w(7, RW(w_palette_rom_load));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_ROM_BANKS);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, PALETTE_ROM_DEST);
     RC_LABEL(0x000830);
@@ -191,29 +191,28 @@ inline void palette_rom_banks() {
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 32);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 36);
     RC_DBRA(7, 0x000928, 0x000830);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_palette_rom_load, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_palette_rom_load);
     RC_LABEL(0x000932);
 }
 
 // Every fourth frame while no fade runs, colours 9-15 of bank 70 rotate one place up.
 inline void colour_cycle() {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fade));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fade));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000938, 0x000964);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(w_frame_count)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
+    move_w(0, RW(w_frame_count));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000944, 0x000964);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_CYCLE_TOP);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); move_w(0, v); }
     for (uint32_t below = 0; below <= 8; below += 4) {            // MOVE.L -4-b(A0),-2-b(A0)
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
         const uint32_t v = RL(CPU.a[0] - 4 - below);
-        WL(CPU.a[0] - 2 - below, v);
-        nz_l(v);
+        move_l_m(CPU.a[0] - 2 - below, v);
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    WW(CPU.a[0] - 12, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[0] - 12, CPU.d[0]);
     RC_LABEL(0x000964);
 }
 
@@ -223,68 +222,68 @@ inline void inputs_and_switches() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_options_a_copy, RW(w_options_a));
 
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // the levels of the last flip
-    rc_set_b(CPU.d[2], RB(w_sys_switches)); nz_b(CPU.d[2]);
+    move_b(2, RB(w_sys_switches));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(INPUT_PORT0)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], ~CPU.d[0]); nz_w(CPU.d[0]);   // NOT.W D0
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_input0, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 1, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x0700); nz_w(CPU.d[0]);
+    move_w(0, RW(INPUT_PORT0));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); not_w(0);   // NOT.W D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_input0, CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 1)); lsl_w(0, 1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x0700);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[1], RW(INPUT_PORT1)); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[1], ~CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_input1, CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 4, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3800); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | CPU.d[1]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_sys_switches, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w(1, RW(INPUT_PORT1));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); not_w(1);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_input1, CPU.d[1]);
+    RC_CYC(vxm_t_shift(2, 4)); lsl_w(1, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3800);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_sys_switches, CPU.d[0]);
     // Events: ((old XOR 0x20) OR 0xCD) AND (new XOR 0x12): released coins, bit 5 newly
     // on, the start and test levels as they are.
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 8, 2));
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] ^ 0x12); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] ^ 0x20); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] | 0xCD); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[2] & CPU.d[0]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_sys_switches + 1, CPU.d[2]); nz_b(CPU.d[2]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(0, 8);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); eor_b(0, 0x12);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); eor_b(2, 0x20);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); or_b(2, 0xCD);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); and_b(2, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_sys_switches + 1, CPU.d[2]);
 
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_options_b_copy, RW(w_options_b));
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BCLR #2: the test level
-    { const uint32_t v = RB(w_sys_switches); vxm_flag_btst(v, 2); WB(w_sys_switches, v & ~0x04u); }
+    bclr_b_m(w_sys_switches, 2);
 
     // Test switch: released (active low) resets the count, held counts it up to 120.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(INPUT_PORT0), 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(INPUT_PORT0), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0009D4, 0x0009EA);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(INPUT_PORT0)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 11);
+    move_w(0, RW(INPUT_PORT0));
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 11);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0009E0, 0x0009EA);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_test_hold, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_test_hold);
     RC_BRA_FWD(0x0009E8, 0x0009FA);
     RC_LABEL(0x0009EA);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(120, RW(w_test_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_test_hold), 120);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0009F2, 0x0009FA);
     RC_CYC(vxm_t_addq(EA_ABSL, 2));
-    WW(w_test_hold, vxm_flags_add(1, RW(w_test_hold), 2, 1));
+    addq_w_m(w_test_hold, 1);
     RC_LABEL(0x0009FA);
 }
 
 // In flow state 5, a band of 14 table colours that moves one place each vertical blank
 // through 19 positions, after a black colour 33 of bank 68.
 inline void demo_band() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(5, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 5);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A1A, 0x000A54);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(w_demo_band)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[1]);
+    move_w(0, RW(w_demo_band));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 1);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(19, CPU.d[1], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 19);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A2A, 0x000A2E);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x000A2E);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_demo_band, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_demo_band, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, PALETTE_BAND);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(1, 2));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DEMO_BAND_TABLE);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
     for (int i = 0; i < 7; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4))); }
@@ -294,17 +293,17 @@ inline void demo_band() {
 // The second acknowledge and the word cleared at the end of every vertical blank.
 inline void acknowledge() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(IRQ_STATUS2)); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(VIDEO_ACK, 0x01F0); nz_w(0x01F0);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_vblank_end, 0); nz_w(0);
+    move_w(0, RW(IRQ_STATUS2));
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(VIDEO_ACK, 0x01F0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_vblank_end);
 }
 
 // After the registers are back: the vertical-blank count and the random index's low byte.
 inline void vblank_counts() {
     RC_CYC(vxm_t_addq(EA_ABSL, 2));
-    WW(w_vblank_count, vxm_flags_add(1, RW(w_vblank_count), 2, 1));
+    addq_w_m(w_vblank_count, 1);
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
+    addq_b_m(w_random_index + 1, 1);
 }
 
 constexpr uint32_t SAVED_REGS = 0x7FFF;  // D0-D7/A0-A6
@@ -314,28 +313,28 @@ constexpr uint32_t SAVED_REGS = 0x7FFF;  // D0-D7/A0-A6
 RC_ROUTINE(0x000622, rc_level1_irq) {
     RC_MOVEM_PUSH_L(SAVED_REGS);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(IRQ_STATUS2)); nz_w(CPU.d[0]);
+    move_w(0, RW(IRQ_STATUS2));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(IRQ_STATUS0)); nz_w(CPU.d[0]);
+    move_w(0, RW(IRQ_STATUS0));
     // Which source: with the acknowledge above both request lines read 1, and bit 2
     // tells the vertical blank (before the status mark) from the sound chip.
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x000636, 0x00066E);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00063E, 0x000668);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x000646, 0x00066E);
 
     // The sound chip: free the slot of each effect voice (1-7) that reached its end.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(SOUND_DATA)); nz_w(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 1; nz_l(1);
+    move_w(0, RW(SOUND_DATA));
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_voice_slots);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 6; nz_l(6);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 6);
     RC_LABEL(0x00065A);
-    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[0], CPU.d[6] & 31);
+    RC_CYC(vxm_t_btst_dn(false)); btst_l(CPU.d[0], CPU.d[6] & 31);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00065C, 0x000660);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
     RC_LABEL(0x000660);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(6, 1);
@@ -346,30 +345,30 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
 
     // The vertical blank.
     RC_LABEL(0x00066E);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_vblank_flag, 0xFF); nz_b(0xFF);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(VIDEO_WATCHDOG, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_vblank_flag, 0xFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(VIDEO_WATCHDOG, CPU.d[0]);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BCLR #0: the frame-ready mark
-    { const uint32_t v = RB(w_frame_ready + 1); vxm_flag_btst(v, 0); WB(w_frame_ready + 1, v & ~1u); }
+    bclr_b_m(w_frame_ready + 1, 0);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x000684, 0x000A12);
 
     // The sprite bank flip: the board shows the list just finished, the game builds the
     // next one in the other bank.
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BCLR #0
-    { const uint32_t v = RB(w_sprite_bank); vxm_flag_btst(v, 0); WB(w_sprite_bank, v & ~1u); }
+    bclr_b_m(w_sprite_bank, 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x000690, 0x0006AE);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_base, 0x404000); nz_l(0x404000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_limit, 0x407140); nz_l(0x407140);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(VIDEO_SPRITE_BANK, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_sprite_base, 0x404000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_sprite_limit, 0x407140);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(VIDEO_SPRITE_BANK);
     RC_BRA_FWD(0x0006AC, 0x0006D2);
     RC_LABEL(0x0006AE);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // BSET #0
-    { const uint32_t v = RB(w_sprite_bank); vxm_flag_btst(v, 0); WB(w_sprite_bank, v | 1u); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_base, 0x400000); nz_l(0x400000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_limit, 0x403140); nz_l(0x403140);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(VIDEO_SPRITE_BANK, 1); nz_w(1);
+    bset_b_m(w_sprite_bank, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_sprite_base, 0x400000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_sprite_limit, 0x403140);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(VIDEO_SPRITE_BANK, 1);
     RC_LABEL(0x0006D2);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 4));
-    { const uint32_t v = RL(w_sprite_base); WL(w_sprite_ptr, v); nz_l(v); }
+    { const uint32_t v = RL(w_sprite_base); move_l_m(w_sprite_ptr, v); }
 
     // Scrolls: the fractions move the positions, then the control words get the
     // positions of the previous flip plus the table's offsets.
@@ -385,10 +384,10 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_scroll_sent);
     for (uint32_t control : LAYER_CTRL) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-        { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+        { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w(0, v); }
         RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; add_w(0, v); }
-        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(control, CPU.d[0]); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(control, CPU.d[0]);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_sent);             // A0 is at w_scroll now
     for (int i = 0; i < 3; ++i) { RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), RL(rc_postinc(0, 4))); }
@@ -396,16 +395,16 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PALETTE_RAM);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_dirty);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_palette_buf);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 3); nz_w(3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 3);
     palette_groups(false);
     palette_rom_banks();
     colour_cycle();
     inputs_and_switches();
 
     // The coin service, unless the service mode runs or the coin-jam screen is drawn.
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_service_mode));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_service_mode));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A00, 0x000A12);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 5);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 5);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A0A, 0x000A12);
     RC_JSR_L(0x000A12, rc_coin_service);
 
@@ -425,9 +424,9 @@ RC_ROUTINE(0x000804, rc_000804) {
     palette_rom_banks();
     colour_cycle();
     inputs_and_switches();
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_service_mode));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_service_mode));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A00, 0x000A12);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 5);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 5);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000A0A, 0x000A12);
     RC_JSR_L(0x000A12, rc_coin_service);
 

@@ -83,9 +83,9 @@ RC_ROUTINE(0x0052EA, rc_reset) {
 
     // Power-on delay: 400 outer turns of 100 inner turns; the loop bodies spend 12 and
     // 8 cycles without any effect.
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, 0x018F); nz_w(0x018F);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x018F);
     RC_LABEL(0x0052F8);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0063); nz_w(0x0063);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0063);
     RC_LABEL(0x0052FC);
     RC_CYC(3 * VXM_T_NOP);
     RC_DBRA(1, 0x005302, 0x0052FC);
@@ -101,27 +101,27 @@ RC_ROUTINE(0x0052EA, rc_reset) {
 
     // Work-RAM clear, the stack included: 58 cycles a turn.
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = VXM_WORK_RAM_FIRST;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, WORK_RAM_LONGS - 1); nz_w(d0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, WORK_RAM_LONGS - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_LABEL(0x005358);
     watchdog_and_input();
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(a0, CPU.d[1]); a0 += 4; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_DBRA_LAST_AS_TAKEN(0, 0x005368, 0x005358);
 
     // Work-RAM check: 68 cycles a turn; the first long that does not read back as 0
     // ends it, its address kept in w_ram_error_addr.
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = VXM_WORK_RAM_FIRST;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, WORK_RAM_LONGS - 1); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, WORK_RAM_LONGS - 1);
     RC_BRA_FWD(0x005376, 0x005386);
     RC_LABEL(0x005378);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_ram_error_addr, a0); nz_l(a0);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_ram_error_addr, a0);
     RC_CYC(vxm_t_addq(EA_ABSL, 4));                                // the pointer had moved on
-    WL(w_ram_error_addr, vxm_flags_sub(4, RL(w_ram_error_addr), 4, 1));
+    subq_l_m(w_ram_error_addr, 4);
     RC_BRA_FWD(0x005384, 0x00539C);
     RC_LABEL(0x005386);
     watchdog_and_input();
     RC_CYC(vxm_t_cmp(EA_POSTINC, 4));                              // CMP.L (A0)+,D1 with D1 = 0
-    { const uint32_t v = RL(a0); a0 += 4; vxm_flags_sub(v, CPU.d[1], 4, 0); }
+    { const uint32_t v = RL(a0); a0 += 4; cmp_l(CPU.d[1], v); }
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005396, 0x005378);
     RC_DBRA_LAST_AS_TAKEN(0, 0x005398, 0x005386);
 
@@ -131,7 +131,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_JSR_W(0x0053A8, rc_settings_load);
     RC_JSR_W(0x0053AC, rc_layer_ctrl_init);
     RC_JSR_W(0x0053B0, rc_video_regs_init);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_sprite_base, 0x404000); nz_l(0x404000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_sprite_base, 0x404000);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, 0x404000);
 
     // Program checksum: D1.w sums the even-addressed and D2.w the odd-addressed bytes of
@@ -139,7 +139,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // flag, so the moves and additions before it leave none worth computing.
     RC_CYC(vxm_t_move(EA_IMM, EA_AN, 2)); a0 = 0;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l_nf(0, 0x0007FFFF);
-    RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; CPU.d[2] = 0; nz_l(0);
+    RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; move_l(2, 0);
     RC_LABEL(0x0053D2);
     checksum_in_one_step();
     {
@@ -159,34 +159,34 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_BCC_BACK_LAST_AS_TAKEN(!CPU.flag_c, 0x0053E0, 0x0053D2);     // the last turn costs 50 too
 
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(ProgramSumEven); rc_set_w(d0, v); nz_w(v); }
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, CPU.d[1], 2, 0);
+    { const uint32_t v = RW(ProgramSumEven); move_w(0, v); }
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], d0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0053EA, 0x0053F6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(ProgramSumOdd); rc_set_w(d0, v); nz_w(v); }
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, CPU.d[2], 2, 0);
+    { const uint32_t v = RW(ProgramSumOdd); move_w(0, v); }
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[2], d0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0053F4, 0x0053FE);
     RC_LABEL(0x0053F6);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_checksum_error, 1);
     RC_LABEL(0x0053FE);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_checksum_error));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_checksum_error));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005404, 0x005412);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, MSG_CHECKSUM_ERROR); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, MSG_CHECKSUM_ERROR);
     RC_JSR_L(0x005410, rc_print_message);
     RC_BRA_FWD(0x005410, 0x005430);
 
     // A RAM fault is shown only when the checksum passed.
     RC_LABEL(0x005412);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[2] = RL(w_ram_error_addr); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(2, RL(w_ram_error_addr));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005418, 0x00544A);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, MSG_RAM_ERROR); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, MSG_RAM_ERROR);
     RC_JSR_L(0x005424, rc_print_message);
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = RAM_ERROR_DIGITS;
     RC_JSR_L(0x005430, rc_print_bcd8);
 
     // The error wait: the message stays for 113 frames, then the power-on again.
     RC_LABEL(0x005430);
-    RC_CYC(VXM_T_MOVEQ); d0 = 112; nz_l(112);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 112);
     RC_LABEL(0x005432);
     RC_MOVEM_PUSH_L(0x0003);                                       // D0-D1
     RC_JSR_L(0x00543C, rc_frame_sync);
@@ -199,10 +199,10 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2700);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_eeprom_ctrl, 0xCF00);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
-    { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(IRQ_WORD2); rc_set_w(d0, v); nz_w(v); }
+    { const uint32_t v = RW(w_eeprom_ctrl); move_w_m(EEPROM_PORT, v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(IRQ_WORD2); move_w(0, v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(IRQ_WORD2, 0x01F0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(IRQ_WORD3); rc_set_w(d0, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(IRQ_WORD3); move_w(0, v); }
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(IRQ_WORD3, 0x0000);
     for (const auto& r : kSoundSetup) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(SOUND_REGISTER, r[0]);
@@ -219,29 +219,29 @@ RC_ROUTINE(0x0052EA, rc_reset) {
 
     // The boot screen, typed: messages 0, 1, 2-13 (the printer keeps D0), 0x18 and
     // 0x19, then 14.
-    RC_CYC(VXM_T_MOVEQ); d0 = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_JSR_L(0x0054E8, rc_print_message_typed);
-    RC_CYC(VXM_T_MOVEQ); d0 = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_JSR_L(0x0054F0, rc_print_message_typed);
-    RC_CYC(VXM_T_MOVEQ); d0 = 2; nz_l(2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 11; nz_l(11);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 11);
     RC_LABEL(0x0054F4);
     RC_JSR_L(0x0054FA, rc_print_message_typed);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(1, d0, 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     RC_DBRA(4, 0x0054FC, 0x0054F4);
     RC_JSR_L(0x005506, rc_print_messages_18_19);
-    RC_CYC(VXM_T_MOVEQ); d0 = 14; nz_l(14);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 14);
     RC_JSR_L(0x00550E, rc_print_message_typed);
 
     // The boot wait: at most 361 frames, over at the end of the first frame that finds a
     // direction, a button or a low switch bit of either player on.
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 360); nz_w(360);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 360);
     RC_LABEL(0x005512);
     RC_JSR_L(0x005518, rc_frame_sync);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_sys_switches); move_w_nf(0, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = RW(w_input0); or_w_nf(0, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = RW(w_input1); or_w_nf(0, v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x007F); nz_w(d0);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x007F);
     RC_DBCC(vxm_cond(CC_NE), 7, 0x00552E, 0x005512);
     RC_JSR_L(0x005538, rc_fade_to_black_wait);
     RC_JMP_BACK(0x005538, 0x000A80);
@@ -255,7 +255,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     // Top of a pass. The test switch held for 120 serviced vertical blanks leaves for the
     // service mode, which clears the count, marks itself and ends in a new power-on.
     RC_LABEL(0x000A92);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(120, RW(w_test_hold), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_test_hold), 120);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x000A9A, 0x000AA2);
     RC_JMP_TAIL(rc_service_mode);
     RC_LABEL(0x000AA2);
@@ -263,7 +263,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
 
     // The task slots from w_task_index, read back after every slot, up to 61: a slot
     // runs when its status has bit 15 set and bit 14 clear, through its task-table entry.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); rc_set_w(d0, v); nz_w(v); }
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_task_index); move_w(0, v); }
 
     // One slot's turn. The two branches read the status word itself.
     RC_LABEL(0x000AAE);
@@ -286,18 +286,18 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_BCC_BACK(vxm_cond(CC_NE), 0x000ADC, 0x000AAE);
 
     RC_JSR_L(0x000AE4, rc_status_sprites_draw);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_task_index, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_task_index);
     RC_JSR_L(0x000AF0, rc_game_state_update);
     RC_JSR_L(0x000AF6, rc_frame_sync);
     RC_JSR_L(0x000AFC, rc_fade_step);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_pass_flag);
     RC_JSR_L(0x000B7C, rc_input_update_both);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); { const uint32_t v = RW(w_mode_bits); move_w_nf(0, v); }
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, 0x0030);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_level, d0); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_fx_level, d0);
 
     // The hit pass: player 1 on even frame counts, player 2 on odd ones.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x000B94, 0x000BC2);
     RC_CYC(vxm_t_lea(EA_ABSL)); a0 = w_p1_shot_list;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_beam1;
@@ -316,6 +316,6 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_player_bit, 0x0800);
     RC_JSR_W(0x000BEC, rc_player_hit_pass);
     RC_LABEL(0x000BEC);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_frame_count, vxm_flags_add(1, RW(w_frame_count), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_frame_count, 1);
     RC_BRA_BACK(0x000BF2, 0x000A92);
 }

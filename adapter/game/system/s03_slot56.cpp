@@ -33,21 +33,17 @@ constexpr uint32_t kTallyLong22 = 22;    // long
 // MOVE.W D0,(xxx).L / MOVE.L D0,(xxx).L with D0 = 0.
 inline void clear_w_d0(uint32_t address) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));
-    WW(address, CPU.d[0]);
-    nz_w(CPU.d[0]);
+    move_w_m(address, CPU.d[0]);
 }
 inline void clear_l_d0(uint32_t address) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4));
-    WL(address, CPU.d[0]);
-    nz_l(CPU.d[0]);
+    move_l_m(address, CPU.d[0]);
 }
 
 // BCLR #6,(xxx).L
 inline void bclr6_absl(uint32_t address) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(address);
-    vxm_flag_btst(v, 6);
-    WB(address, v & ~0x40u);
+    bclr_b_m(address, 6);
 }
 
 
@@ -57,17 +53,16 @@ inline void bclr6_absl(uint32_t address) {
 inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t step,
                       uint32_t past_last, uint32_t first) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,div(A5)
-    WB(CPU.a[5] + divider, vxm_flags_sub(1, RB(CPU.a[5] + divider), 1, 1));
+    subq_b_m(CPU.a[5] + divider, 1);
     if (RC_BCC_FOLDED(!vxm_cond(CC_CS))) {                          // BCC.S next
         return;
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                          // MOVE.B #reload,div(A5)
-    WB(CPU.a[5] + divider, reload);
-    nz_b(reload);
+    move_b_m(CPU.a[5] + divider, reload);
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                 // ADDQ.W #step,(code).L
-    WW(code, vxm_flags_add(step, RW(code), 2, 1));
+    addq_w_m(code, step);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2));                                 // CMPI.W #past_last,(code).L
-    vxm_flags_sub(past_last, RW(code), 2, 0);
+    cmpi_w(RW(code), past_last);
     if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) {                          // BNE.S next
         return;
     }
@@ -79,31 +74,29 @@ inline void anim_step(uint32_t divider, uint32_t reload, uint32_t code, uint32_t
 void vxm_task_body_player_objects(RC_TAIL_SCOPE, uint32_t entry) {
     // Held by the game flow: nothing runs, not even the counters.
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_btst_mem(EA_ABSL, true));  // BTST #2,(w_flow_flags).L
-    vxm_flag_btst(RB(w_flow_flags), 2);
+    btst_b(RB(w_flow_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FB8A, 0x03FB8E);
     RC_RTS();
 
     RC_LABEL(0x03FB8E);
     RC_CYC(vxm_t_tst(EA_D16, 1));                                   // TST.B 2(A5)
-    nz_b(RB(CPU.a[5] + kSetupFlags));
+    tst_b(RB(CPU.a[5] + kSetupFlags));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x03FB92, 0x03FBD4);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                          // MOVE.B #$80,2(A5)
-    WB(CPU.a[5] + kSetupFlags, 0x80);
-    nz_b(0x80);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x00011919; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[1] = 0x0001112B; nz_l(CPU.d[1]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);
+    move_b_m(CPU.a[5] + kSetupFlags, 0x80);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00011919);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x0001112B);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[5] + kPlayerBlocks; // LEA 4(A5),A0
     // Per player: long, long, skip a word, word (the skipped word is the runner's own).
     for (int player = 0; player < 2; ++player) {
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; nz_l(CPU.d[1]);
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
         RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 2;                // ADDQ.W #2,A0
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], CPU.d[2]); CPU.a[0] += 2; nz_w(CPU.d[2]);
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[2]);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                          // MOVE.L #$30001,46(A5)
-    WL(CPU.a[5] + kDividers, 0x00030001);
-    nz_l(0x00030001);
+    move_l_m(CPU.a[5] + kDividers, 0x00030001);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_anim_code_a, 0x040D);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_anim_code_b, 0x042D);
 
@@ -115,15 +108,15 @@ void vxm_task_body_player_objects(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03FBE6, 0x03FC68);
     RC_CYC(vxm_t_tst(EA_D16, 2));                                   // TST.W 44(A5)
-    nz_w(RW(CPU.a[5] + kAfterTime));
+    tst_w(RW(CPU.a[5] + kAfterTime));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03FBEC, 0x03FC68);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,44(A5)
-    WW(CPU.a[5] + kAfterTime, vxm_flags_sub(1, RW(CPU.a[5] + kAfterTime), 2, 1));
+    subq_w_m(CPU.a[5] + kAfterTime, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03FBF2, 0x03FC68);
 
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_player1 + kPlayerByte62, CPU.d[0]); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_player2 + kPlayerByte62, CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_player1 + kPlayerByte62, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_player2 + kPlayerByte62, CPU.d[0]);
     clear_l_d0(w_pool_hide1);                                       // both pool words at once
     bclr6_absl(w_player1 + PlayerRecord::status + 1);
     bclr6_absl(w_player2 + PlayerRecord::status + 1);

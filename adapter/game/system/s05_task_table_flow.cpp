@@ -11,10 +11,10 @@ void vxm_task_body_game_flow(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_lea(EA_ABSL));      // LEA (w_flow_state).L,A1
     CPU.a[1] = w_flow_state;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                           // MOVE.W (A1),D0
-    { const uint32_t v = RW(CPU.a[1]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); move_w(0, v); }
     // LSL.W #2,D0: four bytes a branch; bits 14 and 15 of the state are lost.
     RC_CYC(vxm_t_shift(2, 2));
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    lsl_w(0, 2);
     // JMP 2(PC,D0.W) at 0x003C40, into the table behind it. Only states 0-14 are ever
     // stored; any other value goes wherever the 68000 would go, which stops the run
     // unless it is a routine's entry.

@@ -19,18 +19,18 @@ inline void save_d0_a0() {
 // MOVEA.L (A7)+,A0 ; MOVE.L (A7)+,D0
 inline void restore_d0_a0() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(7, 4)));
 }
 
 // LEA start,A0 ; MOVE.W #words-1,D0
 inline void clear_setup(uint32_t start, uint32_t count_m1) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = start;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], count_m1); nz_w(count_m1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, count_m1);
 }
 
 // CLR.W (A0)+
 inline void clear_word() {
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));
 }
 
 // Words of the play area, and of its two parts that the split reset clears.
@@ -53,9 +53,9 @@ RC_ROUTINE(0x058238, rc_game_area_clear) {
     clear_word();
     RC_DBRA(0, 0x058248, 0x058246);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], BULLET_COUNT - 1); nz_w(BULLET_COUNT - 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, BULLET_COUNT - 1);
     RC_LABEL(0x058256);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + 6, 0xFFFF); nz_w(0xFFFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + 6, 0xFFFF);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += BULLET_SIZE;
     RC_DBRA(0, 0x058260, 0x058256);
     restore_d0_a0();

@@ -25,29 +25,29 @@ inline void digit_pass(uint32_t tile_base) {
     uint32_t& d4 = CPU.d[4];
     uint32_t& d5 = CPU.d[5];
     uint32_t& d6 = CPU.d[6];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d0, CPU.d[2]); nz_w(d0);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x000F); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x000F);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1));
-    { const uint32_t g = RB(CPU.a[1] + rc_sx_w(d0)); rc_set_b(d0, g); nz_b(g); }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d0, d0, 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(tile_base, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(1, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d6 = CPU.a[0]; nz_l(d6);
+    { const uint32_t g = RB(CPU.a[1] + rc_sx_w(d0)); move_b(0, g); }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, d0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, tile_base);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(6, CPU.a[0]);
     // The lower half: the row's base plus the column part one cell lower.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d4 = d6; nz_l(d4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x3F00); nz_w(d4);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d5 = d6; nz_l(d5);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d5, vxm_flags_sub(4, d5, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d5, d5 & 0x00FC); nz_w(d5);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d5, d4, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(4, d6);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0x3F00);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(5, d6);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(5, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(5, 0x00FC);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, d5);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], d0);
     // The next digit one row back, row 0 wrapping to row 63 inside the 16 KB map.
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d6, vxm_flags_sub(0x0100, d6, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0x3FFF); nz_w(d6);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(6, 0x0100);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x3FFF);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d6;
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[2] = vxm_flags_shift(VXM_LSR, CPU.d[2], 4, 4);
+    RC_CYC(vxm_t_shift(4, 4)); lsr_l(2, 4);
 }
 
 }  // namespace
@@ -57,31 +57,31 @@ inline void digit_pass(uint32_t tile_base) {
 // The three bytes are joined through the 4 bytes below A7 (A7 itself does not move; no
 // check point lies between the stores and the read).
 RC_ROUTINE(0x057A6E, rc_bin_to_bcd) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 15; nz_l(15);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 15);
     RC_LABEL(0x057A76);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[1], vxm_flags_abcd(CPU.d[1], CPU.d[1]));
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[2], vxm_flags_abcd(CPU.d[2], CPU.d[2]));
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[3], vxm_flags_abcd(CPU.d[3], CPU.d[3]));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
+    RC_CYC(VXM_T_ABCD_REG); abcd(1, 1);
+    RC_CYC(VXM_T_ABCD_REG); abcd(2, 2);
+    RC_CYC(VXM_T_ABCD_REG); abcd(3, 3);
     RC_DBRA(4, 0x057A7E, 0x057A76);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[7];
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 1)); CPU.a[0] -= 1; WB(CPU.a[0], CPU.d[1]); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 1)); CPU.a[0] -= 1; WB(CPU.a[0], CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 1)); CPU.a[0] -= 1; WB(CPU.a[0], CPU.d[3]); nz_b(CPU.d[3]);
-    RC_CYC(vxm_t_clr(EA_PREDEC, 1)); CPU.a[0] -= 1; WB(CPU.a[0], 0); nz_b(0);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[2] = RL(CPU.a[0]); nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 1)); CPU.a[0] -= 1; move_b_m(CPU.a[0], CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 1)); CPU.a[0] -= 1; move_b_m(CPU.a[0], CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 1)); CPU.a[0] -= 1; move_b_m(CPU.a[0], CPU.d[3]);
+    RC_CYC(vxm_t_clr(EA_PREDEC, 1)); CPU.a[0] -= 1; clr_b_m(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(2, RL(CPU.a[0]));
     RC_RTS();
 }
 
 // All eight digits of D2 in attribute 0xFA00, the units digit at A0, leading zeros
 // included. D4-D6, A0 and A1 kept; D2 ends 0, D3.w 0xFFFF.
 RC_ROUTINE(0x057B4A, rc_print_bcd8) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = BCD8_ATTR; nz_l(BCD8_ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, BCD8_ATTR);
     RC_MOVEM_PUSH_L(0x0370);                                       // D4-D6/A0-A1,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 7; nz_l(7);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 7);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = DigitGlyphTable;
     RC_LABEL(0x057B5A);
     digit_pass(BCD8_TILE_BASE);
@@ -96,12 +96,12 @@ RC_ROUTINE(0x057B4A, rc_print_bcd8) {
 // kept; D3 ends 8 - digits written, A1 at the glyph table.
 RC_ROUTINE(0x057BF4, rc_print_bcd_significant) {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d0, CPU.d[7]); nz_w(d0);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(CPU.d[6], d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); d0 = RL(DigitAttrTable + rc_sx_w(d0)); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[7]);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); move_l(0, RL(DigitAttrTable + rc_sx_w(d0)));
     RC_MOVEM_PUSH_L(0x0170);                                       // D4-D6/A0,-(A7)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 7; nz_l(7);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 7);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = DigitGlyphTable;
     RC_LABEL(0x057C08);
     digit_pass(BCD_TILE_BASE);

@@ -35,46 +35,46 @@ constexpr uint32_t ICON_MAX_SHIPS = 5;               // 4 icons at most
 // MOVE.W #1,(w_credits_redraw).L ; LEA (label).L,A0 ; MOVE.L #label,D0 ; MOVEQ #1,D2 ;
 // MOVEQ #7,D3: the set-up of the label block.
 inline void label_setup(uint32_t cell) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_credits_redraw, 1); nz_w(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_credits_redraw, 1);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = cell;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = CREDITS_LABEL; nz_l(CREDITS_LABEL);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; nz_l(1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 7; nz_l(7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, CREDITS_LABEL);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 7);
 }
 
 // LEA (cell).L,A0 ; MOVE.L #tile,D0
 inline void block_at(uint32_t cell, uint32_t tile) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = cell;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = tile; nz_l(tile);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, tile);
 }
 
 // MOVE.W (w_credits).L,D1 ; ADD.W D1,D1 ; ADD.W D1,D0 ; MOVEQ #1,D2 ; MOVEQ #0,D3:
 // the count digit's code and the one-cell-high block.
 inline void count_digit_setup() {
     uint32_t& d1 = CPU.d[1];
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_credits)); nz_w(d1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d1, d1, 2, 1));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_credits));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, d1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, d1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; nz_l(1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
 }
 
 // BTST #0,(w_option_flags).L: Z set when a start takes one credit.
 inline void test_two_credit_start() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), 0);
 }
 
 // CMPI.W #8,(w_flow_state).L
 inline void compare_flow_state_one_credit() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(FLOW_STATE_ONE_CREDIT, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_STATE_ONE_CREDIT);
 }
 
 // MOVEQ #1,D2
-inline void two_columns() { RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; nz_l(1); }
+inline void two_columns() { RC_CYC(VXM_T_MOVEQ); moveq(2, 1); }
 
 // BTST #bit,(address).L
 inline void test_bit(uint32_t address, uint32_t bit) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(address), bit);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ RC_ROUTINE(0x057610, rc_credits_count_draw) {
     block_at(text_cell(21, 1), CREDITS_PER_START);
     compare_flow_state_one_credit();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05765E, 0x057666);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = CREDITS_PER_START_1; nz_l(CREDITS_PER_START_1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, CREDITS_PER_START_1);
     RC_LABEL(0x057666);
     two_columns();
     RC_BSR(0x05766C, rc_tile_block_seq_256w);
@@ -127,7 +127,7 @@ RC_ROUTINE(0x05768E, rc_credits_count_draw_alt) {
     block_at(text_cell(21, 4), CREDITS_PER_START);
     compare_flow_state_one_credit();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0576DC, 0x0576E4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = CREDITS_PER_START_1; nz_l(CREDITS_PER_START_1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, CREDITS_PER_START_1);
     RC_LABEL(0x0576E4);
     two_columns();
     RC_BSR(0x0576EA, rc_tile_block_seq_256w);
@@ -138,7 +138,6 @@ RC_ROUTINE(0x05768E, rc_credits_count_draw_alt) {
 // Both players' stock icons. D6 counts the two passes (1: player 1, 0: player 2), D7
 // the icons, D1.w steps A0 from icon to icon (+512 for player 1, -512 for player 2).
 RC_ROUTINE(0x057770, rc_player_icons_draw) {
-    uint32_t& d0 = CPU.d[0];
     uint32_t& d4 = CPU.d[4];
     uint32_t& d5 = CPU.d[5];
     uint32_t& d7 = CPU.d[7];
@@ -155,42 +154,42 @@ RC_ROUTINE(0x057770, rc_player_icons_draw) {
     RC_LABEL(0x057796);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = text_cell(0, 35);
     RC_LABEL(0x05779C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0200); nz_w(0x0200);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 1; nz_l(1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; nz_l(1);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 1; nz_l(1);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d7, RW(w_p1_lives)); nz_w(d7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0200);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(7, RW(w_p1_lives));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0577AC, 0x0577F2);
 
     // One player's pass: k = min(ships, 5) - 1 icons, the compare unsigned.
     RC_LABEL(0x0577AE);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(ICON_MAX_SHIPS, d7, 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(d7, ICON_MAX_SHIPS);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0577B2, 0x0577B6);
-    RC_CYC(VXM_T_MOVEQ); d7 = ICON_MAX_SHIPS; nz_l(d7);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, ICON_MAX_SHIPS);
     RC_LABEL(0x0577B6);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d7, vxm_flags_sub(1, d7, 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0577B8, 0x0577EE);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0577BC, 0x0577CA);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, ICON_ATTR_P1); nz_w(ICON_ATTR_P1);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d4, RW(w_p1_type)); nz_w(d4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, ICON_ATTR_P1);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(w_p1_type));
     RC_BRA_FWD(0x0577C8, 0x0577D4);
     RC_LABEL(0x0577CA);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, ICON_ATTR_P2); nz_w(ICON_ATTR_P2);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d4, RW(w_p2_type)); nz_w(d4);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, ICON_ATTR_P2);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(w_p2_type));
     RC_LABEL(0x0577D4);
     // D0 := (attribute + 256t) << 16 | (0x2FDE + 4t), D4.w = 256t, D5.w = 4t.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d5, d4); nz_w(d5);
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d4, vxm_flags_shift(VXM_LSL, d4, 8, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d4, d0, 2, 1));
-    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d5, vxm_flags_shift(VXM_LSL, d5, 2, 2));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d0, ICON_TILE_BASE); nz_w(ICON_TILE_BASE);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d5, d0, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, d4);
+    RC_CYC(vxm_t_shift(2, 8)); lsl_w(4, 8);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, d4);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(5, 2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, ICON_TILE_BASE);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, d5);
     RC_LABEL(0x0577E4);
     RC_BSR(0x0577E8, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d7, vxm_flags_sub(1, d7, 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0577EC, 0x0577E4);
     // The place after the last icon.
     RC_LABEL(0x0577EE);
@@ -205,8 +204,8 @@ RC_ROUTINE(0x057770, rc_player_icons_draw) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05780A, 0x057812);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = text_cell(28, 35);
     RC_LABEL(0x057812);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0xFE00); nz_w(0xFE00);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d7, RW(w_p2_lives)); nz_w(d7);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0xFE00);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(7, RW(w_p2_lives));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05781C, 0x057824);
     RC_BSR(0x057822, rc_tile_block_clear_256);
     RC_RTS();
@@ -219,12 +218,12 @@ RC_ROUTINE(0x057770, rc_player_icons_draw) {
 // One 16 x 80 sprite (size 0x0105, attribute 0x0030) of code D2 at x = D3 and y = D4 -
 // 0xA00 (1/64 pixel). D1 kept; D4.w stays lowered, D5.w = 0x0105.
 RC_ROUTINE(0x058704, rc_sprite_16x80_put) {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x0030); nz_w(0x0030);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0030);
     RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0A00);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0105); nz_w(0x0105);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);
     RC_JSR_L(0x058718, rc_sprite_add_regs);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[1], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; move_w(1, v); }
     RC_RTS();
 }

@@ -20,10 +20,10 @@ RC_ROUTINE(0x05717A, rc_wait_frames) {
     RC_MOVEM_PUSH_L(0x7FFE);                                       // D1-D7/A0-A6,-(A7)
     RC_LABEL(0x05717E);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2));                       // MOVE.W D0,-(A7)
-    CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]); nz_w(CPU.d[0]);
+    CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[0]);
     RC_BSR(0x057182, rc_frame_sync);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                      // MOVE.W (A7)+,D0
-    { const uint32_t w = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], w); nz_w(w); }
+    { const uint32_t w = RW(CPU.a[7]); CPU.a[7] += 2; move_w(0, w); }
     RC_DBRA(0, 0x057184, 0x05717E);
     RC_MOVEM_POP_L(0x7FFE);
     RC_RTS();
@@ -43,8 +43,8 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     // boundary come out as the turns would leave them.
     RC_LABEL(0x0571AC);
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_vblank_flag));
+    addq_b_m(w_random_index + 1, 1);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_vblank_flag));
     if (vxm_shortcuts_on() && vxm_cond(CC_EQ)) {
         const uint64_t n = vxm_spin_bcc_turns(kWaitTurn);
         if (n > 1) {
@@ -54,7 +54,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
             const uint32_t before = RB(w_random_index + 1);
             vxm_flags_add(1, (before + more - 1) & 0xFF, 1, 1);
             WB(w_random_index + 1, (before + more) & 0xFF);
-            nz_w(0);                                                    // the last TST
+            tst_w(0);                                                    // the last TST
         }
         RC_BCC_SPIN_BACK(n, kWaitTurn, 0x0571B8, 0x0571AC);
     }
@@ -62,72 +62,72 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
 
     RC_MOVE_SR(vxm_t_move_to_sr(EA_ABSL), RW(w_frame_sr));
     // Bit 13: a jam screen or a soft reset is in progress; the requests wait.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 5);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 5);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0571C6, 0x0571E0);
     // Bit 14: wait for the second input word's bit 9, then reset.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 6);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 6);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x0571D0, 0x057276);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(w_flow_flags)); nz_w(CPU.d[0]);
+    move_w(0, RW(w_flow_flags));
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[0], CPU.d[0] & 0x1800); nz_w(CPU.d[0]);
+    andi_w(0, 0x1800);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0571DE, 0x057220);
     RC_LABEL(0x0571E0);
     RC_RTS();
 
     // A coin-jam request: wait until the jammed coin switch is released.
     RC_LABEL(0x057220);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                   // coin 1: bit 1 of the high byte
-    RC_CYC(16); vxm_flag_btst(RB(w_flow_flags), 3);                // bit 11 of w_flow_flags
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                   // coin 1: bit 1 of the high byte
+    RC_CYC(16); btst_b(RB(w_flow_flags), 3);                     // bit 11 of w_flow_flags
     RC_BCC_FWD(vxm_cond(CC_NE), 0x057228, 0x05722C);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 4; nz_l(4);                   // coin 2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                   // coin 2
     RC_LABEL(0x05722C);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, false)); vxm_flag_btst(RB(w_sys_switches), CPU.d[0] & 7);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, false)); btst_b(RB(w_sys_switches), CPU.d[0] & 7);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x057232, 0x05722C);
     RC_CYC(vxm_t_andi(EA_ABSL, 1));                                // clear bits 11 and 12
-    { const uint32_t v = RB(w_flow_flags) & 0xE7; WB(w_flow_flags, v); nz_b(v); }
+    { const uint32_t v = RB(w_flow_flags) & 0xE7; move_b_m(w_flow_flags, v); }
 
     // The soft reset: the game starts again as at power-on.
     RC_LABEL(0x05723C);
     RC_CYC(vxm_t_andi(EA_ABSL, 2));
-    { const uint32_t v = RW(w_eeprom_ctrl) & 0x3FFF; WW(w_eeprom_ctrl, v); nz_w(v); }
+    { const uint32_t v = RW(w_eeprom_ctrl) & 0x3FFF; move_w_m(w_eeprom_ctrl, v); }
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));
-    { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], 200); nz_w(200);
+    { const uint32_t v = RW(w_eeprom_ctrl); move_w_m(EEPROM_PORT, v); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 200);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m_nf(w_sys_switches);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v | 0x20); }
+    bset_b_m(w_flow_flags, 5);
     RC_LABEL(0x057260);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), 0x2700);
     RC_DBRA(7, 0x057264, 0x057260);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 5); WB(w_flow_flags, v & ~0x20u); }
+    bclr_b_m(w_flow_flags, 5);
     // JMP rc_reset: a backward jump, so a check point, then the runtime's re-entry.
     RC_JMP_TAIL_BACK(0x057270, 0x0052EA, vxm_reenter_reset);
 
     // The switch-wait request: wait while bit 13 of w_sys_switches is set.
     RC_LABEL(0x057276);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_sys_switches), 5);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_sys_switches), 5);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x05727E, 0x057276);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 6); WB(w_flow_flags, v & ~0x40u); }
+    bclr_b_m(w_flow_flags, 6);
     RC_BRA_BACK(0x057288, 0x05723C);
 }
 
 // Whether a player may not start now: the status sprites hidden, the players held by a
 // sequence, or a stage end under way. A halt returns D0 = 0xFFFF with the carry set.
 RC_ROUTINE(0x05871C, rc_halt_flags_test) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_sprites_hold));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_status_sprites_hold));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058722, 0x058738);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05872A, 0x058738);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(CPU.d[0], RW(w_flow_flags)); nz_w(CPU.d[0]);
+    move_w(0, RW(w_flow_flags));
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[0], CPU.d[0] & 0x0300); nz_w(CPU.d[0]);
+    andi_w(0, 0x0300);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058736, 0x05873C);
     RC_LABEL(0x058738);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                   // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                   // MOVEQ #0,D0
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // SUBQ.W #1,D0
     sub_w(0, 1);
     RC_LABEL(0x05873C);
@@ -139,13 +139,13 @@ RC_ROUTINE(0x05871C, rc_halt_flags_test) {
 RC_ROUTINE(0x058808, rc_credits_change_check) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_credits;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[1]); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits_seen), CPU.d[0], 2, 0);
+    { const uint32_t v = RW(CPU.a[1]); move_w(0, v); }
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[0], RW(w_credits_seen));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058816, 0x058828);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_credits_seen, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + 2, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + 10, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_credits_seen, CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + 2, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + 10, 0);
     RC_LABEL(0x058828);
     RC_RTS();
 }

@@ -22,44 +22,44 @@ constexpr uint32_t kDemoOverFlags = 0x0060;  // both ship-lost bits: the demo is
 // stored count is 0 when a demo starts, so the first call steps the pointer before it
 // reads: the pair at the stored pointer itself is never played.
 void input_read_body() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), 7);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0572D6, 0x0572FC);             // no attract mode: live
 
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[1] = RL(CPU.a[2]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-    { const uint32_t c = RB(CPU.a[3]); rc_set_b(CPU.d[0], c); nz_b(c); }
+    { const uint32_t c = RB(CPU.a[3]); move_b(0, c); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0572DC, 0x0572E4);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 2;                  // the entry played out
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-    { const uint32_t c = RB(CPU.a[1]); rc_set_b(CPU.d[0], c); nz_b(c); }
-    RC_CYC(vxm_t_move(EA_AN, EA_IND, 4)); WL(CPU.a[2], CPU.a[1]); nz_l(CPU.a[1]);
+    { const uint32_t c = RB(CPU.a[1]); move_b(0, c); }
+    RC_CYC(vxm_t_move(EA_AN, EA_IND, 4)); move_l_m(CPU.a[2], CPU.a[1]);
     RC_LABEL(0x0572E4);
     RC_CYC(vxm_t_addq(EA_DN, 1));
     sub_b(0, 1);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[3], CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[3], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[1] + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(kDemoEnd, CPU.d[0], 1, 0);
+    { const uint32_t v = RB(CPU.a[1] + 1); move_b(0, v); }
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kDemoEnd);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0572F0, 0x0572FE);
     // The end marker: the control bytes keep the last values played, and the request
     // is raised again on every further call until the game flow ends the demo.
     RC_CYC(vxm_t_addi(EA_ABSL, 2));
-    { const uint32_t v = RW(w_flow_flags) | kDemoOverFlags; WW(w_flow_flags, v); nz_w(v); }
+    { const uint32_t v = RW(w_flow_flags) | kDemoOverFlags; move_w_m(w_flow_flags, v); }
     vxm_rts_op();
     return;
 
     RC_LABEL(0x0572FC);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[4]); rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[4]); move_b(0, v); }
     RC_LABEL(0x0572FE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                          // the old level byte
-    { const uint32_t v = RB(CPU.a[0] - 1); rc_set_b(CPU.d[1], v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] - 1, CPU.d[0]); nz_b(CPU.d[0]);
+    { const uint32_t v = RB(CPU.a[0] - 1); move_b(1, v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] - 1, CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_DN, 1));                                   // NOT.B D1
-    rc_set_b(CPU.d[1], ~CPU.d[1]); nz_b(CPU.d[1]);
+    not_b(1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                             // AND.B D1,D0
-    rc_set_b(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[0]); nz_b(CPU.d[0]);
+    and_b(0, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[0]);
     vxm_rts_op();
 }
 
@@ -69,13 +69,13 @@ void input_read_body() {
 // byte (the caller stores D0 there).
 inline void raw_update() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));                          // MOVE.B (A0),D1
-    { const uint32_t v = RB(CPU.a[0]); rc_set_b(CPU.d[1], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0]); move_b(1, v); }
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1));                      // MOVE.B D0,(A0)+
-    WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
+    move_b_m(rc_postinc(0, 1), CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_DN, 1));                                   // NOT.B D1
-    rc_set_b(CPU.d[1], ~CPU.d[1]); nz_b(CPU.d[1]);
+    not_b(1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                             // AND.B D1,D0
-    rc_set_b(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_b(CPU.d[0]);
+    and_b(0, CPU.d[1]);
 }
 
 }  // namespace
@@ -109,41 +109,41 @@ RC_ROUTINE(0x0572B6, rc_input_read_p2) {
 RC_ROUTINE(0x05735E, rc_input_auto) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_controls + 1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input0 + 1);
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); vxm_flags_sub(w_player1, CPU.a[6], 4, 0);
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmp_l(CPU.a[6], w_player1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x057370, 0x057376);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                  // player 2's bytes
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[4] += 2;
     RC_LABEL(0x057376);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[4]); rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x03); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] | 0x08); nz_b(CPU.d[0]);
+    { const uint32_t v = RB(CPU.a[4]); move_b(0, v); }
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x03);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); or_b(0, 0x08);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[0] - 1); rc_set_b(CPU.d[1], v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[0] - 1, CPU.d[0]); nz_b(CPU.d[0]);
+    { const uint32_t v = RB(CPU.a[0] - 1); move_b(1, v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[0] - 1, CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_DN, 1));                                   // NOT.B D1
-    rc_set_b(CPU.d[1], ~CPU.d[1]); nz_b(CPU.d[1]);
+    not_b(1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));                             // AND.B D0,D1
-    rc_set_b(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_b(CPU.d[1]);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 0x0F); nz_b(CPU.d[1]);
+    and_b(1, CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 0x0F);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);
+    { const uint32_t v = RW(w_frame_count); move_w(0, v); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05739A, 0x0573A0);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] | 0x10); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); or_b(1, 0x10);
     RC_LABEL(0x0573A0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[1]); nz_b(CPU.d[1]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[1]);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(w_frame_count); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x0100); nz_w(CPU.d[1]);
+    { const uint32_t v = RW(w_frame_count); move_w(1, v); }
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x0100);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0573AE, 0x0573C0);
     RC_CYC(vxm_t_andi(EA_D16, 1));                                 // right off,
-    { const uint32_t v = RB(CPU.a[0] - 1) & 0xF7; WB(CPU.a[0] - 1, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0] - 1) & 0xF7; move_b_m(CPU.a[0] - 1, v); }
     RC_CYC(vxm_t_addi(EA_D16, 1));                                 // left and button 1 on
-    { const uint32_t v = RB(CPU.a[0] - 1) | 0x14; WB(CPU.a[0] - 1, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0] - 1) | 0x14; move_b_m(CPU.a[0] - 1, v); }
     RC_CYC(vxm_t_andi(EA_IND, 1));                                 // no button 1 press
-    { const uint32_t v = RB(CPU.a[0]) & 0xEF; WB(CPU.a[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0]) & 0xEF; move_b_m(CPU.a[0], v); }
     RC_LABEL(0x0573C0);
     RC_RTS();
 }
@@ -154,13 +154,13 @@ RC_ROUTINE(0x0573C2, rc_input_update_both) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_raw_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_input0 + 1);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[4]); rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[4]); move_b(0, v); }
     raw_update();
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1));                      // MOVE.B D0,(A0)+
-    WB(CPU.a[0], CPU.d[0]); CPU.a[0] += 1; nz_b(CPU.d[0]);
+    move_b_m(rc_postinc(0, 1), CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                          // MOVE.B 2(A4),D0
-    { const uint32_t v = RB(CPU.a[4] + 2); rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[4] + 2); move_b(0, v); }
     raw_update();
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[0]); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[0]);
     RC_RTS();
 }

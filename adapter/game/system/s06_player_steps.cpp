@@ -26,47 +26,43 @@ constexpr uint32_t SUBREC_STATE_CODE_STEP = 46;
 // MOVE.W d(A6),Dn ; SUBI.W #pull,Dn ; ASR.W #1,Dn ; ADDI.W #add,Dn: one axis of the
 // point pulled halfway towards `pull`, plus `add` - pull.
 inline void pull_halfway(int dn, uint32_t field, uint32_t pull, uint32_t add) {
-    uint32_t& d = CPU.d[dn];
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + field); rc_set_w(d, v); nz_w(v); }
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d, vxm_flags_sub(pull, d, 2, 1));
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d, vxm_flags_shift(VXM_ASR, d, 1, 2));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d, vxm_flags_add(add, d, 2, 1));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(dn, RW(CPU.a[6] + field));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(dn, pull);
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(dn, 1);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(dn, add);
 }
 
 // ANDI.W #$FFC0,Dn ; SUBI.W #$200,Dn: down to a whole pixel, then 8 pixels back.
 inline void round_and_back(int dn) {
-    uint32_t& d = CPU.d[dn];
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d, d & 0xFFC0); nz_w(d);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d, vxm_flags_sub(SHADOW_BACK, d, 2, 1));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(dn, 0xFFC0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(dn, SHADOW_BACK);
 }
 
 // MOVE.W (w_stage).L,D0 ; LSL.W #2,D0 ; MOVEA.L SHADOW_STAGE_TESTS(PC,D0.W),A0 ;
 // CMPA.W #0,A0: the stage's ground test, Z set when the stage has none.
 inline void stage_test_lookup() {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d0, RW(w_stage)); nz_w(d0);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_stage));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(SHADOW_STAGE_TESTS + rc_sx_w(d0));
-    RC_CYC(vxm_t_cmpa(EA_IMM, 2)); vxm_flags_sub(0, CPU.a[0], 4, 0);
+    RC_CYC(vxm_t_cmpa(EA_IMM, 2)); cmp_l(CPU.a[0], 0);
 }
 
 // MOVEQ #4,D0 (before the probe) and SWAP D0 (after it): the tile's upper word in D0.w.
-inline void probe_layer() { RC_CYC(VXM_T_MOVEQ); CPU.d[0] = GROUND_TEST_LAYER; nz_l(GROUND_TEST_LAYER); }
+inline void probe_layer() { RC_CYC(VXM_T_MOVEQ); moveq(0, GROUND_TEST_LAYER); }
 // TST.W D1: Z clear when the test hid the shadow.
-inline void test_hidden() { RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]); }
+inline void test_hidden() { RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]); }
 
 
 // TST.W (A6): N set when the record's player is in play.
-inline void test_status() { RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6])); }
+inline void test_status() { RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6])); }
 
 // D2 := ((D2 - base) lsr 2) + shadow_base: the shadow code of a sub-record in state 0.
 //   SUBI.W #base,D2 ; LSR.W #2,D2 ; ADDI.W #shadow_base,D2
 inline void subrec_shadow_code(uint32_t base, uint32_t shadow_base) {
-    uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(base, d2, 2, 1));
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 2, 2));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(shadow_base, d2, 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, base);
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(2, 2);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, shadow_base);
 }
 
 }  // namespace
@@ -76,19 +72,19 @@ inline void subrec_shadow_code(uint32_t base, uint32_t shadow_base) {
 // present player's ship shadow and, for both players, their sub-records' shadows.
 // Saves A5 and A6.
 RC_ROUTINE(0x05887C, rc_players_odd_frame_step) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058884, 0x058908);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(FLOW_STATE_TYPE_SELECT, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_STATE_TYPE_SELECT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05888E, 0x058908);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058896, 0x0588A2);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_players_held + 1), 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0588A0, 0x058908);
     RC_LABEL(0x0588A2);
     // Bits 8 (stage end) and 10 (the slot-59 screens) of w_flow_flags, in its high byte.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0588AA, 0x058908);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), 2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0588B4, 0x058908);
     RC_MOVEM_PUSH_L(0x6000);                                       // A5-A6,-(A7)
 
@@ -121,8 +117,6 @@ RC_ROUTINE(0x05887C, rc_players_odd_frame_step) {
 // The shadow of the ship in A6: one 16 x 16 cell whose code depends on the bank (three
 // codes, flipped in y for banks 0 and up) and the ship type.
 RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
-    uint32_t& d1 = CPU.d[1];
-    uint32_t& d2 = CPU.d[2];
     uint32_t& d5 = CPU.d[5];
     pull_halfway(3, PlayerRecord::x, SHADOW_PULL_X, SHADOW_PULL_X);
     round_and_back(3);
@@ -139,25 +133,25 @@ RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
 
     RC_LABEL(0x05895A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::attr); rc_set_w(d1, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::attr); move_w(1, v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::bank); rc_set_w(d5, v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d5, vxm_flags_shift(VXM_ASR, d5, 1, 2));
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::bank); move_w(5, v); }
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(5, 1);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x058964, 0x05896A);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d5, vxm_flags_neg(d5, 2));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(4, d1, 2, 1));   // flip y
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(5);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(1, 4);   // flip y
     RC_LABEL(0x05896A);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d5, d5 & 0xFFFE); nz_w(d5);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(5, 0xFFFE);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = PLAYER_SHADOW_CODES;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(d5)); rc_set_w(d2, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1] + rc_sx_w(d5)); move_w(2, v); }
     // Plus three codes a ship type.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::type); rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6] + PlayerRecord::type); move_w(0, v); }
     for (int i = 0; i < 3; ++i) {
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(CPU.d[0], d2, 2, 1));
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d5, ONE_CELL); nz_w(ONE_CELL);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, ONE_CELL);
     RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x05898A);
     RC_RTS();
@@ -166,20 +160,20 @@ RC_ROUTINE(0x05890C, rc_player_shadow_draw) {
 // Stage ground tests, reached through the stage table: D1 := 1 to hide the shadow.
 // An empty tile (its upper word 0) is no ground.
 RC_ROUTINE(0x0589A8, rc_shadow_test_empty) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0589AC, 0x0589B0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
     RC_LABEL(0x0589B0);
     RC_RTS();
 }
 
 // A tile whose upper word is below 0x5000 is no ground.
 RC_ROUTINE(0x0589B2, rc_shadow_test_low_tile) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x5000, CPU.d[0], 2, 0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x5000);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0589B8, 0x0589BC);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
     RC_LABEL(0x0589BC);
     RC_RTS();
 }
@@ -188,12 +182,11 @@ RC_ROUTINE(0x0589B2, rc_shadow_test_low_tile) {
 // record in a non-zero state casts its own code plus 46; one in state 0 a code mapped
 // from its own by the pair's kind, which ends the pair. A hidden shadow ends the pair too.
 RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
-    uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + PlayerSubRecord::shown), 0);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + PlayerSubRecord::shown), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0589C4, 0x058A2E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::kind); rc_set_w(CPU.d[6], v); nz_w(v); }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 1; nz_l(1);
+    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::kind); move_w(6, v); }
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 1);
 
     RC_LABEL(0x0589CC);
     pull_halfway(3, PlayerSubRecord::x, SHADOW_PULL_X, SHADOW_PULL_X - SHADOW_BACK);
@@ -209,13 +202,13 @@ RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
 
     RC_LABEL(0x058A0A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::attr); rc_set_w(CPU.d[1], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], ONE_CELL); nz_w(ONE_CELL);
+    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::attr); move_w(1, v); }
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, ONE_CELL);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::code); rc_set_w(d2, v); nz_w(v); }
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerSubRecord::state));
+    { const uint32_t v = RW(CPU.a[6] + PlayerSubRecord::code); move_w(2, v); }
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerSubRecord::state));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058A1A, 0x058A30);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(SUBREC_STATE_CODE_STEP, d2, 2, 1));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, SUBREC_STATE_CODE_STEP);
     RC_JSR_L(0x058A26, rc_sprite_add_regs);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PlayerSubRecord::size;
     RC_DBRA(7, 0x058A2A, 0x0589CC);
@@ -224,12 +217,12 @@ RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
 
     // State 0: the mapped code by kind, as the pair's last shadow.
     RC_LABEL(0x058A30);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A32, 0x058A44);
     subrec_shadow_code(0x1159, 0x117D);
     RC_JMP_TAIL(rc_sprite_add_regs);
     RC_LABEL(0x058A44);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[6], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058A48, 0x058A5A);
     subrec_shadow_code(0x1165, 0x1180);
     RC_JMP_TAIL(rc_sprite_add_regs);
@@ -244,13 +237,13 @@ RC_ROUTINE(0x0589BE, rc_subrec_shadows_draw) {
 // Saves A5.
 RC_ROUTINE(0x058AB4, rc_players_main_step) {
     uint32_t& d1 = CPU.d[1];
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[5]); nz_l(CPU.a[5]);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(d1, RW(w_player2)); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[5]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_player2));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x058ABC, 0x058ADC);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(d1, 8);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(d1, 8);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058AC2, 0x058ADC);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], d1); nz_w(d1);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, d1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_p2_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P2_TASK);
     RC_BSR(0x058ADC, rc_player_ship_draw);
@@ -258,12 +251,12 @@ RC_ROUTINE(0x058AB4, rc_players_main_step) {
     RC_LABEL(0x058ADC);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6]); move_w(0, v); }
     RC_BCC_FWD(vxm_cond(CC_MI), 0x058AE4, 0x058AEC);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 8);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 8);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058AEA, 0x058B06);
     RC_LABEL(0x058AEC);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_players_held + 1), 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058AF4, 0x058B06);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_p1_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P1_TASK);
@@ -272,9 +265,9 @@ RC_ROUTINE(0x058AB4, rc_players_main_step) {
     RC_LABEL(0x058B06);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6]); move_w(0, v); }
     RC_BCC_FWD(vxm_cond(CC_PL), 0x058B0E, 0x058B2A);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_players_held + 1), 3);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_players_held + 1), 3);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058B18, 0x058B2A);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_p2_controls);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, P2_TASK);

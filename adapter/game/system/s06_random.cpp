@@ -10,49 +10,45 @@ namespace {
 // ADDQ.B #1,(w_random_index+1).L: only the low byte advances, X from its carry.
 inline void random_advance() {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
-    WB(w_random_index + 1, vxm_flags_add(1, RB(w_random_index + 1), 1, 1));
+    addq_b_m(w_random_index + 1, 1);
 }
 
 // MOVE.W (w_random_index).L,Dn ; MOVE.B (table,PC,Dn.W),Dn
-inline void random_byte_into(uint32_t& reg, uint32_t table) {
+inline void random_byte_into(int dn, uint32_t table) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    rc_set_w(reg, RW(w_random_index));
-    nz_w(reg);
+    move_w(dn, RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));
-    const uint32_t v = RB(table + rc_sx_w(reg));
-    rc_set_b(reg, v);
-    nz_b(v);
+    const uint32_t v = RB(table + rc_sx_w(CPU.d[dn]));
+    move_b(dn, v);
 }
 
 // MOVEQ #mask,D0 ; AND.W (w_random_index).L,D0 ; MOVE.B (table,PC,D0.W),D0
 inline void random_masked_byte(uint32_t mask, uint32_t table) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, mask);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_random_index));
-    nz_w(CPU.d[0]);
+    and_w(0, RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));
     const uint32_t v = RB(table + rc_sx_w(CPU.d[0]));
-    rc_set_b(CPU.d[0], v);
-    nz_b(v);
+    move_b(0, v);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x057C84, rc_random_byte) {
     random_advance();
-    random_byte_into(CPU.d[0], RANDOM_BYTES_A);
+    random_byte_into(0, RANDOM_BYTES_A);
     RC_RTS();
 }
 
 RC_ROUTINE(0x057C96, rc_random_byte_d5) {
     random_advance();
-    random_byte_into(CPU.d[5], RANDOM_BYTES_A);
+    random_byte_into(5, RANDOM_BYTES_A);
     RC_RTS();
 }
 
 RC_ROUTINE(0x057DA8, rc_random_byte2) {
     random_advance();
-    random_byte_into(CPU.d[0], RANDOM_BYTES_B);
+    random_byte_into(0, RANDOM_BYTES_B);
     RC_RTS();
 }
 
@@ -80,11 +76,10 @@ RC_ROUTINE(0x057FF6, rc_random_word) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 127);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = RW(w_random_index); and_w_nf(0, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));
     const uint32_t v = RW(RANDOM_WORDS + rc_sx_w(CPU.d[0]));
-    rc_set_w(CPU.d[0], v);
-    nz_w(v);
+    move_w(0, v);
     RC_RTS();
 }
 

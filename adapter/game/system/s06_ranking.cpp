@@ -31,9 +31,9 @@ constexpr uint32_t LOOP_ALL = 254;             // the loop code shown as A, L, L
 // BSR left to the caller: LEA (cell).L,A0 ; MOVE.L #tile,D0 ; MOVEQ #d2,D2 ; MOVEQ #d3,D3
 inline void block_setup(uint32_t cell, uint32_t tile, uint32_t d2, uint32_t d3) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = cell;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = tile; nz_l(tile);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = d2; nz_l(d2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = d3; nz_l(d3);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, tile);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, d2);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, d3);
 }
 
 
@@ -41,10 +41,10 @@ inline void block_setup(uint32_t cell, uint32_t tile, uint32_t d2, uint32_t d3) 
 // MOVE.W D7,D0 ; LSL.W #2,D0 ; ADD.W D6,D0 ; MOVE.L table(PC,D0.W),D0: the rank's long.
 inline void rank_long(uint32_t table) {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d0, CPU.d[7]); nz_w(d0);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(CPU.d[6], d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); d0 = RL(table + rc_sx_w(d0)); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[7]);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); move_l(0, RL(table + rc_sx_w(d0)));
 }
 
 // SUBA.L #24,An: the same field of the next rank.
@@ -62,8 +62,7 @@ inline void next_word_d0() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
     const uint32_t v = RW(CPU.a[6]);
     CPU.a[6] += 2;
-    rc_set_w(CPU.d[0], v);
-    nz_w(v);
+    move_w(0, v);
 }
 
 // MOVE.B (A6)+,D1
@@ -71,8 +70,7 @@ inline void next_byte_d1() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
     const uint32_t v = RB(CPU.a[6]);
     CPU.a[6] += 1;
-    rc_set_b(CPU.d[1], v);
-    nz_b(v);
+    move_b(1, v);
 }
 
 // MOVEQ #0,D1 ; MOVE.B (A6)+,D1 ; LSL.W #2,D1 ; MOVE.L RANK_TYPE_ICONS(PC,D1.W),D0:
@@ -81,24 +79,23 @@ inline void type_icon_tile() {
     uint32_t& d1 = CPU.d[1];
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     next_byte_d1();
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d1, vxm_flags_shift(VXM_LSL, d1, 2, 2));
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); CPU.d[0] = RL(RANK_TYPE_ICONS + rc_sx_w(d1)); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 4)); move_l(0, RL(RANK_TYPE_ICONS + rc_sx_w(d1)));
 }
 
 // ADD.W D1,D1 ; MOVE.W RANK_SELECTION_ICONS(PC,D1.W),D0: the selection icon's first code
 // under the attribute already in D0's upper word (D1.b the selection just read).
 inline void selection_icon_code() {
     uint32_t& d1 = CPU.d[1];
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d1, d1, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, d1);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));
     const uint32_t v = RW(RANK_SELECTION_ICONS + rc_sx_w(d1));
-    rc_set_w(CPU.d[0], v);
-    nz_w(v);
+    move_w(0, v);
 }
 
 // MOVE.W #code,D0: a new tile code under the attribute in D0's upper word.
 inline void tile_code(uint32_t code) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], code); nz_w(code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, code);
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ RC_ROUTINE(0x058294, rc_ranking_screen_draw) {
     block_setup(map_cell(LAYER0_MAP, 0, 19), 0x090032D4, 19, 14);
     RC_BSR(0x0582A8, rc_tile_block_seq_128w);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, map_cell(LAYER1_MAP, 0, 17));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0E003614; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x0E003614);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 16);
     RC_BSR(0x0582BA, rc_tile_block_seq_128w);
     // The title banner, then labels a, b and c of ranks 1-5: one set of tiles, an
@@ -208,7 +205,7 @@ RC_ROUTINE(0x058294, rc_ranking_screen_draw) {
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_BSR(0x0584D0, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = RANK1_SELECTION_ATTR; nz_l(RANK1_SELECTION_ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, RANK1_SELECTION_ATTR);
     next_byte_d1();
     selection_icon_code();
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x200;
@@ -244,7 +241,7 @@ RC_ROUTINE(0x058294, rc_ranking_screen_draw) {
 RC_ROUTINE(0x058564, rc_ranking_names_draw) {
     RC_LABEL(0x058564);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 2);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = NAME_ATTR; nz_l(NAME_ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, NAME_ATTR);
     RC_LABEL(0x05856C);
     next_word_d0();
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
@@ -264,11 +261,11 @@ RC_ROUTINE(0x058564, rc_ranking_names_draw) {
 RC_ROUTINE(0x05858C, rc_ranking_progress_draw) {
     RC_LABEL(0x05858C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; move_w(0, v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05858E, 0x0585C4);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058594, 0x0585C4);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(LOOP_ALL, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], LOOP_ALL);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05859A, 0x0585EA);
 
     // Loop number, separator (in the attribute the digit printer left in D0), stage.
@@ -325,7 +322,7 @@ RC_ROUTINE(0x058640, rc_ranking_scores_draw) {
     RC_LABEL(0x058640);
     movea(0, 4);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));
-    CPU.d[2] = RL(CPU.a[6]); CPU.a[6] += 4; nz_l(CPU.d[2]);
+    move_l(2, RL(rc_postinc(6, 4)));
     RC_BSR(0x058648, rc_print_bcd_significant);
     next_rank(4);
     RC_DBRA(7, 0x05864E, 0x058640);
@@ -342,19 +339,19 @@ RC_ROUTINE(0x058668, rc_ranking_last_digits_draw) {
     rank_long(RANK_LAST_DIGIT_ATTRS);
     movea(0, 4);
     next_word_d0();
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d0, d0, 2, 1));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(LAST_DIGIT_TILE_BASE, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(1, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d4 = CPU.a[0]; nz_l(d4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x3F00); nz_w(d4);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d5 = CPU.a[0]; nz_l(d5);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d5, vxm_flags_sub(4, d5, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d5, d5 & 0x00FC); nz_w(d5);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d5, d4, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, d0);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, LAST_DIGIT_TILE_BASE);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(4, CPU.a[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0x3F00);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(5, CPU.a[0]);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(5, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(5, 0x00FC);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, d5);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d5 = CPU.a[0]; nz_l(d5);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], d0); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(5, CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], d0);
     next_rank(4);
     RC_DBRA(7, 0x05869C, 0x058668);
     RC_RTS();
@@ -365,7 +362,7 @@ RC_ROUTINE(0x0586A2, rc_ranking_chains_draw) {
     RC_LABEL(0x0586A2);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; rc_set_w(CPU.d[2], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; move_w(2, v); }
     movea(0, 4);
     RC_BSR(0x0586AC, rc_print_bcd_significant);
     next_rank(4);

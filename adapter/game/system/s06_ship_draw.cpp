@@ -35,13 +35,12 @@ constexpr uint32_t PAIR_CODE = 0x7B86, QUAD_PAIR_CODE = 0x7C4A;
 inline void field_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     const uint32_t v = RW(CPU.a[6] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
+    move_w(dn, v);
 }
 
 // MOVE.W #value,Dn
 inline void imm_w(int dn, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[dn], value); nz_w(value);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(dn, value);
 }
 
 
@@ -52,12 +51,11 @@ inline void imm_w(int dn, uint32_t value) {
 inline void by_type(int dn, uint32_t table) {
     uint32_t& d7 = CPU.d[7];
     field_w(7, PlayerRecord::type);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d7, vxm_flags_add(d7, d7, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(7, d7);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7));
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
+    move_w(dn, v);
 }
 
 // MOVEQ #0,D6 ; MOVE.B 38(A6),D6 ; LEA table(PC),A0 ; MOVE.W 0(A0,D6.W),D2: the overlay
@@ -66,12 +64,11 @@ inline void overlay_code(uint32_t table) {
     uint32_t& d6 = CPU.d[6];
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::overlay_frame); rc_set_b(d6, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::overlay_frame); move_b(6, v); }
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     const uint32_t v = RW(CPU.a[0] + rc_sx_w(d6));
-    rc_set_w(CPU.d[2], v);
-    nz_w(v);
+    move_w(2, v);
 }
 
 // MOVE.W 6(A6),D3 ; SUBI.W #dx,D3 ; MOVE.W 8(A6),D4 ; SUBI.W #dy,D4
@@ -85,17 +82,16 @@ inline void corner(uint32_t dx, uint32_t dy) {
 // SUBQ.B #n,d(A6): the counter byte stepped down; C set on a borrow, N on a negative.
 inline void count_down(uint32_t field, uint32_t n) {
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    const uint32_t v = vxm_flags_sub(n, RB(CPU.a[6] + field), 1, 1);
-    WB(CPU.a[6] + field, v);
+    subq_b_m(CPU.a[6] + field, n);
 }
 
 // MOVE.B #value,d(A6)
 inline void reload(uint32_t field, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + field, value); nz_b(value);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + field, value);
 }
 
 // TST.W (w_players_held).L: Z clear while a scene holds the players.
-inline void test_players_held() { RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held)); }
+inline void test_players_held() { RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held)); }
 
 // The same picture at the central point of the composite: MOVE.W 40(A6),D5 ;
 // ADD.W 42(A6),D3 ; ADD.W 44(A6),D4 (D2 the code, D3/D4 the ship's x and y).
@@ -111,11 +107,11 @@ inline void central_point() {
 // then, through rc_ship_exhaust_draw, the exhaust. A6 = PlayerRecord, D0.w = its status word as the
 // caller read it (bits 7 and 8 are tested here), A4 = the player's control bytes.
 RC_ROUTINE(0x058B32, rc_player_ship_draw) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 8);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 8);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x058B36, 0x058BEC);
 
     // The 64 x 64 overlay, on every pass.
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 7);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058B3E, 0x058B86);
     by_type(1, OVERLAY64_ATTRS);
     overlay_code(OVERLAY64_CODES);
@@ -131,9 +127,9 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     // The 64 x 48 overlay, on odd passes while requested; its frame moves on every
     // second of them, after the code is read.
     RC_LABEL(0x058B86);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + PlayerRecord::overlay48));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::overlay48));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x058B8A, 0x058C18);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x058B96, 0x058C18);
     by_type(1, OVERLAY48_ATTRS);
     overlay_code(OVERLAY48_CODES);
@@ -157,7 +153,7 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     imm_w(1, COMPOSITE_ATTR);
     field_w(3, PlayerRecord::x);
     field_w(4, PlayerRecord::y);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(CODE_PAIR, CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], CODE_PAIR);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x058C02, 0x058F4C);
     RC_LABEL(0x058C06);
     central_point();
@@ -165,7 +161,7 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
 
     // The ship's own sprite, unless a scene holds the players; then the exhaust.
     RC_LABEL(0x058C18);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + PlayerRecord::code));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::code));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058C1C, 0x058C2C);
     test_players_held();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058C24, 0x058C2C);
@@ -176,11 +172,11 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     // ---- the composite block, codes 0x7B55-0x7FFF (D1 = 0x1430, D2 = the code, D3/D4 =
     // the ship's x and y) ---------------------------------------------------------------
     RC_LABEL(0x058F4C);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(CODE_BEAMS16, CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], CODE_BEAMS16);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x058F50, 0x058FB4);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(CODE_QUAD_PAIR, CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], CODE_QUAD_PAIR);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x058F56, 0x058F7E);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(CODE_COLUMN, CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], CODE_COLUMN);
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x058F5C, 0x058FEC);
 
     // 0x7CE2 and above: four copies downwards from the y held in word +44.
@@ -249,7 +245,7 @@ RC_ROUTINE(0x058B32, rc_player_ship_draw) {
     imm_w(1, COMPOSITE_ATTR);
     field_w(3, PlayerRecord::x);
     field_w(4, PlayerRecord::y);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(CODE_QUAD_PAIR, CPU.d[2], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[2], CODE_QUAD_PAIR);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059038, 0x059090);
 
     // 0x7C3A: a 32 x 64 pair beside the ship (the upper one flipped), then three 32 x 64
@@ -307,26 +303,26 @@ RC_ROUTINE(0x058C2C, rc_ship_exhaust_draw) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d6 = CPU.d[6];
     uint32_t& d7 = CPU.d[7];
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::status), 0);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6] + PlayerRecord::status), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x058C30, 0x058C98);
     field_w(4, PlayerRecord::y);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x400);
     imm_w(1, EXHAUST_ATTR);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(1, RW(CPU.a[6] + PlayerRecord::type), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::type), 1);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x058C44, 0x058EB8);
 
     // Type 1.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058C50, 0x058C98);
     imm_w(1, EXHAUST_T1_ATTR);
     field_w(0, PlayerRecord::bank);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(EXHAUST_T1_LISTS + rc_sx_w(d0));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::exhaust_frame_t1); rc_set_b(d0, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::exhaust_frame_t1); move_b(0, v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d0)); rc_set_w(CPU.d[2], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d0)); move_w(2, v); }
     field_w(3, PlayerRecord::x);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x280);
     imm_w(5, SIZE_32X32);
@@ -346,26 +342,26 @@ RC_ROUTINE(0x058C2C, rc_ship_exhaust_draw) {
     // ---- types 0 and 2 (the type-1 lists lie between) ---------------------------------
     RC_LABEL(0x058EB8);
     field_w(7, PlayerRecord::type);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d7, vxm_flags_add(d7, d7, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(7, d7);
     field_w(6, PlayerRecord::bank);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x058EC2, 0x058ECA);
     imm_w(1, EXHAUST_ATTR + FLIP_Y);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d6, vxm_flags_neg(d6, 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(6);
     RC_LABEL(0x058ECA);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(d6, vxm_flags_shift(VXM_LSL, d6, 2, 2));
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(FLOW_STATE_TYPE_SELECT, RW(w_flow_state), 2, 0);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(6, 2);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_STATE_TYPE_SELECT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058ED4, 0x058EFE);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[4]), DOWN_CONTROL_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[4]), DOWN_CONTROL_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058EDA, 0x058EFE);
     // The large exhaust.
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_LARGE_X;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7)); rc_set_w(CPU.d[3], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7)); move_w(3, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[6] + (PlayerRecord::x)));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x400);
     imm_w(5, SIZE_32X32);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_LARGE_T0;
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d7);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(d7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058EF6, 0x058F1E);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_LARGE_T2;
     RC_BRA_FWD(0x058EFC, 0x058F1E);
@@ -373,12 +369,12 @@ RC_ROUTINE(0x058C2C, rc_ship_exhaust_draw) {
     RC_LABEL(0x058EFE);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_SMALL_X;
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7)); rc_set_w(CPU.d[3], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d7)); move_w(3, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(3, RW(CPU.a[6] + (PlayerRecord::x)));
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);
     imm_w(5, SIZE_16X32);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_SMALL_T0;
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d7);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(d7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x058F18, 0x058F1E);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = EXHAUST_SMALL_T2;
     // The list by the bank's magnitude (D6 = -4 x |bank|), the code by the frame byte.
@@ -386,9 +382,9 @@ RC_ROUTINE(0x058C2C, rc_ship_exhaust_draw) {
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(d6));
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::exhaust_frame); rc_set_b(d0, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + PlayerRecord::exhaust_frame); move_b(0, v); }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d0)); rc_set_w(CPU.d[2], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(d0)); move_w(2, v); }
     count_down(PlayerRecord::exhaust_frame, 2);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x058F30, 0x058F38);
     reload(PlayerRecord::exhaust_frame, 10);

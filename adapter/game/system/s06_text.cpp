@@ -23,13 +23,13 @@ constexpr uint32_t TEXT_END = 0x5C;       // the byte that ends a text
 // D0's upper word := the attribute, A0 := the first cell, A1 := the text.
 inline void message_lookup() {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0x00FF); nz_w(d0);
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(d0, vxm_flags_shift(VXM_LSL, d0, 3, 2));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x00FF);
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(0, 3);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = MessageTable;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(d0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(d0, v); nz_w(v); }
-    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = TEXT_MAP;
     RC_CYC(vxm_t_adda(EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; CPU.a[0] += rc_sx_w(v); }
@@ -43,7 +43,7 @@ inline void next_char() {
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w_nf(0);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
     { const uint32_t v = RB(rc_postinc(1, 1)); move_b_nf(0, v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(TEXT_END, d0, 1, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(d0, TEXT_END);
 }
 
 // The two tiles of a tall character c: 2c + 64 at the cell in A0, 2c + 65 one cell lower
@@ -86,8 +86,8 @@ inline void tall_char_advance() {
 // Message D0.b, one tile a character (attribute << 16 | c). D0 and A1 kept; A0 ends one
 // row past the last character.
 RC_ROUTINE(0x057846, rc_print_message) {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[1]); nz_l(CPU.a[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[1]);
     message_lookup();
     RC_LABEL(0x057866);
     next_char();
@@ -97,7 +97,7 @@ RC_ROUTINE(0x057846, rc_print_message) {
     RC_BRA_BACK(0x057876, 0x057866);
     RC_LABEL(0x057878);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[1] = RL(CPU.a[7]); CPU.a[7] += 4;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(7, 4)));
     RC_RTS();
 }
 
@@ -128,10 +128,10 @@ RC_ROUTINE(0x057988, rc_print_message_typed) {
     next_char();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0579B2, 0x0579E6);
     tall_char_tiles();
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 2; nz_l(2);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);
     RC_BSR(0x0579DC, rc_wait_frames);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(7, 4)));
     tall_char_advance();
     RC_BRA_BACK(0x0579E4, 0x0579AA);
     RC_LABEL(0x0579E6);
@@ -142,9 +142,9 @@ RC_ROUTINE(0x057988, rc_print_message_typed) {
 // The boot screen's two lines, messages 0x18 and 0x19, typed one after the other; the
 // second print's return is this routine's.
 RC_ROUTINE(0x057760, rc_print_messages_18_19) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x18); nz_w(0x18);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x18);
     RC_BSR(0x057768, rc_print_message_typed);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x19); nz_w(0x19);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x19);
     RC_BRA_TAIL(rc_print_message_typed);                           // BRA.W
 }
 
@@ -152,23 +152,23 @@ RC_ROUTINE(0x057760, rc_print_messages_18_19) {
 // in tall characters: the first message always, the second when non-zero, the third
 // when the second was printed and it is non-zero. A1 ends past the last byte read.
 RC_ROUTINE(0x057726, rc_block_and_captions_draw) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0E000008; nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 0x010C); nz_w(0x010C);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 6; nz_l(6);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 1; nz_l(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x0E000008);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x010C);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_JSR_L(0x05773A, rc_cell_block_count);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0); nz_w(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(0);
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = CaptionList;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; move_b(0, v); }
     RC_JSR_L(0x05774A, rc_print_message_tall);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; move_b(0, v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05774C, 0x05775E);
     RC_JSR_L(0x057754, rc_print_message_tall);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[0], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; move_b(0, v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x057756, 0x05775E);
     RC_JSR_L(0x05775E, rc_print_message_tall);
     RC_LABEL(0x05775E);

@@ -29,11 +29,11 @@ inline void next_column_128() {
     uint32_t& d4 = CPU.d[4];
     uint32_t& d6 = CPU.d[6];
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(6, d4);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d6, vxm_flags_sub(4, d6, 2, 1));
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(6, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(6, 0xFC);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(4, 0x3F00);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w_nf(4, d6);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d6 = d4; nz_l(d4);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(6, d4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
 }
 
@@ -41,8 +41,8 @@ inline void next_column_128() {
 //   ADDI.W #$80,D6 ; ANDI.W #$3FFF,D6 ; MOVEA.L D6,A0
 inline void next_cell_128w() {
     uint32_t& d6 = CPU.d[6];
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d6, vxm_flags_add(0x80, d6, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0x3FFF); nz_w(d6);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(6, 0x80);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x3FFF);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d6;
 }
 
@@ -54,23 +54,23 @@ inline void store_and_count() {
 
 // MOVE.L D1,(A0)+ for a map clear.
 inline void clear_cell_postinc() {
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
 }
 
 // The start of a map clear: LEA map,A0 ; MOVEQ #0,D1 ; MOVE.W #count-1,D0
 inline void map_clear_setup(uint32_t map, uint32_t last) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = map;
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], last); nz_w(last);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, last);
 }
 
 // A constant block of 128-byte rows, shared by the fill and, after its MOVEQ, the clear.
 inline void fill_128_code(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(1, CPU.a[0]);
     RC_LABEL(0x057530);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[3]);
     RC_LABEL(0x057532);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x80;
     RC_DBRA(5, 0x057538, 0x057532);
     RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
@@ -83,7 +83,7 @@ inline void fill_128_code(RC_TAIL_SCOPE) {
 inline void text_clear_setup(uint32_t cell, uint32_t d2, uint32_t d3) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = cell;
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, d2);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = d3; nz_l(d3);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, d3);
 }
 
 }  // namespace
@@ -92,9 +92,9 @@ inline void text_clear_setup(uint32_t cell, uint32_t d2, uint32_t d3) {
 // nothing: the block-and-captions drawing steps its tile codes past a block this way.
 // Here D2.w counts the cells of a column and D3.w the columns.
 RC_ROUTINE(0x0573F2, rc_cell_block_count) {
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(4, CPU.a[0]);
     RC_LABEL(0x0573F4);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[2]);
     RC_LABEL(0x0573F6);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x80;
@@ -108,9 +108,9 @@ RC_ROUTINE(0x0573F2, rc_cell_block_count) {
 RC_ROUTINE(0x057418, rc_tile_block_seq_128w) {
     RC_MOVEM_PUSH_L(0x017F);                                       // D0-D6/A0,-(A7)
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(4, CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[6] = CPU.a[0]; nz_l(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(6, CPU.a[0]);
     RC_LABEL(0x057420);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[3]);
     RC_LABEL(0x057422);
     store_and_count();
     next_cell_128w();
@@ -127,9 +127,9 @@ RC_ROUTINE(0x057452, rc_tile_block_clear_128w) {
     RC_MOVEM_PUSH_L(0x017F);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(4, CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[6] = CPU.a[0]; nz_l(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(6, CPU.a[0]);
     RC_LABEL(0x05745C);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[3]);
     RC_LABEL(0x05745E);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m_nf(CPU.a[0], 0);
     next_cell_128w();
@@ -148,29 +148,29 @@ RC_ROUTINE(0x05748C, rc_tile_block_seq_256w) {
     uint32_t& d6 = CPU.d[6];
     RC_MOVEM_PUSH_L(0x017F);
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(4, CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); d6 = CPU.a[0]; nz_l(d6);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(6, CPU.a[0]);
     RC_LABEL(0x057494);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[3]);
     RC_LABEL(0x057496);
     store_and_count();
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(d6, vxm_flags_add(0x100, d6, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0x7FFF); nz_w(d6);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(6, 0x100);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x7FFF);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0574A2, 0x0574A8);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d6, 0x4000); nz_w(0x4000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x4000);
     RC_LABEL(0x0574A8);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d6;
     RC_DBRA(5, 0x0574AA, 0x057496);
     // The next column: the row's base (bits 8-14; row 0 of the mirror becomes 0x704000),
     // plus the column part one cell lower, wrapping within the row.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(6, d4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d6, d6 & 0x7F00); nz_w(d6);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x7F00);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0574B4, 0x0574BA);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(d6, 0x4000); nz_w(0x4000);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x4000);
     RC_LABEL(0x0574BA);
     RC_CYC(vxm_t_addq(EA_DN, 4)); subq_l_nf(4, 4);
     RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l_nf(4, 0xFC);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); d4 = vxm_flags_add(d6, d4, 4, 1);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d6 = d4; nz_l(d4);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); add_l(4, d6);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(6, d4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d4;
     RC_DBRA(2, 0x0574C8, 0x057494);
     RC_MOVEM_POP_L(0x017F);
@@ -182,24 +182,24 @@ RC_ROUTINE(0x05750A, rc_tile_block_clear_256) {
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); move_l_m_nf(rc_predec(7, 4), CPU.d[3]);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(1, CPU.a[0]);
     RC_LABEL(0x057512);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[3]);
     RC_LABEL(0x057514);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], 0); nz_l(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], 0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_DBRA(5, 0x05751A, 0x057514);
     RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[1];
     RC_DBRA(2, 0x057522, 0x057512);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); { const uint32_t v = RL(rc_postinc(7, 4)); move_l_nf(3, v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[7]); CPU.a[7] += 4; nz_l(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(2, RL(rc_postinc(7, 4)));
     RC_RTS();
 }
 
 // Zero into a block of 128-byte rows, no wrap: MOVEQ #0,D0 and on into the fill.
 RC_ROUTINE(0x05752C, rc_tile_block_clear_128) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_TAIL_CALL(fill_128_code);
 }
 
@@ -208,11 +208,11 @@ RC_ROUTINE(0x05752E, rc_tile_block_fill_128) { RC_TAIL_CALL(fill_128_code); }
 
 // One tile long into a block of 256-byte rows, no wrap.
 RC_ROUTINE(0x057546, rc_tile_block_fill_256) {
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(1, CPU.a[0]);
     RC_LABEL(0x057548);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[3]);
     RC_LABEL(0x05754A);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_DBRA(5, 0x057550, 0x05754A);
     RC_CYC(vxm_t_addq(EA_DN, 4)); sub_l(1, 4);
@@ -250,7 +250,7 @@ RC_ROUTINE(0x057588, rc_layer2_clear) {
 // Zeroes w_scroll and w_scroll_frac; the ROM offset table pointer after them stays.
 // No check point: the interrupt handler, which rewrites both, never sees them half done.
 RC_ROUTINE(0x05759C, rc_scroll_vars_clear) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll;
     for (int i = 0; i < 3; ++i) {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(rc_postinc(0, 4), 0);
@@ -277,8 +277,8 @@ RC_ROUTINE(0x0575CA, rc_screen_clear_keep_edges) {
     RC_JSR_L(0x0575D0, rc_layer0_clear);
     RC_JSR_L(0x0575D6, rc_layer1_clear);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = text_cell(0, 62) + 0x4000;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 60; nz_l(60);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = 63; nz_l(63);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, 60);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, 63);
     RC_JSR_L(0x0575EE, rc_tile_block_clear_256);
     // JMP rc_scroll_vars_clear: backward, so a check point; its return ends this one.
     RC_JMP_TAIL_BACK(0x0575EE, 0x05759C, rc_scroll_vars_clear);
@@ -295,8 +295,8 @@ RC_ROUTINE(0x0579EC, rc_tile_quad_put) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m_nf(a0 - 4, d0);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w_nf(0, 1);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m_nf(a0 + 124, d0);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(2, d0, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(a0 + 128, d0); nz_l(d0);
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(a0 + 128, d0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = a0 + 256;
     RC_RTS();
 }
@@ -307,7 +307,7 @@ RC_ROUTINE(0x057A2E, rc_scroll_offset_add) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));
-    WW(CPU.a[0], vxm_flags_add(CPU.d[0], RW(CPU.a[0]), 2, 1));
+    add_w_m(CPU.a[0], CPU.d[0]);
     RC_RTS();
 }
 

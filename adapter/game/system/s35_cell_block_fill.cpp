@@ -9,10 +9,10 @@
 RC_ROUTINE(0x031962, rc_cell_block_fill_b) {
     RC_MOVEM_PUSH_L(0x03FF);                                       // 31962 MOVEM.L D0-D7/A0-A1,-(A7)
     RC_LABEL(0x031966);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);   // 31966 MOVE.W D6,D5
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);   // 31966 MOVE.W D6,D5
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];      // 31968 MOVEA.L A0,A1
     RC_LABEL(0x03196A);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 3196A MOVE.L D0,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);   // 3196A MOVE.L D0,(A1)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x100;                  // 3196C LEA 256(A1),A1
     RC_DBRA(5, 0x031970, 0x03196A);                                // 31970 DBRA D5
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;                   // 31974 SUBQ.L #4,A0

@@ -72,10 +72,10 @@ bool text_block_in_one_step() {
 RC_ROUTINE(0x04891E, rc_cell_block_fill_l01) {
     RC_MOVEM_PUSH_L(0x03FF);
     RC_LABEL(0x048922);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
     RC_LABEL(0x048926);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(5, 0x04892E, 0x048926);
@@ -93,10 +93,10 @@ RC_ROUTINE(0x04893E, rc_cell_block_fill_a) {
     RC_MOVEM_PUSH_L(0x03FF);                                       // D0-D7/A0-A1,-(A7)
     if (text_block_in_one_step()) goto L_0x048958;
     RC_LABEL(0x048942);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[5], CPU.d[6]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
     RC_LABEL(0x048946);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x100;
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 1);
     RC_DBRA(5, 0x04894E, 0x048946);
