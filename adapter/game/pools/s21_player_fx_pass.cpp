@@ -63,11 +63,11 @@ inline void draw_cell() {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
 }
 
 // Type 1's second sprite: attribute, code +24, x and y both shifted by the word +28,
@@ -86,12 +86,12 @@ inline void draw_second() {
     RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) move_w_m_nf(entry + 8, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),(A0)
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
 }
 
 // LEA 32(A6),A6 before a handler's next-cell step.
@@ -101,7 +101,7 @@ inline void next_cell() {
 
 // CLR.W (A6): the cell is free.
 inline void free_cell() {
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
 }
 
 // The common end of types 0, 3 and 4-7, in type 0's code: move by +18/+20, the window
@@ -179,12 +179,12 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 59);                                                                               // MOVEQ #59,D7
     RC_LABEL(0x04F470);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 4, 0x04F486);                     // the free cells before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6])); nz_w(CPU.d[4]);  // MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                           // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[4]);                                                        // MOVE.W D4,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3C); nz_w(CPU.d[0]);  // ANDI.W #$3C,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3C);                                      // ANDI.W #$3C,D0
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04F47E, kHandlerTable + (CPU.d[0] & 0xFFFF), 0x04F470);  // JMP handlers(PC,D0.W)
     RC_LABEL(0x04F482);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
@@ -249,10 +249,8 @@ RC_ROUTINE(0x04F512, rc_04f512) { RC_TAIL_CALL(type0_life, 0x04F512); }
 
 // Type 3: the colour toggles every pass, then type 0's life step (its own copy).
 RC_ROUTINE(0x04F582, rc_04f582) {
-    uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + 28));                                              // MOVE.B 28(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); v = (RB(CPU.a[6] + kAttr) ^ CPU.d[0]) & 0xFF; // EOR.B D0,2(A6)
-    WB(CPU.a[6] + kAttr, v); nz_b(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + kAttr, CPU.d[0]);          // EOR.B D0,2(A6)
     RC_TAIL_CALL(type0_life, 0x04F58A);
 }
 
@@ -339,6 +337,6 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                // MOVEQ #0,D0
     RC_LABEL(0x04F754);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_variant1, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(w_fx_variant1).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_fx_variant1, CPU.d[0]);            // MOVE.W D0,(w_fx_variant1).L
     RC_RTS();                                                                         // out of the pass
 }
