@@ -48,7 +48,7 @@ inline void picture_form(uint32_t form) {
 }
 // MOVE.L #points,D0 or MOVEQ #points,D0
 inline void points_d0(uint32_t points) {
-    RC_CYC(points < 0x80 ? VXM_T_MOVEQ : vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = points; nz_l(points);
+    RC_CYC(points < 0x80 ? VXM_T_MOVEQ : vxm_t_move(EA_IMM, EA_DN, 4)); points < 0x80 ? moveq(0, points) : move_l(0, points);
 }
 // MOVE.B (A6),D1: the touch bits as bits 4 and 3 for rc_score_award.
 inline void touch_byte_d1() {
@@ -226,7 +226,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_RTS();
     RC_LABEL(0x04D33A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[1]);                                                        // MOVE.W D1,D0
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                          // BTST #2,D0: kind 7?
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);                          // BTST #2,D0: kind 7?
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D340, 0x04D348);                                  // BNE.S window
     RC_JSR_L(0x04D348, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
     RC_LABEL(0x04D348);
@@ -238,7 +238,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 2);                                // MOVE.W #2,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 24);                                 // MOVE.B #24,2(A6)
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D36E, 0x04D3A0);                                  // BEQ.S draw
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 96);                                    // SUBI.W #96,6(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,31(A6)
@@ -300,7 +300,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     // Only D1's low word is loaded: a group number of 16-31 tests the upper half as the
     // pass left it.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(w_destroyed_marks));       // MOVE.W (w_group_flags).L,D1
-    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
+    RC_CYC(vxm_t_btst_dn(false)); btst_l(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D582, 0x04D58E);                                  // BEQ.S animate
     vxm_pool_free_cell();                                                                      // the group is gone
     RC_RTS();
@@ -315,7 +315,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, 0xC010);                             // MOVE.W #$C010,4(A6)
         }
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S staging list A
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                            // JMP rc_staging_a_add_obj
     }

@@ -100,9 +100,9 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
 
     // ---- the points display: blink, fly or drift, grow, hold, shrink, draw ----
     RC_LABEL(0x04D2C2);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 13);                          // BTST #13,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 13);                          // BTST #13,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2C6, 0x04D2DC);                                   // BEQ.S move
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2D0, 0x04D2DC);                                   // BEQ.S move
     RC_CYC(vxm_t_addi(EA_D16, 1));                                                     // EORI.B #$10,2(A6)
     eori_b_m(CPU.a[6] + kAttr, 0x10);
@@ -238,7 +238,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
 
     // ---- the small item's pickup: tally, points, sound, points display ----
     RC_LABEL(0x04D1C2);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                          // BTST #12,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D1C6, 0x04D1DC);                                   // BNE.S player 1
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // ADDQ.W #1,(w_p2_items_b).L
     add_w_m(w_p2_items_b, 1);

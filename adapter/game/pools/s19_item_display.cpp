@@ -20,9 +20,9 @@ constexpr uint32_t kStepTimer = 20, kSecondCode = 22, kStepsHold = 24, kStepsAll
 // +22 beside it; 4: a third 16 pixels below the second.
 RC_ROUTINE(0x04DA30, rc_item_points_display) {
     uint32_t v;
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 13);                          // BTST #13,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 13);                          // BTST #13,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DA34, 0x04DA46);                                   // BEQ.S no blink
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DA3E, 0x04DA46);                                   // BEQ.S even frame
     RC_CYC(vxm_t_addi(EA_D16, 1));                                                     // EORI.B #$10,2(A6)
     eori_b_m(CPU.a[6] + kAttr, 0x10);

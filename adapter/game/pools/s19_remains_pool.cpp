@@ -35,8 +35,8 @@ inline void animate(uint32_t s) {
     const VxmEa quick = s <= 8 ? EA_DN : EA_IMM;   // ADDQ/SUBQ for 1-8, else ADDI/SUBI
     auto add_code = [](uint32_t by, bool sub, VxmEa form) {
         RC_CYC(form == EA_DN ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));
-        const uint32_t v = RW(CPU.a[6] + kCode);
-        WW(CPU.a[6] + kCode, sub ? vxm_flags_sub(by, v, 2, 1) : vxm_flags_add(by, v, 2, 1));
+        if (sub) sub_w_m(CPU.a[6] + kCode, by);   // SUBQ or SUBI
+        else add_w_m(CPU.a[6] + kCode, by);       // ADDQ or ADDI
     };
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kFrameCount, 1);
@@ -317,7 +317,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 2;                                      // ADDA.L #2,A2
     RC_LABEL(0x04DF50);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kCode, RW(CPU.a[2])); // MOVE.W (A2),4(A0)
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DF58, 0x04DF5A);                                   // BEQ.S done
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #4,3(A0): flip y
     add_b_m(CPU.a[0] + kAttrLow, 4);

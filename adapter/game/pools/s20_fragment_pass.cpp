@@ -226,7 +226,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,18(A6): slow
     sub_w_m(CPU.a[6] + kLife, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0D6, 0x04E12E);                                  // BEQ.S free: life over
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
     RC_LABEL(0x04E0E0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1

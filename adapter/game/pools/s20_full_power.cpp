@@ -40,7 +40,7 @@ inline void and_dir() {
 #define ANIMATE_AND_DRAW(at, first, last)                                                          \
     do {                                                                                           \
         RC_CYC(vxm_t_addq(EA_D16, 1));                                                             \
-        WB(CPU.a[6] + kAnimCount, vxm_flags_sub(1, RB(CPU.a[6] + kAnimCount), 1, 1));              \
+        subq_b_m(CPU.a[6] + kAnimCount, 1);                                                        \
         RC_BCCW_BODY(vxm_cond(CC_CC), at, kShadowDraw, vxm_power_up_body, kShadowDraw);            \
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAnimCount, 2);                 \
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 4); \
@@ -259,7 +259,7 @@ RC_ROUTINE(0x04E9B6, rc_full_power_item) {
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(full_power_collect, kFp2); }  // BNE.W player 2
 
     // Flight: the bounce part while the count runs and no event stops it.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04E9FA, 0x04EAC4);                                   // BNE.W straight on
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCount));                         // TST.W 24(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04EA02, 0x04EAC4);                                    // BEQ.S straight on
@@ -355,7 +355,7 @@ RC_ROUTINE(0x04EC4C, rc_attack_stock_item) {
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(stock_collect, kAs2); }  // BNE.W player 2
 
     // Flight: nothing steers while event bit 6 is set.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 6);         // BTST #6,(w_event_flags).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04EC9E, 0x04ED9A);                                   // BNE.W straight on
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 8);                                                                         // BTST #8,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ECA6, 0x04ED0C);                                    // BEQ.S homing
@@ -400,11 +400,11 @@ RC_ROUTINE(0x04EC4C, rc_attack_stock_item) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDir));                           // MOVE.B 27(A6),D0
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 8);                                          // SUBQ.B #8,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 64);                                                                       // MOVEQ #64,D1
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 4);                            // BTST #4,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 4);                            // BTST #4,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED5C, 0x04ED62);                                    // BEQ.S
     RC_CYC(vxm_t_addi(EA_DN, 1)); subi_b(1, 16);                                          // SUBI.B #16,D1
     RC_LABEL(0x04ED62);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                            // BTST #5,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 5);                            // BTST #5,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ED66, 0x04ED70);                                    // BEQ.S along x
     RC_CYC(vxm_t_addi(EA_DN, 1)); subi_b(1, 32);                                          // SUBI.B #32,D1
     RC_BRA_FWD(0x04ED6C, 0x04ED72);                                                     // BRA.S

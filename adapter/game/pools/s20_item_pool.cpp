@@ -97,8 +97,7 @@ RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A2)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
+        v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[0], v); CPU.a[0] += 4;
     }
-    nz_l(v);
     RC_RTS();
 }

@@ -17,7 +17,7 @@ constexpr uint32_t kStepNext = 30, kStepLeft = 31;
 constexpr uint32_t kTallyMax = 999;
 
 inline void ori_status_10() {
-    RC_CYC(vxm_t_addi(EA_IND, 2)); const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s);
+    RC_CYC(vxm_t_addi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x10);
 }
 
 // The small and large bonus items run one body with these values.
@@ -114,11 +114,10 @@ collect:
         // A code step every 2 frames; after the last code the first one holds longer.
         RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                                    // MOVEQ #2,D0
         if (b.large) {
-            RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDI.W #9,4(A6)
+            RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kCode, b.step);  // ADDI.W #9,4(A6)
         } else {
-            RC_CYC(vxm_t_addq(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDQ.W #1,4(A6)
+            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, b.step);  // ADDQ.W #1,4(A6)
         }
-        WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), b.code_end);               // CMPI.W #end,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S count
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, b.code_start);                        // MOVE.W #start,4(A6)

@@ -165,9 +165,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04E5D6, 0x04E5DE);                                   // BPL.S not a display
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04E5D8, 0x04DA30, rc_item_points_display);                   // JMP rc_item_points_display
     RC_LABEL(0x04E5DE);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 6);                           // BTST #6,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 6);                           // BTST #6,D1
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04E5E2, 0x04E8C0);                                  // BNE.W pick-up animation
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                           // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E5EA, 0x04E612);                                   // BNE.S set up already
     // First run: life, speed and a random direction that is never straight along an axis.
     RC_CYC(vxm_t_addi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x0010);  // ORI.W #$0010,(A6)
@@ -179,11 +179,11 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     v = RB(CPU.a[6] + kDir); vxm_flag_btst(v, 3); WB(CPU.a[6] + kDir, v | 0x08);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E612);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                          // BTST #12,D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E616, 0x04E690);                                  // BEQ.W not player 1
     COLLECT_LEVELS(kP1, false, rc_player_pool_reset_p1, 0x04E63C, 0x04E756);
     RC_LABEL(0x04E690);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 11);                          // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                          // BTST #11,D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E694, 0x04E786);                                  // BEQ.W not touched: flight
     COLLECT_LEVELS(kP2, true, rc_player_pool_reset_p2, 0x04E6BC, 0x04E756);
 
@@ -222,7 +222,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // Flight: bounce while alive, move, leave the ground window, animate, shadow, draw.
     RC_LABEL(0x04E786);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);        // BTST #6,(w_event_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 6);        // BTST #6,(w_event_flags).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04E78E, 0x04E858);                                  // BNE.W straight on
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kLife));                         // TST.W 24(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E796, 0x04E858);                                   // BEQ.S straight on (life over)

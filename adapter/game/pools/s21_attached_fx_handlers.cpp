@@ -37,14 +37,13 @@ inline void refill_args() {
 // Odd frames only: the code step with its equality wrap, then follow and draw.
 template <const Cycle& c>
 void animate(RC_TAIL_SCOPE) {
-    uint32_t v;
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S return: even frame
         RC_RTS();
     }
     RC_CYC(c.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
-    v = vxm_flags_add(c.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, c.wrap);                                 // CMPI.W #wrap,4(A6)
+    add_w_m(CPU.a[6] + kCode, c.step);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), c.wrap);                                 // CMPI.W #wrap,4(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, c.first);           // MOVE.W #first,4(A6)
     }

@@ -140,7 +140,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04FE0A, 0x04FE1A);                                  // BPL.S end: parent gone
     RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                     // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04FE0E, 0x04FE1A);                                  // BMI.S end: destroyed
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 7);       // BTST #7,(w_event_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 7);       // BTST #7,(w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE18, 0x04FE1E);                                  // BEQ.S alive: no bullet cancel
     RC_LABEL(0x04FE1A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m_nf(CPU.a[6]);                                                          // CLR.W (A6)

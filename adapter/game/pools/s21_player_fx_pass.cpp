@@ -149,7 +149,7 @@ void moving_b(RC_TAIL_SCOPE, SharedEntry entry) {
     RC_BRA_FWD(0x04F65E, 0x04F66E);                                                   // BRA.S draw
     RC_LABEL(0x04F660);
     RC_BCC_FWD(outside_window(), 0x04F666, 0x04F6A2);                                 // BCC.S free
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 0);             // BTST #0,(A6): bit 8
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 0);             // BTST #0,(A6): bit 8
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F66C, 0x04F6C8);                                  // BNE.S second
     RC_LABEL(0x04F66E);
     draw_cell();
@@ -207,7 +207,7 @@ RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_BRA_TAIL(rc_04f4a8); }
 // colour alternating with 15 every 8 frames; while more than one group is left the code
 // steps every other pass; +30 counts the steps of a group, +31 the groups.
 RC_ROUTINE(0x04F4A8, rc_04f4a8) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 13);                         // BTST #13,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 13);                         // BTST #13,D4
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4AC, 0x04F4C8);                                  // BNE.S own colour
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 5);                                     // MOVE.B #5,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 29, 1);                                    // SUBQ.B #1,29(A6)
@@ -217,14 +217,14 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     RC_BRA_FWD(0x04F4C6, 0x04F4DE);                                                   // BRA.S pace
     RC_LABEL(0x04F4C8);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, RB(CPU.a[6] + 29)); // MOVE.B 29(A6),2(A6)
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 3);   // BTST #3,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 3);   // BTST #3,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4D6, 0x04F4DE);                                  // BNE.S pace
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, RB(CPU.a[6] + 28)); // MOVE.B 28(A6),2(A6)
     RC_LABEL(0x04F4DE);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + 31), 2);                      // CMPI.B #2,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F4E4, 0x04F4EC);                                  // BCS.S step
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // BCHG #0,(A6): bit 8
-    vxm_flag_btst(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
+    btst_b(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S move: was clear
         RC_TAIL_CALL(move_a_tail, false);
     }
@@ -289,7 +289,7 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
 // pass the cell becomes a type-1 effect in place, and the pass ends there.
 RC_ROUTINE(0x04F606, rc_04f606) {
     uint32_t v;
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 28)); // MOVE.W 28(A6),4(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 28, 1);                                    // SUBQ.W #1,28(A6)

@@ -28,11 +28,11 @@ inline void shift_entry() {
 // copy into entry word `to`, 16-bit so that one below 0x400 wraps.
 inline void put_coordinate(int reg, uint32_t from, uint32_t to, bool room) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(reg, RW(CPU.a[2] + from));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[reg], vxm_flags_sub(kOffset, CPU.d[reg], 2, 1));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[reg], vxm_flags_shift(VXM_LSR, CPU.d[reg], 6, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(reg, kOffset);
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(reg, 6);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    if (room) WW(CPU.a[4] + to, CPU.d[reg]);
-    nz_w(CPU.d[reg]);
+    if (room) move_w_m(CPU.a[4] + to, CPU.d[reg]);
+    else tst_w(CPU.d[reg]);
 }
 
 // The body from A0 = the position history, A1 = the code history, A6 = the player.
@@ -48,7 +48,7 @@ void afterimages(RC_TAIL_SCOPE) {
     shift_entry();
     shift_entry();
     shift_entry();
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);   // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);   // BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009E1C, 0x009E50);                                  // BEQ.S even frame: no copy
     room = vxm_sprite_list_room(CPU.a[4]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[4], kAttr);                               // MOVE.W #$0C30,(A4)+

@@ -96,7 +96,7 @@ inline void vxm_shot_free() {
 
 // BTST #n,D0: the status bit as the loop read it.
 inline bool vxm_shot_d0_bit(uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], bit);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], bit);
     return !CPU.flag_z;
 }
 

@@ -121,7 +121,7 @@ void draw_fixed(uint32_t attr, uint32_t x, uint32_t y) {
 // BTST #bit,d16(A2): a flag bit of a cell's first byte.
 void test_flag(uint32_t offset, uint32_t bit) {
     RC_CYC(offset ? vxm_t_btst_mem(EA_D16, true) : vxm_t_btst_mem(EA_IND, true));
-    vxm_flag_btst(RB(CPU.a[2] + offset), bit);
+    btst_b(RB(CPU.a[2] + offset), bit);
 }
 
 }  // namespace
