@@ -22,7 +22,7 @@ inline bool player_live(uint32_t record) {
     if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {
         return false;
     }
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(record), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(record), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
@@ -81,11 +81,11 @@ RC_ROUTINE(0x0595D4, rc_bullets_cancel_award) {
     RC_LABEL(0x05960A);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[2]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05960C, 0x05965E);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059612, 0x059634);
     pay_record(w_pending1);
     RC_LABEL(0x059634);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059638, 0x05965A);
     pay_record(w_pending2);
     RC_LABEL(0x05965A);

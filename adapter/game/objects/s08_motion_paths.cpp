@@ -70,11 +70,11 @@ RC_ROUTINE(0x059D3E, rc_motion_path_start) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[0] + 1), 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059D7E, 0x059D88);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                // BCLR #5,(A6): as BSET on memory
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v & ~0x20u); }
+    bclr_b_m(CPU.a[6], 5);
     RC_BRA_FWD(0x059D84, 0x059D8E);
     RC_LABEL(0x059D88);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                // BSET #5,(A6)
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20); }
+    bset_b_m(CPU.a[6], 5);
     RC_LABEL(0x059D8E);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                         // ADDQ.L #2,A0
 

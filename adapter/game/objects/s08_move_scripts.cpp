@@ -82,7 +82,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
         RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
         RC_RTS();
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kObjFlags), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, -64);                                                           // MOVEQ #-64,D0

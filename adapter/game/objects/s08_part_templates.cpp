@@ -42,7 +42,7 @@ void part_setup_n(RC_TAIL_SCOPE) {
     copy_l();                                                            // status and attr
     RC_BCC_FWD(vxm_cond(CC_MI), 0x059F32, 0x059F50);
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                // BSET #7,-4(A1)
-    { const uint32_t v = RB(CPU.a[1] - 4); vxm_flag_btst(v, 7); WB(CPU.a[1] - 4, v | 0x80); }
+    bset_b_m(CPU.a[1] - 4, 7);
     copy_code_size();
     copy_l();                                                            // off_x, off_y
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);

@@ -26,7 +26,7 @@ constexpr uint32_t kFormBColourMask = 0x3F00;
 //   BTST #0,(w_frame_count+1).L ; BEQ.S (RTS) ; TST.W (w_fx_budget).L ; BEQ.S (RTS) ;
 //   SUBQ.W #1,(w_fx_budget).L
 inline bool shadow_allowed() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }

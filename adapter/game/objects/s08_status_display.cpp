@@ -37,7 +37,7 @@ inline uint32_t column_filled(uint32_t record) {
 
 // MOVE.B d(A6),Dn into a register whose upper 24 bits are zero, with the count as drawn.
 inline void read_count(int dn, uint32_t count) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[dn], count); nz_b(count);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(dn, count);
 }
 
 // The player's constants of a column: A0 = top cap, D0 = its tile long, D1.w = end-cap
@@ -59,7 +59,7 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
 //   JMP rc_tile_block_clear_256 ; done: RTS
 #define AREA_CLEAR_TAIL()                                                             \
     do {                                                                              \
-        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags2), 0);  \
+        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags2), 0);  \
         if (RC_BCC_FOLDED(vxm_cond(CC_NE))) RC_RTS();                                 \
         RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                             \
         RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                            \

@@ -33,7 +33,7 @@ inline void store_w_imm(uint32_t address, uint32_t value) {
 }
 // BTST #bit,(address).L ; BEQ.S +4 ; MOVE.W #code,D2: a set mode bit replaces the code.
 inline void code_if_bit(uint32_t address, uint32_t bit, uint32_t code) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(address), bit);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
@@ -178,7 +178,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05916C, 0x05924A);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 11);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x059174, 0x05924A);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), 7);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059180, 0x05918A);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 5);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x059186, 0x05924A);

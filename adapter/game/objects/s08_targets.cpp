@@ -86,13 +86,13 @@ RC_ROUTINE(0x05A688, rc_live_players_mask) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(1, RB(w_player1));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A690, 0x05A69A);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 0);            // BTST #0,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 0);            // BTST #0,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A696, 0x05A69A);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_LABEL(0x05A69A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(1, RB(w_player2));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6A0, 0x05A6A8);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 0);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6A6, 0x05A6A8);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 2);
     RC_LABEL(0x05A6A8);
@@ -173,7 +173,7 @@ RC_ROUTINE(0x05A78C, rc_part_pool_a_mark_players) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;
     RC_CYC(VXM_T_MOVEQ); moveq(3, kPartCells - 1);
     RC_LABEL(0x05A794);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 5);  // BTST #5,(A0)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), 5);  // BTST #5,(A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A798, 0x05A7A6);
     RC_BSR(0x05A79E, rc_live_players_award_bits);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 1));                                 // OR.B D0,(A0)
