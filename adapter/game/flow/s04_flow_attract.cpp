@@ -46,7 +46,7 @@ RC_ROUTINE(0x003C80, rc_flow0_attract_start) {
 
     // The start price: two credits with the option bit, else one.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                             // 3CA6 BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    btst_b(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003CAE, 0x003CBC);                   // 3CAE BEQ.S
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_credits), 2);               // 3CB0 CMPI.W #2,(w_credits).L
     RC_BCC_FWD(vxm_cond(CC_CC), 0x003CB8, 0x003CC4);                   // 3CB8 BCC.S

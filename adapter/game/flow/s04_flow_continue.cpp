@@ -30,19 +30,19 @@ void game_over(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p1_ship_lost));                  // 4E6A TST.W (w_p1_ship_lost).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E70, 0x004E7A);                           // 4E70 BEQ.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4E72 BSET #1,(w_mode_bits+1).L
-    { const uint32_t v = RB(w_mode_bits + 1); vxm_flag_btst(v, 1); WB(w_mode_bits + 1, v | 0x02); }
+    bset_b_m(w_mode_bits + 1, 1);
     RC_LABEL(0x004E7A);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p2_ship_lost));                  // 4E7A TST.W (w_p2_ship_lost).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E80, 0x004E8A);                           // 4E80 BEQ.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4E82 BSET #2,(w_mode_bits+1).L
-    { const uint32_t v = RB(w_mode_bits + 1); vxm_flag_btst(v, 2); WB(w_mode_bits + 1, v | 0x04); }
+    bset_b_m(w_mode_bits + 1, 2);
     RC_LABEL(0x004E8A);
     RC_JSR_L(0x004E90, rc_sprite_script_sequence);                             // 4E8A JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4E90 MOVEQ #0,D0
     for (uint32_t a : {w_name_screen_drawn, w_10175c, w_credits_redraw}) {     // 4E92, 4E98, 4E9E MOVE.W D0,(a).L
         RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(a, 0);
     }
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004EAC, 0x004EB2);                           // 4EAC BNE.S
     // It returns to the caller of the state handler.
     RC_BRA_TAIL_BACK(0x004EAE, 0x00263C, rc_tasks_stop_and_clear);             // 4EAE BRA.W
@@ -53,7 +53,7 @@ void game_over(RC_TAIL_SCOPE) {
 }  // namespace
 
 RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kNoContinueBit);   // 4CCA BTST #1,(w_flow_flags+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), kNoContinueBit);   // 4CCA BTST #1,(w_flow_flags+1).L
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                     // 4CD2 BNE.W 4E68
         RC_TAIL_CALL(game_over);
     }
@@ -108,7 +108,7 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     move_w(0, RW(w_p1_controls));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4E1A OR.W (w_p2_controls).L,D0
     or_w(0, RW(w_p2_controls));
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 4);                   // 4E20 BTST #4,D0: button 1 newly pressed
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 4);                   // 4E20 BTST #4,D0: button 1 newly pressed
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E24, 0x004E3A);                           // 4E24 BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2));                                             // 4E26 ADDI.W #120,4(A5)
     addi_w_m(CPU.a[5] + kCount, kPassesPerDigit);

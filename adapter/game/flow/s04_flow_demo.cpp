@@ -120,7 +120,7 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     move_w_m(w_p1_continue_code, kContinueCode);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_best_chain1, CPU.d[7]);           // 4710
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                             // 4716 BTST #2,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kBestChainBit);
+    btst_b(RB(w_option_flags), kBestChainBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00471E, 0x004726);                   // 471E BEQ.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                    // 4720 ADDQ.W #1,(w_best_chain1).L
     addq_w_m(w_best_chain1, 1);

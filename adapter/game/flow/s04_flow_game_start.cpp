@@ -150,7 +150,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);                  // 5038 CLR.W (w_status_display).L
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_sprites_hold, 1);  // 503E MOVE.W #1,(w_status_sprites_hold).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 5046 BCLR #3,(w_flow_flags+1).L
-    { const uint32_t v = RB(kFlagsLow); vxm_flag_btst(v, 3); WB(kFlagsLow, v & ~8u); }
+    bclr_b_m(kFlagsLow, 3);
     for (uint32_t k = 0; k < 3; ++k) {                                         // 504E + 8k
         RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kPlayTasks[k]);                 // MOVEQ #slot,D0
         RC_JSR_L(0x005056 + 8 * k, rc_task_start_noargs);                      // JSR

@@ -110,7 +110,7 @@ void join_tail(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 9);                                          // 4B98 MOVEQ #9,D0
     RC_LABEL(0x004B9A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(5, RW(w_mode_bits));         // 4B9A MOVE.W (w_mode_bits).L,D5
-    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[5], CPU.d[0] & 31);      // 4BA0 BTST D0,D5: the side's countdown
+    RC_CYC(vxm_t_btst_dn(false)); btst_l(CPU.d[5], CPU.d[0] & 31);      // 4BA0 BTST D0,D5: the side's countdown
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004BA2, 0x004BA6);                           // 4BA2 BNE.S: a continue costs 1
     RC_LABEL(0x004BA4);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                                          // 4BA4 MOVEQ #2,D1
@@ -303,7 +303,7 @@ RC_ROUTINE(0x0049EA, rc_flow7_player2_start) { RC_TAIL_CALL(side_pass, kPlayer2)
 RC_ROUTINE(0x004C00, rc_player_join_commit) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004C00, 0x004C2E);                           // 4C00 BNE.S: player 2
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4C02 BSET #2,(w_mode_bits).L
-    { const uint32_t v = RB(kModeHigh); vxm_flag_btst(v, 2); WB(kModeHigh, v | 0x04); }
+    bset_b_m(kModeHigh, 2);
     RC_JSR_L(0x004C10, rc_text_clear_c32_33_r0_9);                             // 4C0A JSR
     RC_JSR_L(0x004C16, rc_p1_tally_clear);                                     // 4C10 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p1_continue_code;                 // 4C16 LEA
@@ -313,7 +313,7 @@ RC_ROUTINE(0x004C00, rc_player_join_commit) {
     RC_BRA_FWD(0x004C2C, 0x004C5A);                                            // 4C2C BRA.S
     RC_LABEL(0x004C2E);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4C2E BSET #3,(w_mode_bits).L
-    { const uint32_t v = RB(kModeHigh); vxm_flag_btst(v, 3); WB(kModeHigh, v | 0x08); }
+    bset_b_m(kModeHigh, 3);
     RC_JSR_L(0x004C3C, rc_text_clear_c32_33_r18_27);                           // 4C36 JSR
     RC_JSR_L(0x004C42, rc_p2_tally_clear);                                     // 4C3C JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p2_continue_code;                 // 4C42 LEA
@@ -340,13 +340,13 @@ RC_ROUTINE(0x004C00, rc_player_join_commit) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_credits_redraw, 0);      // 4C9C MOVE.L D0,(w_credits_redraw).L
     RC_LABEL(0x004CA2);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4CA2 BSET #7,(w_mode_bits+1).L
-    { const uint32_t v = RB(kModeLow); vxm_flag_btst(v, 7); WB(kModeLow, v | 0x80); }
+    bset_b_m(kModeLow, 7);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                       // 4CAA MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4CAC AND.W (w_mode_bits).L,D0
     and_w(0, RW(w_mode_bits));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004CB2, 0x004CBC);                           // 4CB2 BNE.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4CB4 BCLR #6,(w_mode_bits+1).L
-    { const uint32_t v = RB(kModeLow); vxm_flag_btst(v, 6); WB(kModeLow, v & ~0x40u); }
+    bclr_b_m(kModeLow, 6);
     RC_LABEL(0x004CBC);
     RC_RTS();                                                                  // 4CBC RTS
 }

@@ -72,7 +72,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
         default: break;
     }
     // Outside attract mode the credits count is taken as seen on every pass.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kAttractBit);   // 3F3C BTST #7
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), kAttractBit);   // 3F3C BTST #7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003F44, 0x003F50);                           // 3F44 BNE.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 3F46 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_LABEL(0x003F50);
@@ -144,7 +144,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kOptionAttr);              // 407E MOVE.W #$0D30,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0E00);                   // 4082 MOVE.W #$0E00,D3
     RC_JSR_L(0x00408C, rc_sprite_text_print);                                  // 4086 JSR
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), kFifthTextBit);   // 408C BTST #2
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kFifthTextBit);   // 408C BTST #2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004094, 0x0040AA);                           // 4094 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_5);                          // 4096 LEA
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 409A MOVEQ #0,D4
@@ -170,7 +170,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);                 // 40DC MOVE.W #$0101,D5
     RC_JSR_L(0x0040E6, rc_sprite_add_regs);                                    // 40E0 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                     // 40E6 BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    btst_b(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0040EE, 0x00411A);                           // 40EE BEQ.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kSlashCode);               // 40F0 MOVE.W #$C92F,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kSlashY);                  // 40F4 MOVE.W #$2800,D4
@@ -216,7 +216,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x0045DA, rc_task_start);                                         // 45D4 JSR
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_mode_bits, CPU.d[6]);             // 45DA MOVE.W D6,(w_mode_bits).L
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_credits, 1);                    // 45E0 SUBQ.W #1,(w_credits).L
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);   // 45E6 BTST #0
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kTwoCreditStartBit);   // 45E6 BTST #0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0045EE, 0x0045F6);                           // 45EE BEQ.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_credits, 1);                    // 45F0 SUBQ.W #1,(w_credits).L
     RC_LABEL(0x0045F6);

@@ -72,7 +72,7 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0E00);                 // 3D52 MOVE.W #$0E00,D3
     RC_JSR_L(0x003D5C, rc_sprite_text_print);                                // 3D56 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D5C BTST #2,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kFifthTextBit);
+    btst_b(RB(w_option_flags), kFifthTextBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D64, 0x003D7A);                         // 3D64 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_5);                        // 3D66 LEA
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D6A MOVEQ #0,D4
@@ -84,7 +84,7 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_LABEL(0x003D7A);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                        // 3D7A MOVEQ #1,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D7C BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    btst_b(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D84, 0x003D88);                         // 3D84 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                                        // 3D86 MOVEQ #2,D1
     RC_LABEL(0x003D88);

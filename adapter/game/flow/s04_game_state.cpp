@@ -63,7 +63,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                         // 2050 MOVE.W (w_credits).L,D1
     move_w(1, RW(w_credits));
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 2056 BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStart);
+    btst_b(RB(w_option_flags), kTwoCreditStart);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00205E, 0x00206A);               // 205E BEQ.S
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);                // 2060 CMPI.W #2,D1
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x002064, 0x002156);              // 2064 BCS.W
@@ -120,7 +120,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x00214C);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 214C MOVE.W (A5),D0
     move_w(0, RW(CPU.a[5]));
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kAttractBit);   // 214E BTST #7,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kAttractBit);   // 214E BTST #7,D0
     RC_BCCW_BACK(vxm_cond(CC_NE), 0x002152, 0x002050);             // 2152 BNE.W: attract mode
 
     // The attract restart beats everything below.
@@ -227,7 +227,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     or_w_m(CPU.a[5] + kMode, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 22EA MOVEQ #0,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 22EC BTST #7,(w_options_b_copy+1).L
-    vxm_flag_btst(RB(kNoContinueOption), kNoContinueBit);
+    btst_b(RB(kNoContinueOption), kNoContinueBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0022F4, 0x0022F8);               // 22F4 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                              // 22F6 MOVEQ #2,D1: no continue
     RC_LABEL(0x0022F8);

@@ -71,11 +71,11 @@ __attribute__((noinline)) void obj_task_first_run(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048AB0, 0x048AD6);                 // 8AB0 BEQ.S: the init ended it
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AB2 MOVE.B 13(A5),D0
     move_b(0, RB(CPU.a[5] + TaskRecord.obj_flags));
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsPoolC);    // 8AB6 BTST #2,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kFlagsPoolC);    // 8AB6 BTST #2,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048ABA, 0x048AD6);                 // 8ABA BNE.S
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsGround);   // 8ABC BTST #0,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kFlagsGround);   // 8ABC BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048AC0, 0x048AD6);                 // 8AC0 BEQ.S
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsFixed);    // 8AC2 BTST #6,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kFlagsFixed);    // 8AC2 BTST #6,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048AC6, 0x048AD6);                 // 8AC6 BNE.S
     // A ground object's y goes from the world to the screen.
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AC8 MOVEA.L 6(A5),A6

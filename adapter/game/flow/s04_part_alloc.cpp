@@ -102,7 +102,7 @@ RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
     RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolACells);                      // 8A3C MOVEQ #80,D2
     RC_BRA_FWD(0x048A3E, 0x048A58);                                  // 8A3E BRA.S
     RC_LABEL(0x048A40);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kFlagsPoolC);   // 8A40 BTST #2,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kFlagsPoolC);   // 8A40 BTST #2,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A44, 0x048A50);                 // 8A44 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_c;            // 8A46 LEA (w_part_pool_c).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolCCells);                      // 8A4C MOVEQ #73,D2
@@ -161,7 +161,7 @@ RC_ROUTINE(0x048B42, rc_pick_target_player) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                    // 8B42 MOVEQ #0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;                    // 8B44 LEA (w_player1).L,A0
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                // 8B4A BTST #0,1(A5)
-    vxm_flag_btst(RB(CPU.a[5] + 1), 0);
+    btst_b(RB(CPU.a[5] + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B50, 0x048B5A);                     // 8B50 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player2;                    // 8B52 LEA (w_player2).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                    // 8B58 MOVEQ #1,D0
@@ -169,7 +169,7 @@ RC_ROUTINE(0x048B42, rc_pick_target_player) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // 8B5A TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048B5C, 0x048B68);                     // 8B5C BMI.S
     RC_CYC(vxm_t_btst_mem(EA_IND, true));                                // 8B5E BTST #0,(A0)
-    vxm_flag_btst(RB(CPU.a[0]), kKeepBit);
+    btst_b(RB(CPU.a[0]), kKeepBit);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048B62, 0x048B68);                     // 8B62 BNE.S
     RC_CYC(vxm_t_addi(EA_DN, 1));                                        // 8B64 EORI.B #1,D0
     eori_b(0, 1);

@@ -82,11 +82,11 @@ void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 89E4 MOVE.L (A6)+,D3
     move_l(3, RL(CPU.a[6])); CPU.a[6] += 4;
     RC_CYC(VXM_T_MOVEQ); moveq(0, kGroupOther);                      // 89E6 MOVEQ #7,D0
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[3], kStartInGroup5);   // 89E8 BTST #23,D3
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[3], kStartInGroup5);   // 89E8 BTST #23,D3
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0489EC, 0x0489F0);                 // 89EC BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(0, kGroupBC);                         // 89EE MOVEQ #5,D0
     RC_LABEL(0x0489F0);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[3], kBothPlayersOnly); // 89F0 BTST #17,D3
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[3], kBothPlayersOnly); // 89F0 BTST #17,D3
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0489F4, 0x048A06);                 // 89F4 BEQ.S
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 89F6 MOVE.W D0,D4
     move_w(4, CPU.d[0]);
@@ -101,7 +101,7 @@ void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));          // 8A0E TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x048A14, 0x048A20);                 // 8A14 BPL.S
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                           // 8A16 BTST #2,($100045).L
-    vxm_flag_btst(RB(kControllerPhase), kPrepared);
+    btst_b(RB(kControllerPhase), kPrepared);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x048A1E, 0x0489DE);                // 8A1E BEQ.S: passed over
     RC_LABEL(0x048A20);
     RC_JSR_L(0x048A26, rc_task_start);                               // 8A20 JSR rc_task_start

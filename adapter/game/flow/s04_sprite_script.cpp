@@ -65,7 +65,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b(1, v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                  // 23FC MOVE.B (A0)+,D0
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b(0, v); }
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 7);                   // 23FE BTST #7,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 7);                   // 23FE BTST #7,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002402, 0x002426);                           // 2402 BEQ.S
     // A speed command.
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kSpeedUpper, CPU.d[0]);  // 2404 MOVE.B D0,20(A5)
@@ -120,7 +120,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     subq_w_m(CPU.a[5] + kFrameTimer, 1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00248C, 0x0024BC);                           // 248C BPL.S
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 248E BSET #0,8(A5)
-    { const uint32_t v = RB(CPU.a[5] + kLoaded); vxm_flag_btst(v, 0); WB(CPU.a[5] + kLoaded, v | 1); }
+    bset_b_m(CPU.a[5] + kLoaded, 0);
     RC_CYC(vxm_t_move(kFrameOffset ? EA_D16 : EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kFrameOffset));  // 2494 MOVE.W 26(A5),D1
     RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = SEQUENCE_FRAMES;                    // 2498 LEA ($25E0).W,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                      // 249C MOVE.L 0(A0,D1.W),D0
@@ -182,7 +182,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 2556 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_fade, 0);                // 2558 MOVE.L D0,(w_fade).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 255E BCLR #2,(w_flow_flags).L
-    { const uint32_t v = RB(w_flow_flags); vxm_flag_btst(v, 2); WB(w_flow_flags, v & ~0x04u); }
+    bclr_b_m(w_flow_flags, 2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[5] = RL(CPU.a[7]); CPU.a[7] += 4;   // 2566 MOVEA.L (A7)+,A5
     RC_JMP_TAIL(rc_text_clear_c3_4_r9_21);                                     // 2568 JMP
 }

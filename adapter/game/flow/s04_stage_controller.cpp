@@ -271,7 +271,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003038, 0x003042);               // 3038 BEQ.S
     RC_LABEL(0x00303A);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 303A BSET #1,(w_curtain).L
-    { const uint32_t v = RB(w_curtain); vxm_flag_btst(v, 1); WB(w_curtain, v | 2); }
+    bset_b_m(w_curtain, 1);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                        // 303E MOVE.W #300,(w_curtain_count).L
     move_w_m(w_curtain_count, kCurtainFrames);
     RC_LABEL(0x003042);
@@ -495,7 +495,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0Y);                       // 31AE MOVEQ #2,D1
     RC_JSR_L(0x0031B4, rc_scroll_offset_add);                      // 31B0 JSR rc_scroll_offset_add
     RC_CYC(vxm_t_btst_mem(EA_IND, true));                          // 31B4 BTST #5,(A6)
-    vxm_flag_btst(RB(CPU.a[6]), 5);
+    btst_b(RB(CPU.a[6]), 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0031B6, 0x0031BA);               // 31B6 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 31B8 MOVEQ #0,D0: layer 1 stays
     RC_LABEL(0x0031BA);
@@ -509,12 +509,12 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail);                // 31C8 LEA (w_p1_trail).L,A1
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                              // 31CC MOVEQ #1,D2
     RC_LABEL(0x0031CE);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 0);   // 31CE BTST #0,(A0)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), 0);   // 31CE BTST #0,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0031D0, 0x0031D6);               // 31D0 BNE.S
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));             // 31D2 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0031D4, 0x003208);               // 31D4 BPL.S: the pass ends
     RC_LABEL(0x0031D6);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), 5);   // 31D6 BTST #5,1(A0)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + 1), 5);   // 31D6 BTST #5,1(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0031DA, 0x0031EE);               // 31DA BNE.S: not shifted
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(kScrollFracLayer0Y));  // 31DC MOVE.W (w_scroll_frac+2).L,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 31E0 ANDI.W #$FFC0,D0
@@ -642,7 +642,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0X);                       // 3302 MOVEQ #0,D1
     RC_JSR_L(0x003308, rc_scroll_offset_add);                      // 3304 JSR rc_scroll_offset_add
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                          // 3308 BCLR #1,(A3): bit 9 of +30
-    { const uint32_t v = RB(CPU.a[3]); vxm_flag_btst(v, 1); WB(CPU.a[3], v & ~2u); }
+    bclr_b_m(CPU.a[3], 1);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00330C, 0x00345C);              // 330C BEQ.W: no step
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kCounterHeld);  // 3310 BTST #6,3(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003314, 0x00331A);               // 3314 BNE.S
@@ -671,7 +671,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x00334E);
     RC_JSR_L(0x003352, rc_live_players_mask);                      // 334E JSR rc_live_players_mask
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                              // 3352 MOVEQ #0,D2: v
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);       // 3354 BTST #0,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);       // 3354 BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003358, 0x003396);               // 3358 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 335A LEA (w_player1).L,A0
     add_player_weights_to_d2();                                    // 3360-3376
@@ -682,7 +682,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00338E, 0x003396);               // 338E BNE.S
     add_stage_to_d2();                                             // 3390 ADD.W (w_stage).L,D2
     RC_LABEL(0x003396);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);       // 3396 BTST #1,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);       // 3396 BTST #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00339A, 0x0033D8);               // 339A BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                 // 339C LEA (w_player2).L,A0
     add_player_weights_to_d2();                                    // 33A2-33B8

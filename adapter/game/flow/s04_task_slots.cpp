@@ -79,7 +79,7 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                              // 2644 MOVEQ #2,D0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 57);                             // 2646 MOVEQ #57,D2
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 2648 BTST #1,(w_flow_flags).L
-    vxm_flag_btst(RB(w_flow_flags), kKeepPlayersBit);
+    btst_b(RB(w_flow_flags), kKeepPlayersBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002650, 0x002656);               // 2650 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(2, 56);                             // 2652 MOVEQ #56,D2
     RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                              // 2654 MOVEQ #4,D0
