@@ -42,16 +42,15 @@ constexpr uint32_t kObjectGroup = 7;
 inline uint32_t op(uint32_t off) { return CPU.a[0] + off; }
 inline void bit_abs(uint32_t address, uint32_t bit, bool set) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
-    const uint32_t v = RB(address);
-    vxm_flag_btst(v, bit);
-    WB(address, set ? v | (1u << bit) : v & ~(1u << bit));
+    if (set) bset_b_m(address, bit);
+    else bclr_b_m(address, bit);
 }
 // MOVE.W D1,Dr ; ADD.W Dr,Dr ; ADD.W D1,Dr ; ADD.W Dr,Dr: Dr.w := 6n.
 inline void six_n(int r) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[r], CPU.d[1]); nz_w(CPU.d[r]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[r], CPU.d[r], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[1], CPU.d[r], 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[r], vxm_flags_add(CPU.d[r], CPU.d[r], 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(r, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(r, CPU.d[r]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(r, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(r, CPU.d[r]);
 }
 // LEA (w_bg_strip0+2).L,A1 ; ADDA.W Dr,A1: A1 := layer n's tile-list pointer.
 inline void strip_list_a1(int r) {
@@ -97,16 +96,16 @@ RC_ROUTINE(0x0032E8, rc_0032e8) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }  // 23
 
 // Opcode 23: the current music's fade length into record byte +53, and bit 0 of byte +2.
 RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                    // 357E MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 357E MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 3580 MOVE.B (w_music_word+1).L,D0
-    { const uint32_t v = RB(w_music_word + 1); rc_set_b(CPU.d[0], v); nz_b(v); }
+    move_b(0, RB(w_music_word + 1));
     RC_CYC(vxm_t_shift(2, 2));                                     // 3586 LSL.W #2,D0
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));
+    lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);      // 3588 LEA (VoiceDescriptorTable).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 358E MOVEA.L 0(A1,D0.W),A1
     CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 3592 MOVE.B 2(A1),53(A5)
-    { const uint32_t v = RB(CPU.a[1] + 2); WB(CPU.a[5] + kMusicFade, v); nz_b(v); }
+    move_b_m(CPU.a[5] + kMusicFade, RB(CPU.a[1] + 2));
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseFlags, 0);  // 3598 BSET #0,2(A5)
     RC_BRA_TAIL(rc_bgcmd_next);                                    // 359E BRA.W
 }
@@ -114,7 +113,7 @@ RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
 // Opcode 22: starts the sound whose byte offset is the operand.
 RC_ROUTINE(0x0035A6, rc_bgcmd_sound) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 35A6 MOVE.W 2(A0),D0
-    { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(op(kOperand)));
     RC_JSR_L(0x0035B0, rc_sound_script_start);                     // 35AA JSR rc_sound_script_start
     RC_BRA_TAIL(rc_bgcmd_next);                                    // 35B0 BRA.W
 }
@@ -123,20 +122,14 @@ RC_ROUTINE(0x0035A6, rc_bgcmd_sound) {
 // of its pending x scroll are dropped. Runs on into rc_bgcmd_next.
 RC_ROUTINE(0x0035B4, rc_bgcmd_layer_speed_set) {
     RC_CYC(vxm_t_shift(2, 2));                                     // 35B4 LSL.W #2,D1
-    rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 2, 2));
+    lsl_w(1, 2);
     RC_CYC(vxm_t_move(EA_D16, EA_D8X, 2));                         // 35B6 MOVE.W 2(A0),28(A5,D1.W)
-    { const uint32_t v = RW(op(kOperand)); WW(CPU.a[5] + kSpeed + rc_sx_w(CPU.d[1]), v); nz_w(v); }
+    move_w_m(CPU.a[5] + kSpeed + rc_sx_w(CPU.d[1]), RW(op(kOperand)));
     RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35BC ANDI.W #$FFC0,30(A5,D1.W)
-    {
-        const uint32_t a = CPU.a[5] + kProgress + rc_sx_w(CPU.d[1]), v = RW(a) & kSubpixelMask;
-        WW(a, v); nz_w(v);
-    }
+    andi_w_m(CPU.a[5] + kProgress + rc_sx_w(CPU.d[1]), kSubpixelMask);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_frac);             // 35C2 LEA (w_scroll_frac).L,A1
     RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35C8 ANDI.W #$FFC0,0(A1,D1.W)
-    {
-        const uint32_t a = CPU.a[1] + rc_sx_w(CPU.d[1]), v = RW(a) & kSubpixelMask;
-        WW(a, v); nz_w(v);
-    }
+    andi_w_m(CPU.a[1] + rc_sx_w(CPU.d[1]), kSubpixelMask);
     RC_TAIL(0, rc_bgcmd_next);
 }
 
@@ -146,12 +139,12 @@ RC_ROUTINE(0x0035D2, rc_bgcmd_next) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 35D2 MOVEA.L 6(A4),A0
     CPU.a[0] = RL(CPU.a[4] + kNext);
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                         // 35D6 MOVE.W -2(A0),(A4)
-    { const uint32_t v = RW(CPU.a[0] - 2); WW(CPU.a[4] + kTrigger, v); nz_w(v); }
+    move_w_m(CPU.a[4] + kTrigger, RW(CPU.a[0] - 2));
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35DA MOVE.L A0,2(A4)
-    WL(CPU.a[4] + kCurrent, CPU.a[0]); nz_l(CPU.a[0]);
+    move_l_m(CPU.a[4] + kCurrent, CPU.a[0]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += kRecordSize;         // 35DE ADDQ.L #8,A0
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35E0 MOVE.L A0,6(A4)
-    WL(CPU.a[4] + kNext, CPU.a[0]); nz_l(CPU.a[0]);
+    move_l_m(CPU.a[4] + kNext, CPU.a[0]);
     RC_RTS();                                                      // 35E4 RTS
 }
 
@@ -160,7 +153,7 @@ RC_ROUTINE(0x0035E6, rc_bgcmd_rec_long_set) {
     six_n(2);                                                      // 35E6 D2 := 6n
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kStripList);                // 35EE LEA (w_bg_strip0+2).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_D8X, 4));                         // 35F4 MOVE.L 2(A0),0(A1,D2.W)
-    { const uint32_t v = RL(op(kOperand)); WL(CPU.a[1] + rc_sx_w(CPU.d[2]), v); nz_l(v); }
+    move_l_m(CPU.a[1] + rc_sx_w(CPU.d[2]), RL(op(kOperand)));
     BG_NEXT_BACK(0x0035FA);                                        // 35FA BRA.S
 }
 
@@ -201,18 +194,18 @@ RC_ROUTINE(0x003622, rc_003622) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 3648 MOVE.L 2(A0),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00364C, 0x003656);               // 364C BNE.S
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4));                          // 364E MOVE.L (A1),D0
-    CPU.d[0] = RL(CPU.a[1]); nz_l(CPU.d[0]);
+    move_l(0, RL(CPU.a[1]));
     RC_CYC(vxm_t_addi(EA_DN, 4));                                  // 3650 SUBI.L #40,D0
     sub_l(0, kStripBytes);
     RC_LABEL(0x003656);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3656 MOVE.W -2(A1),D2
-    { const uint32_t v = RW(CPU.a[1] - 2); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(CPU.a[1] - 2));
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 365A ANDI.W #$FFFC,D2
-    { const uint32_t v = CPU.d[2] & 0xFFFC; rc_set_w(CPU.d[2], v); nz_w(v); }
+    andi_w(2, 0xFFFC);
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 4));                          // 365E MOVE.L D0,10(A5,D3.W)
-    WL(CPU.a[5] + kSavedList + rc_sx_w(CPU.d[3]), CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(CPU.a[5] + kSavedList + rc_sx_w(CPU.d[3]), CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 3662 MOVE.W D2,14(A5,D3.W)
-    WW(CPU.a[5] + kSavedStep + rc_sx_w(CPU.d[3]), CPU.d[2]); nz_w(CPU.d[2]);
+    move_w_m(CPU.a[5] + kSavedStep + rc_sx_w(CPU.d[3]), CPU.d[2]);
     BG_NEXT_BACK(0x003666);                                        // 3666 BRA.W
 }
 
@@ -226,7 +219,7 @@ RC_ROUTINE(0x003670, rc_003670) {
     RC_LABEL(0x00367E);
     bit_abs(w_bg_flags, 2, false);                                 // 367E BCLR #2,(w_bg_flags).L
     RC_LABEL(0x003686);
-    RC_CYC(vxm_t_tst(EA_D16, 4)); nz_l(RL(op(kOperand)));          // 3686 TST.L 2(A0)
+    RC_CYC(vxm_t_tst(EA_D16, 4)); tst_l(RL(op(kOperand)));         // 3686 TST.L 2(A0)
     BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 368A BEQ.W
     RC_BRA_TAIL_BACK(0x00368E, 0x0035E6, rc_bgcmd_rec_long_set);   // 368E BRA.W
 }
@@ -242,11 +235,11 @@ RC_ROUTINE(0x003698, rc_bgcmd_rec_long_dec480) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 36A6 LEA (w_bg_strip1+2).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 36AC MOVE.L 2(A0),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036B0, 0x0036B8);               // 36B0 BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 36B2 MOVE.L D0,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);             // 36B2 MOVE.L D0,(A1)
     BG_NEXT_BACK(0x0036B4);                                        // 36B4 BRA.W
     RC_LABEL(0x0036B8);
     RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 36B8 SUBI.L #480,(A1)
-    { const uint32_t v = vxm_flags_sub(kTwelveStrips, RL(CPU.a[1]), 4, 1); WL(CPU.a[1], v); }
+    subi_l_m(CPU.a[1], kTwelveStrips);
     BG_NEXT_BACK(0x0036BE);                                        // 36BE BRA.W
 }
 
@@ -257,11 +250,11 @@ RC_ROUTINE(0x0036C8, rc_bgcmd_rec_long_inc480) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 36D6 LEA (w_bg_strip1+2).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 36DC MOVE.L 2(A0),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036E0, 0x0036E8);               // 36E0 BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], CPU.d[0]); nz_l(CPU.d[0]);   // 36E2 MOVE.L D0,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);             // 36E2 MOVE.L D0,(A1)
     BG_NEXT_BACK(0x0036E4);                                        // 36E4 BRA.W
     RC_LABEL(0x0036E8);
     RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 36E8 ADDI.L #480,(A1)
-    { const uint32_t v = vxm_flags_add(kTwelveStrips, RL(CPU.a[1]), 4, 1); WL(CPU.a[1], v); }
+    addi_l_m(CPU.a[1], kTwelveStrips);
     BG_NEXT_BACK(0x0036EE);                                        // 36EE BRA.W
 }
 
@@ -272,7 +265,7 @@ RC_ROUTINE(0x0036C8, rc_bgcmd_rec_long_inc480) {
 // into the word of reader n.
 RC_ROUTINE(0x0036FE, rc_bgcmd_word_set) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 36FE MOVE.W 2(A0),D0
-    { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(op(kOperand)));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x003702, 0x003712);               // 3702 BPL.S
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3704 TST.W D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003706, 0x00371E);               // 3706 BEQ.S: reader 0
@@ -280,10 +273,10 @@ RC_ROUTINE(0x0036FE, rc_bgcmd_word_set) {
     RC_BRA_FWD(0x003710, 0x00371E);                                // 3710 BRA.S
     RC_LABEL(0x003712);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3712 ADD.W D1,D1
-    rc_set_w(CPU.d[1], vxm_flags_add(CPU.d[1], CPU.d[1], 2, 1));
+    add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kReaderWords);              // 3714 LEA (w_bg_reader2+8).L,A1
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 371A MOVE.W D0,0(A1,D1.W)
-    WW(CPU.a[1] + rc_sx_w(CPU.d[1]), CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[1] + rc_sx_w(CPU.d[1]), CPU.d[0]);
     RC_LABEL(0x00371E);
     BG_NEXT_BACK(0x00371E);                                        // 371E BRA.W
 }
@@ -302,8 +295,8 @@ RC_ROUTINE(0x00376A, rc_bgcmd_nop14) { BG_NEXT_BACK(0x00376A); }
 // readers while w_bg_flags bit 7 is set; the long after it is cleared.
 RC_ROUTINE(0x003774, rc_bgcmd_continuation_set) {
     RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));                        // 3774 MOVE.L 2(A0),(w_bg_continuation).L
-    { const uint32_t v = RL(op(kOperand)); WL(w_bg_continuation, v); nz_l(v); }
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(kContinuationArg, 0); nz_l(0);   // 377C CLR.L ($10E870).L
+    move_l_m(w_bg_continuation, RL(op(kOperand)));
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(kContinuationArg);          // 377C CLR.L ($10E870).L
     BG_NEXT_BACK(0x003782);                                        // 3782 BRA.W
 }
 
@@ -313,15 +306,15 @@ RC_ROUTINE(0x003786, rc_bgcmd_nop16) { BG_NEXT_BACK(0x003786); }
 // D3 = the word at +2 above 1, so the new record gets the object kind and flags at +12
 // and path index 1 at +14. A full group is ignored.
 RC_ROUTINE(0x00378A, rc_bgcmd_task7_start) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kObjectGroup; nz_l(CPU.d[0]);  // 378A MOVEQ #7,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                    // 378C MOVEQ #0,D1
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);                    // 378E MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                   // 378A MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 378C MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                              // 378E MOVEQ #0,D2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3790 MOVE.W 4(A0),D2
-    { const uint32_t v = RW(op(kOperand2)); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(op(kOperand2)));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3794 MOVE.W 2(A0),D3
-    { const uint32_t v = RW(op(kOperand)); rc_set_w(CPU.d[3], v); nz_w(v); }
-    RC_CYC(VXM_T_SWAP); CPU.d[3] = CPU.d[3] << 16 | CPU.d[3] >> 16; nz_l(CPU.d[3]);   // 3798 SWAP D3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], 1); nz_w(1);             // 379A MOVE.W #1,D3
+    move_w(3, RW(op(kOperand)));
+    RC_CYC(VXM_T_SWAP); swap(3);                                                      // 3798 SWAP D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 1);                               // 379A MOVE.W #1,D3
     RC_JSR_L(0x0037A4, rc_task_start);                             // 379E JSR rc_task_start
     BG_NEXT_BACK(0x0037A4);                                        // 37A4 BRA.W
 }

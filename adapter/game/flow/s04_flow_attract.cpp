@@ -38,102 +38,99 @@ constexpr uint32_t kClosingBlockColours = w_palette_buf + 3 * 0x400 + 30 * 32;
 
 RC_ROUTINE(0x003C80, rc_flow0_attract_start) {
     RC_JSR_L(0x003C86, rc_palette_load_default);                       // 3C80 JSR
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_status_display, 0); nz_w(0);   // 3C86 CLR.W
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);          // 3C86 CLR.W
     RC_JSR_L(0x003C92, rc_frame_sync);                                 // 3C8C JSR
     RC_JSR_L(0x003C98, rc_palette_black_all);                          // 3C92 JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 2); nz_w(2);   // 3C98 MOVE.W #2
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, 2);      // 3C98 MOVE.W #2
     RC_JSR_L(0x003CA6, rc_game_area_clear);                            // 3CA0 JSR
 
     // The start price: two credits with the option bit, else one.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                             // 3CA6 BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    btst_b(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003CAE, 0x003CBC);                   // 3CAE BEQ.S
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(2, RW(w_credits), 2, 0);  // 3CB0 CMPI.W #2,(w_credits).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_credits), 2);               // 3CB0 CMPI.W #2,(w_credits).L
     RC_BCC_FWD(vxm_cond(CC_CC), 0x003CB8, 0x003CC4);                   // 3CB8 BCC.S
     RC_RTS();                                                          // 3CBA RTS
     RC_LABEL(0x003CBC);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_credits));                // 3CBC TST.W (w_credits).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_credits));               // 3CBC TST.W (w_credits).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003CC2, 0x003CCC);                   // 3CC2 BEQ.S
     RC_LABEL(0x003CC4);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 4); nz_w(4);   // 3CC4 MOVE.W #4
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, 4);      // 3CC4 MOVE.W #4
     RC_LABEL(0x003CCC);
     RC_RTS();                                                          // 3CCC RTS
 }
 
 RC_ROUTINE(0x003E28, rc_flow2_ranking_screen) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));     // 3E28 TST.W 2(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPassCount));    // 3E28 TST.W 2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003E2C, 0x003E54);                   // 3E2C BNE.S
     RC_JSR_L(0x003E34, rc_screen_clear);                               // 3E2E JSR
     RC_JSR_L(0x003E3A, rc_palette_black_all);                          // 3E34 JSR
     RC_JSR_L(0x003E40, rc_fade_start_18);                              // 3E3A JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                            // 3E40 MOVE.W #10,(w_marker_step).L
-    WW(w_marker_step, kMarkerStepFirst); nz_w(kMarkerStepFirst);
+    move_w_m(w_marker_step, kMarkerStepFirst);
     RC_JSR_L(0x003E4E, rc_ranking_screen_draw);                        // 3E48 JSR
     RC_JSR_L(0x003E54, rc_credits_show);                               // 3E4E JSR
 
     // The markers move every fourth frame.
     RC_LABEL(0x003E54);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                             // 3E54 MOVE.W (w_frame_count).L,D0
-    { const uint32_t v = RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 3); nz_w(CPU.d[0]);   // 3E5A ANDI.W #3,D0
+    move_w(0, RW(w_frame_count));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);                                       // 3E5A ANDI.W #3,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003E5E, 0x003E70);                   // 3E5E BNE.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                    // 3E60 SUBQ.W #2,(w_marker_step).L
-    WW(w_marker_step, vxm_flags_sub(2, RW(w_marker_step), 2, 1));
+    subq_w_m(w_marker_step, 2);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x003E66, 0x003E70);                   // 3E66 BCC.S
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                            // 3E68 MOVE.W #10,(w_marker_step).L
-    WW(w_marker_step, kMarkerStepFirst); nz_w(kMarkerStepFirst);
+    move_w_m(w_marker_step, kMarkerStepFirst);
 
     RC_LABEL(0x003E70);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                             // 3E70 MOVE.W (w_marker_step).L,D0
-    { const uint32_t v = RW(w_marker_step); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_marker_step));
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = RANKING_MARKER_CODES;      // 3E76 LEA
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kMarkerSize); nz_w(kMarkerSize);  // 3E7C
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[4], kMarkerY); nz_w(kMarkerY);        // 3E80
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kMarkerSize);                              // 3E7C
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY);                                 // 3E80
     for (uint32_t k = 0; k < 5; ++k) {                                 // 3E84 + 18k
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kMarkers[k].attr); nz_w(kMarkers[k].attr);
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], kMarkers[k].x); nz_w(kMarkers[k].x);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kMarkers[k].attr);
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kMarkers[k].x);
         RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                          // MOVE.W 12k(A0,D0.W),D2
-        {
-            const uint32_t v = RW(CPU.a[0] + kMarkerRowSize * k + rc_sx_w(CPU.d[0]));
-            rc_set_w(CPU.d[2], v); nz_w(v);
-        }
+        move_w(2, RW(CPU.a[0] + kMarkerRowSize * k + rc_sx_w(CPU.d[0])));
         RC_JSR_L(marker_return(k), rc_sprite_add_regs);
     }
 
     RC_CYC(vxm_t_addq(EA_D16, 2));                                     // 3EDE ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
+    addq_w_m(CPU.a[5] + kPassCount, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                              // 3EE2 MOVE.W 2(A5),D0
-    { const uint32_t v = RW(CPU.a[5] + kPassCount); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadePass, CPU.d[0], 2, 0);   // 3EE6 CMPI.W #$180,D0
+    move_w(0, RW(CPU.a[5] + kPassCount));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kFadePass);                // 3EE6 CMPI.W #$180,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003EEA, 0x003EF8);                   // 3EEA BNE.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = RANKING_FADE_SOURCE;        // 3EEC LEA
     RC_JMP_TAIL(rc_fade_start_1c_src);                                 // 3EF2 JMP
     RC_LABEL(0x003EF8);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLastPass, CPU.d[0], 2, 0);   // 3EF8 CMPI.W #$200,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kLastPass);                // 3EF8 CMPI.W #$200,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003EFC, 0x003F1E);                   // 3EFC BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);      // 3EFE CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kClosingBlock; nz_l(kClosingBlock);   // 3F02
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                        // 3F08 MOVEQ #0,D1
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);             // 3EFE CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kClosingBlock);                        // 3F02
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                  // 3F08 MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kClosingBlockColours;       // 3F0A LEA
     RC_JSR_L(0x003F16, rc_palette_fill_black);                         // 3F10 JSR
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 13; nz_l(13);                      // 3F16 MOVEQ #13,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_flow_state, CPU.d[0]); nz_w(CPU.d[0]);  // 3F18
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 13);                                 // 3F16 MOVEQ #13,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[0]);            // 3F18
     RC_LABEL(0x003F1E);
     RC_RTS();                                                          // 3F1E RTS
 }
 
 // Clears the demo's pass counter (+4) along with its own, so that the demo sets up.
 RC_ROUTINE(0x003F20, rc_flow3_credits_screen) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                        // 3F20 MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[5] + kPassCount, CPU.d[0]); nz_l(CPU.d[0]);  // 3F22
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                  // 3F20 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[5] + kPassCount, CPU.d[0]);            // 3F22
     RC_JSR_L(0x003F2C, rc_screen_clear);                               // 3F26 JSR
     RC_JSR_L(0x003F32, rc_credits_show_alt);                           // 3F2C JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 5); nz_w(5);   // 3F32 MOVE.W #5
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, 5);      // 3F32 MOVE.W #5
     RC_RTS();                                                          // 3F3A RTS
 }
 
 RC_ROUTINE(0x0051CA, rc_flow14_restart) {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);      // 51CA CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 1); nz_w(1);   // 51CE MOVE.W #1
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);             // 51CA CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, 1);      // 51CE MOVE.W #1
     RC_RTS();                                                          // 51D6 RTS
 }

@@ -26,23 +26,23 @@ constexpr uint32_t kPassesPerDigit = 120, kCountdownLimit = 1200;
 
 // The game-over tail, reached by state 8's no-continue branch and by the countdown's end.
 void game_over(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);                    // 4E68 CLR.W (A5): the flow task ends
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_p1_ship_lost));                   // 4E6A TST.W (w_p1_ship_lost).L
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);                           // 4E68 CLR.W (A5): the flow task ends
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p1_ship_lost));                  // 4E6A TST.W (w_p1_ship_lost).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E70, 0x004E7A);                           // 4E70 BEQ.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4E72 BSET #1,(w_mode_bits+1).L
-    { const uint32_t v = RB(w_mode_bits + 1); vxm_flag_btst(v, 1); WB(w_mode_bits + 1, v | 0x02); }
+    bset_b_m(w_mode_bits + 1, 1);
     RC_LABEL(0x004E7A);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_p2_ship_lost));                   // 4E7A TST.W (w_p2_ship_lost).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_p2_ship_lost));                  // 4E7A TST.W (w_p2_ship_lost).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E80, 0x004E8A);                           // 4E80 BEQ.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4E82 BSET #2,(w_mode_bits+1).L
-    { const uint32_t v = RB(w_mode_bits + 1); vxm_flag_btst(v, 2); WB(w_mode_bits + 1, v | 0x04); }
+    bset_b_m(w_mode_bits + 1, 2);
     RC_LABEL(0x004E8A);
     RC_JSR_L(0x004E90, rc_sprite_script_sequence);                             // 4E8A JSR
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                // 4E90 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4E90 MOVEQ #0,D0
     for (uint32_t a : {w_name_screen_drawn, w_10175c, w_credits_redraw}) {     // 4E92, 4E98, 4E9E MOVE.W D0,(a).L
-        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(a, 0); nz_w(0);
+        RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(a, 0);
     }
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), kScreenTaskBit);   // 4EA4 BTST #2,(w_flow_flags).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004EAC, 0x004EB2);                           // 4EAC BNE.S
     // It returns to the caller of the state handler.
     RC_BRA_TAIL_BACK(0x004EAE, 0x00263C, rc_tasks_stop_and_clear);             // 4EAE BRA.W
@@ -53,30 +53,30 @@ void game_over(RC_TAIL_SCOPE) {
 }  // namespace
 
 RC_ROUTINE(0x004CCA, rc_flow8_continue_screen) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kNoContinueBit);   // 4CCA BTST #1,(w_flow_flags+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), kNoContinueBit);   // 4CCA BTST #1,(w_flow_flags+1).L
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                     // 4CD2 BNE.W 4E68
         RC_TAIL_CALL(game_over);
     }
     RC_JSR_W(0x004CDA, rc_flow6_player1_start);                                // 4CD6 JSR ($485E).W
     RC_JSR_W(0x004CDE, rc_flow7_player2_start);                                // 4CDA JSR ($49EA).W
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4CDE MOVE.W (w_mode_bits).L,D0
-    { const uint32_t v = RW(w_mode_bits); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kJoining); nz_w(CPU.d[0]);   // 4CE4 ANDI.W #$C00,D0
+    move_w(0, RW(w_mode_bits));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kJoining);                                       // 4CE4 ANDI.W #$C00,D0
     // A player joining, or a join that moved the flow on: nothing more this pass. Both
     // branches go back to the RTS that ends the join commit.
     RC_BCC_RTS(vxm_cond(CC_NE), 0x004CE8, 0x004CBC);                           // 4CE8 BNE.S 4CBC
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kContinueState, RW(w_flow_state), 2, 0);   // 4CEA CMPI.W #8,(w_flow_state).L
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kContinueState);                // 4CEA CMPI.W #8,(w_flow_state).L
     RC_BCC_RTS(vxm_cond(CC_NE), 0x004CF2, 0x004CBC);                           // 4CF2 BNE.S 4CBC
     RC_BRA_TAIL(rc_flow10_continue_countdown);                                 // 4CF4 BRA.W 4DA2
 }
 
 RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kCount));                 // 4DA2 TST.W 4(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kCount));                // 4DA2 TST.W 4(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004DA6, 0x004DCC);                           // 4DA6 BNE.S
     // The first pass: the credits at their second place, the banner and two sounds.
     RC_JSR_L(0x004DAE, rc_credits_show_alt);                                   // 4DA8 JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[5] + kBanner, kBannerStart); nz_l(kBannerStart);   // 4DAE MOVE.L #$044B0006,6(A5)
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_series_bonus, 0); nz_w(0);                   // 4DB6 CLR.W (w_series_bonus).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kBanner, kBannerStart);                 // 4DAE MOVE.L #$044B0006,6(A5)
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_series_bonus);                          // 4DB6 CLR.W (w_series_bonus).L
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kSetUpSound);              // 4DBC MOVE.W #200,D0
     RC_JSR_L(0x004DC6, rc_sound_script_start);                                 // 4DC0 JSR
     RC_JSR_L(0x004DCC, rc_sound_script_start);                                 // 4DC6 JSR: D0 comes back as it went
@@ -84,48 +84,44 @@ RC_ROUTINE(0x004DA2, rc_flow10_continue_countdown) {
     RC_JSR_L(0x004DD2, rc_hud_anim_sprite);                                    // 4DCC JSR: the banner
     // A credit change starts the count again, without the set-up.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4DD2 MOVE.W (w_credits).L,D0
-    { const uint32_t v = RW(w_credits); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits_seen), CPU.d[0], 2, 0);   // 4DD8 CMP.W (w_credits_seen).L,D0
+    move_w(0, RW(w_credits));
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[0], RW(w_credits_seen));                 // 4DD8 CMP.W (w_credits_seen).L,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004DDE, 0x004DEA);                           // 4DDE BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_credits_seen, CPU.d[0]); nz_w(CPU.d[0]);   // 4DE0 MOVE.W D0,(w_credits_seen).L
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kCount, 0); nz_w(0);           // 4DE6 CLR.W 4(A5)
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_credits_seen, CPU.d[0]);             // 4DE0 MOVE.W D0,(w_credits_seen).L
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCount);                  // 4DE6 CLR.W 4(A5)
     RC_LABEL(0x004DEA);
     // The digit: 759 less twice the whole 120s; the remainder kept for the tick.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);                                // 4DEA MOVEQ #0,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                          // 4DEA MOVEQ #0,D2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                      // 4DEC MOVE.W 4(A5),D2
-    { const uint32_t v = RW(CPU.a[5] + kCount); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(CPU.a[5] + kCount));
     RC_CYC(vxm_t_divu(EA_IMM));                                                // 4DF0 DIVU #120,D2
-    {
-        const uint32_t q = CPU.d[2] / kPassesPerDigit, r = CPU.d[2] % kPassesPerDigit;
-        CPU.d[2] = r << 16 | q;
-        nz_w(q);
-    }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[2]); nz_w(CPU.d[3]);   // 4DF4 MOVE.W D2,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[3], vxm_flags_add(CPU.d[3], CPU.d[3], 2, 1));   // 4DF6 ADD.W D3,D3
+    divu(2, kPassesPerDigit);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[2]);                            // 4DF4 MOVE.W D2,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                            // 4DF6 ADD.W D3,D3
     RC_JSR_L(0x004DFE, rc_hud_fixed_sprite);                                   // 4DF8 JSR: it keeps D2's upper word
-    RC_CYC(VXM_T_SWAP); CPU.d[2] = CPU.d[2] << 16 | CPU.d[2] >> 16; nz_l(CPU.d[2]);   // 4DFE SWAP D2
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kRemainder, CPU.d[2]); nz_w(CPU.d[2]);   // 4E00 MOVE.W D2,10(A5)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[5] + kCount, vxm_flags_add(1, RW(CPU.a[5] + kCount), 2, 1));   // 4E04 ADDQ.W #1,4(A5)
+    RC_CYC(VXM_T_SWAP); swap(2);                                                      // 4DFE SWAP D2
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + kRemainder, CPU.d[2]);             // 4E00 MOVE.W D2,10(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kCount, 1);                                         // 4E04 ADDQ.W #1,4(A5)
     RC_JSR_L(0x004E0E, rc_input_read_p1);                                      // 4E08 JSR
     RC_JSR_L(0x004E14, rc_input_read_p2);                                      // 4E0E JSR
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4E14 MOVE.W (w_p1_controls).L,D0
-    { const uint32_t v = RW(w_p1_controls); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_p1_controls));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4E1A OR.W (w_p2_controls).L,D0
-    { const uint32_t v = (CPU.d[0] | RW(w_p2_controls)) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 4);                   // 4E20 BTST #4,D0: button 1 newly pressed
+    or_w(0, RW(w_p2_controls));
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 4);                   // 4E20 BTST #4,D0: button 1 newly pressed
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004E24, 0x004E3A);                           // 4E24 BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2));                                             // 4E26 ADDI.W #120,4(A5)
-    WW(CPU.a[5] + kCount, vxm_flags_add(kPassesPerDigit, RW(CPU.a[5] + kCount), 2, 1));
+    addi_w_m(CPU.a[5] + kCount, kPassesPerDigit);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kTickSound);               // 4E2C MOVE.W #80,D0
     RC_JSR_L(0x004E36, rc_sound_script_start);                                 // 4E30 JSR
     RC_BRA_FWD(0x004E36, 0x004E4A);                                            // 4E36 BRA.S
     RC_LABEL(0x004E3A);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kRemainder));             // 4E3A TST.W 10(A5): a new digit
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kRemainder));            // 4E3A TST.W 10(A5): a new digit
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004E3E, 0x004E4A);                           // 4E3E BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kTickSound);               // 4E40 MOVE.W #80,D0
     RC_JSR_L(0x004E4A, rc_sound_script_start);                                 // 4E44 JSR
     RC_LABEL(0x004E4A);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kCountdownLimit, RW(CPU.a[5] + kCount), 2, 0);   // 4E4A CMPI.W #1200,4(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCount), kCountdownLimit);                // 4E4A CMPI.W #1200,4(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x004E50, 0x004E54);                           // 4E50 BCC.S
     RC_RTS();                                                                  // 4E52 RTS
     RC_LABEL(0x004E54);

@@ -46,40 +46,40 @@ void copy_setup_word(uint32_t dst) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_ABSL, 2));
     const uint32_t v = RW(CPU.a[0]);
     CPU.a[0] += 2;
-    WW(dst, v); nz_w(v);
+    move_w_m(dst, v);
 }
 void copy_setup_long(uint32_t dst) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_ABSL, 4));
     const uint32_t v = RL(CPU.a[0]);
     CPU.a[0] += 4;
-    WL(dst, v); nz_l(v);
+    move_l_m(dst, v);
 }
 
 // MOVEQ #slot,D0 before a task start.
 void slot_into_d0(uint32_t slot) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = slot; nz_l(slot);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, slot);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                              // 4658 MOVE.W 4(A5),D0
-    { const uint32_t v = RW(CPU.a[5] + kPassCount); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[5] + kPassCount));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x00465C, 0x0047E0);                  // 465C BNE.W
 
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kUpperBlock;                 // 4660 LEA ($704568).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));                              // 4666 MOVE.L #$C600050E,D0
-    CPU.d[0] = kUpperFirstTile; nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 3; nz_l(3);                        // 466C MOVEQ #3,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 9; nz_l(9);                        // 466E MOVEQ #9,D3
+    move_l(0, kUpperFirstTile);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 3);                                  // 466C MOVEQ #3,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 9);                                  // 466E MOVEQ #9,D3
     RC_JSR_L(0x004676, rc_tile_block_seq_256w);                        // 4670 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kLowerBlock;                 // 4676 LEA ($704F68).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                              // 467C MOVE.W #$0536,D0
-    rc_set_w(CPU.d[0], kLowerFirstCode); nz_w(kLowerFirstCode);
+    move_w(0, kLowerFirstCode);
     RC_JSR_L(0x004686, rc_tile_block_seq_256w);                        // 4680 JSR
 
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                             // 4686 MOVE.W #1,4(A5)
-    WW(CPU.a[5] + kPassCount, 1); nz_w(1);
+    move_w_m(CPU.a[5] + kPassCount, 1);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                             // 468C BSET #7,($1017A5).L
     {
         const uint32_t v = RB(w_flow_flags + 1);
@@ -90,13 +90,13 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
 
     // The next demo: entries 0, 1, 2, 0, ...
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                              // 469A MOVE.W 16(A5),D0
-    { const uint32_t v = RW(CPU.a[5] + kSelector); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[5] + kSelector));
     RC_CYC(vxm_t_addi(EA_D16, 2));                                     // 469E ADDI.W #28,16(A5)
-    WW(CPU.a[5] + kSelector, vxm_flags_add(kSetupSize, RW(CPU.a[5] + kSelector), 2, 1));
+    addi_w_m(CPU.a[5] + kSelector, kSetupSize);
     RC_CYC(vxm_t_cmpi(EA_D16, 2));                                     // 46A4 CMPI.W #84,16(A5)
-    vxm_flags_sub(kSetupEnd, RW(CPU.a[5] + kSelector), 2, 0);
+    cmpi_w(RW(CPU.a[5] + kSelector), kSetupEnd);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0046AA, 0x0046B0);                   // 46AA BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kSelector, 0); nz_w(0); // 46AC CLR.W 16(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSelector);        // 46AC CLR.W 16(A5)
     RC_LABEL(0x0046B0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = DemoSetupTable;             // 46B0 LEA (DemoSetupTable).L,A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);       // 46B6 ADDA.W D0,A0
@@ -114,53 +114,53 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     copy_setup_word(w_player2 + kPowerB);                              // 46FA
 
     // Player 1's score and records.
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0; nz_l(0);                        // 4700 MOVEQ #0,D7
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_score1, CPU.d[7]); nz_l(CPU.d[7]);   // 4702
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                  // 4700 MOVEQ #0,D7
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_score1, CPU.d[7]);             // 4702
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                            // 4708 MOVE.W #$0100,...
-    WW(w_p1_continue_code, kContinueCode); nz_w(kContinueCode);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_best_chain1, CPU.d[7]); nz_w(CPU.d[7]); // 4710
+    move_w_m(w_p1_continue_code, kContinueCode);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_best_chain1, CPU.d[7]);           // 4710
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                             // 4716 BTST #2,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kBestChainBit);
+    btst_b(RB(w_option_flags), kBestChainBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00471E, 0x004726);                   // 471E BEQ.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                    // 4720 ADDQ.W #1,(w_best_chain1).L
-    WW(w_best_chain1, vxm_flags_add(1, RW(w_best_chain1), 2, 1));
+    addq_w_m(w_best_chain1, 1);
     RC_LABEL(0x004726);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); WB(w_tally_lead, CPU.d[7]); nz_b(CPU.d[7]); // 4726
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 1)); move_b_m(w_tally_lead, CPU.d[7]);           // 4726
     RC_JSR_L(0x004732, rc_extend_init_p1);                             // 472C JSR
     RC_JSR_L(0x004738, rc_score_digits_p1);                            // 4732 JSR
 
     // Player 2's, its best chain taken from the coin counter as decimal digits.
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_score2, CPU.d[7]); nz_l(CPU.d[7]);   // 4738
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_score2, CPU.d[7]);             // 4738
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                            // 473E MOVE.W #$0100,...
-    WW(w_p2_continue_code, kContinueCode); nz_w(kContinueCode);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_best_chain2, CPU.d[7]); nz_w(CPU.d[7]); // 4746
+    move_w_m(w_p2_continue_code, kContinueCode);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_best_chain2, CPU.d[7]);           // 4746
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                             // 474C MOVE.W (w_coin_total).L,D0
-    { const uint32_t v = RW(w_coin_total); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_coin_total));
     RC_JSR_L(0x004758, rc_bin_to_bcd);                                 // 4752 JSR
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_best_chain2, CPU.d[2]); nz_w(CPU.d[2]); // 4758
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_best_chain2, CPU.d[2]);           // 4758
     RC_JSR_L(0x004764, rc_extend_init_p2);                             // 475E JSR
     RC_JSR_L(0x00476A, rc_score_digits_p2);                            // 4764 JSR
     RC_JSR_L(0x004770, rc_score_digits_hi);                            // 476A JSR
 
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_status_display, 1); nz_w(1);         // 4770
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_display, 1);            // 4770
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4));                            // 4778 MOVE.L #DEMO_DIFFICULTY_TABLE,...
-    WL(w_difficulty_table, DEMO_DIFFICULTY_TABLE); nz_l(DEMO_DIFFICULTY_TABLE);
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_demo_count1, 0); nz_l(0);      // 4782 CLR.L: both run counts
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_frame_count, 0); nz_w(0);      // 4788 CLR.W
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_random_index, 0); nz_w(0);     // 478E CLR.W
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_1017aa, 0); nz_w(0);           // 4794 CLR.W
+    move_l_m(w_difficulty_table, DEMO_DIFFICULTY_TABLE);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_demo_count1);             // 4782 CLR.L: both run counts
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_frame_count);             // 4788 CLR.W
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_random_index);            // 478E CLR.W
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_1017aa);                  // 4794 CLR.W
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4));                            // 479A MOVE.L #$00010001,(w_p1_lives).L
-    WL(w_p1_lives, kOneLifeEach); nz_l(kOneLifeEach);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_mode_bits, kDemoModeBits); nz_w(kDemoModeBits); // 47A4
+    move_l_m(w_p1_lives, kOneLifeEach);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_mode_bits, kDemoModeBits);                // 47A4
 
     // Both players' tasks (D2 and D3 as the calls above left them), the object passes of
     // slots 55-57 and at last the stage controller, whose start ends the pass. No start's
     // carry is tested.
     slot_into_d0(2);                                                   // 47AC MOVEQ #2,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                        // 47AE MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                  // 47AE MOVEQ #0,D1
     RC_JSR_L(0x0047B6, rc_task_start);                                 // 47B0 JSR
     slot_into_d0(3);                                                   // 47B6 MOVEQ #3,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);                        // 47B8 MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                  // 47B8 MOVEQ #1,D1
     RC_JSR_L(0x0047C0, rc_task_start);                                 // 47BA JSR
     slot_into_d0(55);                                                  // 47C0 MOVEQ #55,D0
     RC_JSR_L(0x0047C8, rc_task_start_noargs);                          // 47C2 JSR
@@ -174,15 +174,15 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     // A counting pass; the tests read the count from before its increment.
     RC_LABEL(0x0047E0);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                     // 47E0 ADDQ.W #1,4(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadePass, CPU.d[0], 2, 0);   // 47E4 CMPI.W #2400,D0
+    addq_w_m(CPU.a[5] + kPassCount, 1);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kFadePass);                // 47E4 CMPI.W #2400,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0047E8, 0x0047F0);                   // 47E8 BNE.S
     RC_JMP_TAIL(rc_fade_start_1c);                                     // 47EA JMP
     RC_LABEL(0x0047F0);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kEndPass, CPU.d[0], 2, 0);    // 47F0 CMPI.W #2528,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndPass);                 // 47F0 CMPI.W #2528,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0047F4, 0x0047FE);                   // 47F4 BNE.S
     RC_CYC(vxm_t_addi(EA_ABSL, 2));                                    // 47F6 ORI.W #$0060,(w_flow_flags).L
-    { const uint32_t v = RW(w_flow_flags) | kShipsLostBits; WW(w_flow_flags, v); nz_w(v); }
+    ori_w_m(w_flow_flags, kShipsLostBits);
     RC_LABEL(0x0047FE);
     RC_RTS();                                                          // 47FE RTS
 }

@@ -35,7 +35,7 @@ constexpr uint32_t kFlagsLow = w_flow_flags + 1;
 // ORI.W #$C000,(w_eeprom_ctrl).L ; MOVE.W (w_eeprom_ctrl).L,($E00000).L
 inline void coin_lockout_out() {
     RC_CYC(vxm_t_addi(EA_ABSL, 2));
-    { const uint32_t v = RW(w_eeprom_ctrl) | kCoinLockout; WW(w_eeprom_ctrl, v); nz_w(v); }
+    ori_w_m(w_eeprom_ctrl, kCoinLockout);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(EEPROM_PORT, RW(w_eeprom_ctrl));
 }
 
@@ -53,23 +53,23 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The join of the player not in play.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                     // 4ED2 MOVE.W (w_mode_bits).L,D0
-    { const uint32_t v = RW(w_mode_bits); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & kOutOfPlay); nz_w(CPU.d[0]);   // 4ED8 ANDI.W #$30,D0
+    move_w(0, RW(w_mode_bits));
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kOutOfPlay);                                       // 4ED8 ANDI.W #$30,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004EDC, 0x004F46);                           // 4EDC BEQ.S: both play
     RC_CYC(VXM_T_MOVEQ); moveq(7, 1);                                          // 4EDE MOVEQ #1,D7: the price
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kTwoCreditStartBit);  // 4EE0 BTST #0,(w_option_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004EE8, 0x004EEC);                           // 4EE8 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);                                          // 4EEA MOVEQ #2,D7
     RC_LABEL(0x004EEC);
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits), CPU.d[7], 2, 0);   // 4EEC CMP.W (w_credits).L,D7
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[7], RW(w_credits));                 // 4EEC CMP.W (w_credits).L,D7
     RC_BCC_FWD(vxm_cond(CC_HI), 0x004EF2, 0x004F46);                           // 4EF2 BHI.S: too few credits
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                          // 4EF4 MOVEQ #1,D6: player 1's start
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kPlayer1Out, CPU.d[0], 2, 0);  // 4EF6 CMPI.W #$10,D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kPlayer1Out);               // 4EF6 CMPI.W #$10,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004EFA, 0x004EFE);                           // 4EFA BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(6, 8);                                          // 4EFC MOVEQ #8,D6: player 2's start
     RC_LABEL(0x004EFE);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4EFE AND.W (w_sys_switches).L,D6
-    { const uint32_t v = CPU.d[6] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[6], v); nz_w(v); }
+    and_w(6, RW(w_sys_switches));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004F04, 0x004F46);                           // 4F04 BEQ.S: not held
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(kSequenceEnd));                    // 4F06 TST.W (w_type_sequence+28).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004F0C, 0x004F46);                           // 4F0C BNE.S: the closing has begun
@@ -87,7 +87,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     // group is not tested.
     RC_JSR_L(0x004F2E, rc_task_start);                                         // 4F28 JSR
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                                      // 4F2E SUB.W D7,(w_credits).L
-    WW(w_credits, vxm_flags_sub(CPU.d[7], RW(w_credits), 2, 1));
+    sub_w_m(w_credits, CPU.d[7]);
     coin_lockout_out();                                                        // 4F34 ORI.W ; 4F3C MOVE.W
     RC_LABEL(0x004F46);
     RC_RTS();                                                                  // 4F46 RTS
@@ -99,12 +99,12 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x004F62, rc_curtain_pass);                                             // 4F5C JSR
     RC_JSR_L(0x004F68, rc_palette_load_default);                               // 4F62 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kWhiteBlockColours;                 // 4F68 LEA
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kWhiteBlock; nz_l(kWhiteBlock);   // 4F6E MOVE.L #$108E0,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kWhiteBlock);                      // 4F6E MOVE.L #$108E0,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 4F74 MOVEQ #0,D1
     RC_JSR_L(0x004F7C, rc_palette_fill_white);                                 // 4F76 JSR
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_game_starts, vxm_flags_add(1, RW(w_game_starts), 2, 1));   // 4F7C ADDQ.W
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_game_starts, 1);                                     // 4F7C ADDQ.W
     RC_JSR_L(0x004F88, rc_start_lives_get);                                    // 4F82 JSR
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[0]); nz_w(CPU.d[6]);   // 4F88 MOVE.W D0,D6: the lives
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[0]);                            // 4F88 MOVE.W D0,D6: the lives
     RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                          // 4F8A MOVEQ #7,D7: the next state
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 5);            // 4F8C BTST #5,(w_mode_bits+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004F94, 0x004FAE);                           // 4F94 BNE.S
@@ -117,7 +117,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x004FAE);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kModeLow), 4);            // 4FAE BTST #4,(w_mode_bits+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004FB6, 0x004FD6);                           // 4FB6 BNE.S
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(7, CPU.d[7], 2, 0);            // 4FB8 CMPI.W #7,D7
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 7);                         // 4FB8 CMPI.W #7,D7
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004FBC, 0x004FC0);                           // 4FBC BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(7, kBothJoinedState);                           // 4FBE MOVEQ #0,D7
     RC_LABEL(0x004FC0);
@@ -142,15 +142,15 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x00501E, rc_score_digits_hi);                                    // 5018 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 501E MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 5020 AND.W (w_options_b_copy).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 5026 LSL.W #2,D0
+    and_w(0, RW(w_options_b_copy));
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                    // 5026 LSL.W #2,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_ABSL, 4));                                  // 5028 MOVE.L DIFFICULTY_TABLES(PC,D0.W),(w_difficulty_table).L
-    { const uint32_t v = RL(DIFFICULTY_TABLES + rc_sx_w(CPU.d[0])); WL(w_difficulty_table, v); nz_l(v); }
+    move_l_m(w_difficulty_table, RL(DIFFICULTY_TABLES + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_players_held, 1);       // 5030 MOVE.W #1,(w_players_held).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);                  // 5038 CLR.W (w_status_display).L
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_sprites_hold, 1);  // 503E MOVE.W #1,(w_status_sprites_hold).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 5046 BCLR #3,(w_flow_flags+1).L
-    { const uint32_t v = RB(kFlagsLow); vxm_flag_btst(v, 3); WB(kFlagsLow, v & ~8u); }
+    bclr_b_m(kFlagsLow, 3);
     for (uint32_t k = 0; k < 3; ++k) {                                         // 504E + 8k
         RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kPlayTasks[k]);                 // MOVEQ #slot,D0
         RC_JSR_L(0x005056 + 8 * k, rc_task_start_noargs);                      // JSR
@@ -160,7 +160,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     // With both players in play the flow task ends itself.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flow_state));                    // 5072 TST.W (w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005078, 0x00507C);                           // 5078 BNE.S
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);                    // 507A CLR.W (A5)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);                           // 507A CLR.W (A5)
     RC_LABEL(0x00507C);
     RC_RTS();                                                                  // 507C RTS
 }
@@ -176,9 +176,9 @@ RC_ROUTINE(0x005000, rc_005000) { RC_TAIL_CALL(flow11_body, 0x005000); }
 RC_ROUTINE(0x0050C2, rc_start_lives_get) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                       // 50C2 MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 50C4 AND.W (w_options_b_copy).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_shift(2, 3)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 3, 2));   // 50CA LSR.W #3,D0
+    and_w(0, RW(w_options_b_copy));
+    RC_CYC(vxm_t_shift(2, 3)); lsr_w(0, 3);                                                    // 50CA LSR.W #3,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                    // 50CC MOVE.W START_LIVES_TABLE(PC,D0.W),D0
-    { const uint32_t v = RW(START_LIVES_TABLE + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(START_LIVES_TABLE + rc_sx_w(CPU.d[0])));
     RC_RTS();                                                                  // 50D0 RTS
 }

@@ -13,7 +13,7 @@ constexpr uint32_t kFadePass = 120, kLastPass = 152, kNextState = 13;
 }  // namespace
 
 RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));          // 4CF8 TST.W 2(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPassCount));         // 4CF8 TST.W 2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004CFC, 0x004D24);                         // 4CFC BNE.S
     RC_JSR_L(0x004D04, rc_screen_clear_keep_edges);                          // 4CFE JSR
     RC_JSR_L(0x004D0A, rc_credits_show);                                     // 4D04 JSR
@@ -28,16 +28,16 @@ RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
     }
     RC_LABEL(0x004D24);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                           // 4D24 ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kFadePass, RW(CPU.a[5] + kPassCount), 2, 0);   // 4D28 CMPI.W #120,2(A5)
+    addq_w_m(CPU.a[5] + kPassCount, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), kFadePass);                // 4D28 CMPI.W #120,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004D2E, 0x004D3C);                         // 4D2E BNE.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = INTERLUDE_FADE_SOURCE;            // 4D30 LEA
     RC_JMP_TAIL(rc_fade_start_08);                                           // 4D36 JMP
     RC_LABEL(0x004D3C);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastPass, RW(CPU.a[5] + kPassCount), 2, 0);   // 4D3C CMPI.W #152,2(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), kLastPass);                // 4D3C CMPI.W #152,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004D42, 0x004D50);                         // 4D42 BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 4D44 CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kNextState); nz_w(kNextState);   // 4D48 MOVE.W #13
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);            // 4D44 CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, kNextState);               // 4D48 MOVE.W #13
     RC_LABEL(0x004D50);
     RC_RTS();                                                                // 4D50 RTS
 }

@@ -25,22 +25,22 @@ constexpr uint32_t kSceneSoundPass = 128, kSceneLastPass = 336;
 constexpr uint32_t kSceneSound = 0x00D4;
 
 inline void cmpi_pass(uint32_t v) {
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(v, RW(CPU.a[5] + kPassCount), 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), v);
 }
 
 }  // namespace
 
 RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));          // 5144 TST.W 2(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPassCount));         // 5144 TST.W 2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005148, 0x005180);                         // 5148 BNE.S
     RC_JSR_L(0x005150, rc_screen_clear_keep_edges);                          // 514A JSR
     RC_JSR_L(0x005156, rc_credits_show);                                     // 5150 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = PICTURE_FADE_SOURCE;              // 5156 LEA
     RC_JSR_L(0x005162, rc_fade_start_10);                                    // 515C JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPictureCell;                     // 5162 LEA ($704070).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kPictureTiles; nz_l(kPictureTiles);   // 5168 MOVE.L
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = kPictureColumns - 1; nz_l(CPU.d[2]);     // 516E MOVEQ #7,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = kPictureRows - 1; nz_l(CPU.d[3]);        // 5170 MOVEQ #27,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kPictureTiles);                        // 5168 MOVE.L
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPictureColumns - 1);                      // 516E MOVEQ #7,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, kPictureRows - 1);                         // 5170 MOVEQ #27,D3
     RC_JSR_L(0x005178, rc_tile_block_seq_256w);                              // 5172 JSR
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                   // 5178 BSET #7,(w_flow_flags+1).L
     {
@@ -50,7 +50,7 @@ RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
     }
     RC_LABEL(0x005180);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                           // 5180 ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
+    addq_w_m(CPU.a[5] + kPassCount, 1);
     cmpi_pass(kPictureSoundPass);                                            // 5184 CMPI.W #56,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00518A, 0x005196);                         // 518A BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kPictureSound);          // 518C MOVE.W #$D0,D0
@@ -63,15 +63,15 @@ RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
     RC_LABEL(0x0051AA);
     cmpi_pass(kPictureLastPass);                                             // 51AA CMPI.W #114,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0051B0, 0x0051BE);                         // 51B0 BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 51B2 CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 12); nz_w(12);  // 51B6 MOVE.W #12
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);            // 51B2 CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, 12);      // 51B6 MOVE.W #12
     RC_LABEL(0x0051BE);
     RC_RTS();                                                                // 51BE RTS
 }
 
 // The scene is drawn on every pass, the first one included.
 RC_ROUTINE(0x0050DA, rc_flow12_sequence) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));          // 50DA TST.W 2(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPassCount));         // 50DA TST.W 2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0050DE, 0x0050F8);                         // 50DE BNE.S
     RC_JSR_L(0x0050E6, rc_screen_clear_keep_edges);                          // 50E0 JSR
     RC_JSR_L(0x0050EC, rc_credits_show);                                     // 50E6 JSR
@@ -80,7 +80,7 @@ RC_ROUTINE(0x0050DA, rc_flow12_sequence) {
     RC_LABEL(0x0050F8);
     RC_JSR_L(0x0050FE, rc_sprite_grid_scene_draw);                           // 50F8 JSR
     RC_CYC(vxm_t_addq(EA_D16, 2));                                           // 50FE ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
+    addq_w_m(CPU.a[5] + kPassCount, 1);
     cmpi_pass(kSceneSoundPass);                                              // 5102 CMPI.W #128,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005108, 0x005114);                         // 5108 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kSceneSound);            // 510A MOVE.W #$D4,D0
@@ -88,8 +88,8 @@ RC_ROUTINE(0x0050DA, rc_flow12_sequence) {
     RC_LABEL(0x005114);
     cmpi_pass(kSceneLastPass);                                               // 5114 CMPI.W #336,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00511A, 0x005134);                         // 511A BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 511C CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, 14); nz_w(14);  // 5120 MOVE.W #14
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);            // 511C CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, 14);      // 5120 MOVE.W #14
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10175c);                        // 5128 CLR.W (w_10175c).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);                // 512E CLR.W (w_credits_redraw).L
     RC_LABEL(0x005134);

@@ -74,7 +74,7 @@ inline uint32_t at(const Side& s, uint32_t a) { return a + (a < 0x004926 ? s.shi
 // stage controller's group resumed by a jump, whose return ends the pass.
 void hand_over(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[0]);   // 48F4 MOVE.W D0,(w_flow_state).L
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kSharedCountdown, 0); nz_w(0); // 48FA CLR.W 4(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSharedCountdown);        // 48FA CLR.W 4(A5)
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);                   // 48FE CLR.W (w_motion_freeze).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, kStageSlot);                                 // 4904 MOVEQ #1,D0
     // 4906 JMP ($0586E8).L, a BRA.W back into the resume there.
@@ -105,18 +105,18 @@ void join_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kContinueState);  // 4B86 CMPI.W #8,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004B8E, 0x004BA6);                           // 4B8E BEQ.S: a continue in state 8
     RC_CYC(VXM_T_MOVEQ); moveq(0, 8);                                          // 4B90 MOVEQ #8,D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0100, CPU.d[6], 2, 0);       // 4B92 CMPI.W #$100,D6
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x0100);                    // 4B92 CMPI.W #$100,D6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004B96, 0x004B9A);                           // 4B96 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(0, 9);                                          // 4B98 MOVEQ #9,D0
     RC_LABEL(0x004B9A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(5, RW(w_mode_bits));         // 4B9A MOVE.W (w_mode_bits).L,D5
-    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[5], CPU.d[0] & 31);      // 4BA0 BTST D0,D5: the side's countdown
+    RC_CYC(vxm_t_btst_dn(false)); btst_l(CPU.d[5], CPU.d[0] & 31);      // 4BA0 BTST D0,D5: the side's countdown
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004BA2, 0x004BA6);                           // 4BA2 BNE.S: a continue costs 1
     RC_LABEL(0x004BA4);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                                          // 4BA4 MOVEQ #2,D1
     RC_LABEL(0x004BA6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x4400);                   // 4BA6 MOVE.W #$4400,D3
-    RC_CYC(vxm_t_cmp(EA_IND, 2)); vxm_flags_sub(RW(CPU.a[1]), CPU.d[1], 2, 0); // 4BAA CMP.W (A1),D1
+    RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], RW(CPU.a[1]));               // 4BAA CMP.W (A1),D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x004BAC, 0x004BC6);                           // 4BAC BLS.S: the credits pay for it
     // Too few credits: the credit prompt instead of the start prompt.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0130);                   // 4BAE MOVE.W #$0130,D1
@@ -127,22 +127,22 @@ void join_tail(RC_TAIL_SCOPE) {
     RC_LABEL(0x004BC6);
     RC_JSR_L(0x004BCC, rc_sprite_16x80_put);                                   // 4BC6 JSR: the start prompt
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4BCC AND.W (w_sys_switches).L,D6
-    { const uint32_t v = CPU.d[6] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[6], v); nz_w(v); }
+    and_w(6, RW(w_sys_switches));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004BD2, 0x004BD6);                           // 4BD2 BNE.S
     RC_RTS();                                                                  // 4BD4 RTS: not held
     RC_LABEL(0x004BD6);
     RC_CYC(vxm_t_move(EA_IND, EA_ABSL, 2));                                    // 4BD6 MOVE.W (A1),(w_credits_seen).L
-    { const uint32_t v = RW(CPU.a[1]); WW(w_credits_seen, v); nz_w(v); }
+    move_w_m(w_credits_seen, RW(CPU.a[1]));
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                       // 4BDC SUB.W D1,(A1)
-    WW(CPU.a[1], vxm_flags_sub(CPU.d[1], RW(CPU.a[1]), 2, 1));
+    sub_w_m(CPU.a[1], CPU.d[1]);
     RC_CYC(vxm_t_addi(EA_ABSL, 2));                                            // 4BDE ORI.W #$C000,(w_eeprom_ctrl).L
-    { const uint32_t v = RW(w_eeprom_ctrl) | kCoinLockout; WW(w_eeprom_ctrl, v); nz_w(v); }
+    ori_w_m(w_eeprom_ctrl, kCoinLockout);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));                                   // 4BE6 MOVE.W (w_eeprom_ctrl).L,($E00000).L
-    { const uint32_t v = RW(w_eeprom_ctrl); WW(EEPROM_PORT, v); nz_w(v); }
+    move_w_m(EEPROM_PORT, RW(w_eeprom_ctrl));
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);                    // 4BF0 CLR.W (w_view_request).L
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                                      // 4BF6 AND.W D7,(w_mode_bits).L
-    { const uint32_t v = RW(w_mode_bits) & CPU.d[7] & 0xFFFF; WW(w_mode_bits, v); nz_w(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x0100, CPU.d[6], 2, 0);       // 4BFC CMPI.W #$100,D6
+    and_w_m(w_mode_bits, CPU.d[7]);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x0100);                    // 4BFC CMPI.W #$100,D6
     RC_TAIL(0, rc_player_join_commit);                                         // on into 0x004C00
 }
 
@@ -169,19 +169,19 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     // The selection's end: the player's task with the chosen type and fresh lives.
     RC_LABEL(0x00489A);
     RC_CYC(vxm_t_andi(EA_ABSL, 2));                                            // 489A ANDI.W #mask,(w_mode_bits).L
-    { const uint32_t v = RW(w_mode_bits) & s.select_end_mask; WW(w_mode_bits, v); nz_w(v); }
+    andi_w_m(w_mode_bits, s.select_end_mask);
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)s.slot);                            // 48A2 MOVEQ #slot,D0
     if (s.d1_whole) {
         RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                      // 4A30 MOVEQ #1,D1
     } else {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[1], 0); nz_w(0);           // 48A4 CLR.W D1
+        RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(1);                                 // 48A4 CLR.W D1
     }
     RC_JSR_L(at(s, 0x0048AC), rc_task_start);                                  // 48A6 JSR
     // A slot still taken leaves A0 past the group: the type word would land in a running
     // task's record, so it is written only for a task that started.
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0048AC, 0x0048B4);                           // 48AC BCS.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));                                    // 48AE MOVE.W (type).L,-12(A0)
-    { const uint32_t v = RW(s.type_word); WW(CPU.a[0] - 12, v); nz_w(v); }
+    move_w_m(CPU.a[0] - 12, RW(s.type_word));
     RC_LABEL(0x0048B4);
     RC_JSR_L(at(s, 0x0048BA), rc_start_lives_get);                             // 48B4 JSR
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(s.lives_word, CPU.d[0]);   // 48BA MOVE.W D0,(lives).L
@@ -194,12 +194,12 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)s.other_state);                     // 48E4 MOVEQ #state,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, (int32_t)s.other_out);                       // 48E6 MOVEQ #$20,D1: the other's out bit
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                         // 48E8 AND.W D6,D1
-    { const uint32_t v = CPU.d[1] & CPU.d[6] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
+    and_w(1, CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0048EA, 0x00490C);                           // 48EA BEQ.S
     // The other player is out: its own countdown starts (its out bit, 4 places up).
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 4, 2));   // 48EC LSL.W #4,D1
+    RC_CYC(vxm_t_shift(2, 4)); lsl_w(1, 4);                                                    // 48EC LSL.W #4,D1
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                                      // 48EE OR.W D1,(w_mode_bits).L
-    { const uint32_t v = (RW(w_mode_bits) | CPU.d[1]) & 0xFFFF; WW(w_mode_bits, v); nz_w(v); }
+    or_w_m(w_mode_bits, CPU.d[1]);
     if (s.shift_a == 0) RC_TAIL_CALL(hand_over);                               // on into 48F4
     RC_BRA_BODY(0x004A80, 0x0048F4, hand_over);                                // 4A80 BRA.W 48F4
 
@@ -230,22 +230,22 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)s.message);                         // 4952 MOVEQ #48,D0
     RC_JSR_L(at(s, 0x00495A), rc_print_message_tall);                          // 4954 JSR
     RC_CYC(vxm_t_addq(EA_D16, 2));                                             // 495A ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + s.countdown_word, vxm_flags_add(1, RW(CPU.a[5] + s.countdown_word), 2, 1));
+    addq_w_m(CPU.a[5] + s.countdown_word, 1);
     RC_JSR_L(at(s, 0x004964), s.input_read);                                   // 495E JSR
     RC_CYC(VXM_T_MOVEQ); moveq(1, (int32_t)kPassesPerDigit);                   // 4964 MOVEQ #120,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(s.pressed_byte), 4);      // 4966 BTST #4,(pressed).L: button 1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00496E, 0x004974);                           // 496E BEQ.S
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                       // 4970 ADD.W D1,2(A5)
-    WW(CPU.a[5] + s.countdown_word, vxm_flags_add(CPU.d[1], RW(CPU.a[5] + s.countdown_word), 2, 1));
+    add_w_m(CPU.a[5] + s.countdown_word, CPU.d[1]);
     RC_LABEL(0x004974);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                      // 4974 MOVE.W 2(A5),D0
-    { const uint32_t v = RW(CPU.a[5] + s.countdown_word); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kCountdownLimit, CPU.d[0], 2, 0);   // 4978 CMPI.W #1200,D0
+    move_w(0, RW(CPU.a[5] + s.countdown_word));
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kCountdownLimit);                // 4978 CMPI.W #1200,D0
     RC_BCC_FWD(vxm_cond(CC_CC), 0x00497C, 0x0049AA);                           // 497C BCC.S: run out
     // The digit: 153 less the whole 120s counted, by repeated subtraction.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kFirstDigitCode);          // 497E MOVE.W #153,D2
     RC_LABEL(0x004982);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);      // 4982 CMP.W D1,D0
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);                    // 4982 CMP.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x004984, 0x00498C);                           // 4984 BCS.S
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[1]);   // 4986 SUB.W D1,D0
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(2, 1);   // 4988 SUBQ.W #1,D2
@@ -261,7 +261,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
 
     // The countdown has run out, or there is none: the side's score and bit go.
     RC_LABEL(0x0049AA);
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(s.score, 0); nz_l(0);                    // 49AA CLR.L (score).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(s.score);                           // 49AA CLR.L (score).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 49B0 BCLR #0,(w_mode_bits).L
     {
         const uint32_t bit = s.countdown_bit - 8;
@@ -276,16 +276,16 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     RC_LABEL(0x0049C4);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = s.prompt_timer;                     // 49C4 LEA (timer).L,A0
     RC_CYC(vxm_t_addq(EA_POSTINC, 2));                                         // 49CA SUBQ.W #1,(A0)+
-    WW(CPU.a[0], vxm_flags_sub(1, RW(CPU.a[0]), 2, 1)); CPU.a[0] += 2;
+    subq_w_m(CPU.a[0], 1); CPU.a[0] += 2;
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0049CC, 0x0049E0);                           // 49CC BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] - 2, 2); nz_w(2);       // 49CE MOVE.W #2,-2(A0)
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(5, RW(CPU.a[0]), 2, 1));   // 49D4 ADDQ.W #5,(A0)
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(s.prompt_wrap, RW(CPU.a[0]), 2, 0);      // 49D6 CMPI.W #wrap,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] - 2, 2);          // 49CE MOVE.W #2,-2(A0)
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 5);                                // 49D4 ADDQ.W #5,(A0)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), s.prompt_wrap);                   // 49D6 CMPI.W #wrap,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0049DA, 0x0049E0);                           // 49DA BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], s.prompt_first); nz_w(s.prompt_first);   // 49DC MOVE.W #first,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], s.prompt_first);                   // 49DC MOVE.W #first,(A0)
     RC_LABEL(0x0049E0);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                      // 49E0 MOVE.W (A0),D2
-    { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(CPU.a[0]));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, s.prompt_y);               // 49E2 MOVE.W #base,D4
     RC_BRA_BODY(0x0049E6, 0x004B6A, join_tail);                                // 49E6 BRA.W 4B6A; 4B50 BRA.S 4B6A
 }
@@ -303,50 +303,50 @@ RC_ROUTINE(0x0049EA, rc_flow7_player2_start) { RC_TAIL_CALL(side_pass, kPlayer2)
 RC_ROUTINE(0x004C00, rc_player_join_commit) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004C00, 0x004C2E);                           // 4C00 BNE.S: player 2
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4C02 BSET #2,(w_mode_bits).L
-    { const uint32_t v = RB(kModeHigh); vxm_flag_btst(v, 2); WB(kModeHigh, v | 0x04); }
+    bset_b_m(kModeHigh, 2);
     RC_JSR_L(0x004C10, rc_text_clear_c32_33_r0_9);                             // 4C0A JSR
     RC_JSR_L(0x004C16, rc_p1_tally_clear);                                     // 4C10 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p1_continue_code;                 // 4C16 LEA
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score1;                           // 4C1C LEA
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_score_digits;                     // 4C22 LEA
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + 2, 0); nz_w(0);                // 4C28 CLR.W 2(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 2);                       // 4C28 CLR.W 2(A5)
     RC_BRA_FWD(0x004C2C, 0x004C5A);                                            // 4C2C BRA.S
     RC_LABEL(0x004C2E);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4C2E BSET #3,(w_mode_bits).L
-    { const uint32_t v = RB(kModeHigh); vxm_flag_btst(v, 3); WB(kModeHigh, v | 0x08); }
+    bset_b_m(kModeHigh, 3);
     RC_JSR_L(0x004C3C, rc_text_clear_c32_33_r18_27);                           // 4C36 JSR
     RC_JSR_L(0x004C42, rc_p2_tally_clear);                                     // 4C3C JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p2_continue_code;                 // 4C42 LEA
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score2;                           // 4C48 LEA
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_score_digits + 128;               // 4C4E LEA
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + 10, 0); nz_w(0);               // 4C54 CLR.W 10(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 10);                      // 4C54 CLR.W 10(A5)
     RC_LABEL(0x004C5A);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4C5A MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[1], 0); nz_l(0);            // 4C5C MOVE.L D0,(A1)
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[2], 0); nz_l(0);            // 4C5E MOVE.L D0,(A2)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], 0);               // 4C5C MOVE.L D0,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[2], 0);               // 4C5E MOVE.L D0,(A2)
     for (uint32_t k = 1; k < 8; ++k) {                                         // 4C60 + 4k MOVE.L D0,8k(A2)
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[2] + 8 * k, 0); nz_l(0);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[2] + 8 * k, 0);
     }
-    RC_CYC(vxm_t_addq(EA_IND, 2)); WW(CPU.a[0], vxm_flags_add(1, RW(CPU.a[0]), 2, 1));   // 4C7C ADDQ.W #1,(A0)
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); vxm_flags_sub(0x0108, RW(CPU.a[0]), 2, 0);  // 4C7E CMPI.W #$108,(A0)
+    RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 1);                                // 4C7C ADDQ.W #1,(A0)
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 0x0108);               // 4C7E CMPI.W #$108,(A0)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x004C82, 0x004C88);                           // 4C82 BLS.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 0x0109); nz_w(0x0109); // 4C84 MOVE.W #$109,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 0x0109);         // 4C84 MOVE.W #$109,(A0)
     RC_LABEL(0x004C88);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kSharedCountdown));       // 4C88 TST.W 4(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSharedCountdown));      // 4C88 TST.W 4(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004C8C, 0x004CA2);                           // 4C8C BEQ.S
     RC_JSR_L(0x004C94, rc_text_clear_c17_26_r8_22);                            // 4C8E JSR
     RC_JSR_L(0x004C9A, rc_text_clear_c3_4_r9_21);                              // 4C94 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4C9A MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_credits_redraw, 0); nz_l(0);   // 4C9C MOVE.L D0,(w_credits_redraw).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_credits_redraw, 0);      // 4C9C MOVE.L D0,(w_credits_redraw).L
     RC_LABEL(0x004CA2);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4CA2 BSET #7,(w_mode_bits+1).L
-    { const uint32_t v = RB(kModeLow); vxm_flag_btst(v, 7); WB(kModeLow, v | 0x80); }
+    bset_b_m(kModeLow, 7);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                       // 4CAA MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4CAC AND.W (w_mode_bits).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(w_mode_bits));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004CB2, 0x004CBC);                           // 4CB2 BNE.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                     // 4CB4 BCLR #6,(w_mode_bits+1).L
-    { const uint32_t v = RB(kModeLow); vxm_flag_btst(v, 6); WB(kModeLow, v & ~0x40u); }
+    bclr_b_m(kModeLow, 6);
     RC_LABEL(0x004CBC);
     RC_RTS();                                                                  // 4CBC RTS
 }

@@ -50,9 +50,7 @@ constexpr uint32_t kContinueState = 8;       // the price digit shows a continue
 
 // AND.W (w_options_b_copy).L,D0
 inline void and_options_d0() {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF;
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_options_b_copy));
 }
 // MOVEA.L 0(A0,D0.W),A0
 inline void movea_table_a0() { RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); }
@@ -74,11 +72,11 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
         default: break;
     }
     // Outside attract mode the credits count is taken as seen on every pass.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), kAttractBit);   // 3F3C BTST #7
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), kAttractBit);   // 3F3C BTST #7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003F44, 0x003F50);                           // 3F44 BNE.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 3F46 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_LABEL(0x003F50);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));            // 3F50 TST.W 2(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPassCount));           // 3F50 TST.W 2(A5)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x003F54, 0x003FE0);                          // 3F54 BNE.W
     attract_set(false);                                                        // 3F58 BCLR #7,(w_flow_flags+1).L
     RC_JSR_L(0x003F66, rc_game_area_clear);                                    // 3F60 JSR
@@ -88,8 +86,8 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     // where the bus drops it, and only the captions appear.
     RC_JSR_L(0x003F78, rc_block_and_captions_draw);                            // 3F72 JSR
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_b;                      // 3F78 LEA (w_title).L,A6
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 24, kCoverCode); nz_w(kCoverCode);            // 3F7E
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + 26, kCoverCountdown); nz_w(kCoverCountdown);  // 3F84
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 24, kCoverCode);                        // 3F7E
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 26, kCoverCountdown);                   // 3F84
     RC_JSR_L(0x003F90, rc_start_wave_init);                                    // 3F8A JSR
     for (uint32_t k = 0; k < 8; ++k) {                                         // 3F90 + 10k
         RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStoppedSounds[k]);    // MOVE.W #offset,D0
@@ -101,21 +99,21 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     // A held start button starts the game on any pass, the first one included.
     RC_CYC(VXM_T_MOVEQ); moveq(7, kStartButtons);                              // 3FE6 MOVEQ #9,D7
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 3FE8 AND.W (w_sys_switches).L,D7
-    { const uint32_t v = CPU.d[7] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[7], v); nz_w(v); }
+    and_w(7, RW(w_sys_switches));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x003FEE, 0x00456E);                          // 3FEE BNE.W
 
     RC_CYC(vxm_t_addq(EA_D16, 2));                                             // 3FF2 ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kAttractPass, RW(CPU.a[5] + kPassCount), 2, 0);   // 3FF6 CMPI.W #600,2(A5)
+    addq_w_m(CPU.a[5] + kPassCount, 1);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), kAttractPass);                // 3FF6 CMPI.W #600,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003FFC, 0x004010);                           // 3FFC BNE.S
     attract_set(true);                                                         // 3FFE BSET #7,(w_flow_flags+1).L
     RC_JSR_L(0x00400C, rc_fade_start_1c_b);                                    // 4006 JSR
     RC_BRA_FWD(0x00400C, 0x0040B0);                                            // 400C BRA.W: the credit line alone
     RC_LABEL(0x004010);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(kLastPass, RW(CPU.a[5] + kPassCount), 2, 0);      // 4010 CMPI.W #728,2(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), kLastPass);                   // 4010 CMPI.W #728,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004016, 0x00402A);                           // 4016 BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);       // 4018 CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kTimeOutState); nz_w(kTimeOutState);  // 401C MOVE.W #3
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);              // 4018 CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, kTimeOutState);                 // 401C MOVE.W #3
 
     // The title texts (the addresses below count back from the display entry).
     RC_LABEL(0x00402A);
@@ -139,14 +137,14 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x00406A, rc_sprite_text_print);                                  // 4064 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                          // 406A MOVEQ #3,D0
     and_options_d0();                                                          // 406C AND.W (w_options_b_copy).L,D0
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 4072 LSL.W #2,D0
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                    // 4072 LSL.W #2,D0
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_4);                         // 4074 LEA
     movea_table_a0();                                                          // 4078 MOVEA.L 0(A0,D0.W),A0
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 407C MOVEQ #0,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kOptionAttr);              // 407E MOVE.W #$0D30,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0E00);                   // 4082 MOVE.W #$0E00,D3
     RC_JSR_L(0x00408C, rc_sprite_text_print);                                  // 4086 JSR
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), kFifthTextBit);   // 408C BTST #2
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kFifthTextBit);   // 408C BTST #2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004094, 0x0040AA);                           // 4094 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_5);                          // 4096 LEA
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                          // 409A MOVEQ #0,D4
@@ -158,10 +156,10 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // The credit line.
     RC_LABEL(0x0040B0);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_credits_redraw, 0); nz_w(0);           // 40B0 CLR.W (w_credits_redraw).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);                  // 40B0 CLR.W (w_credits_redraw).L
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCreditAttr);              // 40B6 MOVE.W #$2530,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kLabelCode);               // 40BA MOVE.W #$C9FA,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                                // 40BE MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                          // 40BE MOVEQ #0,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kLabelY);                  // 40C0 MOVE.W #$1400,D4
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kLabelSize);               // 40C4 MOVE.W #$0104,D5
     RC_JSR_L(0x0040CE, rc_sprite_add_regs);                                    // 40C8 JSR
@@ -172,13 +170,13 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);                 // 40DC MOVE.W #$0101,D5
     RC_JSR_L(0x0040E6, rc_sprite_add_regs);                                    // 40E0 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                     // 40E6 BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    btst_b(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0040EE, 0x00411A);                           // 40EE BEQ.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kSlashCode);               // 40F0 MOVE.W #$C92F,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kSlashY);                  // 40F4 MOVE.W #$2800,D4
     RC_JSR_L(0x0040FE, rc_sprite_add_regs);                                    // 40F8 JSR
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kPriceTwo);                // 40FE MOVE.W #$CA00,D2
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kContinueState, RW(w_flow_state), 2, 0);   // 4102 CMPI.W #8
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kContinueState);                // 4102 CMPI.W #8
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00410A, 0x004110);                           // 410A BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kPriceOne);                // 410C MOVE.W #$C9FF,D2
     RC_LABEL(0x004110);
@@ -191,12 +189,12 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x00456E);
     attract_set(false);                                                        // 456E BCLR #7,(w_flow_flags+1).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_tally_lead);                      // 4576 CLR.W (w_tally_lead).L
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kFlowWord8, 0); nz_w(0);       // 457C CLR.W 8(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kFlowWord8);              // 457C CLR.W 8(A5)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4580 MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_p1_type, CPU.d[0]); nz_l(CPU.d[0]);   // 4582 MOVE.L D0,(w_p1_type).L
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); WL(w_p2_type, CPU.d[0]); nz_l(CPU.d[0]);   // 4588 MOVE.L D0,(w_p2_type).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_p1_type, CPU.d[0]);             // 4582 MOVE.L D0,(w_p1_type).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_p2_type, CPU.d[0]);             // 4588 MOVE.L D0,(w_p2_type).L
     // Player 1's start alone starts player 1; player 2's, or both, start player 2.
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(1, CPU.d[7], 2, 0);            // 458E CMPI.W #1,D7
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 1);                         // 458E CMPI.W #1,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004592, 0x00459E);                           // 4592 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, kModePlayer1);             // 4594 MOVE.W #$E0,D6
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                          // 4598 MOVEQ #2,D0
@@ -214,32 +212,32 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
         RC_JSR_L(0x0045B4 + 8 * k, rc_task_start_noargs);                      // JSR
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                          // 45CC MOVEQ #7,D0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = kStartObjectKind; nz_l(kStartObjectKind);   // 45CE MOVE.L
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kStartObjectKind);                           // 45CE MOVE.L
     RC_JSR_L(0x0045DA, rc_task_start);                                         // 45D4 JSR
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_mode_bits, CPU.d[6]); nz_w(CPU.d[6]);   // 45DA MOVE.W D6,(w_mode_bits).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_mode_bits, CPU.d[6]);             // 45DA MOVE.W D6,(w_mode_bits).L
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_credits, 1);                    // 45E0 SUBQ.W #1,(w_credits).L
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);   // 45E6 BTST #0
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kTwoCreditStartBit);   // 45E6 BTST #0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0045EE, 0x0045F6);                           // 45EE BEQ.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_credits, 1);                    // 45F0 SUBQ.W #1,(w_credits).L
     RC_LABEL(0x0045F6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 45F6 MOVE.W (w_credits).L,(w_credits_seen).L
     RC_CYC(vxm_t_addi(EA_ABSL, 2));                                            // 4600 ORI.W #$C000,(w_eeprom_ctrl).L
-    { const uint32_t v = RW(w_eeprom_ctrl) | kCoinLockout; WW(w_eeprom_ctrl, v); nz_w(v); }
+    ori_w_m(w_eeprom_ctrl, kCoinLockout);
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(EEPROM_PORT, RW(w_eeprom_ctrl));  // 4608 MOVE.W (w_eeprom_ctrl).L,($E00000).L
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);                  // 4612 CLR.W (w_credits_redraw).L
     RC_JSR_L(0x00461E, rc_screen_clear);                                       // 4618 JSR
     RC_JSR_L(0x004624, rc_palette_black_all);                                  // 461E JSR: four frames; D7 = 0
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kGameStartState); nz_w(kGameStartState);   // 4624 MOVE.W #11
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, kGameStartState);                    // 4624 MOVE.W #11
     // The prompt's area, which the start sequence takes over.
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_type_sequence;                     // 462C LEA (w_type_sequence).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 31);                                         // 4632 MOVEQ #31,D1
     RC_LABEL(0x004634);
     for (int i = 0; i < 8; ++i) {                                              // 4634 CLR.L (A0)+, eight times
-        RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+        RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(CPU.a[0]); CPU.a[0] += 4;
     }
     RC_DBRA(1, 0x004644, 0x004634);                                            // 4644 DBRA D1
     // The curtain off: the status words of D7 + 1 of its records, here the first alone.
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[6]); nz_l(CPU.a[6]);   // 4648 MOVE.L A6,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[6]);             // 4648 MOVE.L A6,-(A7)
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 464A LEA (w_curtain).L,A6
     RC_ENTERS(0x004650);                                                       // runs on into the status-word clear's entry
     RC_LABEL(0x004650);

@@ -23,9 +23,7 @@ constexpr uint32_t kTitleAttr = 0x1A30, kOptionAttr = 0x0D30, kFifthAttr = 0x093
 
 // AND.W (w_options_b_copy).L,D0
 inline void and_options_d0() {
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
-    const uint32_t v = CPU.d[0] & RW(w_options_b_copy) & 0xFFFF;
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_options_b_copy));
 }
 // MOVEA.L 0(A0,D0.W),A0
 inline void movea_table_a0() {
@@ -35,7 +33,7 @@ inline void movea_table_a0() {
 }  // namespace
 
 RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kPassCount));          // 3CD0 TST.W 2(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kPassCount));         // 3CD0 TST.W 2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003CD4, 0x003CF4);                         // 3CD4 BNE.S
     RC_JSR_L(0x003CDC, rc_screen_clear);                                     // 3CD6 JSR
     RC_JSR_L(0x003CE2, rc_palette_load_default);                             // 3CDC JSR
@@ -66,7 +64,7 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_JSR_L(0x003D3A, rc_sprite_text_print);                                // 3D34 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                        // 3D3A MOVEQ #3,D0
     and_options_d0();                                                        // 3D3C AND.W (w_options_b_copy).L,D0
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], 2, 2));   // 3D42 LSL.W #2,D0
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                    // 3D42 LSL.W #2,D0
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXTS_4);                       // 3D44 LEA
     movea_table_a0();                                                        // 3D48 MOVEA.L 0(A0,D0.W),A0
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D4C MOVEQ #0,D4
@@ -74,7 +72,7 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0E00);                 // 3D52 MOVE.W #$0E00,D3
     RC_JSR_L(0x003D5C, rc_sprite_text_print);                                // 3D56 JSR
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D5C BTST #2,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kFifthTextBit);
+    btst_b(RB(w_option_flags), kFifthTextBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D64, 0x003D7A);                         // 3D64 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_TEXT_5);                        // 3D66 LEA
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                        // 3D6A MOVEQ #0,D4
@@ -86,12 +84,12 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     RC_LABEL(0x003D7A);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                        // 3D7A MOVEQ #1,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                   // 3D7C BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStartBit);
+    btst_b(RB(w_option_flags), kTwoCreditStartBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003D84, 0x003D88);                         // 3D84 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                                        // 3D86 MOVEQ #2,D1
     RC_LABEL(0x003D88);
     RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, TITLE_COIN_TEXT);                     // 3D88 LEA
-    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); vxm_flags_sub(RW(w_credits), CPU.d[1], 2, 0);   // 3D8C CMP.W (w_credits).L,D1
+    RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(CPU.d[1], RW(w_credits));                 // 3D8C CMP.W (w_credits).L,D1
     RC_BCC_FWD(vxm_cond(CC_HI), 0x003D92, 0x003D9C);                         // 3D92 BHI.S
     RC_JSR_L(0x003D9A, rc_start_wave_draw);                                  // 3D94 JSR
     RC_BRA_FWD(0x003D9A, 0x003DAC);                                          // 3D9A BRA.S
@@ -104,18 +102,18 @@ RC_ROUTINE(0x003CD0, rc_flow1_title_screen) {
     // The pass count, tested as it stood before this pass.
     RC_LABEL(0x003DAC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                    // 3DAC MOVE.W 2(A5),D7
-    { const uint32_t v = RW(CPU.a[5] + kPassCount); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(CPU.a[5] + kPassCount));
     RC_CYC(vxm_t_addq(EA_D16, 2));                                           // 3DB0 ADDQ.W #1,2(A5)
-    WW(CPU.a[5] + kPassCount, vxm_flags_add(1, RW(CPU.a[5] + kPassCount), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kFadePass, CPU.d[7], 2, 0);  // 3DB4 CMPI.W #600,D7
+    addq_w_m(CPU.a[5] + kPassCount, 1);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], kFadePass);               // 3DB4 CMPI.W #600,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003DB8, 0x003DC2);                         // 3DB8 BNE.S
     RC_JSR_L(0x003DC0, rc_fade_start_1c_b);                                  // 3DBA JSR
     RC_BRA_FWD(0x003DC0, 0x003DD4);                                          // 3DC0 BRA.S
     RC_LABEL(0x003DC2);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(kLastPass, CPU.d[7], 2, 0);  // 3DC2 CMPI.W #728,D7
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], kLastPass);               // 3DC2 CMPI.W #728,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003DC6, 0x003DD4);                         // 3DC6 BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kPassCount, 0); nz_w(0);     // 3DC8 CLR.W 2(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_flow_state, kNextState); nz_w(kNextState);   // 3DCC MOVE.W #3
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);            // 3DC8 CLR.W 2(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, kNextState);               // 3DCC MOVE.W #3
     RC_LABEL(0x003DD4);
     RC_BRA_FOLDED();                                                         // 3DD4 BRA.W into state 4's credit line
     RC_TAIL_CALL(vxm_flow4_body, 0x0040B0);

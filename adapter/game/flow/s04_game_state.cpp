@@ -46,10 +46,7 @@ inline void tally_clears() {
 }
 // ORI.W #imm,4(A5)
 inline void ori_mode(uint32_t imm) {
-    RC_CYC(vxm_t_addi(EA_D16, 2));
-    const uint32_t v = (RW(CPU.a[5] + kMode) | imm) & 0xFFFF;
-    WW(CPU.a[5] + kMode, v);
-    nz_w(v);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); ori_w_m(CPU.a[5] + kMode, imm);
 }
 
 }  // namespace
@@ -64,31 +61,31 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x002050);
     if (entry != 0x002050) RC_ENTERS(0x002050);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                         // 2050 MOVE.W (w_credits).L,D1
-    { const uint32_t v = RW(w_credits); rc_set_w(CPU.d[1], v); nz_w(v); }
+    move_w(1, RW(w_credits));
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 2056 BTST #0,(w_option_flags).L
-    vxm_flag_btst(RB(w_option_flags), kTwoCreditStart);
+    btst_b(RB(w_option_flags), kTwoCreditStart);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00205E, 0x00206A);               // 205E BEQ.S
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(2, CPU.d[1], 2, 0);   // 2060 CMPI.W #2,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 2);                // 2060 CMPI.W #2,D1
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x002064, 0x002156);              // 2064 BCS.W
     RC_BRA_FWD(0x002068, 0x002070);                                // 2068 BRA.S
     RC_LABEL(0x00206A);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]);                   // 206A TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 206A TST.W D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00206C, 0x002156);              // 206C BEQ.W
     RC_LABEL(0x002070);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2));                                 // 2070 CMP.W (w_credits_seen).L,D1
-    vxm_flags_sub(RW(w_credits_seen), CPU.d[1], 2, 0);
+    cmp_w(CPU.d[1], RW(w_credits_seen));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002076, 0x002084);               // 2076 BNE.S
     RC_CYC(VXM_T_MOVEQ); moveq(2, kStartButtons);                  // 2078 MOVEQ #9,D2
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                           // 207A AND.W (w_sys_switches).L,D2
-    { const uint32_t v = CPU.d[2] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[2], v); nz_w(v); }
+    and_w(2, RW(w_sys_switches));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x002080, 0x002156);              // 2080 BEQ.W
 
     // The start screen: one frame ends in here, and the update ends with the default
     // palette's load.
     RC_LABEL(0x002084);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2));                         // 2084 MOVE.W D1,(w_credits_seen).L
-    WW(w_credits_seen, CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); WL(w_pending1, 0); nz_l(0);     // 208A CLR.L (w_pending1).L
+    move_w_m(w_credits_seen, CPU.d[1]);
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_pending1);            // 208A CLR.L (w_pending1).L
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kState));  // 2090 MOVE.W 2(A5),D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 5);             // 2094 CMPI.W #5,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x002098, 0x0020A6);               // 2098 BCS.S
@@ -122,8 +119,8 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x00214C, rc_credits_count_draw_alt);                 // 2146 JSR rc_credits_count_draw_alt
     RC_LABEL(0x00214C);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 214C MOVE.W (A5),D0
-    { const uint32_t v = RW(CPU.a[5]); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kAttractBit);   // 214E BTST #7,D0
+    move_w(0, RW(CPU.a[5]));
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kAttractBit);   // 214E BTST #7,D0
     RC_BCCW_BACK(vxm_cond(CC_NE), 0x002152, 0x002050);             // 2152 BNE.W: attract mode
 
     // The attract restart beats everything below.
@@ -134,7 +131,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     // No ship lost: only the stage-end task after a defeat, tried every pass.
     RC_CYC(VXM_T_MOVEQ); moveq(0, kShipLostMask);                  // 2160 MOVEQ #$60,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                            // 2162 AND.W (A5),D0
-    { const uint32_t v = CPU.d[0] & RW(CPU.a[5]) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002164, 0x002176);               // 2164 BNE.S
     RC_CYC(vxm_t_btst_mem(0 ? EA_D16 : EA_IND, true)); btst_b(RB(CPU.a[5] + 0), 0);  // 2166 BTST #0,(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00216A, 0x002174);               // 216A BEQ.S
@@ -145,7 +142,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // In attract mode the lost-ship bits end the demo: to the ranking screen.
     RC_LABEL(0x002176);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + 1));          // 2176 TST.B 1(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + 1));         // 2176 TST.B 1(A5)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00217A, 0x0021DA);               // 217A BPL.S
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_status_display);      // 217C CLR.W (w_status_display).L
     RC_JSR_L(0x002188, rc_tasks_stop_and_clear);                   // 2182 JSR rc_tasks_stop_and_clear
@@ -225,17 +222,17 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     // word is written.
     RC_LABEL(0x0022E2);
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // 22E2 ORI.W #$00B0,D0
-    rc_set_w(CPU.d[0], CPU.d[0] | 0x00B0); nz_w(CPU.d[0]);
+    ori_w(0, 0x00B0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 22E6 OR.W D0,4(A5)
-    { const uint32_t v = (RW(CPU.a[5] + kMode) | CPU.d[0]) & 0xFFFF; WW(CPU.a[5] + kMode, v); nz_w(v); }
+    or_w_m(CPU.a[5] + kMode, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 22EA MOVEQ #0,D1
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 22EC BTST #7,(w_options_b_copy+1).L
-    vxm_flag_btst(RB(kNoContinueOption), kNoContinueBit);
+    btst_b(RB(kNoContinueOption), kNoContinueBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0022F4, 0x0022F8);               // 22F4 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(1, 2);                              // 22F6 MOVEQ #2,D1: no continue
     RC_LABEL(0x0022F8);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 22F8 MOVE.W D1,(A5)
-    WW(CPU.a[5], CPU.d[1]); nz_w(CPU.d[1]);
+    move_w_m(CPU.a[5], CPU.d[1]);
     RC_JSR_L(0x002300, rc_text_clear_c32_33_r0_29);                // 22FA JSR rc_text_clear_c32_33_r0_29
 
     // Frozen into flow state 8; the new flow task keeps the old one's word +12.
@@ -245,12 +242,12 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x002310, rc_task_group_suspend);                     // 230A JSR rc_task_group_suspend
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kState, 8);  // 2310 MOVE.W #8,2(A5)
     RC_CYC(vxm_t_move(EA_ABSL, EA_PREDEC, 2));                     // 2316 MOVE.W (w_task_records+$F0E).L,-(A7)
-    { const uint32_t v = RW(kFlowWord12); CPU.a[7] -= 2; WW(CPU.a[7], v); nz_w(v); }
+    { const uint32_t v = RW(kFlowWord12); move_w_m(rc_predec(7, 2), v); }
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                      // 231C MOVEQ #60,D0
     RC_JSR_L(0x002324, rc_task_kill);                              // 231E JSR rc_task_kill
     RC_JSR_L(0x00232A, rc_task_start_noargs);                      // 2324 JSR rc_task_start_noargs
     RC_CYC(vxm_t_move(EA_POSTINC, EA_ABSL, 2));                    // 232A MOVE.W (A7)+,(w_task_records+$F0E).L
-    { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; WW(kFlowWord12, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[7]); CPU.a[7] += 2; move_w_m(kFlowWord12, v); }
     RC_RTS();                                                      // 2330 RTS
 }
 

@@ -28,71 +28,68 @@ constexpr uint32_t kCellReleased = 1;
 void obj_task_end_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8B0C MOVEA.L 6(A5),A6
     CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kCellReleased; nz_l(1);          // 8B10 MOVEQ #1,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                      // 8B12 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kCellReleased);                    // 8B10 MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                // 8B12 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8B14 MOVE.B 4(A5),D1
-    rc_set_b(CPU.d[1], RB(CPU.a[5] + TaskRecord.part_count_m1)); nz_b(CPU.d[1]);
+    move_b(1, RB(CPU.a[5] + TaskRecord.part_count_m1));
     RC_LABEL(0x048B18);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1));                            // 8B18 MOVE.B D0,(A6)
-    WB(CPU.a[6], CPU.d[0]); nz_b(CPU.d[0]);
+    move_b_m(CPU.a[6], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 8B1A LEA 32(A6),A6
     RC_DBRA(1, 0x048B1E, 0x048B18);                                  // 8B1E DBRA D1
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);          // 8B22 CLR.W (A5)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);                 // 8B22 CLR.W (A5)
     RC_RTS();                                                        // 8B24 RTS
 }
 
 // The first run, whose code lies below the handler's entry: a tail body of its own, so
 // that the later passes, which only jump on to the kind's update, need no native frame.
 __attribute__((noinline)) void obj_task_first_run(RC_TAIL_SCOPE) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 0; nz_l(0);                      // 8A7E MOVEQ #0,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                // 8A7E MOVEQ #0,D7
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8A80 MOVE.B 12(A5),D7
-    rc_set_b(CPU.d[7], RB(CPU.a[5] + TaskRecord.kind)); nz_b(CPU.d[7]);
+    move_b(7, RB(CPU.a[5] + TaskRecord.kind));
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x048A84, 0x048A7A);                // 8A84 BEQ.S
     RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8A86 LSL.W #3,D7
-    rc_set_w(CPU.d[7], vxm_flags_shift(VXM_LSL, CPU.d[7], kTypeShift, 2));
+    lsl_w(7, kTypeShift);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8A88 LEA (ObjectTypeTable).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8A8E MOVEA.L 0(A0,D7.W),A1
     CPU.a[1] = RL(CPU.a[0] + rc_sx_w(CPU.d[7]));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 8A92 MOVE.W (A1)+,D0
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 8A94 MOVE.B D0,4(A5)
-    WB(CPU.a[5] + TaskRecord.part_count_m1, CPU.d[0]); nz_b(CPU.d[0]);
+    move_b_m(CPU.a[5] + TaskRecord.part_count_m1, CPU.d[0]);
     RC_BSR(0x048A9A, rc_obj_cells_alloc);                            // 8A98 BSR.S rc_obj_cells_alloc
     RC_BCC_BACK(vxm_cond(CC_CS), 0x048A9A, 0x048A7A);                // 8A9A BCS.S
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                            // 8A9C MOVE.L A6,6(A5)
-    WL(CPU.a[5] + TaskRecord.parts, CPU.a[6]); nz_l(CPU.a[6]);
+    move_l_m(CPU.a[5] + TaskRecord.parts, CPU.a[6]);
     RC_BSR(0x048AA4, rc_pick_target_player);                         // 8AA0 BSR.W rc_pick_target_player
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 8AA4 MOVE.B D0,5(A5)
-    WB(CPU.a[5] + TaskRecord.target_player, CPU.d[0]); nz_b(CPU.d[0]);
+    move_b_m(CPU.a[5] + TaskRecord.target_player, CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_D16, 2));                                    // 8AA8 CLR.W 62(A5)
-    WW(CPU.a[5] + kClearedOnStart, 0); nz_w(0);
+    clr_w_m(CPU.a[5] + kClearedOnStart);
     RC_JSR_IND(vxm_t_jsr(EA_IND), 0x048AAC, 0x048AAE, CPU.a[1]);     // 8AAC JSR (A1): the init
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[5]));                // 8AAE TST.W (A5)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));               // 8AAE TST.W (A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048AB0, 0x048AD6);                 // 8AB0 BEQ.S: the init ended it
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AB2 MOVE.B 13(A5),D0
-    rc_set_b(CPU.d[0], RB(CPU.a[5] + TaskRecord.obj_flags)); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsPoolC);    // 8AB6 BTST #2,D0
+    move_b(0, RB(CPU.a[5] + TaskRecord.obj_flags));
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kFlagsPoolC);    // 8AB6 BTST #2,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048ABA, 0x048AD6);                 // 8ABA BNE.S
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsGround);   // 8ABC BTST #0,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kFlagsGround);   // 8ABC BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048AC0, 0x048AD6);                 // 8AC0 BEQ.S
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], kFlagsFixed);    // 8AC2 BTST #6,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], kFlagsFixed);    // 8AC2 BTST #6,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048AC6, 0x048AD6);                 // 8AC6 BNE.S
     // A ground object's y goes from the world to the screen.
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AC8 MOVEA.L 6(A5),A6
     CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8ACC MOVE.W (w_view_y).L,D0
-    { const uint32_t v = RW(w_view_y); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_view_y));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AD2 SUB.W D0,8(A6)
-    {
-        const uint32_t at = CPU.a[6] + kPartY;
-        WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1));
-    }
+    sub_w_m(CPU.a[6] + kPartY, CPU.d[0]);
     RC_LABEL(0x048AD6);
     RC_RTS();                                                        // 8AD6 RTS
 
     // Kind 0 or no run of cells: the task ends without its init.
     RC_LABEL(0x048A7A);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[5], 0); nz_w(0);          // 8A7A CLR.W (A5)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[5]);                 // 8A7A CLR.W (A5)
     RC_RTS();                                                        // 8A7C RTS
 }
 
@@ -125,7 +122,7 @@ void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8AFA MOVE.B 12(A5),D0
     move_b_nf(0, RB(CPU.a[5] + TaskRecord.kind));
     RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8AFE LSL.W #3,D0
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSL, CPU.d[0], kTypeShift, 2));
+    lsl_w(0, kTypeShift);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8B00 LEA (ObjectTypeTable).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8B06 MOVEA.L 4(A0,D0.W),A1
     CPU.a[1] = RL(CPU.a[0] + kTypeUpdate + rc_sx_w(CPU.d[0]));

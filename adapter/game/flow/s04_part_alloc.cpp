@@ -94,32 +94,32 @@ inline void kept_cells_in_one_step() {
 // D2.w = 0xFFFF, A6 one cell past the pool. Changes D0.w, D1.w, D2 and A6.
 RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 8A2E MOVE.W D0,D1
-    rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    move_w(1, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8A30 MOVE.B 13(A5),D2
-    rc_set_b(CPU.d[2], RB(CPU.a[5] + TaskRecord.obj_flags)); nz_b(CPU.d[2]);
+    move_b(2, RB(CPU.a[5] + TaskRecord.obj_flags));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048A34, 0x048A40);                 // 8A34 BMI.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_a;            // 8A36 LEA (w_part_pool_a).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = kPoolACells; nz_l(CPU.d[2]);     // 8A3C MOVEQ #80,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolACells);                      // 8A3C MOVEQ #80,D2
     RC_BRA_FWD(0x048A3E, 0x048A58);                                  // 8A3E BRA.S
     RC_LABEL(0x048A40);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kFlagsPoolC);   // 8A40 BTST #2,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kFlagsPoolC);   // 8A40 BTST #2,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A44, 0x048A50);                 // 8A44 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_c;            // 8A46 LEA (w_part_pool_c).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = kPoolCCells; nz_l(CPU.d[2]);     // 8A4C MOVEQ #73,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolCCells);                      // 8A4C MOVEQ #73,D2
     RC_BRA_FWD(0x048A4E, 0x048A58);                                  // 8A4E BRA.S
     RC_LABEL(0x048A50);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_b;            // 8A50 LEA (w_part_pool_b).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = kPoolBCells; nz_l(CPU.d[2]);     // 8A56 MOVEQ #34,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolBCells);                      // 8A56 MOVEQ #34,D2
 
     RC_LABEL(0x048A58);
     RC_CYC(vxm_t_addq(EA_DN, 2));                                    // 8A58 SUBQ.W #1,D2
     sub_w(2, 1);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x048A5A, 0x048A78);                 // 8A5A BCS.S: pool exhausted
-    RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));                // 8A5C TST.B (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[6]));               // 8A5C TST.B (A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 8A5E LEA 32(A6),A6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A62, 0x048A68);                 // 8A62 BEQ.S
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 8A64 MOVE.W D0,D1: a new run
-    rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);
+    move_w(1, CPU.d[0]);
     RC_BRA_BACK(0x048A66, 0x048A58);                                 // 8A66 BRA.S
     RC_LABEL(0x048A68);
     RC_DBRA(1, 0x048A68, 0x048A58);                                  // 8A68 DBRA D1
@@ -127,7 +127,7 @@ RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
     RC_LABEL(0x048A6C);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= PartRecord::size;         // 8A6C LEA -32(A6),A6
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2));                           // 8A70 MOVE.W #$8000,(A6)
-    WW(CPU.a[6], kCellInUse); nz_w(kCellInUse);                      // carry clear
+    move_w_m(CPU.a[6], kCellInUse);                                  // carry clear
     RC_DBRA(0, 0x048A74, 0x048A6C);                                  // 8A74 DBRA D0
     RC_LABEL(0x048A78);
     RC_RTS();                                                        // 8A78 RTS
@@ -137,16 +137,16 @@ RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
 // and cells in use (bit 7) are left alone. Ends with D0.w = 0xFFFF, D1 = 0 and A0 just
 // past pool b.
 RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kPoolABCells - 1; nz_l(CPU.d[0]);   // 8B26 MOVEQ #113,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                          // 8B28 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoolABCells - 1);                    // 8B26 MOVEQ #113,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                    // 8B28 MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;                // 8B2A LEA (w_part_pool_a).L,A0
     RC_LABEL(0x048B30);
     kept_cells_in_one_step();
-    RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[0]));                    // 8B30 TST.B (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));                   // 8B30 TST.B (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B32, 0x048B38);                     // 8B32 BEQ.S
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048B34, 0x048B38);                     // 8B34 BMI.S
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                                // 8B36 MOVE.W D1,(A0)
-    WW(CPU.a[0], CPU.d[1]); nz_w(CPU.d[1]);
+    move_w_m(CPU.a[0], CPU.d[1]);
     RC_LABEL(0x048B38);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PartRecord::size;             // 8B38 LEA 32(A0),A0
     RC_DBRA(0, 0x048B3C, 0x048B30);                                      // 8B3C DBRA D0
@@ -158,23 +158,23 @@ RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
 // taken untested. D0.l = the choice (0 or 1), also into byte +5; A0 stays the preferred
 // player's record.
 RC_ROUTINE(0x048B42, rc_pick_target_player) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                          // 8B42 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                    // 8B42 MOVEQ #0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;                    // 8B44 LEA (w_player1).L,A0
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                // 8B4A BTST #0,1(A5)
-    vxm_flag_btst(RB(CPU.a[5] + 1), 0);
+    btst_b(RB(CPU.a[5] + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B50, 0x048B5A);                     // 8B50 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player2;                    // 8B52 LEA (w_player2).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                          // 8B58 MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                    // 8B58 MOVEQ #1,D0
     RC_LABEL(0x048B5A);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                    // 8B5A TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // 8B5A TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048B5C, 0x048B68);                     // 8B5C BMI.S
     RC_CYC(vxm_t_btst_mem(EA_IND, true));                                // 8B5E BTST #0,(A0)
-    vxm_flag_btst(RB(CPU.a[0]), kKeepBit);
+    btst_b(RB(CPU.a[0]), kKeepBit);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048B62, 0x048B68);                     // 8B62 BNE.S
     RC_CYC(vxm_t_addi(EA_DN, 1));                                        // 8B64 EORI.B #1,D0
-    rc_set_b(CPU.d[0], CPU.d[0] ^ 1); nz_b(CPU.d[0]);
+    eori_b(0, 1);
     RC_LABEL(0x048B68);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                                // 8B68 MOVE.B D0,5(A5)
-    WB(CPU.a[5] + TaskRecord.target_player, CPU.d[0]); nz_b(CPU.d[0]);
+    move_b_m(CPU.a[5] + TaskRecord.target_player, CPU.d[0]);
     RC_RTS();                                                            // 8B6C RTS
 }

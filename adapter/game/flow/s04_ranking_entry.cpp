@@ -22,12 +22,12 @@ constexpr uint32_t kContinueCodeBase = 0x0100;
 // chain, D2 continue code, D3 type option and D6 the name marker follow.
 inline void gather(uint32_t player, uint32_t score, uint32_t type) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = player;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[7] = RL(score); nz_l(CPU.d[7]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(7, RL(score));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(type));
 }
 // A tally block's 20 words, then the best chain; D0 = 0 and A0 at the block's end after.
 inline void tally_setup(uint32_t block) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = block;
 }
 
@@ -44,7 +44,7 @@ RC_ROUTINE(0x0051D8, rc_player1_rank_insert) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_best_chain1));  // 51EE MOVE.W (w_best_chain1).L,D1
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_p1_continue_code));  // 51F4 MOVE.W (w_p1_continue_code).L,D2
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_p1_type_option));  // 51FA MOVE.W (w_p1_type_option).L,D3
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 0; nz_l(0);                    // 5200 MOVEQ #0,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 0);                              // 5200 MOVEQ #0,D6
     RC_BRA_FOLDED();                                               // 5202 BRA.S into player 2's tail
     RC_TAIL_CALL(rank_insert_common);
 }
@@ -58,7 +58,7 @@ RC_ROUTINE(0x005204, rc_player2_rank_insert) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_best_chain2));  // 521C MOVE.W (w_best_chain2).L,D1
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_p2_continue_code));  // 5222 MOVE.W (w_p2_continue_code).L,D2
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(3, RW(w_p2_type_option));  // 5228 MOVE.W (w_p2_type_option).L,D3
-    RC_CYC(VXM_T_MOVEQ); CPU.d[6] = 1; nz_l(1);                    // 522E MOVEQ #1,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                              // 522E MOVEQ #1,D6
     RC_TAIL_CALL(rank_insert_common);
 }
 
@@ -82,16 +82,16 @@ static void rank_insert_common(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 5264 MOVEA.L 38(A4),A0
     CPU.a[0] = RL(CPU.a[4] + kNameEntry);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 5268 MOVE.W D6,(A0): the marker
-    WW(CPU.a[0], CPU.d[6]); nz_w(CPU.d[6]);
+    move_w_m(CPU.a[0], CPU.d[6]);
     // The player's best ranked score: w_best_score1, or the long after it for player 2.
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_best_score1;          // 526A LEA (w_best_score1).L,A0
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[6]);                   // 5270 TST.W D6
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);                  // 5270 TST.W D6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005272, 0x005276);               // 5272 BEQ.S
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 4;                   // 5274 ADDQ.W #4,A0
     RC_LABEL(0x005276);
-    RC_CYC(vxm_t_cmp(EA_IND, 4)); vxm_flags_sub(RL(CPU.a[0]), CPU.d[7], 4, 0);   // 5276 CMP.L (A0),D7
+    RC_CYC(vxm_t_cmp(EA_IND, 4)); cmp_l(CPU.d[7], RL(CPU.a[0]));                 // 5276 CMP.L (A0),D7
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005278, 0x00527C);               // 5278 BCS.S: below the best
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); WL(CPU.a[0], CPU.d[7]); nz_l(CPU.d[7]);   // 527A MOVE.L D7,(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[7]);             // 527A MOVE.L D7,(A0)
     RC_LABEL(0x00527C);
     RC_MOVEM_POP_L(kAllButA7);                                     // 527C MOVEM.L (A7)+,D0-D7/A0-A6
     RC_RTS();                                                      // 5280 RTS
@@ -103,10 +103,10 @@ static_assert(w_best_score2 == w_best_score1 + 4, "the best ranked scores lie si
 RC_ROUTINE(0x0052A2, rc_p1_tally_clear) {
     tally_setup(w_tally1);                                         // 52A2 MOVEQ #0,D0 ; LEA (w_tally1).L,A0
     RC_LABEL(0x0052AA);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);   // 52AA MOVE.W D0,(A0)+
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); vxm_flags_sub(w_chain_gain, CPU.a[0], 4, 0);        // 52AC CMPA.L #w_chain_gain,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(CPU.a[0], 0); CPU.a[0] += 2;      // 52AA MOVE.W D0,(A0)+
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmpa_l(0, w_chain_gain);                         // 52AC CMPA.L #w_chain_gain,A0
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0052B2, 0x0052AA);              // 52B2 BNE.S
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_best_chain1, 0); nz_w(0);   // 52B4 MOVE.W D0,(w_best_chain1).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_best_chain1, 0);      // 52B4 MOVE.W D0,(w_best_chain1).L
     RC_RTS();                                                      // 52BA RTS
 }
 
@@ -114,9 +114,9 @@ RC_ROUTINE(0x0052A2, rc_p1_tally_clear) {
 RC_ROUTINE(0x0052C2, rc_p2_tally_clear) {
     tally_setup(w_tally2);                                         // 52C2 MOVEQ #0,D0 ; LEA (w_tally2).L,A0
     RC_LABEL(0x0052CA);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);   // 52CA MOVE.W D0,(A0)+
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); vxm_flags_sub(w_tally2 + 40, CPU.a[0], 4, 0);       // 52CC CMPA.L #$10181A,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(CPU.a[0], 0); CPU.a[0] += 2;      // 52CA MOVE.W D0,(A0)+
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmpa_l(0, w_tally2 + 40);                        // 52CC CMPA.L #$10181A,A0
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0052D2, 0x0052CA);              // 52D2 BNE.S
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_best_chain2, 0); nz_w(0);   // 52D4 MOVE.W D0,(w_best_chain2).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_best_chain2, 0);      // 52D4 MOVE.W D0,(w_best_chain2).L
     RC_RTS();                                                      // 52DA RTS
 }

@@ -38,10 +38,10 @@ RC_ROUTINE(0x00454C, rc_sprite_text_print) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 454C MOVE.W #$0101,D5
     RC_LABEL(0x004550);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 4550 MOVE.B (A0)+,D2
-    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; rc_set_b(CPU.d[2], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b(2, v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004552, 0x00456C);                         // 4552 BEQ.S
     RC_CYC(vxm_t_addi(EA_DN, 1)); sub_b(2, 0x20);   // 4554 SUBI.B #$20,D2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & 0xFF); nz_w(CPU.d[2]);       // 4558 ANDI.W #$FF,D2
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0xFF);                                           // 4558 ANDI.W #$FF,D2
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, kGlyphBase);  // 455C ADDI.W #$C920,D2
     RC_JSR_L(0x004566, rc_sprite_add_regs);                                  // 4560 JSR
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, kGlyphStep);  // 4566 ADDI.W #$200,D4
@@ -67,7 +67,7 @@ RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_type_sequence;                   // 44A2 LEA (w_type_sequence).L,A6
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kPromptAttr);            // 44A8 MOVE.W #$3D30,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 44AC MOVE.W #$0101,D5
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 21; nz_l(21);                            // 44B0 MOVEQ #21,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 21);                                       // 44B0 MOVEQ #21,D7
     RC_LABEL(0x0044B2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(rc_postinc(6, 2)));  // 44B2 MOVE.W (A6)+,D3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(rc_postinc(6, 2)));  // 44B4 MOVE.W (A6)+,D4
@@ -77,12 +77,12 @@ RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
 
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 22 * kLetterSize;                 // 44C2 LEA -132(A6),A6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                    // 44C6 MOVE.W 126(A6),D7
-    { const uint32_t v = RW(CPU.a[6] + 21 * kLetterSize); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(CPU.a[6] + 21 * kLetterSize));
     for (uint32_t k = 21; k >= 1; --k) {                                     // 44CA + 6(21 - k)
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                               // MOVE.W 6(k-1)(A6),6k(A6)
         const uint32_t v = RW(CPU.a[6] + kLetterSize * (k - 1));
-        WW(CPU.a[6] + kLetterSize * k, v); nz_w(v);
+        move_w_m(CPU.a[6] + kLetterSize * k, v);
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[7]); nz_w(CPU.d[7]);   // 4548 MOVE.W D7,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[7]);             // 4548 MOVE.W D7,(A6)
     RC_RTS();                                                                // 454A RTS
 }

@@ -79,7 +79,7 @@ bool bg_return_taken(uint32_t head, const void* native) {
 // CMP.W 0(A4),D7: unsigned against the reader's trigger.
 inline void cmp_trigger() {
     RC_CYC(vxm_t_cmp(EA_D16, 2));
-    vxm_flags_sub(RW(CPU.a[4] + kTrigger), CPU.d[7], 2, 0);
+    cmp_w(CPU.d[7], RW(CPU.a[4] + kTrigger));
 }
 
 // Byte +3 of the record: the phase bits and the mode bits that commands set.
@@ -140,19 +140,19 @@ inline void add_player_weights_to_d2() {
 // the flags of the result decide.
 inline void accum1_test() {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                         // MOVE.W (A3),D0
-    { const uint32_t v = RW(CPU.a[3]); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[3]));
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // SUBI.W #$0200,D0
     sub_w(0, kStepBit);
 }
 inline void accum1_step() {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // MOVE.W D0,(A3)
-    WW(CPU.a[3], CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[3], CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kSteps1, 1);  // ADDQ.W #1,58(A5)
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_bg_strip1));  // MOVE.W (w_bg_strip1).L,D1
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // ADDQ.W #1,D1
     add_w(1, 1);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // ANDI.W #$3F,D1
-    rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
+    andi_w(1, 0x3F);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_bg_strip1, CPU.d[1]);  // MOVE.W D1,(w_bg_strip1).L
 }
 
@@ -252,7 +252,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // display and the music.
     RC_LABEL(0x003020);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                 // 3020 SUBQ.W #1,4(A5)
-    WW(CPU.a[5] + kCountdown, vxm_flags_sub(1, RW(CPU.a[5] + kCountdown), 2, 1));
+    subq_w_m(CPU.a[5] + kCountdown, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003022, 0x003026);               // 3022 BEQ.S
     RC_RTS();                                                      // 3024 RTS
     RC_LABEL(0x003026);
@@ -269,11 +269,11 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003038, 0x003042);               // 3038 BEQ.S
     RC_LABEL(0x00303A);
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 303A BSET #1,(w_curtain).L
-    { const uint32_t v = RB(w_curtain); vxm_flag_btst(v, 1); WB(w_curtain, v | 2); }
+    bset_b_m(w_curtain, 1);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                        // 303E MOVE.W #300,(w_curtain_count).L
-    WW(w_curtain_count, kCurtainFrames); nz_w(kCurtainFrames);
+    move_w_m(w_curtain_count, kCurtainFrames);
     RC_LABEL(0x003042);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_pass_flag, 0); nz_w(0);   // 3042 CLR.W (w_pass_flag).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_pass_flag);          // 3042 CLR.W (w_pass_flag).L
     RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(kAttractMode));        // 3046 TST.B (w_flow_flags+1).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00304A, 0x00304E);               // 304A BPL.S
     RC_RTS();                                                      // 304C RTS: no music in attract mode
@@ -282,7 +282,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);         // 3052 ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, STAGE_MUSIC_TABLE);         // 3054 LEA (STAGE_MUSIC_TABLE).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                          // 3058 MOVE.W 0(A0,D0.W),D0
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));        // 305A TST.W (w_bullet_set).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00305E, 0x003068);               // 305E BEQ.S
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kFinalStage);  // 3060 CMPI.W #6,(w_stage).L
@@ -297,7 +297,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[5] + kCountdown;   // 306C LEA 4(A5),A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, kClearedLongs - 1);              // 306E MOVEQ #14,D0
     RC_LABEL(0x003070);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);   // 3070 CLR.L (A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(CPU.a[0]); CPU.a[0] += 4;          // 3070 CLR.L (A0)+
     RC_DBRA(0, 0x003072, 0x003070);                                // 3072 DBRA D0
     RC_JSR_L(0x003078, rc_scroll_vars_clear);                      // 3074 JSR rc_scroll_vars_clear
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xAE00);       // 3078 MOVE.W #$AE00,D0
@@ -312,13 +312,13 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_JSR_L(0x003094, rc_scroll_offset_add);                      // 3090 JSR rc_scroll_offset_add
     RC_CYC(VXM_T_MOVEQ); moveq(0, 32);                             // 3094 MOVEQ #32,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 3096 MOVE.W D0,28(A5)
-    WW(CPU.a[5] + kSpeed0, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[5] + kSpeed0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 3098 MOVE.W D0,32(A5)
-    WW(CPU.a[5] + kSpeed1, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[5] + kSpeed1, CPU.d[0]);
     // A1 walks the stage words from w_stage_section: stage, strips, counter.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_stage_section);           // 309A LEA (w_stage_section).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 309E MOVE.W 2(A1),D1
-    { const uint32_t v = RW(CPU.a[1] + (w_stage - w_stage_section)); rc_set_w(CPU.d[1], v); nz_w(v); }
+    move_w(1, RW(CPU.a[1] + (w_stage - w_stage_section)));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 1);             // 30A0 CMPI.W #1,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0030A2, 0x0030AE);               // 30A2 BEQ.S
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 3);             // 30A4 CMPI.W #3,D1
@@ -326,7 +326,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 4);             // 30A8 CMPI.W #4,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0030AA, 0x0030AE);               // 30AA BEQ.S
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 30AC ADD.W D0,32(A5)
-    WW(CPU.a[5] + kSpeed1, vxm_flags_add(CPU.d[0], RW(CPU.a[5] + kSpeed1), 2, 1));
+    add_w_m(CPU.a[5] + kSpeed1, CPU.d[0]);
     RC_LABEL(0x0030AE);
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[5] + kPhase, kCounterHeld);  // 30AE BCLR #6,3(A5)
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[1]);      // 30B2 MOVE.W D1,D2
@@ -336,15 +336,15 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30BC MOVEA.L 0(A0,D2.W),A0
     CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 30BE MOVE.W (A1),D3: the section
-    { const uint32_t v = RW(CPU.a[1]); rc_set_w(CPU.d[3], v); nz_w(v); }
+    move_w(3, RW(CPU.a[1]));
     // The last checkpoint not above the section, or the next one when the section is
     // more than 3 past it.
     RC_LABEL(0x0030C0);
     RC_CYC(vxm_t_cmpi(EA_D16, 2));                                 // 30C0 CMPI.W #$00FF,6(A0)
-    vxm_flags_sub(kCheckpointEnd, RW(CPU.a[0] + kCheckpointSize), 2, 0);
+    cmpi_w(RW(CPU.a[0] + kCheckpointSize), kCheckpointEnd);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0030C4, 0x0030DA);               // 30C4 BEQ.S: the last
     RC_CYC(vxm_t_cmp(EA_D16, 2));                                  // 30C6 CMP.W 6(A0),D3
-    vxm_flags_sub(RW(CPU.a[0] + kCheckpointSize), CPU.d[3], 2, 0);
+    cmp_w(CPU.d[3], RW(CPU.a[0] + kCheckpointSize));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0030C8, 0x0030CE);               // 30C8 BCS.S: the next is later
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += kCheckpointSize;     // 30CA ADDQ.W #6,A0
     RC_BRA_BACK(0x0030CC, 0x0030C0);                               // 30CC BRA.S
@@ -358,41 +358,41 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += kCheckpointSize;     // 30D8 ADDQ.W #6,A0
     RC_LABEL(0x0030DA);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 30DA MOVE.W (A0),D3: c
-    { const uint32_t v = RW(CPU.a[0]); rc_set_w(CPU.d[3], v); nz_w(v); }
+    move_w(3, RW(CPU.a[0]));
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 30DC MOVE.W D3,(A1)
-    WW(CPU.a[1], CPU.d[3]); nz_w(CPU.d[3]);
+    move_w_m(CPU.a[1], CPU.d[3]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 30DE MOVE.W D3,-2(A1)
-    WW(CPU.a[1] + w_stage_section_copy - w_stage_section, CPU.d[3]); nz_w(CPU.d[3]);
+    move_w_m(CPU.a[1] + w_stage_section_copy - w_stage_section, CPU.d[3]);
     // The strip records from the stage's lists: layer 0 at section c, layer 1 at the
     // checkpoint's offset; the third one cleared.
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += w_bg_strip0 - w_stage_section;   // 30E0 LEA 6(A1),A1
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);   // 30E2 CLR.W (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(CPU.a[1]); CPU.a[1] += 2;          // 30E2 CLR.W (A1)+
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_STRIP0_LISTS);        // 30E4 LEA (STAGE_STRIP0_LISTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30E8 MOVEA.L 0(A2,D2.W),A3
     CPU.a[3] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);      // 30EA MOVE.W D3,D4
     RC_CYC(vxm_t_mulu(kStripSectionBytes, EA_IMM));                // 30EC MULU #400,D4
-    CPU.d[4] = (CPU.d[4] & 0xFFFF) * kStripSectionBytes; nz_l(CPU.d[4]);
+    mulu(4, kStripSectionBytes);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[4]);   // 30EE ADDA.W D4,A3
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 30F0 MOVE.L A3,(A1)+
-    WL(CPU.a[1], CPU.a[3]); CPU.a[1] += 4; nz_l(CPU.a[3]);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);   // 30F2 CLR.W (A1)+
+    move_l_m(CPU.a[1], CPU.a[3]); CPU.a[1] += 4;
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(CPU.a[1]); CPU.a[1] += 2;          // 30F2 CLR.W (A1)+
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_STRIP1_LISTS);        // 30F4 LEA (STAGE_STRIP1_LISTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30F8 MOVEA.L 0(A2,D2.W),A3
     CPU.a[3] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[0] + 2));   // 30FA ADDA.W 2(A0),A3
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 30FC MOVE.L A3,(A1)+
-    WL(CPU.a[1], CPU.a[3]); CPU.a[1] += 4; nz_l(CPU.a[3]);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); WW(CPU.a[1], 0); CPU.a[1] += 2; nz_w(0);   // 30FE CLR.W (A1)+
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[1], 0); CPU.a[1] += 4; nz_l(0);   // 3100 CLR.L (A1)+
+    move_l_m(CPU.a[1], CPU.a[3]); CPU.a[1] += 4;
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(CPU.a[1]); CPU.a[1] += 2;          // 30FE CLR.W (A1)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(CPU.a[1]); CPU.a[1] += 4;          // 3100 CLR.L (A1)+
     // p: the stage's counter at section 0, plus 40 steps a section.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);      // 3102 MOVE.W D1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);         // 3104 ADD.W D0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_COUNTER_BASE);        // 3106 LEA (STAGE_COUNTER_BASE).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                          // 310A MOVE.W 0(A2,D0.W),D0
-    { const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[2] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_mulu(kStepsPerSection, EA_IMM));                  // 310C MULU #40,D3
-    CPU.d[3] = (CPU.d[3] & 0xFFFF) * kStepsPerSection; nz_l(CPU.d[3]);
+    mulu(3, kStepsPerSection);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[3]);         // 310E ADD.W D3,D0
     // The slow layer 0 of stage 5 and of the later part of stage 2.
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 5);             // 3110 CMPI.W #5,D1
@@ -406,9 +406,9 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSpeed1, 32);  // 3120 MOVE.W #32,32(A5)
     RC_LABEL(0x003124);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                      // 3124 MOVE.W D0,(A1)+: w_bg_counter
-    WW(CPU.a[1], CPU.d[0]); CPU.a[1] += 2; nz_w(CPU.d[0]);
+    move_w_m(CPU.a[1], CPU.d[0]); CPU.a[1] += 2;
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 3126 MOVE.W D0,(A1): w_bg_counter_start
-    WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[1], CPU.d[0]);
     // The three readers, each past the records that the scroll-in passes over.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[0]);      // 3128 MOVE.W D0,D3
     RC_CYC(vxm_t_addi(EA_DN, 2));                                  // 312A ADDI.W #41,D3
@@ -423,25 +423,25 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     CPU.a[0] = RL(CPU.a[2]); CPU.a[2] += 4;
     RC_LABEL(0x00313A);
     RC_CYC(vxm_t_cmp(EA_IND, 2));                                  // 313A CMP.W (A0),D3
-    vxm_flags_sub(RW(CPU.a[0]), CPU.d[3], 2, 0);
+    cmp_w(CPU.d[3], RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_LS), 0x00313C, 0x003142);               // 313C BLS.S
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 8;                   // 313E ADDQ.W #8,A0
     RC_BRA_BACK(0x003140, 0x00313A);                               // 3140 BRA.S
     RC_LABEL(0x003142);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                 // 3142 MOVE.W (A0)+,(A1)+: trigger
-    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[1], v); CPU.a[1] += 2; nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(CPU.a[1], v); CPU.a[1] += 2; }
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 3144 MOVE.L A0,(A1)+: current
-    WL(CPU.a[1], CPU.a[0]); CPU.a[1] += 4; nz_l(CPU.a[0]);
+    move_l_m(CPU.a[1], CPU.a[0]); CPU.a[1] += 4;
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 8;                   // 3146 ADDQ.W #8,A0
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 3148 MOVE.L A0,(A1)+: next
-    WL(CPU.a[1], CPU.a[0]); CPU.a[1] += 4; nz_l(CPU.a[0]);
+    move_l_m(CPU.a[1], CPU.a[0]); CPU.a[1] += 4;
     RC_DBRA(4, 0x00314A, 0x003138);                                // 314A DBRA D4
     RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                              // 314C MOVEQ #4,D0
     RC_JSR_L(0x003152, rc_task_start_noargs);                      // 314E JSR rc_task_start_noargs
     RC_CYC(VXM_T_MOVEQ); moveq(0, 56);                             // 3152 MOVEQ #56,D0
     RC_JSR_L(0x003158, rc_task_start_noargs);                      // 3154 JSR rc_task_start_noargs
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2));                        // 3158 MOVE.W #$1E00,(w_shadow_horizon).L
-    WW(w_shadow_horizon, 0x1E00); nz_w(0x1E00);
+    move_w_m(w_shadow_horizon, 0x1E00);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_stage));             // 315C TST.W (w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003160, 0x003176);               // 3160 BNE.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_player1));           // 3162 TST.W (w_player1).L
@@ -457,43 +457,43 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // A running frame.
     RC_LABEL(0x003178);
     RC_CYC(vxm_t_addq(EA_ABSL, 4));                                // 3178 ADDQ.L #1,(w_stage_frames).L
-    WL(w_stage_frames, vxm_flags_add(1, RL(w_stage_frames), 4, 1));
+    addq_l_m(w_stage_frames, 1);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bg_flags);                // 317C LEA (w_bg_flags).L,A6
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kClamped, 0); nz_w(0);   // 3180 CLR.W 62(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kClamped);          // 3180 CLR.W 62(A5)
     // The view: the wanted offset moves by the players' request, within 40 pixels.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_request));  // 3182 MOVE.W (w_view_request).L,D0
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_view_request, 0); nz_w(0); // 3186 CLR.W (w_view_request).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);        // 3186 CLR.W (w_view_request).L
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                            // 318A ADD.W 42(A5),D0
     add_w(0, RW(CPU.a[5] + kViewWanted));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 318C MOVE.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00318E, 0x003192);               // 318E BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 2));                                   // 3190 NEG.W D1
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_LABEL(0x003192);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kViewLimit);    // 3192 CMPI.W #$0A00,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x003194, 0x0031A4);               // 3194 BLS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kViewLimit);   // 3196 MOVE.W #$0A00,D1
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                   // 3198 TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                  // 3198 TST.W D0
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00319A, 0x00319E);               // 319A BPL.S
     RC_CYC(vxm_t_clr(EA_DN, 2));                                   // 319C NEG.W D1
-    rc_set_w(CPU.d[1], vxm_flags_neg(CPU.d[1], 2));
+    neg_w(1);
     RC_LABEL(0x00319E);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);      // 319E MOVE.W D1,D0
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kClamped, 1);  // 31A0 MOVE.W #1,62(A5)
     RC_LABEL(0x0031A4);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 31A4 MOVE.W D0,42(A5)
-    WW(CPU.a[5] + kViewWanted, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[5] + kViewWanted, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 31A6 ANDI.W #$FFC0,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
+    andi_w(0, kPixelMask);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 31A8 MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                            // 31AA SUB.W 40(A5),D0
     sub_w(0, RW(CPU.a[5] + kView));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 31AC MOVE.W D1,40(A5)
-    WW(CPU.a[5] + kView, CPU.d[1]); nz_w(CPU.d[1]);
+    move_w_m(CPU.a[5] + kView, CPU.d[1]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0Y);                       // 31AE MOVEQ #2,D1
     RC_JSR_L(0x0031B4, rc_scroll_offset_add);                      // 31B0 JSR rc_scroll_offset_add
     RC_CYC(vxm_t_btst_mem(EA_IND, true));                          // 31B4 BTST #5,(A6)
-    vxm_flag_btst(RB(CPU.a[6]), 5);
+    btst_b(RB(CPU.a[6]), 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0031B6, 0x0031BA);               // 31B6 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 31B8 MOVEQ #0,D0: layer 1 stays
     RC_LABEL(0x0031BA);
@@ -502,34 +502,34 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // The players and their trails move with layer 0's whole pixels; the edge bits
     // follow their y. A player neither present nor held ends the pass.
     RC_CYC(vxm_t_andi(EA_ABSL, 1));                                // 31C0 ANDI.B #$3F,(w_player_edge_flags).L
-    { const uint32_t v = RB(w_player_edge_flags) & 0x3F; WB(w_player_edge_flags, v); nz_b(v); }
+    andi_b_m(w_player_edge_flags, 0x3F);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 31C4 LEA (w_player1).L,A0
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail);                // 31C8 LEA (w_p1_trail).L,A1
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                              // 31CC MOVEQ #1,D2
     RC_LABEL(0x0031CE);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 0);   // 31CE BTST #0,(A0)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), 0);   // 31CE BTST #0,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0031D0, 0x0031D6);               // 31D0 BNE.S
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));              // 31D2 TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));             // 31D2 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0031D4, 0x003208);               // 31D4 BPL.S: the pass ends
     RC_LABEL(0x0031D6);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), 5);   // 31D6 BTST #5,1(A0)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + 1), 5);   // 31D6 BTST #5,1(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0031DA, 0x0031EE);               // 31DA BNE.S: not shifted
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(kScrollFracLayer0Y));  // 31DC MOVE.W (w_scroll_frac+2).L,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 31E0 ANDI.W #$FFC0,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
+    andi_w(0, kPixelMask);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 31E2 SUB.W D0,8(A0)
-    WW(CPU.a[0] + 8, vxm_flags_sub(CPU.d[0], RW(CPU.a[0] + 8), 2, 1));
+    sub_w_m(CPU.a[0] + 8, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[1] + 2;            // 31E4 LEA 2(A1),A2
     RC_CYC(VXM_T_MOVEQ); moveq(1, kTrailEntries - 1);              // 31E6 MOVEQ #15,D1
     RC_LABEL(0x0031E8);
     trail_turns_in_one_step();
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 31E8 SUB.W D0,(A2)
-    WW(CPU.a[2], vxm_flags_sub(CPU.d[0], RW(CPU.a[2]), 2, 1));
+    sub_w_m(CPU.a[2], CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[2] += 4;                   // 31EA ADDQ.W #4,A2
     RC_DBRA(1, 0x0031EC, 0x0031E8);                                // 31EC DBRA D1
     RC_LABEL(0x0031EE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 31EE MOVE.W 8(A0),D0
-    { const uint32_t v = RW(CPU.a[0] + 8); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[0] + 8));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEdgeLow);      // 31F0 CMPI.W #$0380,D0
     RC_BCC_FWD(vxm_cond(CC_HI), 0x0031F2, 0x0031FA);               // 31F2 BHI.S
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(w_player_edge_flags, 7);  // 31F4 BSET #7,(w_player_edge_flags).L
@@ -545,31 +545,31 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // The view words in whole pixels and their change since the last running frame.
     RC_LABEL(0x003208);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3208 MOVE.W 40(A5),D0
-    { const uint32_t v = RW(CPU.a[5] + kView); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[5] + kView));
     RC_CYC(vxm_t_shift(2, 6));                                     // 320A LSR.W #6,D0
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 6, 2));
+    lsr_w(0, 6);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 320C MOVE.W D0,D1
     RC_CYC(vxm_t_shift(2, 6));                                     // 320E LSL.W #6,D1
-    rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 6, 2));
+    lsl_w(1, 6);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y, CPU.d[1]);  // 3210 MOVE.W D1,(w_view_y).L
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);      // 3214 MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                           // 3216 SUB.W (w_view_y_prev).L,D1
     sub_w(1, RW(w_view_y_prev));
     RC_CYC(vxm_t_shift(2, 6));                                     // 321A LSL.W #6,D1
-    rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1], 6, 2));
+    lsl_w(1, 6);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y_delta, CPU.d[1]);  // 321C MOVE.W D1,(w_view_y_delta).L
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_view_y_prev, CPU.d[0]);  // 3220 MOVE.W D0,(w_view_y_prev).L
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 2));                          // 3224 SUB.W D1,(w_shadow_horizon).L
-    WW(w_shadow_horizon, vxm_flags_sub(CPU.d[1], RW(w_shadow_horizon), 2, 1));
+    sub_w_m(w_shadow_horizon, CPU.d[1]);
     // Continuation mode: the readers and the layers' x stand still.
-    RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));              // 3228 TST.B (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[6]));             // 3228 TST.B (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x00322A, 0x003242);               // 322A BPL.S: script mode
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold));       // 322C TST.W (w_bullet_hold).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003230, 0x003236);               // 3230 BEQ.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_bullet_hold, 1);    // 3232 SUBQ.W #1,(w_bullet_hold).L
     RC_LABEL(0x003236);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4));                         // 3236 MOVE.L (w_bg_continuation).L,D0
-    CPU.d[0] = RL(w_bg_continuation); nz_l(CPU.d[0]);
+    move_l(0, RL(w_bg_continuation));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00323A, 0x003240);               // 323A BEQ.S
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[0];      // 323C MOVEA.L D0,A0
     RC_JMP_IND(vxm_t_jmp(EA_IND), 0x00323E, CPU.a[0]);             // 323E JMP (A0)
@@ -581,11 +581,11 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003246, 0x00326A);               // 3246 BNE.S
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), kDarkCounter);  // 3248 CMPI.W #$01D8,(w_bg_counter).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00324C, 0x00326A);               // 324C BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x00010B80; nz_l(CPU.d[0]);   // 324E MOVE.L #$00010B80,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00010B80);                   // 324E MOVE.L #$00010B80,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3252 MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_palette_buf + 0x0B80);    // 3254 LEA (w_palette_buf+$B80).L,A0
     RC_JSR_L(0x00325C, rc_palette_fill_black);                     // 3258 JSR rc_palette_fill_black
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x00010E40; nz_l(CPU.d[0]);   // 325C MOVE.L #$00010E40,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00010E40);                   // 325C MOVE.L #$00010E40,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3260 MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_palette_buf + 0x0E40);    // 3262 LEA (w_palette_buf+$E40).L,A0
     RC_JSR_L(0x00326A, rc_palette_fill_black);                     // 3266 JSR rc_palette_fill_black
@@ -598,16 +598,16 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRunNow0);  // 3272 BCLR #0,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003276, 0x0032EC);               // 3276 BEQ.S
     RC_LABEL(0x003278);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                    // 3278 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 3278 MOVEQ #0,D1
     RC_CYC(vxm_t_pea(EA_ABSL)); pea(kReader0Head);                 // 327A PEA ($0032EC).L
 
     // Both readers' run paths: the current record's command through BgCommandTable.
     RC_LABEL(0x003280);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 3280 MOVEA.L 2(A4),A0
     CPU.a[0] = RL(CPU.a[4] + kCurrent);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kOpcodeMask; nz_l(kOpcodeMask);   // 3284 MOVEQ #$7C,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kOpcodeMask);                       // 3284 MOVEQ #$7C,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                            // 3286 AND.W (A0),D0
-    { const uint32_t v = CPU.d[0] & RW(CPU.a[0]) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(CPU.a[0]));
     RC_CYC(vxm_t_jmp(EA_PCD8X));                                   // 3288 JMP 2(PC,D0.W)
     CPU.jump_pc = 0x003288;
     target = BgCommandTable + (CPU.d[0] & 0xFFFF);
@@ -634,13 +634,13 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // difficulty recomputed.
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] = CPU.a[5] + kSpeed0;      // 32FA LEA 28(A5),A3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                      // 32FE MOVE.W (A3)+,D0
-    { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; move_w(0, v); }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 3300 ADD.W D0,(A3)
-    WW(CPU.a[3], vxm_flags_add(CPU.d[0], RW(CPU.a[3]), 2, 1));
+    add_w_m(CPU.a[3], CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer0X);                       // 3302 MOVEQ #0,D1
     RC_JSR_L(0x003308, rc_scroll_offset_add);                      // 3304 JSR rc_scroll_offset_add
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                          // 3308 BCLR #1,(A3): bit 9 of +30
-    { const uint32_t v = RB(CPU.a[3]); vxm_flag_btst(v, 1); WB(CPU.a[3], v & ~2u); }
+    bclr_b_m(CPU.a[3], 1);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00330C, 0x00345C);              // 330C BEQ.W: no step
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kCounterHeld);  // 3310 BTST #6,3(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003314, 0x00331A);               // 3314 BNE.S
@@ -657,19 +657,19 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BSR(0x003334, rc_bg_quad_strip_step);                       // 3330 BSR.W rc_bg_quad_strip_step
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kSteps0, 1);  // 3334 ADDQ.W #1,60(A5)
     RC_CYC(vxm_t_cmpi(EA_D16, 2));                                 // 3338 CMPI.W #40,60(A5)
-    vxm_flags_sub(kStepsPerSection, RW(CPU.a[5] + kSteps0), 2, 0);
+    cmpi_w(RW(CPU.a[5] + kSteps0), kStepsPerSection);
     RC_BCC_FWD(vxm_cond(CC_LT), 0x00333C, 0x00334E);               // 333C BLT.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[5] + kSteps0, 0); nz_w(0);   // 333E CLR.W 60(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSteps0);          // 333E CLR.W 60(A5)
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_stage_section, 1);  // 3342 ADDQ.W #1,(w_stage_section).L
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2));                       // 3346 MOVE.W (w_stage_section).L,(w_stage_section_copy).L
-    { const uint32_t v = RW(w_stage_section); WW(w_stage_section_copy, v); nz_w(v); }
+    move_w_m(w_stage_section_copy, RW(w_stage_section));
 
     // The difficulty: the live players' weights, the stage, the bullet set, the stock,
     // the items and the time in the stage, on the stage's base value; at most 63.
     RC_LABEL(0x00334E);
     RC_JSR_L(0x003352, rc_live_players_mask);                      // 334E JSR rc_live_players_mask
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                              // 3352 MOVEQ #0,D2: v
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);       // 3354 BTST #0,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);       // 3354 BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003358, 0x003396);               // 3358 BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                 // 335A LEA (w_player1).L,A0
     add_player_weights_to_d2();                                    // 3360-3376
@@ -680,7 +680,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00338E, 0x003396);               // 338E BNE.S
     add_stage_to_d2();                                             // 3390 ADD.W (w_stage).L,D2
     RC_LABEL(0x003396);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);       // 3396 BTST #1,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);       // 3396 BTST #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00339A, 0x0033D8);               // 339A BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                 // 339C LEA (w_player2).L,A0
     add_player_weights_to_d2();                                    // 33A2-33B8
@@ -694,7 +694,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 3);             // 33D8 CMPI.W #3,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0033DC, 0x0033E0);               // 33DC BNE.S
     RC_CYC(vxm_t_shift(2, 1));                                     // 33DE LSR.W #1,D2: both players
-    rc_set_w(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2], 1, 2));
+    lsr_w(2, 1);
     RC_LABEL(0x0033E0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                         // 33E0 MOVEA.L (w_difficulty_table).L,A0
     CPU.a[0] = RL(w_difficulty_table);
@@ -749,7 +749,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRunNow1);  // 3470 BCLR #1,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003474, 0x003482);               // 3474 BEQ.S
     RC_LABEL(0x003476);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 1; nz_l(1);                    // 3476 MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                              // 3476 MOVEQ #1,D1
     RC_CYC(vxm_t_pea(EA_ABSL)); pea(kReader1Head);                 // 3478 PEA ($003482).L
     RC_BRA_BACK(0x00347E, 0x003280);                               // 347E BRA.W
 
@@ -764,9 +764,9 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // Layer 1: x by its speed, at most two steps a frame, a strip every fourth step.
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[3] += 2;                   // 3490 ADDQ.W #2,A3: A5+32
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                      // 3492 MOVE.W (A3)+,D0
-    { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; rc_set_w(CPU.d[0], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; move_w(0, v); }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 3494 ADD.W D0,(A3)
-    WW(CPU.a[3], vxm_flags_add(CPU.d[0], RW(CPU.a[3]), 2, 1));
+    add_w_m(CPU.a[3], CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer1X);                       // 3496 MOVEQ #4,D1
     RC_JSR_L(0x00349E, rc_scroll_offset_add);                      // 3498 JSR rc_scroll_offset_add
     accum1_test();                                                 // 349E MOVE.W (A3),D0 ; SUBI.W #$0200,D0
@@ -777,28 +777,28 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     accum1_step();                                                 // 34C6-34D8
     RC_LABEL(0x0034DE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 34DE MOVE.W 58(A5),D0
-    { const uint32_t v = RW(CPU.a[5] + kSteps1); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[5] + kSteps1));
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 34E2 SUBQ.W #4,D0
     sub_w(0, 4);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0034E4, 0x00353C);               // 34E4 BMI.S
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                          // 34E6 MOVE.W D0,58(A5)
-    WW(CPU.a[5] + kSteps1, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[5] + kSteps1, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bg_strip1);               // 34EA LEA (w_bg_strip1).L,A2
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(phase_byte(), kStrip1Repeat);  // 34F0 BTST #7,3(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0034F6, 0x003512);               // 34F6 BEQ.S
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[5] + kRepeat1));   // 34F8 TST.W 20(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kRepeat1));  // 34F8 TST.W 20(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0034FC, 0x003504);               // 34FC BEQ.S
     RC_CYC(vxm_t_addq(EA_D16, 2));                                 // 34FE SUBQ.W #1,20(A5)
-    WW(CPU.a[5] + kRepeat1, vxm_flags_sub(1, RW(CPU.a[5] + kRepeat1), 2, 1));
+    subq_w_m(CPU.a[5] + kRepeat1, 1);
     RC_BRA_FWD(0x003502, 0x003512);                                // 3502 BRA.S
     RC_LABEL(0x003504);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRepeat1, 9);  // 3504 MOVE.W #9,20(A5)
     RC_CYC(vxm_t_addi(EA_D16, 4));                                 // 350A SUBI.L #400,2(A2)
-    WL(CPU.a[2] + 2, vxm_flags_sub(kStripSectionBytes, RL(CPU.a[2] + 2), 4, 1));
+    subi_l_m(CPU.a[2] + 2, kStripSectionBytes);
     // The strip's columns lag the step by the steps made since the fourth.
     RC_LABEL(0x003512);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 3512 MOVE.W (A2),D1
-    { const uint32_t v = RW(CPU.a[2]); rc_set_w(CPU.d[1], v); nz_w(v); }
+    move_w(1, RW(CPU.a[2]));
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 3514 SUBQ.W #1,D1
     sub_w(1, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3516 SUB.W D0,D1
@@ -812,13 +812,13 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(VXM_T_MOVEQ); moveq(1, 9);                              // 3528 MOVEQ #9,D1
     RC_LABEL(0x00352A);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // 352A MOVE.L (A1)+,D0
-    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    move_l(0, RL(CPU.a[1])); CPU.a[1] += 4;
     RC_CYC(vxm_t_shift(2, 2));                                     // 352C LSR.W #2,D0
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 2, 2));
+    lsr_w(0, 2);
     RC_JSR_L(0x003534, rc_tile_quad_put);                          // 352E JSR rc_tile_quad_put
     RC_DBRA(1, 0x003534, 0x00352A);                                // 3534 DBRA D1
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 3538 MOVE.L A1,2(A2)
-    WL(CPU.a[2] + 2, CPU.a[1]); nz_l(CPU.a[1]);
+    move_l_m(CPU.a[2] + 2, CPU.a[1]);
     RC_LABEL(0x00353C);
     RC_RTS();                                                      // 353C RTS
 }

@@ -23,48 +23,48 @@ constexpr uint32_t kRepeatStrips = 9;        // the countdown reloaded when it h
 // repeat countdown word (read only with the flag). Changes A0, A1, D0-D2.
 RC_ROUTINE(0x002F62, rc_bg_quad_strip_step) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 2F62 MOVE.W (A2),D0
-    { const uint32_t v = RW(CPU.a[2] + kStep); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[2] + kStep));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                           // 2F64 MOVE.W D0,D2
-    rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[2]);
+    move_w(2, CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 2F66 ANDI.W #3,D2
-    rc_set_w(CPU.d[2], CPU.d[2] & 3); nz_w(CPU.d[2]);
+    andi_w(2, 3);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002F6A, 0x002FA2);               // 2F6A BNE.S: no strip on this step
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]);                   // 2F6C TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 2F6C TST.W D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002F6E, 0x002F84);               // 2F6E BEQ.S: no repeat
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[4]));              // 2F70 TST.W (A4)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[4]));             // 2F70 TST.W (A4)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002F72, 0x002F78);               // 2F72 BEQ.S
     RC_CYC(vxm_t_addq(EA_IND, 2));                                 // 2F74 SUBQ.W #1,(A4)
-    WW(CPU.a[4], vxm_flags_sub(1, RW(CPU.a[4]), 2, 1));
+    subq_w_m(CPU.a[4], 1);
     RC_BRA_FWD(0x002F76, 0x002F84);                                // 2F76 BRA.S
     RC_LABEL(0x002F78);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2));                         // 2F78 MOVE.W #9,(A4)
-    WW(CPU.a[4], kRepeatStrips); nz_w(kRepeatStrips);
+    move_w_m(CPU.a[4], kRepeatStrips);
     RC_CYC(vxm_t_addi(EA_D16, 4));                                 // 2F7C SUBI.L #400,2(A2)
-    WL(CPU.a[2] + kList, vxm_flags_sub(kGroupsPerStrip * kStripBytes, RL(CPU.a[2] + kList), 4, 1));
+    subi_l_m(CPU.a[2] + kList, kGroupsPerStrip * kStripBytes);
 
     RC_LABEL(0x002F84);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 2F84 ADD.W D0,D0
-    rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 2F86 ADDQ.W #4,D0
     add_w(0, 4);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);   // 2F88 ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 2F8A MOVEA.L 2(A2),A1
     CPU.a[1] = RL(CPU.a[2] + kList);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kGroupsPerStrip - 1; nz_l(CPU.d[1]);   // 2F8E MOVEQ #9,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kGroupsPerStrip - 1);                    // 2F8E MOVEQ #9,D1
     RC_LABEL(0x002F90);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // 2F90 MOVE.L (A1)+,D0
-    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    move_l(0, RL(CPU.a[1])); CPU.a[1] += 4;
     RC_CYC(vxm_t_shift(2, 2));                                     // 2F92 LSR.W #2,D0
-    rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 2, 2));
+    lsr_w(0, 2);
     RC_JSR_L(0x002F9A, rc_tile_quad_put);                          // 2F94 JSR rc_tile_quad_put
     RC_DBRA(1, 0x002F9A, 0x002F90);                                // 2F9A DBRA D1
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 2F9E MOVE.L A1,2(A2)
-    WL(CPU.a[2] + kList, CPU.a[1]); nz_l(CPU.a[1]);
+    move_l_m(CPU.a[2] + kList, CPU.a[1]);
 
     RC_LABEL(0x002FA2);
     RC_CYC(vxm_t_addq(EA_IND, 2));                                 // 2FA2 ADDQ.W #1,(A2)
-    WW(CPU.a[2] + kStep, vxm_flags_add(1, RW(CPU.a[2] + kStep), 2, 1));
+    addq_w_m(CPU.a[2] + kStep, 1);
     RC_CYC(vxm_t_andi(EA_D16, 1));                                 // 2FA4 ANDI.B #$3F,1(A2)
-    { const uint32_t v = RB(CPU.a[2] + kStep + 1) & 0x3F; WB(CPU.a[2] + kStep + 1, v); nz_b(v); }
+    andi_b_m(CPU.a[2] + kStep + 1, 0x3F);
     RC_RTS();                                                      // 2FAA RTS
 }

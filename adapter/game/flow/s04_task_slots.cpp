@@ -36,19 +36,19 @@ static void attract_flow_restart(RcCallScope);
 // a slot still running keeps its record, counters included, and the flow task simply
 // finds state 0 on its next run.
 RC_ROUTINE(0x00202E, rc_game_flow_restart) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                    // 202E MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 202E MOVEQ #0,D0
     RC_JSR_L(0x002036, rc_task_start_noargs);                      // 2030 JSR rc_task_start_noargs
     RC_TAIL_CALL(attract_flow_restart);                            // 2036
 }
 
 // The whole long 0x1017A4 is written, so every flag bit but attract mode is cleared.
 static void attract_flow_restart(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_motion_freeze, 0); nz_w(0);   // 2036 CLR.W (w_motion_freeze).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);          // 2036 CLR.W (w_motion_freeze).L
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));                              // 203C MOVE.L #$00800000,D0
-    CPU.d[0] = kAttractStateZero; nz_l(CPU.d[0]);
+    move_l(0, kAttractStateZero);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4));                             // 2042 MOVE.L D0,(w_flow_flags).L
-    WL(w_flow_flags, CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kFlowSlot; nz_l(CPU.d[0]);       // 2048 MOVEQ #60,D0
+    move_l_m(w_flow_flags, CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                        // 2048 MOVEQ #60,D0
     RC_JMP_TAIL(rc_task_start_noargs);                             // 204A JMP rc_task_start_noargs
 }
 
@@ -60,10 +60,10 @@ void rc_attract_flow_restart() { attract_flow_restart(RcCallScope{}); }
 // its check point.
 RC_ROUTINE(0x002624, rc_sprite_script_wait) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 2624 MOVE.W #399,D0
-    rc_set_w(CPU.d[0], 399); nz_w(399);
+    move_w(0, 399);
     RC_LABEL(0x002628);
     for (int i = 0; i < 7; ++i) {                                  // 2628 TST.L D1, seven times
-        RC_CYC(vxm_t_tst(EA_DN, 4)); nz_l(CPU.d[1]);
+        RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[1]);
     }
     RC_DBRA(0, 0x002636, 0x002628);                                // 2636 DBRA D0
     RC_RTS();                                                      // 263A RTS
@@ -74,15 +74,15 @@ RC_ROUTINE(0x002624, rc_sprite_script_wait) {
 // player tasks, slots 4 to 60 (the flow task then ends too); slot 0 always survives. The
 // keep bit is cleared afterwards.
 RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                    // 263C MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                              // 263C MOVEQ #1,D0
     RC_JSR_L(0x002644, rc_task_kill);                              // 263E JSR rc_task_kill
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 2; nz_l(2);                    // 2644 MOVEQ #2,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 57; nz_l(57);                  // 2646 MOVEQ #57,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                              // 2644 MOVEQ #2,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 57);                             // 2646 MOVEQ #57,D2
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 2648 BTST #1,(w_flow_flags).L
-    vxm_flag_btst(RB(w_flow_flags), kKeepPlayersBit);
+    btst_b(RB(w_flow_flags), kKeepPlayersBit);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x002650, 0x002656);               // 2650 BEQ.S
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 56; nz_l(56);                  // 2652 MOVEQ #56,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 4; nz_l(4);                    // 2654 MOVEQ #4,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 56);                             // 2652 MOVEQ #56,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                              // 2654 MOVEQ #4,D0
     RC_LABEL(0x002656);
     RC_JSR_L(0x00265C, rc_task_kill);                              // 2656 JSR rc_task_kill
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 265C ADDQ.W #1,D0
@@ -92,9 +92,9 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPlayAreaStart;         // 2662 LEA (w_p1_shot_list).L,A0
     RC_LABEL(0x002668);
     RC_CYC(vxm_t_clr(EA_POSTINC, 2));                              // 2668 CLR.W (A0)+
-    WW(CPU.a[0], 0); CPU.a[0] += 2; nz_w(0);
+    clr_w_m(CPU.a[0]); CPU.a[0] += 2;
     RC_CYC(vxm_t_cmpa(EA_IMM, 4));                                 // 266A CMPA.L #w_palette_buf,A0
-    vxm_flags_sub(kPlayAreaEnd, CPU.a[0], 4, 0);
+    cmpa_l(0, kPlayAreaEnd);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x002670, 0x002668);              // 2670 BNE.S
 
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 2672 BCLR #1,(w_flow_flags).L
@@ -106,10 +106,10 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
 
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;              // 267A LEA (w_bullets).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 2680 MOVE.W #244,D0
-    rc_set_w(CPU.d[0], kBulletCount - 1); nz_w(kBulletCount - 1);
+    move_w(0, kBulletCount - 1);
     RC_LABEL(0x002684);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                         // 2684 MOVE.W #$FFFF,6(A0)
-    WW(CPU.a[0] + kBulletFree, 0xFFFF); nz_w(0xFFFF);
+    move_w_m(CPU.a[0] + kBulletFree, 0xFFFF);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kBulletSize;            // 268A LEA 64(A0),A0
     RC_DBRA(0, 0x00268E, 0x002684);                                // 268E DBRA D0
     RC_RTS();                                                      // 2692 RTS

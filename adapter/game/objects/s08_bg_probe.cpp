@@ -17,28 +17,27 @@
 //   MOVE.W (A7)+,D3 ; ANDI.W #$FFFC,D0 ; RTS
 RC_ROUTINE(0x05A266, rc_bg_tile_at) {
     uint32_t& d0 = CPU.d[0];
-    uint32_t& d1 = CPU.d[1];
     uint32_t& d3 = CPU.d[3];
     uint32_t& d4 = CPU.d[4];
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], d3); nz_w(d3);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], d4); nz_w(d4);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], d3);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], d4);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_scroll;
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); d1 = RL(CPU.a[1] + rc_sx_w(d0)); nz_l(d1);
-    RC_CYC(vxm_t_shift(4, 6)); d1 = vxm_flags_shift(VXM_LSL, d1, 6, 4);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d1, d4, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d4, vxm_flags_shift(VXM_LSR, d4, 4, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d4, d4 & 0x0F80); nz_w(d4);
-    RC_CYC(VXM_T_SWAP); d1 = (d1 << 16) | (d1 >> 16); nz_l(d1);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d1, d1 & 0xFFC0); nz_w(d1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, vxm_flags_add(d1, d3, 2, 1));
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d3, vxm_flags_shift(VXM_LSR, d3, 8, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d3, d3 & 0x007C); nz_w(d3);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, vxm_flags_add(d4, d3, 2, 1));
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_shift(4, 6)); lsl_l(1, 6);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(4, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0x0F80);
+    RC_CYC(VXM_T_SWAP); swap(1);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0xFFC0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[1]);
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(3, 8);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x007C);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[4]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[1] = RL(BG_MAP_BASES + rc_sx_w(d0));
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); d0 = RL(CPU.a[1] + rc_sx_w(d3)); nz_l(d0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d4, RW(CPU.a[7])); CPU.a[7] += 2; nz_w(d4);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d3, RW(CPU.a[7])); CPU.a[7] += 2; nz_w(d3);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & 0xFFFC); nz_w(d0);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(0, RL(CPU.a[1] + rc_sx_w(CPU.d[3])));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(CPU.a[7])); CPU.a[7] += 2;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(CPU.a[7])); CPU.a[7] += 2;
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFFFC);
     RC_RTS();
 }

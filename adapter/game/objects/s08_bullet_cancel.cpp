@@ -18,11 +18,11 @@ constexpr uint32_t kRecordPoints = 0x50;
 // TST.W (xxx).L ; BPL.S ; BTST #0,(xxx).L ; BNE.S: true when the player is live, with
 // the cost of the tests and their branches; the branches go to `skip` otherwise.
 inline bool player_live(uint32_t record) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(record));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(record));
     if (RC_BCC_FOLDED(!vxm_cond(CC_MI))) {
         return false;
     }
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(record), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(record), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
@@ -33,7 +33,7 @@ inline bool player_live(uint32_t record) {
 //   MOVE.L #$50,(w_points_add).L ; LEA (w_points_add+4).L,A1 ; LEA (pending+4).L,A0 ;
 //   MOVE.W D2,CCR (D2 = 0: X clear) ; ABCD -(A1),-(A0) x 4
 inline void pay_record(uint32_t pending) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_points_add, kRecordPoints); nz_l(kRecordPoints);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_points_add, kRecordPoints);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_points_add + 4;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = pending + 4;
     vxm_sr_write(vxm_t_move_to_sr(EA_DN), (vxm_sr_word() & 0xFF00) | (CPU.d[2] & 0x1F));
@@ -47,12 +47,12 @@ inline void pay_record(uint32_t pending) {
 //   ORI.B #$40,(A0) ; next: LEA 64(A0),A0 ; DBRA D0,loop ; RTS
 RC_ROUTINE(0x0595B8, rc_bullets_cancel_all) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kRecords - 1); nz_w(kRecords - 1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kRecords - 1);
     RC_LABEL(0x0595C2);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[0]));
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0595C4, 0x0595CA);
     RC_CYC(vxm_t_addi(EA_IND, 1));
-    { const uint32_t v = RB(CPU.a[0]) | kCancelBit; WB(CPU.a[0], v); nz_b(v); }
+    ori_b_m(CPU.a[0], kCancelBit);
     RC_LABEL(0x0595CA);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kRecordSize;
     RC_DBRA(0, 0x0595CE, 0x0595C2);
@@ -68,29 +68,29 @@ RC_ROUTINE(0x0595B8, rc_bullets_cancel_all) {
 //   loop: TST.W (A2) ; BEQ.S next ; BTST #4,D1 ; BEQ.S ; pay player 1 ; BTST #3,D1 ;
 //   BEQ.S ; pay player 2 ; ORI.B #$40,(A2) ; next: LEA 64(A2),A2 ; DBRA D7,loop ; RTS
 RC_ROUTINE(0x0595D4, rc_bullets_cancel_award) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     if (player_live(w_player1)) {
-        RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0x10; nz_l(0x10);
+        RC_CYC(VXM_T_MOVEQ); moveq(1, 0x10);
     }
     if (player_live(w_player2)) {
         RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 8);
     }
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_bullets;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], kRecords - 1); nz_w(kRecords - 1);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kRecords - 1);
     RC_LABEL(0x05960A);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[2]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[2]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05960C, 0x05965E);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059612, 0x059634);
     pay_record(w_pending1);
     RC_LABEL(0x059634);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059638, 0x05965A);
     pay_record(w_pending2);
     RC_LABEL(0x05965A);
     RC_CYC(vxm_t_addi(EA_IND, 1));
-    { const uint32_t v = RB(CPU.a[2]) | kCancelBit; WB(CPU.a[2], v); nz_b(v); }
+    ori_b_m(CPU.a[2], kCancelBit);
     RC_LABEL(0x05965E);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += kRecordSize;
     RC_DBRA(7, 0x059662, 0x05960A);

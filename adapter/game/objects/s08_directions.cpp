@@ -25,17 +25,9 @@ inline void target_from(uint32_t record) {
     CPU.d[2] = rc_sx_w(RW(record + kX));
     CPU.d[3] = rc_sx_w(RW(record + kX + 2));
 }
-// ANDI.L #$FFFF,Dn
-inline void zero_extend(uint32_t& r) {
-    RC_CYC(vxm_t_andi(EA_DN, 4));
-    r &= 0xFFFF;
-    nz_l(r);
-}
 // MOVE.B D1,27(A6)
 inline void store_dir() {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));
-    WB(CPU.a[6] + kDir, CPU.d[1]);
-    nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[1]);
 }
 
 // Steps 2 to 5 of both bodies: bias, absolute differences, the block in D4 (in units of
@@ -52,17 +44,17 @@ inline bool sort_into_block(uint32_t unit) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kBias);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, kBias);
     RC_CYC(VXM_T_MOVEQ); moveq(4, 4 * unit);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[3]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
         RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[2]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, 2 * unit);
     }
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);         // CMP.W D0,D1
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d1, d0);                       // CMP.W D0,D1
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG); exg(CPU.d[0], CPU.d[1]);
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(4, unit);
@@ -75,9 +67,6 @@ inline bool sort_into_block(uint32_t unit) {
 void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
-    uint32_t& d2 = CPU.d[2];
-    uint32_t& d3 = CPU.d[3];
-    uint32_t& d4 = CPU.d[4];
     if (source_in_a6) {
         RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                        // MOVEM.W 6(A6),D0/D1
         d0 = rc_sx_w(RW(CPU.a[6] + kX));
@@ -85,34 +74,34 @@ void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
     }
     // Without the exchange |dy| >= |dx|, so only two coinciding points leave L = 0.
     if (sort_into_block(4)) RC_BRA_FWD(0x059A98, 0x059AA0);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d1);                               // TST.W D1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(d1);                              // TST.W D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059A9C, 0x059AA0);
     RC_RTS();
     RC_LABEL(0x059AA0);
     // D3.w := L/2 - S: at most half, the ratio is found by subtraction, else by DIVU.
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d3, d1); nz_w(d3);     // MOVE.W D1,D3
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d3, vxm_flags_shift(VXM_LSR, d3, 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d3, vxm_flags_sub(d0, d3, 2, 1));
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[1]);                              // MOVE.W D1,D3
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(3, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(3, CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x059AA6, 0x059ACC);
-    zero_extend(d1);
-    zero_extend(d0);
-    RC_CYC(vxm_t_shift(4, 3)); d0 = vxm_flags_shift(VXM_LSL, d0, 3, 4);  // LSL.L #3,D0
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(1, 0xFFFF);   // ANDI.L #$FFFF,D1
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(0, 0xFFFF);   // ANDI.L #$FFFF,D0
+    RC_CYC(vxm_t_shift(4, 3)); lsl_l(0, 3);                                          // LSL.L #3,D0
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_LABEL(0x059AB6);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); d0 = vxm_flags_sub(d1, d0, 4, 1); // SUB.L D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 4)); sub_l(0, CPU.d[1]);                                 // SUB.L D1,D0
     RC_BCC_BACK(vxm_cond(CC_PL), 0x059ABA, 0x059AB6);
-    RC_CYC(vxm_t_clr(EA_DN, 4)); d0 = vxm_flags_neg(d0, 4);             // NEG.L D0: L - r
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));  // r
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);           // CMP.W D0,D1
+    RC_CYC(vxm_t_clr(EA_DN, 4)); neg_l(0);                                          // NEG.L D0: L - r
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);                                           // r
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d1, d0);                         // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059AC4, 0x059AC8);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(1, d2, 2, 1));   // SUBQ.W #1,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 1);                                           // SUBQ.W #1,D2
     RC_LABEL(0x059AC8);
     RC_BRA_FWD(0x059ACA, 0x059ADA);
 
     RC_LABEL(0x059ACC);
-    zero_extend(d0);
-    RC_CYC(vxm_t_shift(4, 3)); d0 = vxm_flags_shift(VXM_LSL, d0, 3, 4);  // LSL.L #3,D0
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(0, 0xFFFF);   // ANDI.L #$FFFF,D0
+    RC_CYC(vxm_t_shift(4, 3)); lsl_l(0, 3);                                          // LSL.L #3,D0
     {
         RC_CYC(vxm_t_divu(EA_DN));                                       // DIVU D1,D0
         const uint32_t divisor = d1 & 0xFFFF;
@@ -120,20 +109,20 @@ void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
         d0 = remainder << 16 | (quotient & 0xFFFF);
         nz_w(quotient);
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d0; nz_l(d2);              // MOVE.L D0,D2
-    RC_CYC(VXM_T_SWAP); d0 = d0 << 16 | d0 >> 16; nz_l(d0);              // SWAP D0
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);           // CMP.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);                              // MOVE.L D0,D2
+    RC_CYC(VXM_T_SWAP); swap(0);                                                                 // SWAP D0
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(1, 1);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d1, d0);                         // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059AD6, 0x059ADA);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 1);
 
     RC_LABEL(0x059ADA);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d2, d4, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d4, vxm_flags_add(d4, d4, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                              // MOVE.W angles(PC,D4.W),D1
-    rc_set_w(d1, RW(ANGLE_TABLE + rc_sx_w(d4))); nz_w(d1);
+    move_w(1, RW(ANGLE_TABLE + rc_sx_w(CPU.d[4])));
     RC_RTS();
 }
 
@@ -149,12 +138,12 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
         d1 = rc_sx_w(RW(CPU.a[6] + kX + 2));
     }
     (void)sort_into_block(2);
-    zero_extend(d0);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d1);                               // TST.W D1
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(0, 0xFFFF);   // ANDI.L #$FFFF,D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(d1);                              // TST.W D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059CB8, 0x059CBC);
     RC_RTS();
     RC_LABEL(0x059CBC);
-    RC_CYC(vxm_t_shift(4, 5)); d0 = vxm_flags_shift(VXM_LSL, d0, 5, 4);  // LSL.L #5,D0
+    RC_CYC(vxm_t_shift(4, 5)); lsl_l(0, 5);                                          // LSL.L #5,D0
     {
         RC_CYC(vxm_t_divu(EA_DN));                                       // DIVU D1,D0
         const uint32_t divisor = d1 & 0xFFFF;
@@ -162,22 +151,22 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
         d0 = remainder << 16 | (quotient & 0xFFFF);
         nz_w(quotient);
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); d2 = d0; nz_l(d2);              // MOVE.L D0,D2
-    RC_CYC(VXM_T_SWAP); d2 = d2 << 16 | d2 >> 16; nz_l(d2);              // SWAP D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);                              // MOVE.L D0,D2
+    RC_CYC(VXM_T_SWAP); swap(2);                                                                 // SWAP D2
     // Above half of L the remainder rounds by two 32nds, above a quarter by one.
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d2, d1, 2, 0);           // CMP.W D2,D1
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(1, 1);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d1, d2);                         // CMP.W D2,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059CC6, 0x059CCC);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 2);
     RC_BRA_FWD(0x059CCA, 0x059CD6);
     RC_LABEL(0x059CCC);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_ASR, d1, 1, 2));
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d2, d1, 2, 0);           // CMP.W D2,D1
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(1, 1);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d1, d2);                         // CMP.W D2,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059CD2, 0x059CD6);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     RC_LABEL(0x059CD6);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                              // MOVE.W bases(PC,D4.W),D1
-    rc_set_w(d1, RW(OCTANT_BASE_TABLE + rc_sx_w(d4))); nz_w(d1);
+    move_w(1, RW(OCTANT_BASE_TABLE + rc_sx_w(CPU.d[4])));
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x059CDA, 0x059CEE + rc_sx_w(d4));
 }
 
@@ -196,35 +185,35 @@ inline bool no_target() {
 inline void turn_one_step(uint32_t mask) {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d0, d1, 2, 0);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d1, d0);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(d0, d1, 2, 1));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 & CPU.d[2]); nz_w(d1);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub((mask + 1) / 2, d1, 2, 0);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(1, CPU.d[2]);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(d1, (mask + 1) / 2);
     if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {
         RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);
     } else {
-        RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(1, d0, 2, 1));
+        RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 1);
         RC_BRA_FOLDED();
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, d0 & CPU.d[2]); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(d1, d0); nz_w(d1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(0, CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
 }
 
 void turn_step_64() {
     RC_CYC(VXM_T_MOVEQ); moveq(2, 63);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 63); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); andi_w(0, 63);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); andi_w(1, 63);
     turn_one_step(63);
 }
 
 void turn_obj_dir_256() {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], 0x00FF); nz_w(0xFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x00FF);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDir));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); andi_w(1, 0xFF);
     turn_one_step(0xFF);
 }
 
@@ -293,12 +282,12 @@ RC_ROUTINE(0x059C86, rc_dir_to_point_256) { RC_TAIL_CALL(dir_body_256, true); }
 // The two tails of the 256-step body: the ratio taken from or added to the base.
 RC_ROUTINE(0x059CDE, rc_dirfix_sub) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0xFF);
     RC_RTS();
 }
 RC_ROUTINE(0x059CE6, rc_dirfix_add) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xFF); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0xFF);
     RC_RTS();
 }
 
@@ -333,7 +322,7 @@ RC_ROUTINE(0x059BEE, rc_turn_obj_toward_64) {
 
 // D0's low byte := dir, then one 64-step turn step toward D1 (dir is not written).
 RC_ROUTINE(0x059BF6, rc_turn_obj_dir_64) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[6] + kDir)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDir));
     turn_step_64();                                                      // runs into rc_turn_step_64
     RC_RTS();
 }
@@ -373,15 +362,15 @@ RC_ROUTINE(0x059C3E, rc_turn_obj_toward_256) {
 RC_ROUTINE(0x05A3FA, rc_dir_to_frame16) {
     uint32_t& d2 = CPU.d[2];
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(d2, CPU.d[1]); nz_b(d2);            // MOVE.B D1,D2
-    RC_CYC(vxm_t_addq(EA_DN, 1)); rc_set_b(d2, vxm_flags_add(2, d2, 1, 1));           // ADDQ.B #2,D2
-    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(d2, vxm_flags_shift(VXM_LSR, d2, 2, 1));      // LSR.B #2,D2
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(d2, d2 & 15); nz_b(d2);                    // ANDI.B #15,D2
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0xF3); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(2, CPU.d[1]);                                     // MOVE.B D1,D2
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(2, 2);                                                   // ADDQ.B #2,D2
+    RC_CYC(vxm_t_shift(1, 2)); lsr_b(2, 2);                                                       // LSR.B #2,D2
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(2, 15);                                                        // ANDI.B #15,D2
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0xF3);
     RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 1));                                              // ADD.B bytes(PC,D2.W),D0
     add_b(0, RB(FRAME16_BYTES + rc_sx_w(d2)));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));      // ADD.W D2,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                                               // ADD.W D2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                            // MOVE.W words(PC,D2.W),D1
-    rc_set_w(CPU.d[1], RW(FRAME16_WORDS + rc_sx_w(d2))); nz_w(CPU.d[1]);
+    move_w(1, RW(FRAME16_WORDS + rc_sx_w(d2)));
     RC_RTS();
 }

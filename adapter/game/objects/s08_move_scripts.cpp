@@ -74,21 +74,21 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     uint32_t target = 0;
     if (start == kFromFinish) goto L_0x059E2C;
 
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));            // TST.W (w_motion_freeze).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));           // TST.W (w_motion_freeze).L
     // BNE.W back to rc_obj_move's zero tail at 0x0596AE: MOVEQ #0,D2 ; MOVEQ #0,D3 ; RTS,
     // written here.
     if (RC_BCCW_IN_PLACE(vxm_cond(CC_NE), 0x059DF0, 0x0596AE)) {
         RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);
-        RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);
+        RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
         RC_RTS();
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kObjFlags), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DF8, 0x059E06);
     // The ground follows layer 1: x loses the whole pixels of its pending x scroll.
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, -64);                                                           // MOVEQ #-64,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w_nf(0, RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_sub(d0, RW(CPU.a[6] + kX), 2, 1));
+    sub_w_m(CPU.a[6] + kX, d0);
     RC_LABEL(0x059E06);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + kCmdPtr);
 
@@ -102,14 +102,14 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
         rc_set_w(CPU.d[3], 0);
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(d1, RB(CPU.a[0])); CPU.a[0] += 1; nz_b(d1);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(1, RB(CPU.a[0])); CPU.a[0] += 1;
     RC_BCC_FWD(vxm_cond(CC_PL), 0x059E0C, 0x059E20);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0xC0, d1, 1, 0);         // CMPI.B #$C0,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(d1, 0xC0);                      // CMPI.B #$C0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059E12, 0x059E84);
     // A command: slot b AND 15 of the table, at 4 bytes a slot.
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(1, 0x0F);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_add(d1, d1, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     target = (kCommandTable + rc_sx_w(d1)) & 0xFFFFFF;
     RC_CYC(vxm_t_jmp(EA_PCD8X));                                         // JMP table(PC,D1.W)
     CPU.jump_pc = 0x059E1C;
@@ -123,53 +123,53 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
 
     // A direction or stand entry: its duration, 0 = for ever.
     RC_LABEL(0x059E20);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(d0, RB(CPU.a[0])); CPU.a[0] += 1; nz_b(d0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(0, RB(CPU.a[0])); CPU.a[0] += 1;
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059E22, 0x059E44);
-    RC_CYC(vxm_t_cmp(EA_D16, 1)); vxm_flags_sub(RB(CPU.a[5] + kStepCount), d0, 1, 0);   // CMP.B 16(A5),D0
+    RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(d0, RB(CPU.a[5] + kStepCount));                 // CMP.B 16(A5),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059E26, 0x059E3E);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[5] + kStepCount, 0); nz_b(0);  // CLR.B 16(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kStepCount);         // CLR.B 16(A5)
 
     // Step 5: the entry is finished; the next one starts in this frame.
     RC_LABEL(0x059E2C);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m_nf(CPU.a[5] + kCmdPtr, CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[5] + kStepDone, 1); nz_b(1);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kStepDone, 1);
     bit_op_task(kFlags, 6, false);
     RC_BRA_BACK(0x059E3C, 0x059E0A);
 
     RC_LABEL(0x059E3E);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                       // ADDQ.B #1,16(A5)
-    WB(CPU.a[5] + kStepCount, vxm_flags_add(1, RB(CPU.a[5] + kStepCount), 1, 1));
+    addq_b_m(CPU.a[5] + kStepCount, 1);
 
     // Step 6: run the entry.
     RC_LABEL(0x059E44);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(1, 0x7F);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kDir, d1);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); vxm_flags_sub(0x40, d1, 1, 0);         // CMPI.B #$40,D1
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(d1, 0x40);                      // CMPI.B #$40,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059E50, 0x059E78);
     bit_op_task(kStepDone, 0, false);                                    // BCLR #0,63(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059E58, 0x059E6A);
     RC_JSR_L(0x059E60, rc_obj_move);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[5] + kVelX, CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[5] + kVelY, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + kVelY, CPU.d[3]);
     RC_RTS();
     // The cache: MOVE.L 58(A5),D0 ; ADD.W D0,8(A6) ; SWAP D0 ; ADD.W D0,6(A6)
     RC_LABEL(0x059E6A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[5] + kVelX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m_nf(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap_nf(0);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); WW(CPU.a[6] + kX, vxm_flags_add(d0, RW(CPU.a[6] + kX), 2, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_RTS();
     // A stand frame: nothing moves, the new-command flag is left as it is.
     RC_LABEL(0x059E78);
     bit_op_task(kFlags, 6, true);                                        // BSET #6,2(A5)
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[3], 0); nz_w(0);         // CLR.W D3
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                               // CLR.W D3
     RC_RTS();
 
     // A speed entry: its second byte is the new speed.
     RC_LABEL(0x059E84);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1));                           // MOVE.B (A0)+,26(A6)
-    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; WB(CPU.a[6] + kSpeed, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b_m(CPU.a[6] + kSpeed, v); }
     RC_BRA_BACK(0x059E8C, 0x059E2C);
 }
 
@@ -177,9 +177,9 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
 
 // 0x80: back 2n bytes from behind n (n = 0: the next entry).
 void cmd_jump_back(RC_TAIL_SCOPE, bool from_loop) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[0])); CPU.a[0] += 1; nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(0, RB(CPU.a[0])); CPU.a[0] += 1;
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] -= rc_sx_w(CPU.d[0]);        // SUBA.W D0,A0
     RC_BRA_BODY(0x059EBA, 0x059E2C, command_end, from_loop);
 }
@@ -187,13 +187,13 @@ void cmd_jump_back(RC_TAIL_SCOPE, bool from_loop) {
 // 0x81: the low byte of the part's timer word.
 void cmd_timer_low(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1));
-    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; WB(CPU.a[6] + kTimerLow, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b_m(CPU.a[6] + kTimerLow, v); }
     RC_BRA_BODY(0x059EC2, 0x059E2C, command_end, from_loop);
 }
 
 // 0x82: n = 1 clears the flip bit of the head, any other n sets it.
 void cmd_flip(RC_TAIL_SCOPE, bool from_loop) {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[0])); CPU.a[0] += 1; nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(0, RB(CPU.a[0])); CPU.a[0] += 1;
     RC_CYC(vxm_t_addq(EA_DN, 1)); sub_b(0, 1);   // SUBQ.B #1,D0
     const bool set = RC_BCC_FOLDED(vxm_cond(CC_NE));
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                // BCLR/BSET #5,(A6)
@@ -209,7 +209,7 @@ void cmd_nop83(RC_TAIL_SCOPE, bool from_loop) { RC_BRA_BODY(0x059EDC, 0x059E2C, 
 // 0x84: TaskRecord byte +36.
 void cmd_task_byte(RC_TAIL_SCOPE, bool from_loop) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1));
-    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; WB(CPU.a[5] + kTaskByte36, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b_m(CPU.a[5] + kTaskByte36, v); }
     RC_BRA_BODY(0x059EE4, 0x059E2C, command_end, from_loop);
 }
 
@@ -217,17 +217,15 @@ void cmd_task_byte(RC_TAIL_SCOPE, bool from_loop) {
 //   CLR.W D0 ; MOVE.B (A0)+,D0 ; MOVE.W (A0)+,D1 ; LSR.W #4,D1 ; LSL.W #8,D1 ;
 //   MOVE.W (A0)+,D2 ; LSR.W #4,D2 ; ANDI.W #$FF,D2 ; OR.W D2,D1 ; MOVE.W D1,0(An,D0.W)
 void cmd_packed_word(RC_TAIL_SCOPE, bool from_loop, uint32_t record, uint32_t shift) {
-    uint32_t& d1 = CPU.d[1];
-    uint32_t& d2 = CPU.d[2];
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); rc_set_b(CPU.d[0], RB(CPU.a[0])); CPU.a[0] += 1; nz_b(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d1, RW(CPU.a[0])); CPU.a[0] += 2; nz_w(d1);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 4, 2));
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(d1, vxm_flags_shift(VXM_LSL, d1, 8, 2));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(d2, RW(CPU.a[0])); CPU.a[0] += 2; nz_w(d2);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(d2, vxm_flags_shift(VXM_LSR, d2, 4, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d2, d2 & 0xFF); nz_w(d2);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, d1 | d2); nz_w(d1);
+    RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(0);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(0, RB(CPU.a[0])); CPU.a[0] += 1;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[0])); CPU.a[0] += 2;
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(1, 4);
+    RC_CYC(vxm_t_shift(2, 8)); lsl_w(1, 8);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(2, RW(CPU.a[0])); CPU.a[0] += 2;
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(2, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0xFF);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); or_w(1, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); move_w_m_nf(record + rc_sx_w(CPU.d[0]), CPU.d[1]);
     RC_BRA_BODY_TWIN(0x059F02, 0x059E2C, shift, command_end, from_loop);
 }

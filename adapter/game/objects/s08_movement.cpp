@@ -22,33 +22,31 @@ constexpr uint32_t kLayer1ScrollX = w_scroll_frac + 4;
 
 // The table lookups shared by both velocity forms, up to the octant in D1.w. Only the
 // last two instructions leave flags that live on (X from the LSR, the rest from the
-// ANDI); the others' flags are dead and not computed.
+// ANDI).
 //   LEA (SPEED_PAIR_TABLE).L,A3 ; MOVEA.L 0(A3,D0.W),A3 ; MOVE.W D1,D2 ; ADD.W D2,D2 ;
 //   ADDA.W offsets(...,D2.W),A3 ; MOVE.L (A3)+,D2 ; MOVE.L (A3)+,D3 ; ASR.L #4,D2 ;
 //   ASR.L #4,D3 ; LSR.W #2,D1 ; ANDI.W #$38,D1
 __attribute__((always_inline)) inline void velocity_pair(VxmEa offset_ea) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[1]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] << 1);
-    RC_CYC(vxm_t_adda(offset_ea, 2)); CPU.a[3] += rc_sx_w(RW(DIR_OFFSET_TABLE + rc_sx_w(CPU.d[2])));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[3]); CPU.a[3] += 4;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4;
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[2] = (uint32_t)((int32_t)CPU.d[2] >> 4);
-    RC_CYC(vxm_t_shift(4, 4)); CPU.d[3] = (uint32_t)((int32_t)CPU.d[3] >> 4);
-    RC_CYC(vxm_t_shift(2, 2));
-    CPU.flag_x = (CPU.d[1] >> 1) & 1;                                    // the last bit shifted out
-    rc_set_w(CPU.d[1], (CPU.d[1] & 0xFFFF) >> 2);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);
+    RC_CYC(vxm_t_adda(offset_ea, 2)); adda_w(3, RW(DIR_OFFSET_TABLE + rc_sx_w(CPU.d[2])));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(2, RL(CPU.a[3])); CPU.a[3] += 4;
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(3, RL(CPU.a[3])); CPU.a[3] += 4;
+    RC_CYC(vxm_t_shift(4, 4)); asr_l_nf(2, 4);
+    RC_CYC(vxm_t_shift(4, 4)); asr_l_nf(3, 4);
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                              // X: the last bit shifted out
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x38);
 }
 
 // ADD.W D2,6(A6) ; ADD.W D3,8(A6): 16-bit, wrapping.
 // The first addition's flags are dead: the second sets all of them, X included.
 __attribute__((always_inline)) inline void add_deltas() {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kX, RW(CPU.a[6] + kX) + CPU.d[2]);
+    add_w_m_nf(CPU.a[6] + kX, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    WW(CPU.a[6] + kY, vxm_flags_add(CPU.d[3], RW(CPU.a[6] + kY), 2, 1));
+    add_w_m(CPU.a[6] + kY, CPU.d[3]);
 }
 
 // The movers' code, one run from rc_obj_move to the start of rc_velocity_64 (and the
@@ -96,7 +94,7 @@ void mover_64(RC_TAIL_SCOPE, MoverEntry entry) {
 
     RC_LABEL(0x0596AE);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);                                                                   // MOVEQ #0,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                    // MOVEQ #0,D3
     RC_RTS();
 
     // rc_obj_move_nofreeze: the same without the freeze test, by two branches back.
@@ -120,7 +118,7 @@ void mover_256(RC_TAIL_SCOPE, MoverEntry entry) {
 
     RC_LABEL(0x059A0A);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 0);                                                                   // MOVEQ #0,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = 0; nz_l(0);                          // MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                    // MOVEQ #0,D3
     RC_RTS();
 
     RC_LABEL(0x059A14);
@@ -153,7 +151,7 @@ RC_ROUTINE(0x05966E, rc_world_to_screen_x) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                 // AND.W (scroll x).L,D0
     and_w_nf(0, RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
-    WW(CPU.a[6] + kX, vxm_flags_sub(CPU.d[0], RW(CPU.a[6] + kX), 2, 1));
+    sub_w_m(CPU.a[6] + kX, CPU.d[0]);
     RC_RTS();
 }
 
@@ -167,15 +165,15 @@ RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { RC_TAIL_CALL(mover_256, kMoveNo
 // D1.w := 8 x octant, A3 behind the pair read.
 RC_ROUTINE(0x0596C4, rc_velocity_64) {
     // LSL.W #2,D1 ; LSL.W #2,D0: flags dead (X too: the LSR below sets it).
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[1], CPU.d[1] << 2);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(1, 2);
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);
     velocity_pair(EA_PCD8X);
     RC_TAIL_CALL(octant_jump, 0x0596EC, kOctantEntries64);
 }
 
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
 RC_ROUTINE(0x059980, rc_velocity_256) {
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 2);        // LSL.W #2,D0 (flags dead)
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);                           // LSL.W #2,D0
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = DIR_OFFSET_TABLE;            // LEA offsets(PC),A2
     velocity_pair(EA_D8X);
     RC_TAIL_CALL(octant_jump, 0x0599A8, kOctantEntries256);

@@ -17,17 +17,15 @@ inline void copy_l() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
     const uint32_t v = RL(CPU.a[0]);
     CPU.a[0] += 4;
-    WL(CPU.a[1], v);
+    move_l_m(CPU.a[1], v);
     CPU.a[1] += 4;
-    nz_l(v);
 }
 inline void copy_w() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
     const uint32_t v = RW(CPU.a[0]);
     CPU.a[0] += 2;
-    WW(CPU.a[1], v);
+    move_w_m(CPU.a[1], v);
     CPU.a[1] += 2;
-    nz_w(v);
 }
 // The code and size words around the untouched position: MOVE.W (A0)+,(A1)+ ;
 // ADDQ.L #4,A1 ; MOVE.W (A0)+,(A1)+
@@ -44,15 +42,14 @@ void part_setup_n(RC_TAIL_SCOPE) {
     copy_l();                                                            // status and attr
     RC_BCC_FWD(vxm_cond(CC_MI), 0x059F32, 0x059F50);
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                // BSET #7,-4(A1)
-    { const uint32_t v = RB(CPU.a[1] - 4); vxm_flag_btst(v, 7); WB(CPU.a[1] - 4, v | 0x80); }
+    bset_b_m(CPU.a[1] - 4, 7);
     copy_code_size();
     copy_l();                                                            // off_x, off_y
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     for (int i = 0; i < 3; ++i) {                                        // MOVE.L D0,(A1)+ x 3
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-        WL(CPU.a[1], CPU.d[0]);
+        move_l_m(CPU.a[1], CPU.d[0]);
         CPU.a[1] += 4;
-        nz_l(CPU.d[0]);
     }
     copy_l();                                                            // state, state2, timer
     RC_BRA_FWD(0x059F4E, 0x059F60);
@@ -70,7 +67,7 @@ void part_setup_n(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x059F28, rc_part_setup) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 0);                                                                   // MOVEQ #0,D7
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                // MOVE.B 4(A5),D7
-    rc_set_b(CPU.d[7], RB(CPU.a[5] + kPartCountM1)); nz_b(CPU.d[7]);
+    move_b(7, RB(CPU.a[5] + kPartCountM1));
     RC_TAIL_CALL(part_setup_n);                                                      // runs into it
 }
 

@@ -26,15 +26,15 @@ constexpr uint32_t kFormBColourMask = 0x3F00;
 //   BTST #0,(w_frame_count+1).L ; BEQ.S (RTS) ; TST.W (w_fx_budget).L ; BEQ.S (RTS) ;
 //   SUBQ.W #1,(w_fx_budget).L
 inline bool shadow_allowed() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_budget));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_budget));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_fx_budget, vxm_flags_sub(1, RW(w_fx_budget), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_fx_budget, 1);
     return true;
 }
 
@@ -42,8 +42,8 @@ inline bool shadow_allowed() {
 // and flips kept), D2-D5 := code, x, y and size, each sign-extended.
 //   MOVE.W #$3F00,D1 ; MOVE.B 3(A6),D1 ; MOVEM.W 4(A6),D2-D5
 inline void take_object_sprite() {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kShadowColour); nz_w(kShadowColour);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + 3)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kShadowColour);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + 3));
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 4)); vxm_movem_load(0x003C, CPU.a[6] + 4, 2);
 }
 
@@ -61,9 +61,9 @@ inline void displace_y() {
 //   MOVE.W (w_shadow_horizon).L,D0 ; SUB.W D0,D4 ; ASR.W #2,D4 ; MOVE.W D4,D6 ;
 //   ADD.W D6,D6 ; ADD.W D6,D4 ; ADD.W D0,D4 ; ADDI.W #K,D4
 inline void pull_to_horizon(uint32_t k) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_shadow_horizon)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_shadow_horizon));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(4, CPU.d[0]);
-    RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_ASR, CPU.d[4], 2, 2));
+    RC_CYC(vxm_t_shift(2, 2)); asr_w(4, 2);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(6, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -74,10 +74,10 @@ inline void pull_to_horizon(uint32_t k) {
 // A0 := D0 := the stage's handler entry (0: no probe).
 //   MOVE.W (w_stage).L,D0 ; LSL.W #2,D0 ; MOVEA.L table(PC,D0.W),A0 ; MOVE.L A0,D0
 inline void stage_handler(uint32_t table) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_stage)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_stage));
     RC_CYC(vxm_t_shift(2, (int)2)); lsl_w(0, 2);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + rc_sx_w(CPU.d[0]));
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[0] = CPU.a[0]; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(0, CPU.a[0]);
 }
 
 // The queues: tail jumps into the adders, whose RTS ends the shadow routine.
@@ -85,7 +85,7 @@ inline void stage_handler(uint32_t table) {
 //   form B: TST.W (w_sprite_direct).L ; BEQ.W rc_staging_b_add_regs ; BRA.W rc_sprite_add_regs
 void queue_a(RC_TAIL_SCOPE) { RC_BRA_TAIL(rc_staging_a_add_regs); }
 void queue_b(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_sprite_direct));
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) RC_TAIL(0, rc_staging_b_add_regs);
     RC_BRA_TAIL(rc_sprite_add_regs);
 }
@@ -96,10 +96,10 @@ void queue_b(RC_TAIL_SCOPE) {
 //   MOVE.W D1,-(A7) ; MOVEQ #4,D0 ; BSR.W rc_bg_tile_at ; SWAP D0 ;
 //   (form B: ANDI.W #$3F00,D0) ; JMP (A0)
 void probe_and_jump(RC_TAIL_SCOPE, bool form_b, uint32_t probe_ret, uint32_t jump_at) {
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[1]); nz_w(CPU.d[1]);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kProbeLayer1; nz_l(kProbeLayer1);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[1]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kProbeLayer1);
     RC_BSR(probe_ret, rc_bg_tile_at);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap(0);
     if (form_b) { RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kFormBColourMask); }
     RC_JMP_IND(vxm_t_jmp(EA_IND), jump_at, CPU.a[0]);
 }
@@ -148,7 +148,7 @@ void shadow_b_body(RC_TAIL_SCOPE) {
 
 // MOVE.W (A7)+,D1: the attribute word the shadow routine pushed.
 inline void pop_attribute() {
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[7])); CPU.a[7] += 2; nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[7])); CPU.a[7] += 2;
 }
 
 // A handler's taken branch back into its form's queue, a check point. The branches are
@@ -162,7 +162,7 @@ void to_queue(RC_TAIL_SCOPE, bool form_b) {
 // MOVE.W (A7)+,D1 ; TST.W D0 ; BNE.W queue ; RTS
 void tile_nonzero(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
     pop_attribute();
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     if (RC_BCCW_IN_PLACE_TWIN(vxm_cond(CC_NE), 0x05A13E + 4, kQueueA, entry - 0x05A13E)) RC_TAIL_CALL(to_queue, form_b);
     RC_RTS();
 }
@@ -170,7 +170,7 @@ void tile_nonzero(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
 // MOVE.W (A7)+,D1 ; CMPI.W #$5000,D0 ; BCC.S queue ; RTS
 void tile_from_5000(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
     pop_attribute();
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x5000, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x5000);
     if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_CC), 0x05A148 + 6, kQueueA, entry - 0x05A148)) RC_TAIL_CALL(to_queue, form_b);
     RC_RTS();
 }
@@ -179,7 +179,7 @@ void tile_from_5000(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
 void tile_38_to_3b(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
     pop_attribute();
     for (uint32_t i = 0; i < 4; ++i) {
-        RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(0x3800 + 0x100 * i, CPU.d[0], 2, 0);
+        RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x3800 + 0x100 * i);
         if (RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x05A152 + 6, kQueueA, entry - 0x05A152 + 6 * i)) {
             RC_TAIL_CALL(to_queue, form_b);
         }
@@ -192,7 +192,7 @@ void tile_38_to_3b(RC_TAIL_SCOPE, bool form_b, uint32_t entry) {
 // Form A of the object at A6 (D1 := 0 first, also when no shadow is made).
 //   MOVEQ #0,D1 ; pass and budget ; take_object_sprite ; BRA.S (form A's body)
 RC_ROUTINE(0x05A090, rc_shadow_a_obj) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
     RC_BRA_FOLDED();
@@ -211,7 +211,7 @@ RC_ROUTINE(0x05A152, rc_shadow_a_tile_38_to_3b) { RC_TAIL_CALL(tile_38_to_3b, fa
 
 // Form B of the object at A6.
 RC_ROUTINE(0x05A16E, rc_shadow_b_obj) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     if (!shadow_allowed()) RC_RTS();
     take_object_sprite();
     RC_BRA_FOLDED();

@@ -67,7 +67,6 @@ S08_SEQ void head_attr_code(uint32_t& a0, uint32_t& src, bool room) {
 //   MOVE.L (An)+,D0 ; MOVE.W (An)+,4(A0) ; SWAP D0 ; ADD.W (An)+,D0 ; SWAP D0 ;
 //   ADD.W (An)+,D0 ; LSR.L #6,D0
 S08_SEQ void head_position(uint32_t a0, uint32_t& src, bool room) {
-    uint32_t& d0 = CPU.d[0];
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, RL(src)); src += 4;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
     { const uint32_t v = RW(src); src += 2; if (room) move_w_m_nf(a0 + 4, v); }
@@ -75,7 +74,7 @@ S08_SEQ void head_position(uint32_t a0, uint32_t& src, bool room) {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;
     RC_CYC(VXM_T_SWAP); swap_nf(0);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;
-    RC_CYC(vxm_t_shift(4, 6)); CPU.flag_x = (d0 >> 5) & 1; d0 >>= 6;
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
 }
 
 // MOVE.L A0,(xxx).L into a list pointer, left alone when the entry was not written.
@@ -161,9 +160,9 @@ inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
         nz_l(v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) WW(CPU.a[0] + 14, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) move_w_m(CPU.a[0] + 14, v); else tst_w(v); }
     if (room) CPU.a[0] += 16;
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) move_w_m(CPU.a[0], 0); else tst_w(0);
     store_pointer(ptr_var, CPU.a[0], room);
 }
 
@@ -214,7 +213,7 @@ S08_SEQ bool staging_add_regs_in_pages(uint32_t ptr_var, uint32_t list) {
 
 inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
     if (staging_add_regs_in_pages(ptr_var, list)) return;
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[0]);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
     const bool room = vxm_staging_list_room(CPU.a[0], list);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
@@ -225,10 +224,10 @@ inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
         if (room) WW(CPU.a[0] + 2 * r, CPU.d[r]);
         nz_w(CPU.d[r]);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 12, 0); nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(CPU.a[0] + 12, 0); else tst_l(0);
     if (room) CPU.a[0] += 16;
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) move_w_m(CPU.a[0], 0); else tst_w(0);
     store_pointer(ptr_var, CPU.a[0], room);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
 }
@@ -238,7 +237,7 @@ inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
 inline void flush_start(uint32_t list) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = list;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[6], PIXEL_MASK); nz_w(PIXEL_MASK);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, PIXEL_MASK);
 }
 
 // TST.W (A6)+: the flag word of the next staging entry; the caller's BPL ends the copy.
@@ -260,7 +259,7 @@ S08_SEQ void flush_copy() {
     head_position(a0, a6, room);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w_nf(0, CPU.d[6]);
     // The MOVE.L's flags stand at the loop's check point, past the ADDQ to A0.
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(a0, d0); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(a0, d0); else tst_l(d0);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 12;
     CPU.a[0] = a0;
     CPU.a[6] = a6;
@@ -485,16 +484,14 @@ S08_SEQ bool add_regs_in_pages() {
     RC_MOVEM_PUSH_L(0x0118);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(CPU.a[0]);
-    // Flags dropped for speed up to the pointer's store, which sets N, Z, V and C again
-    // before anything can read them (no check point or call lies between): of the
-    // shifts only the second's X is left, which nothing after it changes.
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0], CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 2, CPU.d[2]);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[3], (CPU.d[3] & 0xFFFF) >> 6);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 4, CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 6)); CPU.flag_x = (CPU.d[4] >> 5) & 1; rc_set_w(CPU.d[4], (CPU.d[4] & 0xFFFF) >> 6);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 6, CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[5]);
+    // The second shift's X is the one the 68000 leaves: nothing after it changes X.
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0], CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w_nf(3, 6);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 4, CPU.d[3]);
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 6, CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 8, CPU.d[5]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
     store_pointer(w_sprite_ptr, CPU.a[0], room);
     RC_MOVEM_POP_L(0x0118);
@@ -575,18 +572,18 @@ void park_in_one_step() {
 RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
     bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[4] = RL(w_sprite_base); nz_l(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(4, RL(w_sprite_base));
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, FINISH_END);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = PARKED_XY; nz_l(PARKED_XY);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], PARKED_SIZE); nz_w(PARKED_SIZE);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, PARKED_XY);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, PARKED_SIZE);
     RC_LABEL(0x05A81C);
     park_in_one_step();
     room = vxm_sprite_list_room(CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); if (room) WW(CPU.a[0] + 8, CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room) move_l_m(CPU.a[0] + 4, CPU.d[0]); else tst_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); if (room) move_w_m(CPU.a[0] + 8, CPU.d[1]); else tst_w(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[5] = CPU.a[0]; nz_l(CPU.d[5]);
-    RC_CYC(vxm_t_cmpa(EA_DN, 4)); vxm_flags_sub(CPU.d[4], CPU.a[0], 4, 0);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(5, CPU.a[0]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4)); cmp_l(CPU.a[0], CPU.d[4]);
     RC_BCC_BACK(vxm_cond(CC_CS), 0x05A82C, 0x05A81C);
     RC_RTS();
 }
@@ -596,11 +593,11 @@ RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
 //   MOVE.L #$40C000,(w_stage_ptr_a).L ; CLR.W ($40C000).L ; MOVE.L #$40E000,(w_stage_ptr_b).L ;
 //   CLR.W ($40E000).L ; MOVE.W #50,(w_fx_budget).L ; RTS
 RC_ROUTINE(0x05A8D0, rc_staging_reset) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_stage_ptr_a, VXM_STAGING_LIST_A); nz_l(VXM_STAGING_LIST_A);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(VXM_STAGING_LIST_A, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_stage_ptr_b, VXM_STAGING_LIST_B); nz_l(VXM_STAGING_LIST_B);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(VXM_STAGING_LIST_B, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(w_fx_budget, 50); nz_w(50);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_stage_ptr_a, VXM_STAGING_LIST_A);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(VXM_STAGING_LIST_A);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_stage_ptr_b, VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(VXM_STAGING_LIST_B);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_fx_budget, 50);
     RC_RTS();
 }
 

@@ -37,7 +37,7 @@ inline uint32_t column_filled(uint32_t record) {
 
 // MOVE.B d(A6),Dn into a register whose upper 24 bits are zero, with the count as drawn.
 inline void read_count(int dn, uint32_t count) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[dn], count); nz_b(count);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(dn, count);
 }
 
 // The player's constants of a column: A0 = top cap, D0 = its tile long, D1.w = end-cap
@@ -45,8 +45,7 @@ inline void read_count(int dn, uint32_t count) {
 //   LEA (top).L,A0 ; MOVE.L #tile,D0 ; MOVE.W #end,D1 ; MOVE.W #first,D4 ; MOVE.W #step,D5
 inline void column_constants(bool p2) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p2 ? P2_TOP_CAP : P1_TOP_CAP);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));
-    CPU.d[0] = HUD_ATTR | (p2 ? P2_TOP_CODE : P1_TOP_CODE); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, HUD_ATTR | (p2 ? P2_TOP_CODE : P1_TOP_CODE));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, p2 ? P2_END_CODE : P1_END_CODE);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, p2 ? (uint32_t)-(int32_t)PLACE_STEP : 256);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, p2 ? (uint32_t)-(int32_t)PLACE_STEP : PLACE_STEP);
@@ -60,7 +59,7 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
 //   JMP rc_tile_block_clear_256 ; done: RTS
 #define AREA_CLEAR_TAIL()                                                             \
     do {                                                                              \
-        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags2), 0);  \
+        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags2), 0);  \
         if (RC_BCC_FOLDED(vxm_cond(CC_NE))) RC_RTS();                                 \
         RC_CYC(VXM_T_MOVEQ); moveq(2, 4);                                             \
         RC_CYC(VXM_T_MOVEQ); moveq(3, 10);                                            \
@@ -73,9 +72,9 @@ constexpr uint32_t COLUMN_SAVED = 0x03FF;
 //   MOVEQ #1,D3 ; BSR.W rc_tile_block_seq_256w ; MOVEA.L (A7)+,A0 ; RTS
 inline void cell_place() {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 9);
-    RC_CYC(vxm_t_shift(2, 9)); rc_set_w(CPU.d[6], vxm_flags_shift(VXM_LSL, CPU.d[6], 9, 2));
+    RC_CYC(vxm_t_shift(2, 9)); lsl_w(6, 9);
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[6]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = HUD_ATTR | FILLED_CODE; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, HUD_ATTR | FILLED_CODE);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
 }
@@ -88,12 +87,12 @@ inline void cell_place() {
 //   MOVEQ #1,D2 ; MOVEQ #11,D3
 inline void gauge_setup(uint32_t count, uint32_t place) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[0], RB(count)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(0, RB(count));
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(0, 3);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));
-    { const uint32_t v = RW(HUD_GAUGE_CODES + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_addi(EA_DN, 4)); CPU.d[0] |= HUD_ATTR; nz_l(CPU.d[0]);
+    move_w(0, RW(HUD_GAUGE_CODES + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_addi(EA_DN, 4)); ori_l(0, HUD_ATTR);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, place);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 11);
@@ -119,7 +118,7 @@ void column_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, FILLED_CODE);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);
     read_count(6, column_filled(CPU.a[6]));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[7], CPU.d[6]); nz_w(CPU.d[6]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(7, CPU.d[6]);
     RC_BRA_FWD(0x059318, 0x059320);
     RC_LABEL(0x05931A);
     RC_BSR(0x05931E, rc_tile_block_seq_256w);
@@ -149,7 +148,7 @@ void column_body(RC_TAIL_SCOPE) {
     RC_LABEL(0x059350);
     RC_DBRA(7, 0x059350, 0x05934A);
 
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_BSR(0x05935A, rc_tile_block_seq_256w);
     RC_MOVEM_POP_L(COLUMN_SAVED);
     vxm_rts_op();
@@ -179,7 +178,7 @@ RC_ROUTINE(0x0592AC, rc_hud_icons_draw_p2) {
 //   p2: (player 2) ; body: ...
 RC_ROUTINE(0x0592C4, rc_hud_icons_draw) {
     RC_MOVEM_PUSH_L(COLUMN_SAVED);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + 7));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + 7));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0592CC, 0x0592E8);
     column_constants(false);
     RC_BRA_FWD(0x0592E6, 0x059300);
@@ -193,7 +192,7 @@ RC_ROUTINE(0x0592C4, rc_hud_icons_draw) {
 // Leaves D0 = 0xC7002FEE, D1 = 9, D2 = D3 = 1, D6.w = 512 x place; A0 and A1 kept.
 //   MOVE.L A0,-(A7) ; LEA ($704104).L,A0 ; BRA.S 0x0593A2
 RC_ROUTINE(0x059386, rc_hud_cell_p1) {
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_PLACE0);
     RC_BRA_FOLDED();
     cell_place();
@@ -205,9 +204,9 @@ RC_ROUTINE(0x059386, rc_hud_cell_p1) {
 // The same for player 2, at 0x705B04 - 512 x D6; D6.w = -512 x place.
 //   MOVE.L A0,-(A7) ; LEA ($705B04).L,A0 ; NEG.W D6 ; (the shared tail)
 RC_ROUTINE(0x059398, rc_hud_cell_p2) {
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P2_PLACE0);
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[6], vxm_flags_neg(CPU.d[6], 2));
+    RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(6);
     cell_place();
     RC_BSR(0x0593B6, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
@@ -223,7 +222,7 @@ RC_ROUTINE(0x059398, rc_hud_cell_p2) {
 RC_ROUTINE(0x0593C0, rc_hud_frame_p1) {
     RC_MOVEM_PUSH_L(0x010F);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P1_TOP_CAP);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = HUD_ATTR | P1_TOP_CODE; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, HUD_ATTR | P1_TOP_CODE);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
     RC_BSR(0x0593D8, rc_tile_block_seq_256w);
@@ -250,7 +249,7 @@ RC_ROUTINE(0x0593C0, rc_hud_frame_p1) {
 RC_ROUTINE(0x059404, rc_hud_frame_p2) {
     RC_MOVEM_PUSH_L(0x010F);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, P2_END_CAP);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = HUD_ATTR | P2_END_CODE; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, HUD_ATTR | P2_END_CODE);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
     RC_BSR(0x05941C, rc_tile_block_seq_256w);
@@ -304,7 +303,7 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
     for (const Block& b : blocks) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, b.at);
         if (b.code == 0x200) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0xCD000000 | b.code; nz_l(CPU.d[0]);
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xCD000000 | b.code);
         } else {
             RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, b.code);
         }
@@ -313,7 +312,7 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
         RC_BSR(ret, rc_tile_block_seq_256w);
         ret += 18;
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = 0x0D000000; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x0D000000);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x500004);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 1);
@@ -325,8 +324,8 @@ RC_ROUTINE(0x059498, rc_hud_panels_draw) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 256;
     RC_DBRA(4, 0x059558, 0x059550);
     // The next group two cells along the first row.
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[4] = CPU.a[0]; nz_l(CPU.d[4]);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & 0x7F); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(4, CPU.a[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, 0x7F);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(4, 8);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER0_MAP);
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[4]);

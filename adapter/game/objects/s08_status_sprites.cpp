@@ -30,11 +30,11 @@ inline bool room() { return vxm_sprite_list_room(CPU.a[0]); }
 
 // MOVE.W #value,(address).L
 inline void store_w_imm(uint32_t address, uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); WW(address, value); nz_w(value);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(address, value);
 }
 // BTST #bit,(address).L ; BEQ.S +4 ; MOVE.W #code,D2: a set mode bit replaces the code.
 inline void code_if_bit(uint32_t address, uint32_t bit, uint32_t code) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(address), bit);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(address), bit);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
@@ -134,17 +134,17 @@ bool digits_and_labels_in_one_step() {
 //   draw: MOVE.W #$0E30,D1 ; MOVE.W 6(A5),D2 ; MOVE.W #$2C00,D3 ; MOVE.W #$0E00,D4 ;
 //   MOVE.W #$0208,D5 ; BRA.W rc_sprite_add_regs
 RC_ROUTINE(0x0590F2, rc_hud_anim_sprite) {
-    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(CPU.a[5] + 8, vxm_flags_sub(1, RW(CPU.a[5] + 8), 2, 1));
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + 8, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0590F6, 0x059112);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[5] + 8, 6); nz_w(6);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); WW(CPU.a[5] + 6, vxm_flags_add(COUNTDOWN_STEP, RW(CPU.a[5] + 6), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); vxm_flags_sub(COUNTDOWN_PAST, RW(CPU.a[5] + 6), 2, 0);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + 8, 6);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[5] + 6, COUNTDOWN_STEP);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + 6), COUNTDOWN_PAST);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05910A, 0x059112);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[5] + 6, COUNTDOWN_FIRST); nz_w(COUNTDOWN_FIRST);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + 6, COUNTDOWN_FIRST);
     RC_LABEL(0x059112);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0E30);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[5] + 6); rc_set_w(CPU.d[2], v); nz_w(v); }
+    move_w(2, RW(CPU.a[5] + 6));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x2C00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x0E00);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0208);
@@ -171,38 +171,38 @@ RC_ROUTINE(0x059134, rc_hud_fixed_sprite) {
 // the first, edge sprite 3 through 521, 523, ... 539. Changes D0-D5; A0 = the table
 // after a step.
 RC_ROUTINE(0x059158, rc_status_sprites_frame) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_sprites_hold));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_status_sprites_hold));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x05915E, 0x05924A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_flow_state));
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(4, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 4);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05916C, 0x05924A);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(11, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 11);
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x059174, 0x05924A);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_flow_flags + 1), 7);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags + 1), 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059180, 0x05918A);
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(5, CPU.d[0], 2, 0);
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 5);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x059186, 0x05924A);
     RC_LABEL(0x05918A);
 
     // The animation step, when the timer was 0.
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_edge_timer, vxm_flags_sub(1, RW(w_edge_timer), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_edge_timer, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059190, 0x0591E2);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_edge_anim_index, vxm_flags_sub(2, RW(w_edge_anim_index), 2, 1));
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); subq_w_m(w_edge_anim_index, 2);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x059198, 0x0591A2);
     store_w_imm(w_edge_anim_index, EDGE_INDEX_LAST);
     RC_LABEL(0x0591A2);
-    RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(w_edge_code3, vxm_flags_add(2, RW(w_edge_code3), 2, 1));
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(EDGE3_PAST, RW(w_edge_code3), 2, 0);
+    RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_edge_code3, 2);
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_edge_code3), EDGE3_PAST);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0591B0, 0x0591BA);
     store_w_imm(w_edge_code3, EDGE3_FIRST);
     RC_LABEL(0x0591BA);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EDGE_SPRITE_CODES;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_edge_anim_index));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code1, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_edge_code1, CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(0, 75);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_edge_code2, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_edge_code2, CPU.d[0]);
     store_w_imm(w_edge_timer, 3);
 
     // Edge sprite 1 at (304, 0), 16 x 80; code 371 while bit 4 of the mode bits is set.
@@ -211,7 +211,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code1));
     code_if_bit(w_mode_bits + 1, 4, 371);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, EDGE_X);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[4] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);
     RC_BSR(0x059208, rc_sprite_add_regs);
     // Edge sprite 2 at (304, 160); code 446 while bit 5 is set.
@@ -223,7 +223,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     // Edge sprite 3 at (304, 104), 16 x 32; code 521 while w_hi_score_reached is 0.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0930);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code3));
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_hi_score_reached));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hi_score_reached));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x059238, 0x05923E);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, EDGE3_FIRST);
     RC_LABEL(0x05923E);
@@ -256,41 +256,41 @@ RC_ROUTINE(0x05A830, rc_status_sprites_draw) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score_digits;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p1_continue_code;
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_status_display));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_status_display));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05A852, 0x05A8A6);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = DIGIT_ENTRIES - 1; nz_l(CPU.d[7]);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, DIGIT_ENTRIES - 1);
     if (digits_and_labels_in_one_step()) {
         RC_MOVEM_POP_L(0x0707);
         RC_RTS();
     }
 
     RC_LABEL(0x05A858);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(CPU.a[1])); CPU.a[1] += 4;
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A85A, 0x05A864);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room()) WL(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room()) move_l_m(CPU.a[0], CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; if (room()) WL(CPU.a[0] + 4, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; if (room()) move_l_m(CPU.a[0] + 4, v); else tst_l(v); }
     RC_BRA_FWD(0x05A862, 0x05A86C);
     RC_LABEL(0x05A864);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 4, PARKED_X); nz_w(PARKED_X);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) move_w_m(CPU.a[0] + 4, PARKED_X); else tst_w(PARKED_X);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 4;
     RC_LABEL(0x05A86C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 8, SIZE_16X16); nz_w(SIZE_16X16);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) move_w_m(CPU.a[0] + 8, SIZE_16X16); else tst_w(SIZE_16X16);
     RC_CYC(vxm_t_lea(EA_D16)); if (room()) CPU.a[0] += 16;
     RC_DBRA(7, 0x05A876, 0x05A858);
 
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[1] = LABEL_XY; nz_l(LABEL_XY);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[2] = 2; nz_l(2);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, LABEL_XY);
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 2);
     RC_LABEL(0x05A882);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); if (room()) WW(CPU.a[0], LABEL_ATTR); nz_w(LABEL_ATTR);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); if (room()) move_w_m(CPU.a[0], LABEL_ATTR); else tst_w(LABEL_ATTR);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
-    { const uint32_t v = RW(CPU.a[2]); CPU.a[2] += 2; if (room()) WW(CPU.a[0] + 2, v); nz_w(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room()) WL(CPU.a[0] + 4, CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) WW(CPU.a[0] + 8, SIZE_16X16); nz_w(SIZE_16X16);
+    { const uint32_t v = RW(CPU.a[2]); CPU.a[2] += 2; if (room()) move_w_m(CPU.a[0] + 2, v); else tst_w(v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room()) move_l_m(CPU.a[0] + 4, CPU.d[1]); else tst_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); if (room()) move_w_m(CPU.a[0] + 8, SIZE_16X16); else tst_w(SIZE_16X16);
     RC_CYC(vxm_t_lea(EA_D16)); if (room()) CPU.a[0] += 16;
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(1, LABEL_STEP);
     RC_DBRA(2, 0x05A89C, 0x05A882);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_sprite_ptr, CPU.a[0]);
 
     RC_LABEL(0x05A8A6);
     RC_MOVEM_POP_L(0x0707);

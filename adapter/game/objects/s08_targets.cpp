@@ -29,8 +29,7 @@ inline void movem_w_pair(uint32_t address, uint32_t& a, uint32_t& b) {
 
 // TST.W (xxx).L on a status word: N = present.
 inline void tst_status(uint32_t record) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    nz_w(RW(record));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(record));
 }
 
 // The body of rc_dist_to_point, shared with the entries that run into it.
@@ -40,21 +39,21 @@ inline void dist_body() {
     uint32_t& d0 = CPU.d[0];
     uint32_t& d1 = CPU.d[1];
     movem_w_pair(CPU.a[6] + kX, d0, d1);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_sub(CPU.d[2], d0, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[2]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d0, vxm_flags_neg(d0, 2));
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);
     }
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d1, vxm_flags_sub(CPU.d[3], d1, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[3]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(d1, vxm_flags_neg(d1, 2));
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(1);
     }
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(d1, d0, 2, 0);
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(d0, d1);
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {
         RC_CYC(VXM_T_EXG); exg(d0, d1);
     }
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(d1, vxm_flags_shift(VXM_LSR, d1, 1, 2));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d0, vxm_flags_add(d1, d0, 2, 1));
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(d0);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(d0);
 }
 
 }  // namespace
@@ -65,13 +64,13 @@ inline void dist_body() {
 RC_ROUTINE(0x05A64A, rc_target_player) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_player2;
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + kPreferredPlayer));  // TST.B 5(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kPreferredPlayer)); // TST.B 5(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A65C, 0x05A660);
     RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
     RC_LABEL(0x05A660);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                    // TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x05A662, 0x05A672);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[1]));                    // TST.W (A1)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));                   // TST.W (A1)
     RC_BCC_FWD(vxm_cond(CC_MI), 0x05A666, 0x05A66E);
     RC_ORI_CCR(0x01);                                                    // ORI #1,CCR
     RC_RTS();
@@ -84,16 +83,16 @@ RC_ROUTINE(0x05A64A, rc_target_player) {
 // D0.l = 1 for a live player 1 plus 2 for a live player 2; D1's low byte is left with
 // player 2's status byte.
 RC_ROUTINE(0x05A688, rc_live_players_mask) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[1], RB(w_player1)); nz_b(CPU.d[1]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(1, RB(w_player1));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A690, 0x05A69A);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 0);            // BTST #0,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 0);            // BTST #0,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A696, 0x05A69A);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_LABEL(0x05A69A);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); rc_set_b(CPU.d[1], RB(w_player2)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(1, RB(w_player2));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6A0, 0x05A6A8);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 0);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6A6, 0x05A6A8);
     RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(0, 2);
     RC_LABEL(0x05A6A8);
@@ -103,12 +102,12 @@ RC_ROUTINE(0x05A688, rc_live_players_mask) {
 // D0.l = 0x10 for a live player 1 plus 0x08 for a live player 2: the player bits of the
 // score awards. Changes only D0.
 RC_ROUTINE(0x05A6AA, rc_live_players_award_bits) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     tst_status(w_player1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6B2, 0x05A6C0);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6BC, 0x05A6C0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x10; nz_l(0x10);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x10);
     RC_LABEL(0x05A6C0);
     tst_status(w_player2);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6C6, 0x05A6D4);
@@ -124,32 +123,32 @@ RC_ROUTINE(0x05A6AA, rc_live_players_award_bits) {
 // 1's value is kept (so -5 for a live player 1 beats -1 for nobody). D1.w := player 2's
 // value; both upper words stay 0xFFFF.
 RC_ROUTINE(0x05A6D6, rc_players_max_w32_34) {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0xFFFFFFFFu; nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0xFFFFFFFFu);
     tst_status(w_player1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A6DE, 0x05A6F8);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A6E8, 0x05A6F8);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_player1 + kLevelA)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_player1 + kLevelA));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     add_w(0, RW(w_player1 + kLevelB));
     RC_LABEL(0x05A6F8);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFFFu; nz_l(CPU.d[1]);
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0xFFFFFFFFu);
     tst_status(w_player2);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A700, 0x05A71A);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player2), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05A70A, 0x05A71A);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_player2 + kLevelA)); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_player2 + kLevelA));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     add_w(1, RW(w_player2 + kLevelB));
     RC_LABEL(0x05A71A);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A71C, 0x05A71E);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_MI), 0x05A71E, 0x05A724);
     RC_LABEL(0x05A71E);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 0);   // CMP.W D0,D1
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[0]);                 // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_LT), 0x05A720, 0x05A724);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_LABEL(0x05A724);
     RC_RTS();
 }
@@ -158,11 +157,11 @@ RC_ROUTINE(0x05A6D6, rc_players_max_w32_34) {
 RC_ROUTINE(0x05A726, rc_players_mark_b62) {
     tst_status(w_player1);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A72C, 0x05A736);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_player1 + kMark62, 0xFF); nz_b(0xFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_player1 + kMark62, 0xFF);
     RC_LABEL(0x05A736);
     tst_status(w_player2);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A73C, 0x05A746);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); WB(w_player2 + kMark62, 0xFF); nz_b(0xFF);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 1)); move_b_m(w_player2 + kMark62, 0xFF);
     RC_LABEL(0x05A746);
     RC_RTS();
 }
@@ -172,14 +171,14 @@ RC_ROUTINE(0x05A726, rc_players_mark_b62) {
 // bits) and 0xFFFF in its word +24. Other cells are not touched.
 RC_ROUTINE(0x05A78C, rc_part_pool_a_mark_players) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[3] = kPartCells - 1; nz_l(CPU.d[3]);
+    RC_CYC(VXM_T_MOVEQ); moveq(3, kPartCells - 1);
     RC_LABEL(0x05A794);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 5);  // BTST #5,(A0)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), 5);  // BTST #5,(A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A798, 0x05A7A6);
     RC_BSR(0x05A79E, rc_live_players_award_bits);
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 1));                                 // OR.B D0,(A0)
-    { const uint32_t v = (RB(CPU.a[0]) | CPU.d[0]) & 0xFF; WB(CPU.a[0], v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kPartAward, 0xFFFF); nz_w(0xFFFF);
+    or_b_m(CPU.a[0], CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kPartAward, 0xFFFF);
     RC_LABEL(0x05A7A6);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 32;                           // LEA 32(A0),A0
     RC_DBRA(3, 0x05A7AA, 0x05A794);
@@ -189,12 +188,12 @@ RC_ROUTINE(0x05A78C, rc_part_pool_a_mark_players) {
 // The nearer present player's distance against the stage's minimum firing distance:
 // the flags of D0.w - D4.w, carry set when the player is nearer (unsigned).
 RC_ROUTINE(0x059F68, rc_player_in_stage_range) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[4], RW(w_stage)); nz_w(CPU.d[4]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[4], vxm_flags_add(CPU.d[4], CPU.d[4], 2, 1));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(w_stage));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                              // MOVE.W table(PC,D4.W),D4
-    rc_set_w(CPU.d[4], RW(STAGE_RANGE_TABLE + rc_sx_w(CPU.d[4]))); nz_w(CPU.d[4]);
+    move_w(4, RW(STAGE_RANGE_TABLE + rc_sx_w(CPU.d[4])));
     RC_BSR(0x059F74, rc_dist_to_nearest_player);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[4], CPU.d[0], 2, 0);   // CMP.W D4,D0
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);                 // CMP.W D4,D0
     RC_RTS();
 }
 
@@ -203,13 +202,13 @@ RC_ROUTINE(0x059F68, rc_player_in_stage_range) {
 RC_ROUTINE(0x059F88, rc_dist_to_nearest_player) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;
     RC_BSR(0x059F90, rc_dist_to_player_rec);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player2;
     RC_BSR(0x059F9A, rc_dist_to_player_rec);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[7])); CPU.a[7] += 2; nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 0);   // CMP.W D0,D1
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[7])); CPU.a[7] += 2;
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[0]);                 // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x059F9E, 0x059FA2);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_LABEL(0x059FA2);
     RC_RTS();
 }
@@ -227,10 +226,10 @@ RC_ROUTINE(0x059FA4, rc_dist_to_target_player) {
 
 // The distance to the player record at A0, or 0x7FFF when it is not present.
 RC_ROUTINE(0x059FD6, rc_dist_to_player_rec) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x7FFF); nz_w(0x7FFF);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                    // TST.W (A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x7FFF);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // TST.W (A0)
     if (RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                // BPL to the final TST
-        RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
         RC_RTS();
     }
     movem_w_pair(CPU.a[0] + kX, CPU.d[2], CPU.d[3]);                     // MOVEM.W 6(A0),D2/D3
@@ -248,39 +247,39 @@ RC_ROUTINE(0x059FE4, rc_dist_to_point) {
 
 // Half the vertical distance between the records at A6 and A0; D2.w := y of A0.
 RC_ROUTINE(0x05A07C, rc_ydist_half_to_obj) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[2], RW(CPU.a[0] + kY)); nz_w(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kY)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[0] + kY));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[2]);
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {
-        RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_neg(CPU.d[0], 2));
+        RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(0);
     }
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0], 1, 2));
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);
     RC_RTS();
 }
 
 // The smaller half vertical distance to the present players (0x7FFF for none). A0 ends
 // on player 2 exactly when both are present and player 1's value is the smaller one.
 RC_ROUTINE(0x05A04A, rc_ydist_half_to_players) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x7FFF); nz_w(0x7FFF);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x7FFF);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A056, 0x05A05A);
     RC_BSR(0x05A05A, rc_ydist_half_to_obj);
     RC_LABEL(0x05A05A);
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; WL(CPU.a[7], CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[0]);            // MOVE.L A0,-(A7)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 64;                           // LEA 64(A0),A0
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A062, 0x05A06C);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; WW(CPU.a[7], CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[0]);
     RC_BSR(0x05A068, rc_ydist_half_to_obj);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[7])); CPU.a[7] += 2; nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[7])); CPU.a[7] += 2;
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];            // MOVEA.L A0,A1
     RC_LABEL(0x05A06C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[0], CPU.d[1], 2, 0);   // CMP.W D0,D1
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[0]);                 // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05A070, 0x05A07A);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[1];            // MOVEA.L A1,A0
     RC_LABEL(0x05A07A);
     RC_RTS();

@@ -17,12 +17,12 @@ constexpr uint32_t kX = 6, kY = 8;   // SpriteHead position words
 
 // MOVE.W d16(A6),D0: one position word.
 inline void load_word(uint32_t offset) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + offset)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + offset));
 }
 
 // MOVE.L 6(A6),D0: x in the high word, y in the low word.
 inline void load_position() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kX); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kX));
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ constexpr uint32_t kTaskWord26 = 26;      // kind 5: the spawning task's group-f
 // random byte made a signed magnitude, 0x80 staying -128. `ret` is the JSR's return.
 #define S19_RANDOM_MAGNITUDE(ret, bpl_at, ext_at)                                               \
     RC_CYC(VXM_T_SWAP); swap(0);                      \
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kSpeed, kSpeedDir); nz_w(kSpeedDir);  \
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kSpeed, kSpeedDir);  \
     RC_JSR_L(ret, rc_random_byte);                                                             \
     RC_BCC_FWD(vxm_cond(CC_PL), bpl_at, ext_at);                                               \
-    RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], vxm_flags_neg(CPU.d[0], 1));               \
+    RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);               \
     RC_LABEL(ext_at);                                                                          \
-    RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0])
+    RC_CYC(VXM_T_EXT); ext_w(0)
 
 // Variant A from its start, or (`from_b`) from the speed step, where variant B joins it.
 void variant_a(RC_TAIL_SCOPE, bool from_b) {
@@ -47,7 +47,7 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w_nf(0);                                          // CLR.W D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kSpeed); move_b_nf(0, v);        // MOVE.B 26(A0),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[0] + kDir); move_b_nf(1, v);          // MOVE.B 27(A0),D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 63); nz_w(CPU.d[1]);   // ANDI.W #63,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 63);                                       // ANDI.W #63,D1
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
     RC_JSR_L(0x04D878, rc_velocity_64);                                                // JSR rc_velocity_64
     RC_CYC(VXM_T_EXG); v = CPU.a[0]; CPU.a[0] = CPU.a[6]; CPU.a[6] = v;                // EXG A0,A6
@@ -70,13 +70,13 @@ RC_ROUTINE(0x04D886, rc_04d886) {
 
 // Kinds 1 and 7: +30 := 0x9601.
 RC_ROUTINE(0x04D89C, rc_04d89c) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kWord30, 0x9601); nz_w(0x9601);  // MOVE.W #$9601,30(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kWord30, 0x9601);          // MOVE.W #$9601,30(A0)
     RC_BRA_TAIL_BACK(0x04D8A2, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
 // Kinds 2 and 8: +28 := 0.
 RC_ROUTINE(0x04D8A6, rc_04d8a6) {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[0] + kWord28, 0); nz_w(0);                  // CLR.W 28(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + kWord28);                         // CLR.W 28(A0)
     RC_BRA_TAIL_BACK(0x04D8AA, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
@@ -84,14 +84,14 @@ RC_ROUTINE(0x04D8A6, rc_04d8a6) {
 RC_ROUTINE(0x04D8AE, rc_04d8ae) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[5] + kTaskWord26);             // MOVE.W 26(A5),28(A0)
-    WW(CPU.a[0] + kWord28, v); nz_w(v);
+    move_w_m(CPU.a[0] + kWord28, v);
     RC_BRA_TAIL_BACK(0x04D8B4, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 
 // Kind 3: variant B, then the cell goes on as kind 0 with 5 more speed.
 RC_ROUTINE(0x04D8B8, rc_04d8b8) {
     RC_BSR(0x04D8BA, rc_04d886);                                                       // BSR.S rc_04d886
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[0] + kStatusLow, 0); nz_b(0);               // CLR.B 1(A0)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[0] + kStatusLow);                      // CLR.B 1(A0)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
     add_b_m(CPU.a[0] + kSpeed, 5);
     RC_RTS();
@@ -107,7 +107,7 @@ RC_ROUTINE(0x04D8C4, rc_04d8c4) {
 
 // Kind 10: +28 := 0x0200, its picture timer starting at 2.
 RC_ROUTINE(0x04D8CC, rc_04d8cc) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kWord28, 0x0200); nz_w(0x0200);  // MOVE.W #$0200,28(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kWord28, 0x0200);          // MOVE.W #$0200,28(A0)
     RC_BRA_TAIL_BACK(0x04D8D2, 0x04D14C, rc_04d14c);                           // BRA.W
 }
 

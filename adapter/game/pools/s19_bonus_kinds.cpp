@@ -24,7 +24,7 @@ constexpr uint32_t kCancelWord = w_event_flags;    // its sign: the bullet-cance
 
 // TST.W (w_event_flags).L, for the BMI that frees.
 inline bool cancelled() {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(kCancelWord));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(kCancelWord));
     return vxm_cond(CC_MI);
 }
 
@@ -48,19 +48,19 @@ inline void picture_form(uint32_t form) {
 }
 // MOVE.L #points,D0 or MOVEQ #points,D0
 inline void points_d0(uint32_t points) {
-    RC_CYC(points < 0x80 ? VXM_T_MOVEQ : vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = points; nz_l(points);
+    RC_CYC(points < 0x80 ? VXM_T_MOVEQ : vxm_t_move(EA_IMM, EA_DN, 4)); points < 0x80 ? moveq(0, points) : move_l(0, points);
 }
 // MOVE.B (A6),D1: the touch bits as bits 4 and 3 for rc_score_award.
 inline void touch_byte_d1() {
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); const uint32_t v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); const uint32_t v = RB(CPU.a[6]); move_b(1, v);
 }
 // MOVE.W #request,D0
 inline void sound_d0(uint32_t request) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], request); nz_w(request);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, request);
 }
 // MOVE.B #$81,1(A6): from the next pass on the cell is a points display.
 inline void mark_display() {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 1, 0x81); nz_b(0x81);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x81);
 }
 
 // The 2-frame, 16-picture animation of kinds 4 and 6 with its 25-frame hold at 0xA000:
@@ -76,7 +76,7 @@ inline void animate_a000() {
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(v, 0xA090);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m_nf(CPU.a[0], 0xA000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kTimer, 24); nz_w(24);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kTimer, 24);
 }
 
 // x (+6) below -0x600: CMPI.W #$FA00,6(A6), for the BLT back to the freeing code.
@@ -117,9 +117,9 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
     RC_LABEL(0x04D63A);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                                                // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    and_w(0, RW(w_frame_count));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D642, 0x04D650);                                  // BNE.S move
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                         // TST.W (w_motion_freeze).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                        // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D64A, 0x04D650);                                  // BNE.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // ADDQ.B #1,26(A6)
     add_b_m(CPU.a[6] + kSpeed, 1);
@@ -152,7 +152,7 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D76E, 0x04D78E);                                  // BEQ.S frame
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p2_lives, 1);                                 // ADDQ.W #1,(w_p2_lives).L
     RC_LABEL(0x04D776);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0x48; nz_l(0x48);                                 // MOVEQ #$48,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0x48);                                              // MOVEQ #$48,D0
     RC_JSR_L(0x04D77E, rc_sound_script_start);                                        // JSR rc_sound_script_start
     // The icons' loops run on D6 and D7, which are the pass's: kept here, off the stack.
     d6 = CPU.d[6];
@@ -214,7 +214,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                                            // MOVE.L 88(A0,D0.W),16(A6)
     move_l_m_nf(CPU.a[6] + kPicture, RL(CPU.a[0] + (SERIES_FORMS - SERIES_POINTS) + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                             // MOVE.L 0(A0,D0.W),D0
-    CPU.d[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); nz_l(CPU.d[0]);
+    move_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[0])));
     touch_byte_d1();                                                                  // MOVE.B (A6),D1
     RC_JSR_L(0x04D31C, rc_score_award);                                               // JSR rc_score_award
     sound_d0(0x9C);                                                                   // MOVE.W #$9C,D0
@@ -226,7 +226,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
     RC_RTS();
     RC_LABEL(0x04D33A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[1]);                                                        // MOVE.W D1,D0
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                          // BTST #2,D0: kind 7?
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);                          // BTST #2,D0: kind 7?
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D340, 0x04D348);                                  // BNE.S window
     RC_JSR_L(0x04D348, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
     RC_LABEL(0x04D348);
@@ -238,7 +238,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 2);                                // MOVE.W #2,24(A6)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 24);                                 // MOVE.B #24,2(A6)
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 2);         // BTST #2,1(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D36E, 0x04D3A0);                                  // BEQ.S draw
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 96);                                    // SUBI.W #96,6(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                    // SUBQ.B #1,31(A6)
@@ -294,13 +294,13 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     RC_JSR_L(0x04D568, rc_world_to_screen_x);                                         // JSR rc_world_to_screen_x
     RC_JSR_L(0x04D56E, rc_ground_window_test);                                        // JSR rc_ground_window_test
     RC_BCC_BACK(vxm_cond(CC_CS), 0x04D56E, 0x04D558);                                 // BCS.S free
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kGroup));                        // TST.W 28(A6): a group?
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGroup));                       // TST.W 28(A6): a group?
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D574, 0x04D58E);                                  // BEQ.S animate
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kGroup));                                          // MOVE.W 28(A6),D0
     // Only D1's low word is loaded: a group number of 16-31 tests the upper half as the
     // pass left it.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[1], RW(w_destroyed_marks)); // MOVE.W (w_group_flags).L,D1
-    RC_CYC(vxm_t_btst_dn(false)); vxm_flag_btst(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(w_destroyed_marks));       // MOVE.W (w_group_flags).L,D1
+    RC_CYC(vxm_t_btst_dn(false)); btst_l(CPU.d[1], CPU.d[0] & 31);             // BTST D0,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D582, 0x04D58E);                                  // BEQ.S animate
     vxm_pool_free_cell();                                                                      // the group is gone
     RC_RTS();
@@ -315,7 +315,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, 0xC010);                             // MOVE.W #$C010,4(A6)
         }
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), 3);         // BTST #3,1(A6): kind 8?
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S staging list A
         RC_TAIL(vxm_t_jmp(EA_ABSL), rc_staging_a_add_obj);                            // JMP rc_staging_a_add_obj
     }

@@ -44,7 +44,7 @@ inline void sprite_from_regs() {
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 5));
     if (room) for (int r = 1; r <= 5; ++r) WW(a0 + 2 * (r - 1), CPU.d[r]);
     RC_CYC(vxm_t_lea(EA_D16)); if (room) a0 += 16;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, a0); else tst_l(a0);
     CPU.a[0] = a0;
 }
 
@@ -52,7 +52,7 @@ inline void sprite_from_regs() {
 //   MOVEQ #0,D0 ; MOVEA.L (w_stage_ptr_b).L,A0 ; MOVE.W #$8000,(A0)+ ; MOVEM.W D1-D5,(A0) ;
 //   LEA 10(A0),A0 ; MOVE.L D0,(A0)+ ; MOVE.W D0,(A0) ; MOVE.L A0,(w_stage_ptr_b).L
 inline void staged_from_regs() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); uint32_t a0 = RL(w_stage_ptr_b);
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }
@@ -60,8 +60,8 @@ inline void staged_from_regs() {
     if (room) for (int r = 1; r <= 5; ++r) WW(a0 + 2 * (r - 1), CPU.d[r]);
     RC_CYC(vxm_t_lea(EA_D16)); if (room) a0 += 10;
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m_nf(a0, 0); a0 += 4; }
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) WW(a0, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) move_w_m(a0, 0); else tst_w(0);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_b, a0); else tst_l(a0);
     CPU.a[0] = a0;
 }
 
@@ -75,21 +75,21 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     if (as_handler) goto L_0x04D228;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_bonus_pool;                              // LEA (w_bonus_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D6
-    v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[7], kLastCell); nz_w(kLastCell);  // MOVE.W #149,D7
+    v = RW(w_view_y_delta); move_w(6, v);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kLastCell);                            // MOVE.W #149,D7
     RC_LABEL(0x04D1A0);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04D1BC);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                              // MOVE.W (A6),D1
-    v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);
+    v = RW(CPU.a[6]); move_w(1, v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                                                 // AND.W D1,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);
+    and_w(0, CPU.d[1]);
     if (vxm_cond(CC_EQ)) RC_ENTERS(0x04D228);                                           // the branch lands on the step's entry
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1AC, 0x04D228);                                   // BEQ.S small item
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                      // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04D1B0, 0x04D2C2);                                   // BMI.S points display
     RC_CYC(vxm_t_shift(4, 2)); lsl_l(0, 2);                                            // LSL.L #2,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04D1B4, 0x04D1B8, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
@@ -100,12 +100,12 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
 
     // ---- the points display: blink, fly or drift, grow, hold, shrink, draw ----
     RC_LABEL(0x04D2C2);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 13);                          // BTST #13,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 13);                          // BTST #13,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2C6, 0x04D2DC);                                   // BEQ.S move
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);    // BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D2D0, 0x04D2DC);                                   // BEQ.S move
     RC_CYC(vxm_t_addi(EA_D16, 1));                                                     // EORI.B #$10,2(A6)
-    v = RB(CPU.a[6] + kAttr) ^ 0x10; WB(CPU.a[6] + kAttr, v); nz_b(v);
+    eori_b_m(CPU.a[6] + kAttr, 0x10);
     RC_LABEL(0x04D2DC);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kStepTimer), 4);               // CMPI.W #4,20(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D2E2, 0x04D2EE);                                   // BCC.S fly
@@ -147,7 +147,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                     // SUBQ.W #1,22(A6)
     sub_w_m(CPU.a[6] + kSecondCode, 1);
     RC_LABEL(0x04D346);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_sprite_direct));                         // TST.W (w_sprite_direct).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D34C, 0x04D37A);                                   // BEQ.S staged
     // Straight into the sprite list, as rc_sprite_add_obj does.
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
@@ -164,11 +164,11 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                      // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(CPU.a[1])); CPU.a[1] += 2;                    // ADD.W (A1)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m_nf(a0, CPU.d[0]); a0 += 4; }                             // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals; 8, or LEA, would miss the draw's 198.
     RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, a0); else tst_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
     RC_BRA_FWD(0x04D376, 0x04D3A0);                                                    // BRA.S second picture
     RC_LABEL(0x04D37A);
@@ -183,12 +183,12 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A1)+,(A0)+
     v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) { move_w_m_nf(a0, v); a0 += 2; }
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                       // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_b, a0); else tst_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     // The second picture (variants 1-4), and for variant 4 a third below it.
     RC_LABEL(0x04D3A0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant);                // MOVE.W 18(A6),D0
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    move_w(0, v);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04D3A4, 0x04D1B8);                                  // BEQ.S next
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAttr); move_w_nf(1, v);              // MOVE.W 2(A6),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kSecondCode); move_w_nf(2, v);        // MOVE.W 22(A6),D2
@@ -196,15 +196,15 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(3, 0x200);                                               // SUBI.W #$200,D3
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kY); move_w_nf(4, v);                 // MOVE.W 8(A6),D4
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x200);                                               // ADDI.W #$200,D4
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0101); nz_w(0x0101);              // MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);                                     // MOVE.W #$0101,D5
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 1);                                 // CMPI.W #1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3C4, 0x04D3D8);                                   // BEQ.S placed
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], 0x0102); nz_w(0x0102);    // MOVE.W #$0102,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);                           // MOVE.W #$0102,D5
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 3);                                 // CMPI.W #3,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3D0, 0x04D3D8);                                   // BEQ.S placed
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x200);                                          // SUBI.W #$200,D4
     RC_LABEL(0x04D3D8);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_sprite_direct));                          // TST.W (w_sprite_direct).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_sprite_direct));                         // TST.W (w_sprite_direct).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D3DE, 0x04D41A);                                   // BEQ.S staged
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(3, 6);                                                   // LSR.W #6,D3
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);                                                   // LSR.W #6,D4
@@ -229,7 +229,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_RTS();
     // The display's last step: freed, not drawn, and on with the next cell in place.
     RC_LABEL(0x04D464);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                  // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0);                                               // MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kX, 0);                                          // MOVE.W D0,6(A6)
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
@@ -238,7 +238,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
 
     // ---- the small item's pickup: tally, points, sound, points display ----
     RC_LABEL(0x04D1C2);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                          // BTST #12,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D1C6, 0x04D1DC);                                   // BNE.S player 1
     RC_CYC(vxm_t_addq(EA_ABSL, 2));                                                    // ADDQ.W #1,(w_p2_items_b).L
     add_w_m(w_p2_items_b, 1);
@@ -256,36 +256,36 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     sub_w_m(w_p1_items_b, 1);
     RC_LABEL(0x04D1F0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kPicture, 0x00010000);                                   // MOVE.L #$00010000,16(A6)
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kSmallPoints; nz_l(kSmallPoints);                  // MOVEQ #$10,D0
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kSmallPoints);                                       // MOVEQ #$10,D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); move_b(1, v);                    // MOVE.B (A6),D1
     RC_JSR_L(0x04D200, rc_score_award);                                                // JSR rc_score_award
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kSmallSound); nz_w(kSmallSound);  // MOVE.W #$98,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kSmallSound);                              // MOVE.W #$98,D0
     RC_JSR_L(0x04D20A, rc_sound_play);                                                 // JSR rc_sound_play
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + 1, 0x81); nz_b(0x81);         // MOVE.B #$81,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x81);               // MOVE.B #$81,1(A6)
     RC_BSR(0x04D216, rc_bonus_convert);                                                // BSR.W rc_bonus_convert
     if (as_handler) RC_RTS();
     RC_BRA_BACK(0x04D216, 0x04D1B8);                                                   // BRA.S next
 
     // ---- the small item (kinds 0, 3 and 11-16) ----
     RC_LABEL(0x04D228);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kTouchBits); nz_w(CPU.d[1]);  // ANDI.W #$1800,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, kTouchBits);                                      // ANDI.W #$1800,D1
     RC_BCC_BACK(vxm_cond(CC_NE), 0x04D22C, 0x04D1C2);                                  // BNE.S pickup
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                                                 // MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                               // AND.W (w_frame_count).L,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    and_w(0, RW(w_frame_count));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D234, 0x04D25A);                                   // BNE.S move
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                          // TST.W (w_motion_freeze).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D23A, 0x04D25A);                                   // BNE.S move
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #1,26(A6)
     add_b_m(CPU.a[6] + kSpeed, 1);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                 // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kSpeed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kSpeed); move_b(0, v);                    // MOVE.B 26(A6),D0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 63);                                                                                // MOVEQ #63,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                // AND.B 27(A6),D1
-    rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + kDir)); nz_b(CPU.d[1]);
+    and_b(1, RB(CPU.a[6] + kDir));
     RC_JSR_L(0x04D252, rc_velocity_64);                                                // JSR rc_velocity_64
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelX, CPU.d[2]); nz_w(CPU.d[2]);  // MOVE.W D2,28(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kVelY, CPU.d[3]); nz_w(CPU.d[3]);  // MOVE.W D3,30(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kVelX, CPU.d[2]);            // MOVE.W D2,28(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kVelY, CPU.d[3]);            // MOVE.W D3,30(A6)
     RC_LABEL(0x04D25A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[6] + kVelX));                                           // MOVE.L 28(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // ADD.W D0,8(A6)
@@ -315,7 +315,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_DBRA(7, 0x04D2A6, 0x04D1A0);                                                    // DBRA D7,loop
     RC_RTS();
     RC_LABEL(0x04D2AC);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                                        // MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                  // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0);                                               // MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kX, 0);                                          // MOVE.W D0,6(A6)
     if (as_handler) RC_RTS();
@@ -330,9 +330,9 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
 RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bonus_pool;                              // LEA (w_bonus_pool).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kLastCell); nz_w(kLastCell);  // MOVE.W #149,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kLastCell);                            // MOVE.W #149,D1
     RC_LABEL(0x04D136);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                  // TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                 // TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D138, 0x04D148);                                   // BEQ.S found
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
     RC_DBRA(1, 0x04D13E, 0x04D136);                                                    // DBRA D1,search
@@ -340,11 +340,11 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(1, 1);                                          // SUBQ.W #1,D1: full
     RC_RTS();
     RC_LABEL(0x04D148);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);                           // MOVE.W D0,D2
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(2, 2);                                                   // LSL.W #2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(0, 0x8000);                                       // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]);                                              // MOVE.W D0,(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0)
     v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0] + kAttr, v);
@@ -359,13 +359,13 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
         v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0] + off, v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                         // MOVE.W (A2)+,24(A0)
-    v = RW(CPU.a[2]); CPU.a[2] += 2; WW(CPU.a[0] + kTimer, v); nz_w(v);
+    v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m(CPU.a[0] + kTimer, v);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x04D148, kInitTable + rc_sx_w(CPU.d[2]));         // JMP variants(PC,D2.W)
 }
 
 // The spawn's common return: the flags of the status word in D0.
 RC_ROUTINE(0x04D14C, rc_04d14c) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                       // TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                      // TST.W D0
     RC_RTS();
 }
 

@@ -36,7 +36,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kStepTimer, 2);                                 // MOVE.W #2,20(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSteps, 0x070F);                                     // MOVE.W #$070F,24(A6): 7, 15
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kVariant);                // MOVE.W 18(A6),D0
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    move_w(0, v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D9D8, 0x04D9F6);                                   // BEQ.S no variant
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kColourOnly);                      // CMPI.W #5,D0
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04D9DE, 0x04D9E4);                                   // BCS.S
@@ -64,6 +64,6 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_LABEL(0x04DA1C);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, 6);                                                                      // ANDI.W #6,D0
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 6);                                          // ADDQ.W #6,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kSpeed, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,26(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kSpeed, CPU.d[0]);            // MOVE.B D0,26(A6)
     RC_RTS();
 }

@@ -35,8 +35,8 @@ inline void animate(uint32_t s) {
     const VxmEa quick = s <= 8 ? EA_DN : EA_IMM;   // ADDQ/SUBQ for 1-8, else ADDI/SUBI
     auto add_code = [](uint32_t by, bool sub, VxmEa form) {
         RC_CYC(form == EA_DN ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));
-        const uint32_t v = RW(CPU.a[6] + kCode);
-        WW(CPU.a[6] + kCode, sub ? vxm_flags_sub(by, v, 2, 1) : vxm_flags_add(by, v, 2, 1));
+        if (sub) sub_w_m(CPU.a[6] + kCode, by);   // SUBQ or SUBI
+        else add_w_m(CPU.a[6] + kCode, by);       // ADDQ or ADDI
     };
     RC_CYC(vxm_t_addq(EA_D16, 2));
     sub_w_m(CPU.a[6] + kFrameCount, 1);
@@ -60,7 +60,7 @@ inline void scroll_x() {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w_nf(0, RW(kLayer1ScrollX));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + kX, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[0], RW(CPU.a[6] + kX)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kX));
 }
 
 // The band test: ADDI.W #$2800,D0 ; CMPI.W #$2000,D0, for the BCS that frees.
@@ -87,11 +87,11 @@ inline void sprite_from_head(uint32_t& src) {
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(src)); src += 2;                    // ADD.W (An)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m_nf(a0, CPU.d[0]); a0 += 4; }                          // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals: at 8 (or LEA) type 0's 184 is out of reach.
     RC_CYC(vxm_t_addq(EA_DN, 2)); if (room) a0 += 8;                                                      // ADDQ.W #8,A0 (the game's count: 4)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, a0); else tst_l(a0);   // MOVE.L A0,(w_sprite_ptr).L
     CPU.a[0] = a0;
 }
 
@@ -107,13 +107,13 @@ inline void staged_from_head(uint32_t& src) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (An)+,(A0)+
     v = RW(src); src += 2; if (room) { move_w_m_nf(a0, v); a0 += 2; }
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                       // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_a, a0); nz_l(a0);  // MOVE.L A0,(w_stage_ptr_a).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_a, a0); else tst_l(a0);  // MOVE.L A0,(w_stage_ptr_a).L
     CPU.a[0] = a0;
 }
 
 // CLR.W (A6): freeing writes the status only.
 inline void free_cell() {
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
 }
 
 // The pass, and type 0's step at the table's entries (`as_handler`).
@@ -122,16 +122,16 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     if (as_handler) goto L_0x04DD5C;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_remains_pool;                            // LEA (w_remains_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D6
-    v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kCells - 1; nz_l(kCells - 1);                      // MOVEQ #35,D7
+    v = RW(w_view_y_delta); move_w(6, v);
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kCells - 1);                                         // MOVEQ #35,D7
     RC_LABEL(0x04DD18);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04DD32);                     // the free cells before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (A6),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(1, v);                    // MOVE.W (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD1A, 0x04DD2E);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                                // MOVEQ #15,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(0, CPU.d[1]);                                       // AND.W D1,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD24, 0x04DD5C);                                   // BEQ.S type 0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
@@ -145,7 +145,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_LABEL(0x04DD5C);
     animate(4);
     scroll_x();
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                      // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04DD90, 0x04DDE0);                                   // BMI.S staged
     RC_BCC_FWD(in_band(), 0x04DD9A, 0x04DDCA);                                         // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_sprite_ptr).L,A0
@@ -183,7 +183,7 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
     if (entry == kToSprite) goto L_0x04DE38;
     if (entry == kToStaged) goto L_0x04DE60;
     if (entry == kAnimate) animate(s);
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                      // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04DE36, 0x04DE60);                                   // BMI.S staged
     RC_LABEL(0x04DE38);
     scroll_x();
@@ -213,7 +213,7 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
 template <uint32_t ToSpriteAt, uint32_t ToStagedAt>
 void animate_and_branch(RC_TAIL_SCOPE, uint32_t s) {
     animate(s);
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                      // TST.B D1
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {
         // BMI.S
         RC_BRA_BODY(ToStagedAt, 0x04DE60, handler_body, kToStaged, 0);                 // BRA.W back
@@ -229,11 +229,11 @@ void animate_and_branch(RC_TAIL_SCOPE, uint32_t s) {
 RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_remains_pool;                            // LEA (w_remains_pool).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, kCells - 1);                                                                        // MOVEQ #35,D1
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));                               // TST.W (w_fx_level).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));                              // TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DCE8, 0x04DCEC);                                   // BNE.S search
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kCells / 2 - 1; nz_l(CPU.d[1]);                    // MOVEQ #17,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kCells / 2 - 1);                                     // MOVEQ #17,D1
     RC_LABEL(0x04DCEC);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                  // TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                 // TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DCEE, 0x04DCFE);                                   // BEQ.S found
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
     RC_DBRA(1, 0x04DCF4, 0x04DCEC);                                                    // DBRA D1,search
@@ -245,7 +245,7 @@ RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
     RC_BSR(0x04DD04, rc_pool_6836_init);                                               // BSR.W rc_pool_6836_init
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                          // MOVE.W (A7)+,D0
     move_w_nf(0, RW(CPU.a[7])); CPU.a[7] += 2;
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                       // TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                      // TST.W D0
     RC_RTS();
 }
 
@@ -281,7 +281,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 7);                                // CMPI.B #7,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DEEC, 0x04DF5C);                                   // BEQ.S block
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 15);                                                                                // MOVEQ #15,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[2] & CPU.d[0]); nz_w(CPU.d[2]);  // AND.W D0,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(2, CPU.d[0]);                                       // AND.W D0,D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DEF2, 0x04DF08);                                   // BNE.S descriptor
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);                           // CMPI.W #5,(w_stage).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DEFC, 0x04DF08);                                   // BNE.S descriptor
@@ -292,12 +292,12 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                         // ADD.W D2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
     CPU.a[2] = RL(REMAINS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(0, 0x8000);                                       // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]);                                              // MOVE.W D0,(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[2]); CPU.a[2] += 2;       // MOVE.W (A2)+,2(A0)
     move_w_m_nf(CPU.a[0] + 2, v);
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                       // TST.B D0
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[0]);                                      // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04DF22, 0x04DF2A);                                   // BPL.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[0] + kAttrLow, 32);                                   // MOVE.B #32,3(A0)
     RC_LABEL(0x04DF2A);
@@ -317,7 +317,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 2;                                      // ADDA.L #2,A2
     RC_LABEL(0x04DF50);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kCode, RW(CPU.a[2])); // MOVE.W (A2),4(A0)
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 1);    // BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DF58, 0x04DF5A);                                   // BEQ.S done
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #4,3(A0): flip y
     add_b_m(CPU.a[0] + kAttrLow, 4);
@@ -325,7 +325,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_RTS();
     // Type 7: the caller's block, no random draw, no countdowns.
     RC_LABEL(0x04DF5C);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] | 0x8000); nz_w(CPU.d[0]);  // ORI.W #$8000,D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(0, 0x8000);                                       // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;                           // MOVE.W D0,(A0)+
     for (int i = 0; i < 2; ++i) {                                                      // MOVE.W (A2)+,(A0)+ x 2
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
@@ -335,7 +335,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A2)+,(A0)+
     v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
-    v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v);
+    v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[0], v); CPU.a[0] += 4;
     RC_RTS();
     RC_LABEL(0x04DF70);
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[2] += 4;                                      // ADDA.L #4,A2
@@ -349,6 +349,6 @@ RC_ROUTINE(0x04DFF2, rc_random_tab16) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 15);                                                                                // MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w_nf(0, RW(w_random_index));                                                      // AND.W (w_random_index).L,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                            // MOVE.B table(PC,D0.W),D0
-    { const uint32_t b = RB(REMAINS_RANDOM16 + CPU.d[0]); rc_set_b(CPU.d[0], b); nz_b(b); }
+    move_b(0, RB(REMAINS_RANDOM16 + CPU.d[0]));
     RC_RTS();
 }

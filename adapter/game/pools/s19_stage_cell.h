@@ -22,6 +22,6 @@ inline void vxm_pool_stage_cell(uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                     // MOVE.W (A6)+,(A0)+
     const uint16_t v = (uint16_t)RW(CPU.a[6]); CPU.a[6] += 2; if (room) { WW(a0, v); a0 += 2; }
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                       // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);        // MOVE.L A0,(ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(ptr_var, a0); else tst_l(a0);        // MOVE.L A0,(ptr).L
     CPU.a[0] = a0;
 }

@@ -43,7 +43,7 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                      // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(ptr_var, a0); nz_l(a0);       // MOVE.L A0,(ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(ptr_var, a0); else tst_l(a0);       // MOVE.L A0,(ptr).L
     CPU.a[0] = a0;
 }
 
@@ -99,7 +99,7 @@ void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
     if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                            // BCS.S done
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[2], first); nz_w(first);          // MOVE.W #first,(A2)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[2], first);                 // MOVE.W #first,(A2)
     RC_RTS();
 }
 
@@ -145,7 +145,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     v = RW(w_view_y_delta); move_w_nf(4, v);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(5, 8);                                                                                // MOVEQ #8,D5
     RC_CYC(VXM_T_MOVEQ); moveq_nf(6, 14);                                                                               // MOVEQ #14,D6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 19; nz_l(19);                                     // MOVEQ #19,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 19);                                                // MOVEQ #19,D7
     RC_BRA_FWD(0x04E06A, 0x04E076);                                                   // BRA.S cell
     RC_LABEL(0x04E06C);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
@@ -156,7 +156,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
 
     RC_LABEL(0x04E076);
     free_cells_in_one_step();
-    RC_CYC(vxm_t_tst(EA_IND, 1)); nz_b(RB(CPU.a[6]));                                 // TST.B (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[6]));                                // TST.B (A6)
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04E078, 0x04E06C);                                 // BEQ.S next: free
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + kY;                              // LEA 8(A6),A2
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                              // SUB.W D4,(A2): the view
@@ -170,15 +170,15 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 3);                                                                                // MOVEQ #3,D1: every 4th
     RC_LABEL(0x04E092);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_frame_count).L,D1
-    rc_set_w(CPU.d[1], CPU.d[1] & RW(w_frame_count)); nz_w(CPU.d[1]);
+    and_w(1, RW(w_frame_count));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E098, 0x04E09C);                                  // BNE.S move
     RC_CYC(vxm_t_addq(EA_IND, 1)); subq_b_m(CPU.a[4], 1);                               // SUBQ.B #1,(A4)
     RC_LABEL(0x04E09C);
     RC_JSR_L(0x04E0A2, rc_obj_move);                                                  // JSR rc_obj_move
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                             // MOVE.W 16(A6),D0
-    v = RW(CPU.a[6] + kHandler); rc_set_w(CPU.d[0], v); nz_w(v);
+    v = RW(CPU.a[6] + kHandler); move_w(0, v);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04E0A6, 0x04E0AE);                                  // BPL.S plain
-    RC_CYC(vxm_t_clr(EA_DN, 2)); rc_set_w(CPU.d[0], ~CPU.d[0]); nz_w(CPU.d[0]);       // NOT.W D0: aimed
+    RC_CYC(vxm_t_clr(EA_DN, 2)); not_w(0);       // NOT.W D0: aimed
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[2] -= 2;                                      // SUBQ.L #2,A2
     RC_BRA_FWD(0x04E0AC, 0x04E0BA);                                                   // BRA.S screen
     RC_LABEL(0x04E0AE);
@@ -191,10 +191,10 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     add_w_m(CPU.a[2], CPU.d[1]);
     RC_LABEL(0x04E0BA);
     // Off screen (y first, then x, both unsigned): freed before its handler.
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(CPU.a[2]); nz_l(CPU.d[1]);    // MOVE.L (A2),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(CPU.a[2]));                    // MOVE.L (A2),D1
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kScreenBottom);                    // CMPI.W #$3C00,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04E0C0, 0x04E12E);                                  // BCC.S free
-    RC_CYC(VXM_T_SWAP); CPU.d[1] = (CPU.d[1] << 16) | (CPU.d[1] >> 16); nz_l(CPU.d[1]);  // SWAP D1
+    RC_CYC(VXM_T_SWAP); swap(1);                                                         // SWAP D1
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], kScreenRight);                     // CMPI.W #$5000,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04E0C8, 0x04E12E);                                  // BCC.S free
     // The handler offset reaches only 0-60 from the types of the data model; any other
@@ -207,13 +207,13 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,18(A6): slow
     sub_w_m(CPU.a[6] + kLife, 1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0D6, 0x04E12E);                                  // BEQ.S free: life over
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
     RC_LABEL(0x04E0E0);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0x30);                                                                             // MOVEQ #$30,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                                               // AND.W (A1),D1: priority
-    rc_set_w(CPU.d[1], CPU.d[1] & RW(CPU.a[1])); nz_w(CPU.d[1]);
+    and_w(1, RW(CPU.a[1]));
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04E0EA, kDrawTable + rc_sx_w(CPU.d[1]), 0x04E076);  // JMP draws(PC,D1.W)
 
@@ -274,12 +274,12 @@ RC_ROUTINE(0x04E16A, rc_fragment_draw_sprite) {
     RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, RW(CPU.a[1])); CPU.a[1] += 2;                    // ADD.W (A1)+,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     // ADDQ to An is counted 4 as in the game's totals (the draw's 172).
     RC_CYC(vxm_t_addq(EA_DN, 2));                                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
     RC_WALK_DBRA(7, 0x04E19A);                                                        // DBRA D7,cell
 }

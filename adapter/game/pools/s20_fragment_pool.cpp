@@ -39,28 +39,28 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 19); nz_w(19);           // MOVE.W #19,D1
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));                              // TST.W (w_fx_level).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 19);                              // MOVE.W #19,D1
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));                             // TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E02C, 0x04E032);                                  // BNE.S search
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 9); nz_w(9);             // MOVE.W #9,D1: first half
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 9);                               // MOVE.W #9,D1: first half
     RC_LABEL(0x04E032);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                 // TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                // TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E034, 0x04E046);                                  // BEQ.S found
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                // LEA 32(A0),A0
     RC_DBRA(1, 0x04E03A, 0x04E032);                                                   // DBRA D1,search
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                                         // MOVE.L (A7)+,D7
-    v = RL(CPU.a[7]); CPU.a[7] += 4; CPU.d[7] = v; nz_l(v);
+    v = RL(CPU.a[7]); CPU.a[7] += 4; move_l(7, v);
     RC_ORI_SR(0x0001);                                                                // ORI.W #1,SR: full
     RC_RTS();
     RC_LABEL(0x04E046);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.d[0]); // MOVE.L D0,-(A7)
     RC_BSR(0x04E04C, rc_fragment_init);                                               // BSR.W rc_fragment_init
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                                         // MOVE.L (A7)+,D0
-    v = RL(CPU.a[7]); CPU.a[7] += 4; CPU.d[0] = v; nz_l(v);
+    v = RL(CPU.a[7]); CPU.a[7] += 4; move_l(0, v);
     RC_DBRA(7, 0x04E04E, 0x04E01C);                                                   // DBRA D7,next fragment
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                                         // MOVE.L (A7)+,D7
-    v = RL(CPU.a[7]); CPU.a[7] += 4; CPU.d[7] = v; nz_l(v);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                      // TST.W D0
+    v = RL(CPU.a[7]); CPU.a[7] += 4; move_l(7, v);
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                     // TST.W D0
     RC_RTS();
 }
 
@@ -68,11 +68,11 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
 RC_ROUTINE(0x04E32E, rc_fragment_init) {
     uint32_t v, t;
     // The type and its descriptor.
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[0]);                                     // TST.B D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S plain
-        RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[0], ~CPU.d[0]); nz_b(CPU.d[0]);   // NOT.B D0: aimed
+        RC_CYC(vxm_t_clr(EA_DN, 1)); not_b(0);   // NOT.B D0: aimed
     }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x000F); nz_w(CPU.d[0]);  // ANDI.W #15,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x000F);                                      // ANDI.W #15,D0
     t = CPU.d[0] & 0xFFFF;
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, t);                                                               // MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);                         // ADD.W D1,D1
@@ -104,9 +104,9 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E37C, 0x04E3A4);                                  // BEQ.S priority draw
     RC_JSR_L(0x04E384, rc_random_byte);                                               // JSR rc_random_byte
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b_nf(1, CPU.d[0]);                                                        // MOVE.B D0,D1
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 3); nz_b(CPU.d[1]);   // ANDI.B #3,D1
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 3);                                       // ANDI.B #3,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E38A, 0x04E3A4);                                  // BNE.S priority draw
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                      // TST.B D0
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[0]);                                     // TST.B D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E38E, 0x04E39E);                                  // BMI.S colour 0x26
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[0] + kAttr, kColourB);                                                     // MOVE.B #$2F,2(A0)
     RC_BRA_FWD(0x04E396, 0x04E3A4);                                                   // BRA.S priority draw
@@ -130,16 +130,16 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     // 4 x (byte & 0x3F) + 3 sign-extended (aimed, negative).
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                             // MOVE.B 9(A7),D0
-    v = RB(CPU.a[7] + kSavedType); rc_set_b(CPU.d[0], v); nz_b(v);
+    v = RB(CPU.a[7] + kSavedType); move_b(0, v);
     if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                            // BMI.S aimed
         RC_CYC(vxm_t_shift(1, 2)); lsl_b(0, 2);                                                   // LSL.B #2,D0
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 3);                                               // ADDQ.B #3,D0
-        RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);                 // EXT.W D0
+        RC_CYC(VXM_T_EXT); ext_w(0);                                                              // EXT.W D0
         RC_BRA_FOLDED();                                                            // BRA.S store
     } else {
         RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                                   // LSL.W #2,D0
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kHandler, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,16(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kHandler, CPU.d[0]);            // MOVE.W D0,16(A0)
 
     // The direction.
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S plain
@@ -162,20 +162,20 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
             RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 41);
             if (!RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                                    // BHI.S turn
                 RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 32);  // ADDI.W #32,D0
-                RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
+                RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3F);                                        // ANDI.W #$3F,D0
             }
         }
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // BCLR #5,17(A0)
         v = RB(CPU.a[0] + kHandlerLow); vxm_flag_btst(v, 5); WB(CPU.a[0] + kHandlerLow, v & ~0x20u);
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
-            RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3F); nz_w(CPU.d[0]);    // ANDI.W #$3F,D0
+            RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3F);                                        // ANDI.W #$3F,D0
         }
     }
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, CPU.d[0]);                                                        // MOVE.W D0,D1
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m_nf(CPU.a[0] + kDir, CPU.d[0]);                                       // MOVE.B D0,27(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0
-    v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
+    v = RW(CPU.a[7]); CPU.a[7] += 2; move_w(0, v);
 
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E42E, 0x04E436);                                  // BEQ.S spin
@@ -184,18 +184,18 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_LABEL(0x04E436);
     // Types 0 and 7 spin: the octant of the direction (aimed: of a fresh random value)
     // and the octant's first code.
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[0] + kHandler));                      // TST.W 16(A0)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[0] + kHandler));                     // TST.W 16(A0)
     if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                           // BPL.S octant
         RC_JSR_L(0x04E442, rc_random_tab128);                                         // JSR rc_random_tab128
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, CPU.d[0]);                                                    // MOVE.W D0,D1
     }
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);                                               // ADDQ.B #4,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x38); nz_w(CPU.d[1]);        // ANDI.W #$38,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x38);                                            // ANDI.W #$38,D1
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[0] + kOctant, CPU.d[1]);                                            // MOVE.W D1,30(A0)
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);                                                   // LSR.W #2,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 6); nz_w(CPU.d[1]);           // ANDI.W #6,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 6);                                               // ANDI.W #6,D1
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D1.W),4(A0)
-    v = RW(FRAGMENT_OCTANT_CODES + rc_sx_w(CPU.d[1])); WW(CPU.a[0] + kCode, v); nz_w(v);
+    v = RW(FRAGMENT_OCTANT_CODES + rc_sx_w(CPU.d[1])); move_w_m(CPU.a[0] + kCode, v);
     RC_RTS();
 
     RC_LABEL(0x04E45C);
@@ -219,7 +219,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     sub_b_m(CPU.a[0] + kSpeed, 9);
     RC_BSR(0x04E48A, rc_fragment_frame_random);                                       // BSR.W rc_fragment_frame_random
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                          // MOVE.W codes(PC,D0.W),4(A0)
-    v = RW(FRAGMENT_T6_CODES + rc_sx_w(CPU.d[0])); WW(CPU.a[0] + kCode, v); nz_w(v);
+    v = RW(FRAGMENT_T6_CODES + rc_sx_w(CPU.d[0])); move_w_m(CPU.a[0] + kCode, v);
     RC_LABEL(0x04E490);
     RC_RTS();
 }
@@ -233,6 +233,6 @@ RC_ROUTINE(0x04E4B2, rc_fragment_frame_random) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_random_index).L,D0
     and_w_nf(0, RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                           // MOVE.B offsets(PC,D0.W),D0
-    v = RB(FRAGMENT_T6_OFFSETS + rc_sx_w(CPU.d[0])); rc_set_b(CPU.d[0], v); nz_b(v);
+    v = RB(FRAGMENT_T6_OFFSETS + rc_sx_w(CPU.d[0])); move_b(0, v);
     RC_RTS();
 }

@@ -25,9 +25,9 @@ constexpr uint32_t kX = 6, kY = 8, kLive = 0x8000;
 // D1.w = 0xFFFF, N from the last status tested.
 RC_ROUTINE(0x04E566, rc_pool_a9f6_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_pool_a9f6;                               // LEA (w_pool_a9f6).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kLastCell; nz_l(kLastCell);                        // MOVEQ #9,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLastCell);                                          // MOVEQ #9,D1
     RC_LABEL(0x04E56E);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                  // TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                 // TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E570, 0x04E580);                                   // BEQ.S found
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kCellBytes;                                 // LEA 32(A0),A0
     RC_DBRA(1, 0x04E576, 0x04E56E);                                                    // DBRA D1,search
@@ -35,7 +35,7 @@ RC_ROUTINE(0x04E566, rc_pool_a9f6_spawn) {
     RC_RTS();
     RC_LABEL(0x04E580);
     RC_BSR(0x04E584, rc_pool_a9f6_init);                                               // BSR.W rc_pool_a9f6_init
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                       // TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                      // TST.W D0
     RC_RTS();
 }
 
@@ -44,16 +44,16 @@ RC_ROUTINE(0x04E566, rc_pool_a9f6_spawn) {
 RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_pool_a9f6;                               // LEA (w_pool_a9f6).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kLastCell; nz_l(kLastCell);                        // MOVEQ #9,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kLastCell);                                          // MOVEQ #9,D7
     RC_LABEL(0x04E590);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (A6),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(1, v);                    // MOVE.W (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E592, 0x04E5AA);                                   // BEQ.S next
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D0
-    v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v);
+    v = RW(w_view_y_delta); move_w(0, v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D0,8(A6)
     sub_w_m(CPU.a[6] + kY, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                                                 // MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & CPU.d[1]); nz_w(CPU.d[0]);  // AND.W D1,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(0, CPU.d[1]);                                       // AND.W D1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                       // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                   // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04E5A6, 0x04E5AA, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
@@ -81,13 +81,13 @@ RC_ROUTINE(0x04F2A4, rc_04f2a4) { RC_RTS(); }
 // Out: A0 = cell + 24, A2 = descriptor + 18, D1.w = the status, D2.w = 4 x kind.
 RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[2], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);                           // MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);                           // MOVE.W D0,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                              // ADD.W D2,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                             // ADD.W D2,D2
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = ITEM_DESCRIPTORS;                           // LEA (descriptors).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2])); // MOVEA.L 0(A2,D2.W),A2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | kLive); nz_w(CPU.d[1]);  // ORI.W #$8000,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(1, kLive);                                       // ORI.W #$8000,D1
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[1]); CPU.a[0] += 2;                            // MOVE.W D1,(A0)+
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+
     v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m_nf(CPU.a[0], v); CPU.a[0] += 4;
@@ -97,8 +97,7 @@ RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A2)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        v = RL(CPU.a[2]); CPU.a[2] += 4; WL(CPU.a[0], v); CPU.a[0] += 4;
+        v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[0], v); CPU.a[0] += 4;
     }
-    nz_l(v);
     RC_RTS();
 }

@@ -17,7 +17,7 @@ constexpr uint32_t kStepNext = 30, kStepLeft = 31;
 constexpr uint32_t kTallyMax = 999;
 
 inline void ori_status_10() {
-    RC_CYC(vxm_t_addi(EA_IND, 2)); const uint32_t s = RW(CPU.a[6]) | 0x10; WW(CPU.a[6], s); nz_w(s);
+    RC_CYC(vxm_t_addi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x10);
 }
 
 // The small and large bonus items run one body with these values.
@@ -50,7 +50,7 @@ void bonus_item(RC_TAIL_SCOPE, const BonusItem& b) {
         if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                          // BPL.S
             RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(0);                                        // NEG.B D0
         }
-        RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);       // EXT.W D0
+        RC_CYC(VXM_T_EXT); ext_w(0);                                                    // EXT.W D0
         RC_CYC(vxm_t_shift(2, 1)); lsr_w(0, 1);                                                   // LSR.W #1,D0
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 1));                                            // ADD.B D0,26(A6)
         add_b_m(CPU.a[6] + kSpeed, CPU.d[0]);
@@ -79,13 +79,13 @@ collect:
     // The points to every player whose touch bit is set, then the points display.
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kForm, b.form);                                      // MOVE.L #form,16(A6)
     if (b.large) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = b.points; nz_l(b.points);      // MOVE.L #$1000,D0
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, b.points);                      // MOVE.L #$1000,D0
     } else {
         RC_CYC(VXM_T_MOVEQ); moveq(0, b.points);                                                             // MOVEQ #$10,D0
     }
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); move_b(1, v);                    // MOVE.B (A6),D1
     RC_JSR_L(b.at + 0x74, rc_score_award);                                              // JSR rc_score_award
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], b.sound); nz_w(b.sound);   // MOVE.W #sound,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, b.sound);                           // MOVE.W #sound,D0
     RC_JSR_L(b.at + 0x7E, rc_sound_script_start);                                       // JSR rc_sound_script_start
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_JMP_TAIL_BACK_TWIN(0x04EFCE + 0x84, 0x04D994, b.at - 0x04EFCE, rc_bonus_convert);  // JMP rc_bonus_convert
@@ -95,9 +95,9 @@ collect:
     RC_LABEL(0x04F05C);
     // Speed +1 every eighth frame unless frozen, the move, the x bound, the codes.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                                        // MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);  // AND.W (w_frame_count).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                                       // AND.W (w_frame_count).L,D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                              // BNE.S move
-        RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                       // TST.W (w_motion_freeze).L
+        RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                      // TST.W (w_motion_freeze).L
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S move
             RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);  // ADDQ.B #1,26(A6)
         }
@@ -106,7 +106,7 @@ collect:
     if (b.large) {
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0xFA00);               // CMPI.W #$FA00,6(A6)
     } else {
-        RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kX));                          // TST.W 6(A6)
+        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kX));                         // TST.W 6(A6)
     }
     RC_BCC_BACK_TWIN(vxm_cond(CC_LT), 0x04EFCE + 0xB2, 0x04F058, b.at - 0x04EFCE);     // BLT.S / BMI.S free
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCount, 1);                      // SUBQ.W #1,24(A6)
@@ -114,17 +114,16 @@ collect:
         // A code step every 2 frames; after the last code the first one holds longer.
         RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                                    // MOVEQ #2,D0
         if (b.large) {
-            RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDI.W #9,4(A6)
+            RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kCode, b.step);  // ADDI.W #9,4(A6)
         } else {
-            RC_CYC(vxm_t_addq(EA_D16, 2)); v = vxm_flags_add(b.step, RW(CPU.a[6] + kCode), 2, 1);  // ADDQ.W #1,4(A6)
+            RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, b.step);  // ADDQ.W #1,4(A6)
         }
-        WW(CPU.a[6] + kCode, v);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), b.code_end);               // CMPI.W #end,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                          // BNE.S count
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, b.code_start);                        // MOVE.W #start,4(A6)
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = b.hold; nz_l(b.hold);      // MOVE.L #hold,D0
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, b.hold);                    // MOVE.L #hold,D0
         }
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kCount, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,24(A6)
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCount, CPU.d[0]);            // MOVE.W D0,24(A6)
     }
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);                                     // JMP rc_sprite_add_obj
 }
@@ -186,9 +185,9 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F1B6, 0x04F1D2);                                    // BNE.S set up already
     ori_status_10();                                                                    // ORI.W #$0010,(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kCount, 0); nz_w(0);                    // CLR.W 24(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kCount);                           // CLR.W 24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kStepNext, 0x9601);                                  // MOVE.W #$9601,30(A6)
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_event_flags));                             // TST.W (w_event_flags).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_event_flags));                            // TST.W (w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04F1CE, 0x04F268);                                    // BMI.S bullet cancel: free
     RC_LABEL(0x04F1D2);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
@@ -199,12 +198,12 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_LABEL(0x04F1E2);
     // The index: count + bonus, at most 21; the 13th pickup of a stage (count 12) still
     // uses the old bonus, then raises it.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_items_lead); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (w_series_count).L,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_items_lead); move_w(1, v);                    // MOVE.W (w_series_count).L,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);                           // MOVE.W D1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(1, RW(w_series_bonus));                  // ADD.W (w_series_bonus).L,D1
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 21);                                 // CMPI.W #21,D1
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04F1F8, 0x04F1FE);                                    // BLS.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], 21); nz_w(21);             // MOVE.W #21,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 21);                                // MOVE.W #21,D1
     RC_LABEL(0x04F1FE);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                                        // ADDQ.W #1,(w_series_count).L
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 12);                                 // CMPI.W #12,D0
@@ -216,12 +215,12 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);  // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                              // ADD.W D1,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                               // LEA (SERIES_POINTS).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); nz_l(CPU.d[0]);  // MOVE.L 0(A0,D1.W),D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));                  // MOVE.L 0(A0,D1.W),D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_FORMS;                                // LEA (SERIES_FORMS).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kForm, v); nz_l(v);  // MOVE.L 0(A0,D1.W),16(A6)
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); move_l_m(CPU.a[6] + kForm, v);     // MOVE.L 0(A0,D1.W),16(A6)
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); move_b(1, v);                    // MOVE.B (A6),D1
     RC_JSR_L(0x04F244, rc_score_award);                                                 // JSR rc_score_award
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], 0x9C); nz_w(0x9C);         // MOVE.W #$009C,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x9C);                              // MOVE.W #$009C,D0
     RC_JSR_L(0x04F24E, rc_sound_play);                                                  // JSR rc_sound_play
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x80);                                            // MOVE.B #$80,1(A6)
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04F262, 0x04D994, rc_bonus_convert);             // JMP rc_bonus_convert
@@ -243,11 +242,11 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F29C, 0x04F2B0);                                    // BNE.S same step
     // The next motion step: its offset and frames, then dx and dy.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kStepNext); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 30(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kStepNext); move_b(0, v);                    // MOVE.B 30(A6),D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = KIND7_STEPS;                                 // LEA (KIND7_STEPS).L,A0
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                        // ADDA.W D0,A0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[6] + kStepNext, v); nz_w(v);  // MOVE.W (A0)+,30(A6)
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kDx, v); nz_l(v);  // MOVE.L (A0),26(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(CPU.a[6] + kStepNext, v);     // MOVE.W (A0)+,30(A6)
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + kDx, v);     // MOVE.L (A0),26(A6)
     RC_LABEL(0x04F2B0);
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                                           // MOVEM.W 26(A6),D0-D1
     CPU.d[0] = rc_sx_w(RW(CPU.a[6] + kDx)); CPU.d[1] = rc_sx_w(RW(CPU.a[6] + kDy));

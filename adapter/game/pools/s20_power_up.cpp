@@ -96,24 +96,24 @@ inline void draw_cell() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kY));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffY));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(a0, CPU.d[0]); a0 += 4;
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[6] + kSize); if (room) move_w_m_nf(a0, v);
     // ADDQ to An is counted 4, as in the game's totals for this draw (and rc_sprite_add_obj's).
     RC_CYC(vxm_t_addq(EA_DN, 2)); a0 += 8;
     if (!room) a0 = RL(w_sprite_ptr);   // a full list keeps its pointer
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, a0); nz_l(a0);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, a0); else tst_l(a0);
     CPU.a[0] = a0;
 }
 
 // Reflection: NEG.B D1 ; JSR rc_random_byte ; ADD.B D0,D1 ; ANDI.B #$3F,D1 ; MOVE.B D1,27(A6)
 #define REFLECT(ret)                                                                              \
     do {                                                                                          \
-        RC_CYC(vxm_t_clr(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_neg(CPU.d[1], 1));              \
+        RC_CYC(vxm_t_clr(EA_DN, 1)); neg_b(1);              \
         RC_JSR_L(ret, rc_random_byte);                                                            \
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); rc_set_b(CPU.d[1], vxm_flags_add(CPU.d[0], CPU.d[1], 1, 1)); \
-        RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 0x3F); nz_b(CPU.d[1]);        \
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[1]); nz_b(CPU.d[1]);       \
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[0]); \
+        RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 0x3F);        \
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[1]);       \
     } while (0)
 
 // One collection up to the common ending (step 6.4 on), for player 1 or 2. The two copies
@@ -121,31 +121,31 @@ inline void draw_cell() {
 #define COLLECT_LEVELS(P, p2, reset, reset_ret, L_full)                                          \
     do {                                                                                          \
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(P.level1));                  \
-        RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(P.level2), CPU.d[0], 2, 1)); \
-        if (p2) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); vxm_flags_sub(8, CPU.d[0], 2, 0); }               \
-        else { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_sub(8, CPU.d[0], 2, 1)); } \
+        RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(P.level2)); \
+        if (p2) { RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 8); }                        \
+        else { RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 8); }                                      \
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E628 + (p2 ? 0x7C : 0), L_full);                        \
-        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level2), 2, 0);             \
+        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(P.level2), kLevelMax);             \
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
             RC_JSR_L(reset_ret, reset);                                                           \
-            RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(P.subrec) & kSubrecKeep; WW(P.subrec, v); nz_w(v); \
-            RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(P.work, 0); nz_w(0);                               \
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level2, vxm_flags_add(1, RW(P.level2), 2, 1));    \
+            RC_CYC(vxm_t_andi(EA_ABSL, 2)); andi_w_m(P.subrec, kSubrecKeep); \
+            RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(P.work);                               \
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(P.level2, 1);                                 \
         }                                                                                         \
-        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); vxm_flags_sub(kLevelMax, RW(P.level1), 2, 0);             \
+        RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(P.level1), kLevelMax);             \
         if (p2 ? RC_BCC_FOLDED(vxm_cond(CC_EQ)) : RC_BCCW_FOLDED(vxm_cond(CC_EQ))) goto L_0x04E704; \
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(P.type));                    \
-        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], vxm_flags_add(CPU.d[0], CPU.d[0], 2, 1)); \
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]); \
         RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                                   \
         move_w_nf(0, RW(ITEM_SCRIPT_STOPS + rc_sx_w(CPU.d[0])));                            \
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(P.script1);                          \
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0]));                   \
-        RC_CYC(vxm_t_cmp(EA_DN, 2)); vxm_flags_sub(CPU.d[1], CPU.d[0], 2, 0);                     \
+        RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);                     \
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script1 + 2, vxm_flags_add(2, RW(P.script1 + 2), 2, 1)); \
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.script2 + 2, vxm_flags_add(2, RW(P.script2 + 2), 2, 1)); \
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(P.script1 + 2, 2); \
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(P.script2 + 2, 2); \
         }                                                                                         \
-        RC_CYC(vxm_t_addq(EA_ABSL, 2)); WW(P.level1, vxm_flags_add(1, RW(P.level1), 2, 1));        \
+        RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(P.level1, 1);                                     \
         if (!p2) RC_BRA_FOLDED();                                                                 \
         goto L_0x04E704;                                                                          \
     } while (0)
@@ -161,36 +161,36 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
         case 0x04E88C: goto L_0x04E88C;
         default: break;
     }
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                       // TST.B D1
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                      // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04E5D6, 0x04E5DE);                                   // BPL.S not a display
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x04E5D8, 0x04DA30, rc_item_points_display);                   // JMP rc_item_points_display
     RC_LABEL(0x04E5DE);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 6);                           // BTST #6,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 6);                           // BTST #6,D1
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04E5E2, 0x04E8C0);                                  // BNE.W pick-up animation
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                           // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E5EA, 0x04E612);                                   // BNE.S set up already
     // First run: life, speed and a random direction that is never straight along an axis.
-    RC_CYC(vxm_t_addi(EA_IND, 2)); v = RW(CPU.a[6]) | 0x0010; WW(CPU.a[6], v); nz_w(v);  // ORI.W #$0010,(A6)
+    RC_CYC(vxm_t_addi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x0010);  // ORI.W #$0010,(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kLife, kFlightStart);                                // MOVE.L #$07000C00,24(A6)
     RC_JSR_L(0x04E5FE, rc_random_byte2);                                               // JSR rc_random_byte2
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[0], CPU.d[0] & 0x3F); nz_b(CPU.d[0]); // ANDI.B #$3F,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kDir, CPU.d[0]); nz_b(CPU.d[0]);  // MOVE.B D0,27(A6)
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x3F);                                     // ANDI.B #$3F,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[0]);            // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                              // BSET #3,27(A6)
     v = RB(CPU.a[6] + kDir); vxm_flag_btst(v, 3); WB(CPU.a[6] + kDir, v | 0x08);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E612);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 12);                          // BTST #12,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                          // BTST #12,D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E616, 0x04E690);                                  // BEQ.W not player 1
     COLLECT_LEVELS(kP1, false, rc_player_pool_reset_p1, 0x04E63C, 0x04E756);
     RC_LABEL(0x04E690);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 11);                          // BTST #11,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 11);                          // BTST #11,D1
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04E694, 0x04E786);                                  // BEQ.W not touched: flight
     COLLECT_LEVELS(kP2, true, rc_player_pool_reset_p2, 0x04E6BC, 0x04E756);
 
     // The ending of a collection: the cell becomes the collection picture, which the
     // pick-up animation then plays on from.
     RC_LABEL(0x04E704);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); move_b(1, v);                    // MOVE.B (A6),D1
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 1, 0x40);                                            // MOVE.B #$40,1(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kAttr, 0x1A);                                        // MOVE.B #$1A,2(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kPickupCode);                                 // MOVE.W #$4652,4(A6)
@@ -200,9 +200,9 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(CPU.a[0], 0x0203); CPU.a[0] += 2;                           // MOVE.W #$0203,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(CPU.a[0], 0xFC00FA00); CPU.a[0] += 4;                       // MOVE.L #$FC00FA00,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], 0x00C80002);                                          // MOVE.L #$00C80002,(A0): 200, 2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = kPickupPoints; nz_l(kPickupPoints);                // MOVEQ #$10,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPickupPoints);                                      // MOVEQ #$10,D0
     RC_JSR_L(0x04E736, rc_score_award);                                                // JSR rc_score_award
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kPickupSound); nz_w(kPickupSound);  // MOVE.W #$00C0,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kPickupSound);                               // MOVE.W #$00C0,D0
     RC_JSR_L(0x04E740, rc_sound_script_start);                                         // JSR rc_sound_script_start
     RC_JSR_L(0x04E746, rc_shadow_b_obj);                                               // JSR rc_shadow_b_obj
     draw_cell();
@@ -210,10 +210,10 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // Full power: 1000 points and the points display, set up by the conversion.
     RC_LABEL(0x04E756);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kFullSound); nz_w(kFullSound);  // MOVE.W #$0090,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kFullSound);                             // MOVE.W #$0090,D0
     RC_JSR_L(0x04E760, rc_sound_script_start);                                         // JSR rc_sound_script_start
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B (A6),D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = kFullPoints; nz_l(kFullPoints);   // MOVE.L #$00001000,D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); move_b(1, v);                    // MOVE.B (A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFullPoints);                      // MOVE.L #$00001000,D0
     RC_JSR_L(0x04E76E, rc_score_award);                                                // JSR rc_score_award
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimIndex, 1);                                      // MOVE.W #1,16(A6): picture
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimFrames, 2);                                     // MOVE.W #2,18(A6): variant
@@ -222,16 +222,16 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
 
     // Flight: bounce while alive, move, leave the ground window, animate, shadow, draw.
     RC_LABEL(0x04E786);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 6);        // BTST #6,(w_event_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 6);        // BTST #6,(w_event_flags).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04E78E, 0x04E858);                                  // BNE.W straight on
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kLife));                          // TST.W 24(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kLife));                         // TST.W 24(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E796, 0x04E858);                                   // BEQ.S straight on (life over)
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_motion_freeze));                          // TST.W (w_motion_freeze).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E79E, 0x04E7A4);                                   // BNE.S frozen
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kLife, 1);                      // SUBQ.W #1,24(A6)
     RC_LABEL(0x04E7A4);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                 // MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); rc_set_b(CPU.d[1], v); nz_b(v);  // MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kDir); move_b(1, v);                    // MOVE.B 27(A6),D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kY));                                               // MOVE.W 8(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0A00);                                          // ADDI.W #$0A00,D0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x0D00);                            // CMPI.W #$0D00,D0
@@ -244,7 +244,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04E7CA, 0x04E80E);                                   // BHI.S x edges
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2AFF);                  // CMPI.W #$2AFF,6(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04E7D2, 0x04E7F8);                                   // BLS.S reflect
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 24; nz_l(24);                                      // MOVEQ #24,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 24);                                                 // MOVEQ #24,D1
     RC_BRA_FWD(0x04E7D6, 0x04E7F8);                                                    // BRA.S reflect
     // Top band: y held at 0x0300; only a course upward (below 32) is left alone.
     RC_LABEL(0x04E7D8);
@@ -253,7 +253,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E7E4, 0x04E80E);                                   // BCS.S x edges
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), 0x2AFF);                  // CMPI.W #$2AFF,6(A6)
     RC_BCC_FWD(vxm_cond(CC_LS), 0x04E7EC, 0x04E7F8);                                   // BLS.S reflect
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 40; nz_l(40);                                      // MOVEQ #40,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 40);                                                 // MOVEQ #40,D1
     RC_LABEL(0x04E7F8);
     REFLECT(0x04E800);
     RC_LABEL(0x04E80E);
@@ -278,7 +278,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x04E85E, rc_obj_move);                                                   // JSR rc_obj_move
     RC_JSR_L(0x04E864, rc_ground_window_test);                                         // JSR rc_ground_window_test
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x04E864, 0x04E8D4);                                  // BCS.W outside: free
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[2], kShadowCode); nz_w(kShadowCode);  // MOVE.W #$5949,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kShadowCode);                              // MOVE.W #$5949,D2
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // SUBQ.B #1,28(A6)
     sub_b_m(CPU.a[6] + kAnimCount, 1);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x04E870, 0x04E88C);                                  // BCC.W no step
@@ -288,10 +288,10 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E884, 0x04E88C);                                   // BCS.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kFlightCodes);                                // MOVE.W #$445E,4(A6)
     RC_LABEL(0x04E88C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[1], kShadowAttr); nz_w(kShadowAttr);  // MOVE.W #$3F30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kShadowAttr);                              // MOVE.W #$3F30,D1
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2));                                          // MOVEM.W 6(A6),D3-D4
     CPU.d[3] = rc_sx_w(RW(CPU.a[6] + kX)); CPU.d[4] = rc_sx_w(RW(CPU.a[6] + kY));
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[5], kShadowSize); nz_w(kShadowSize);  // MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kShadowSize);                              // MOVE.W #$0101,D5
     RC_JSR_L(0x04E8A0, rc_shadow_b_regs);                                              // JSR rc_shadow_b_regs
     draw_cell();
     RC_RTS();
@@ -304,7 +304,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
         draw_cell();
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAnimIndex); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W 16(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kAnimIndex); move_w(0, v);                    // MOVE.W 16(A6),D0
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E8C8, 0x04E8D4);                                   // BMI.S free
     {
         const uint32_t at = ITEM_PICKUP_FRAMES + rc_sx_w(CPU.d[0]);
@@ -312,7 +312,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(at));  // MOVE.W 0(A0,D0.W),4(A6)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSize, RW(at + 2)); // MOVE.W 2(A0,D0.W),10(A6)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffX, RL(at + 4)); // MOVE.L 4(A0,D0.W),12(A6)
-        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(at + 8); WW(CPU.a[6] + kAnimFrames, v); nz_w(v);  // MOVE.W 8(A0,D0.W),18(A6)
+        RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(at + 8); move_w_m(CPU.a[6] + kAnimFrames, v);     // MOVE.W 8(A0,D0.W),18(A6)
         RC_CYC(vxm_t_addi(EA_D16, 2));                                                 // SUBI.W #10,16(A6)
         sub_w_m(CPU.a[6] + kAnimIndex, 10);
     }

@@ -37,16 +37,15 @@ inline void refill_args() {
 // Odd frames only: the code step with its equality wrap, then follow and draw.
 template <const Cycle& c>
 void animate(RC_TAIL_SCOPE) {
-    uint32_t v;
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);           // BTST #0,(w_frame_count+1).L
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S return: even frame
         RC_RTS();
     }
     RC_CYC(c.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
-    v = vxm_flags_add(c.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, c.wrap);                                 // CMPI.W #wrap,4(A6)
+    add_w_m(CPU.a[6] + kCode, c.step);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), c.wrap);                                 // CMPI.W #wrap,4(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, c.first); nz_w(c.first);  // MOVE.W #first,4(A6)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, c.first);           // MOVE.W #first,4(A6)
     }
     RC_BRA_BODY(c.follow_branch, VXM_ATTACHED_FX_FOLLOW_DRAW, rc_attached_fx_follow_draw);  // BRA.W follow and draw
 }
@@ -60,7 +59,7 @@ void timed(RC_TAIL_SCOPE, uint32_t next) {
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S animate
         RC_TAIL_CALL(animate<c>);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = next; nz_l(next);                                 // MOVEQ #next,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, next);                                              // MOVEQ #next,D0
     refill_args();
     RC_BRA_BODY(FillBranch, VXM_ATTACHED_FX_FILL, rc_attached_fx_fill, true);         // BRA.W fill
 }
@@ -74,25 +73,25 @@ void watching(RC_TAIL_SCOPE, uint32_t base) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0] + kY));                                              // MOVE.W 8(A0),D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
     RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);                                                                                // MOVEQ #0,D3
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base; nz_l(base);                             // MOVEQ #b,D0
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kSettle));                       // TST.W 28(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, base);                                          // MOVEQ #b,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSettle));                      // TST.W 28(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                            // BEQ.S compare
         // Settling: the reference follows the parent.
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kSettle, 1);
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]);  // MOVE.W D1,24(A6)
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kRefY, CPU.d[1]);            // MOVE.W D1,24(A6)
         RC_BRA_FOLDED();                                                            // BRA.S timer
     } else {
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S timer
             if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                    // BCS.S smaller
-                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base + 3; nz_l(CPU.d[0]);           // MOVEQ #b+3,D0
+                RC_CYC(VXM_T_MOVEQ); moveq(0, base + 3);                            // MOVEQ #b+3,D0
             } else {
-                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = base + 6; nz_l(CPU.d[0]);           // MOVEQ #b+6,D0
+                RC_CYC(VXM_T_MOVEQ); moveq(0, base + 6);                            // MOVEQ #b+6,D0
                 RC_BRA_FOLDED();                                                    // BRA.S keep timer
             }
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kTimer);          // MOVE.W 26(A6),D3
-            rc_set_w(CPU.d[3], v); nz_w(v);
+            move_w(3, v);
         }
     }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)

@@ -50,7 +50,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m_nf(CPU.a[0], CPU.d[2]); CPU.a[0] += 4;                           // MOVE.L D2,(A0)+: offset
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w_nf(0, kRefBelow);                                                                                              // ADDI.W #$800,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;                           // MOVE.W D0,(A0)+: ref_y
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[3]);                                      // TST.W D3
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[3]);                                     // TST.W D3
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S own timer
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                // MOVE.W (A2)+,(A0)+: timer
         v = RW(CPU.a[2]); CPU.a[2] += 2; move_w_m_nf(CPU.a[0], v); CPU.a[0] += 2;
@@ -64,7 +64,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(4, RW(CPU.a[2])); CPU.a[2] += 2;                                          // MOVE.W (A2)+,D4
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_fx_phase));                                                // MOVE.W (w_fx_phase).L,D0
     RC_LABEL(0x04FBCA);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                                      // TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                     // TST.W D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S phase done
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D4,-24(A0): code
         add_w_m(CPU.a[0] - kCodeBack, CPU.d[4]);
@@ -72,9 +72,9 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
         RC_BRA_BACK(0x04FBD4, 0x04FBCA);                                              // BRA.S phase loop
     }
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_fx_phase, 1);                                 // ADDQ.W #1,(w_fx_phase).L
-    RC_CYC(vxm_t_andi(EA_ABSL, 2)); v = RW(w_fx_phase) & 3; WW(w_fx_phase, v); nz_w(v);      // ANDI.W #3,(w_fx_phase).L
+    RC_CYC(vxm_t_andi(EA_ABSL, 2)); andi_w_m(w_fx_phase, 3);      // ANDI.W #3,(w_fx_phase).L
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // MOVE.W (A7)+,D0: carry clear
-    v = RW(CPU.a[7]); CPU.a[7] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
+    v = RW(CPU.a[7]); CPU.a[7] += 2; move_w(0, v);
     RC_RTS();
 }
 
@@ -83,7 +83,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     bool room;
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kX, RL(CPU.a[0] + kX)); // MOVE.L 6(A0),6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffset));                  // MOVE.L 20(A6),D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
         RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                          // ADD.W D0,8(A6)
         add_w_m(CPU.a[6] + kY, CPU.d[0]);
@@ -104,7 +104,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0);                                                      // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_b, a0); else tst_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     RC_RTS();
 }
@@ -115,7 +115,7 @@ RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_attached_fx;                             // LEA (w_attached_fx).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(4, kCells - 1);                                                                       // MOVEQ #39,D4
     RC_LABEL(0x04FB76);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                                 // TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                // TST.W (A0)
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S fill
         RC_TAIL_CALL(rc_attached_fx_fill, true);
     }
@@ -133,14 +133,14 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                           // MOVE.W (w_view_y_delta).L,D6
     RC_LABEL(0x04FE00);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 0, 0x04FE32);                     // the free cells before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // MOVE.W (A6),D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE02, 0x04FE2E);                                  // BEQ.S next: free
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[0]); rc_set_w(CPU.d[1], v); nz_w(v);  // MOVE.W (A0),D1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[0]); move_w(1, v);                    // MOVE.W (A0),D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04FE0A, 0x04FE1A);                                  // BPL.S end: parent gone
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[1]);                                      // TST.B D1
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                     // TST.B D1
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04FE0E, 0x04FE1A);                                  // BMI.S end: destroyed
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 7);       // BTST #7,(w_event_flags).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 7);       // BTST #7,(w_event_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE18, 0x04FE1E);                                  // BEQ.S alive: no bullet cancel
     RC_LABEL(0x04FE1A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m_nf(CPU.a[6]);                                                          // CLR.W (A6)
@@ -150,7 +150,7 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     sub_w_m(CPU.a[6] + kRefY, CPU.d[6]);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, 0x1F);                                                                   // ANDI.W #$1F,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] << 1); nz_w(CPU.d[0]);  // ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);  // ADD.W D0,D0
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x04FE2A, 0x04FE2E, kHandlerTable + rc_sx_w(CPU.d[0]));  // JSR handlers(PC,D0.W)
     RC_LABEL(0x04FE2E);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6

@@ -39,7 +39,7 @@ inline void code_plus_variant(uint32_t variant) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[0] + kCode));                                               // MOVE.W 4(A0),D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // ADD.W (variant).L,D0
     add_w(0, RW(variant));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kCode, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,4(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kCode, CPU.d[0]);            // MOVE.W D0,4(A0)
 }
 
 // The variant word steps 0, 14, 28, 0, ...
@@ -51,7 +51,7 @@ inline void step_variant(uint32_t variant) {
     } else {
         RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                // MOVEQ #0,D0
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(variant, CPU.d[0]); nz_w(CPU.d[0]);         // MOVE.W D0,(variant).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(variant, CPU.d[0]);                   // MOVE.W D0,(variant).L
 }
 
 // BPL.S over ADDQ.B #n,3(A0): the attribute's low byte moves on by n when the random
@@ -75,13 +75,13 @@ inline void d3_if_negative(uint32_t alt) {
 // MOVE.W D2,dx(A0) ; MOVE.W D3,dx+2(A0)
 inline void store_velocity(uint32_t dx) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[0] + dx, CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + dx + 2, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + dx + 2, CPU.d[3]);
 }
 
 // ADD.B D3,D1 ; ANDI.B #63,D1: the base direction turned by D3, 64 steps.
 inline void turn_dir_by_d3() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[3]);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                    // MOVEQ #0,D0
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + 29));                                // TST.B 29(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 29));                               // TST.B 29(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
@@ -147,7 +147,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                               // MOVEA.L types(PC,D3.W),A2
     CPU.a[2] = RL(PlayerFxTypeTable + rc_sx_w(CPU.d[3]));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] | 0x8000); nz_w(CPU.d[3]);  // ORI.W #$8000,D3
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(3, 0x8000);                                       // ORI.W #$8000,D3
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[3]);                                                  // MOVE.W D3,(A0): status
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                            // MOVE.L (A2)+,2(A0)
@@ -157,10 +157,10 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kOffsets, RL(CPU.a[2])); // MOVE.L (A2),12(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[0] + kDir, RB(CPU.a[6] + kDir)); // MOVE.B 27(A6),27(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kColour);                    // MOVE.B 30(A6),2(A0)
-    WB(CPU.a[0] + kAttr, v); nz_b(v);
+    move_b_m(CPU.a[0] + kAttr, v);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 4);                                    // CMPI.B #4,D0
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F7B0, 0x04F7CC);                                      // BCC.S sparks
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[0]);                                          // TST.B D0
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[0]);                                         // TST.B D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04F7B4, 0x04F87C);                                     // BEQ.W type 0
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 3);                                    // CMPI.B #3,D0
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04F7BC, 0x04F8B8);                                     // BEQ.W type 3
@@ -187,7 +187,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_BSR(0x04F7F2, rc_fx_random_dir);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                                                   // ADD.B 27(A0),D1
     add_b(1, RB(CPU.a[0] + kDir));
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);      // ANDI.B #63,D1
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);                                          // ANDI.B #63,D1
     RC_JSR_L(0x04F800, rc_velocity_64);
     RC_BRA_FWD(0x04F800, 0x04F82A);                                                       // BRA.S out
     RC_LABEL(0x04F802);
@@ -204,7 +204,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     // Any other value: the base direction alone.
     RC_LABEL(0x04F81C);
     RC_BSR(0x04F820, rc_fx_random_dir);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);      // ANDI.B #63,D1
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);                                          // ANDI.B #63,D1
     RC_JSR_L(0x04F82A, rc_velocity_64);
     RC_LABEL(0x04F82A);
     store_velocity(18);
@@ -219,7 +219,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[0] + 28, 0x0F0E);                                            // MOVE.W #$0F0E,28(A0)
     RC_JSR_L(0x04F84E, rc_random_byte);
     attr_step_if_negative(4);
-    RC_CYC(VXM_T_EXT); rc_set_w(CPU.d[0], rc_sx_b(CPU.d[0])); nz_w(CPU.d[0]);             // EXT.W D0
+    RC_CYC(VXM_T_EXT); ext_w(0);                                                          // EXT.W D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                // ADD.W D0,D0
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2));                                              // MOVE.W codes(PC,D0.W),4(A0)
     move_w_m_nf(CPU.a[0] + kCode, RW(PLAYER_FX_SPARK_CODES + rc_sx_w(CPU.d[0])));
@@ -329,6 +329,6 @@ RC_ROUTINE(0x04FB1A, rc_fx_random_dir) {
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // AND.W (w_random_index).L,D1
     and_w_nf(1, RW(w_random_index));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 1));                                               // MOVE.B dirs(PC,D1.W),D1
-    v = RB(PLAYER_FX_DIRS + rc_sx_w(CPU.d[1])); rc_set_b(CPU.d[1], v); nz_b(v);
+    v = RB(PLAYER_FX_DIRS + rc_sx_w(CPU.d[1])); move_b(1, v);
     RC_RTS();
 }

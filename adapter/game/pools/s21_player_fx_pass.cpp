@@ -63,11 +63,11 @@ inline void draw_cell() {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                                           // ADD.W (A1)+,D0
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
 }
 
 // Type 1's second sprite: attribute, code +24, x and y both shifted by the word +28,
@@ -86,12 +86,12 @@ inline void draw_second() {
     RC_CYC(VXM_T_SWAP); swap_nf(0);                                                                                     // SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);                            // ADD.W D1,D0
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // LSR.L #6,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);  // ANDI.W #$03FF,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);                               // MOVE.L D0,(A0)+
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); if (room) move_w_m_nf(entry + 8, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),(A0)
     RC_CYC(vxm_t_addq(EA_AN, 2));                                                     // ADDQ.W #8,A0
     CPU.a[0] = room ? entry + 16 : entry;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);  // MOVE.L A0,(w_sprite_ptr).L
 }
 
 // LEA 32(A6),A6 before a handler's next-cell step.
@@ -101,7 +101,7 @@ inline void next_cell() {
 
 // CLR.W (A6): the cell is free.
 inline void free_cell() {
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
 }
 
 // The common end of types 0, 3 and 4-7, in type 0's code: move by +18/+20, the window
@@ -149,7 +149,7 @@ void moving_b(RC_TAIL_SCOPE, SharedEntry entry) {
     RC_BRA_FWD(0x04F65E, 0x04F66E);                                                   // BRA.S draw
     RC_LABEL(0x04F660);
     RC_BCC_FWD(outside_window(), 0x04F666, 0x04F6A2);                                 // BCC.S free
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 0);             // BTST #0,(A6): bit 8
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 0);             // BTST #0,(A6): bit 8
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F66C, 0x04F6C8);                                  // BNE.S second
     RC_LABEL(0x04F66E);
     draw_cell();
@@ -179,12 +179,12 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 59);                                                                               // MOVEQ #59,D7
     RC_LABEL(0x04F470);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 4, 0x04F486);                     // the free cells before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); rc_set_w(CPU.d[4], RW(CPU.a[6])); nz_w(CPU.d[4]);  // MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                           // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view
     sub_w_m(CPU.a[6] + kY, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(0, CPU.d[4]);                                                        // MOVE.W D4,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3C); nz_w(CPU.d[0]);  // ANDI.W #$3C,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3C);                                      // ANDI.W #$3C,D0
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x04F47E, kHandlerTable + (CPU.d[0] & 0xFFFF), 0x04F470);  // JMP handlers(PC,D0.W)
     RC_LABEL(0x04F482);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                // LEA 32(A6),A6
@@ -207,7 +207,7 @@ RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_BRA_TAIL(rc_04f4a8); }
 // colour alternating with 15 every 8 frames; while more than one group is left the code
 // steps every other pass; +30 counts the steps of a group, +31 the groups.
 RC_ROUTINE(0x04F4A8, rc_04f4a8) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 13);                         // BTST #13,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 13);                         // BTST #13,D4
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4AC, 0x04F4C8);                                  // BNE.S own colour
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 5);                                     // MOVE.B #5,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 29, 1);                                    // SUBQ.B #1,29(A6)
@@ -217,14 +217,14 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
     RC_BRA_FWD(0x04F4C6, 0x04F4DE);                                                   // BRA.S pace
     RC_LABEL(0x04F4C8);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, RB(CPU.a[6] + 29)); // MOVE.B 29(A6),2(A6)
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 3);   // BTST #3,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 3);   // BTST #3,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4D6, 0x04F4DE);                                  // BNE.S pace
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, RB(CPU.a[6] + 28)); // MOVE.B 28(A6),2(A6)
     RC_LABEL(0x04F4DE);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + 31), 2);                      // CMPI.B #2,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F4E4, 0x04F4EC);                                  // BCS.S step
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // BCHG #0,(A6): bit 8
-    vxm_flag_btst(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
+    btst_b(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S move: was clear
         RC_TAIL_CALL(move_a_tail, false);
     }
@@ -249,10 +249,8 @@ RC_ROUTINE(0x04F512, rc_04f512) { RC_TAIL_CALL(type0_life, 0x04F512); }
 
 // Type 3: the colour toggles every pass, then type 0's life step (its own copy).
 RC_ROUTINE(0x04F582, rc_04f582) {
-    uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + 28));                                              // MOVE.B 28(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); v = (RB(CPU.a[6] + kAttr) ^ CPU.d[0]) & 0xFF; // EOR.B D0,2(A6)
-    WB(CPU.a[6] + kAttr, v); nz_b(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + kAttr, CPU.d[0]);          // EOR.B D0,2(A6)
     RC_TAIL_CALL(type0_life, 0x04F58A);
 }
 
@@ -291,7 +289,7 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
 // pass the cell becomes a type-1 effect in place, and the pass ends there.
 RC_ROUTINE(0x04F606, rc_04f606) {
     uint32_t v;
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 28)); // MOVE.W 28(A6),4(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 28, 1);                                    // SUBQ.W #1,28(A6)
@@ -339,6 +337,6 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F750, 0x04F754);                                  // BNE.S store
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                // MOVEQ #0,D0
     RC_LABEL(0x04F754);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(w_fx_variant1, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(w_fx_variant1).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_fx_variant1, CPU.d[0]);            // MOVE.W D0,(w_fx_variant1).L
     RC_RTS();                                                                         // out of the pass
 }

@@ -28,11 +28,11 @@ inline void shift_entry() {
 // copy into entry word `to`, 16-bit so that one below 0x400 wraps.
 inline void put_coordinate(int reg, uint32_t from, uint32_t to, bool room) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(reg, RW(CPU.a[2] + from));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[reg], vxm_flags_sub(kOffset, CPU.d[reg], 2, 1));
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[reg], vxm_flags_shift(VXM_LSR, CPU.d[reg], 6, 2));
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(reg, kOffset);
+    RC_CYC(vxm_t_shift(2, 6)); lsr_w(reg, 6);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    if (room) WW(CPU.a[4] + to, CPU.d[reg]);
-    nz_w(CPU.d[reg]);
+    if (room) move_w_m(CPU.a[4] + to, CPU.d[reg]);
+    else tst_w(CPU.d[reg]);
 }
 
 // The body from A0 = the position history, A1 = the code history, A6 = the player.
@@ -42,19 +42,19 @@ void afterimages(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[0] + 60;                              // LEA 60(A0),A2: entry 15
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] = CPU.a[1] + 30;                              // LEA 30(A1),A3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(2, kFirstBase);                                                     // MOVE.W #$0276,D2
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 5; nz_l(5);                                       // MOVEQ #5,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 5);                                                 // MOVEQ #5,D7
     RC_LABEL(0x009E08);
     // Three moves, then the entry the first of them filled (three entries above A2).
     shift_entry();
     shift_entry();
     shift_entry();
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);   // BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);   // BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009E1C, 0x009E50);                                  // BEQ.S even frame: no copy
     room = vxm_sprite_list_room(CPU.a[4]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[4], kAttr);                               // MOVE.W #$0C30,(A4)+
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[3] + 6));                                               // MOVE.W 6(A3),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[2]);  // ADD.W D2,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(CPU.a[4] + 2, CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A4)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(CPU.a[4] + 2, CPU.d[0]); else tst_w(CPU.d[0]);  // MOVE.W D0,(A4)+
     put_coordinate(3, 12, 4, room);                                                   // x from 12(A2)
     put_coordinate(4, 14, 6, room);                                                   // y from 14(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[4] + 8, kSize);                           // MOVE.W #$0202,(A4)+
@@ -67,7 +67,7 @@ void afterimages(RC_TAIL_SCOPE) {
     // Entry 0: this frame's position and code.
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 4)); move_l_m_nf(CPU.a[0], RL(CPU.a[6] + kPos)); // MOVE.L 6(A6),(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                                            // MOVE.W 4(A6),(A1)
-    { const uint32_t code = RW(CPU.a[6] + kCode); WW(CPU.a[1], code); nz_w(code); }
+    move_w_m(CPU.a[1], RW(CPU.a[6] + kCode));
     RC_RTS();
 }
 

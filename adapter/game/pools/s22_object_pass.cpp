@@ -44,7 +44,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kEndOffset, kEndAt);                                               // 9EC0 MOVE.W #8,30(A6)
 
     RC_LABEL(0x009EC6);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6] + kWait));                        // 9EC6 TST.W (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6] + kWait));                       // 9EC6 TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EC8, 0x009ECE);                                  // 9EC8 BEQ.S take
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kWait, 1);                                                             // 9ECA SUBQ.W #1,(A6)
     RC_BRA_FWD(0x009ECC, 0x009F3E);                                                   // 9ECC BRA.S draw
@@ -53,7 +53,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kEntryOffset));                                          // 9ECE MOVE.W 4(A6),D0
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + kEndOffset));                // 9ED2 CMP.W 30(A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009ED6, 0x009F1E);                                  // 9ED6 BEQ.S end
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kReload));                      // 9ED8 TST.W 14(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReload));                     // 9ED8 TST.W 14(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EDC, 0x009EF6);                                  // 9EDC BEQ.S next word
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kReload);                                                               // 9EDE CLR.W 14(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9EE2 MOVE.W #-1,2(A6)
@@ -61,24 +61,24 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6)
     v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m_nf(CPU.a[6] + kScript, v);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + kSprites, v); nz_l(v);  // 9EF2 MOVE.L (A0),10(A6)
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + kSprites, v);     // 9EF2 MOVE.L (A0),10(A6)
 
     RC_LABEL(0x009EF6);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kShown, 1);                                                            // 9EF6 ADDQ.W #1,2(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kScript);         // 9EFA MOVEA.L 6(A6),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // 9EFE MOVE.W (A0)+,D0
-    v = RW(CPU.a[0]); CPU.a[0] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
+    v = RW(CPU.a[0]); CPU.a[0] += 2; move_w(0, v);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x009F00, 0x009F14);                                  // 9F00 BPL.S a wait
     // An end marker: no new sprite; the next entry, after the wait behind the marker.
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kShown, 1);                                                            // 9F02 SUBQ.W #1,2(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kEntryOffset, kEntryBytes);                                            // 9F06 ADDQ.W #8,4(A6)
-    RC_CYC(vxm_t_move(EA_IND, EA_IND, 2)); v = RW(CPU.a[0]); WW(CPU.a[6] + kWait, v); nz_w(v);  // 9F0A MOVE.W (A0),(A6)
+    RC_CYC(vxm_t_move(EA_IND, EA_IND, 2)); v = RW(CPU.a[0]); move_w_m(CPU.a[6] + kWait, v);     // 9F0A MOVE.W (A0),(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReload, 1);                                                       // 9F0C MOVE.W #1,14(A6)
     RC_BRA_FWD(0x009F12, 0x009F3E);                                                   // 9F12 BRA.S draw
 
     RC_LABEL(0x009F14);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, 1);                                          // 9F14 SUBQ.W #1,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6] + kWait, CPU.d[0]); nz_w(CPU.d[0]);  // 9F16 MOVE.W D0,(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6] + kWait, CPU.d[0]);            // 9F16 MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kScript, CPU.a[0]);                                   // 9F18 MOVE.L A0,6(A6)
     RC_BRA_FWD(0x009F1C, 0x009F3E);                                                   // 9F1C BRA.S draw
 
@@ -92,13 +92,13 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m_nf(w_curtain_count, kCurtainLeft);                                     // 9F2C MOVE.W #$012B,(w_curtain_count).L
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, kRecordBytes / 4 - 1);                                                             // 9F34 MOVEQ #7,D0
     RC_LABEL(0x009F36);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[6], 0); CPU.a[6] += 4; nz_l(0);       // 9F36 CLR.L (A6)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(CPU.a[6]); CPU.a[6] += 4;              // 9F36 CLR.L (A6)+
     RC_DBRA(0, 0x009F38, 0x009F36);                                                   // 9F38 DBRA D0
     RC_RTS();                                                                         // 9F3C RTS
 
     // Entries 0 to R+2 of the sprite list, at offsets taken as signed words.
     RC_LABEL(0x009F3E);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kShown); rc_set_w(CPU.d[7], v); nz_w(v);  // 9F3E MOVE.W 2(A6),D7
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kShown); move_w(7, v);                    // 9F3E MOVE.W 2(A6),D7
     RC_BCC_FWD(vxm_cond(CC_MI), 0x009F42, 0x009F68);                                  // 9F42 BMI.S none shown
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kSprites);        // 9F44 MOVEA.L 10(A6),A0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                // 9F48 MOVEQ #0,D1: attribute
@@ -117,9 +117,9 @@ void sequence_step(RC_TAIL_SCOPE) {
 
 // A player's afterimages are drawn while it is present and its afterimage byte is set.
 inline bool afterimages_wanted() {
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                                 // TST.W (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));                                // TST.W (A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return false; }  // BPL.S: absent
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + kAfterimage));                   // TST.B 63(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kAfterimage));                  // TST.B 63(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return false; }  // BEQ.S: none
     return true;
 }
@@ -130,7 +130,7 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry));
     RC_JSR_L(0x0090F2, rc_objtab_update);                                             // 90EC JSR rc_objtab_update
     RC_JSR_L(0x0090F8, rc_pool_ab_sweep);                                             // 90F2 JSR: freed part cells
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_sprite_direct, 0); nz_w(0);                   // 90F8 CLR.W (w_sprite_direct).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_sprite_direct);                          // 90F8 CLR.W (w_sprite_direct).L
     RC_JSR_L(0x009104, rc_bonus_update_all);                                          // 90FE JSR: into the staging lists
     RC_JSR_L(0x00910A, rc_fragment_update_all);                                       // 9104 JSR
     RC_JSR_L(0x009110, rc_attached_fx_update_all);                                    // 910A JSR
@@ -146,10 +146,10 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
 
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9150 CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009158, 0x009172);                                  // 9158 BEQ.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_players_held));                          // 915A TST.W (w_players_held).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_players_held));                         // 915A TST.W (w_players_held).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009160, 0x009172);                                  // 9160 BNE.S
     RC_JSR_L(0x009168, rc_curtain_pass);                                                    // 9162 JSR: the screen object
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_last_stage_begun));                      // 9168 TST.W (w_last_stage_begun).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_last_stage_begun));                     // 9168 TST.W (w_last_stage_begun).L
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                            // 916E BNE.W the sequence
         RC_TAIL_CALL(sequence_step);
     }

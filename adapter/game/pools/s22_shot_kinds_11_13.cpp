@@ -87,8 +87,7 @@ inline bool branch_taken(bool taken) {
 
 // ORI.W #$20,(A6): the impact is under way.
 inline void mark_impact() {
-    uint32_t v;
-    RC_CYC(vxm_t_addi(EA_IND, 2)); v = RW(CPU.a[6]) | 0x0020; WW(CPU.a[6], v); nz_w(v);
+    RC_CYC(vxm_t_addi(EA_IND, 2)); ori_w_m(CPU.a[6], 0x0020);
 }
 
 // An impact frame up to its draw: SUBQ.W #1,36(A6) ; true when it borrowed (the
@@ -141,7 +140,7 @@ struck:
         RC_CYC(vxm_t_addi(EA_D16, 2));                                  // +110 SUBI.W #$400,6(A6)
         sub_w_m(CPU.a[6] + VXM_SHOT_X, kPullBack);
     }
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // +116 TST.B 31(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE)); // +116 TST.B 31(A6)
     if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // +120 BEQ.S
         RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m_nf(CPU.a[6] + VXM_SHOT_DIR);                         // +122 CLR.B 27(A6)
     }

@@ -44,7 +44,7 @@ inline void mark_and_toggle(uint32_t toggles) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); move_w_nf(1, RW(toggles + (CPU.d[1] & 0xFFFF)));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    v = (RW(CPU.a[6] + VXM_SHOT_CODE) ^ CPU.d[1]) & 0xFFFF; WW(CPU.a[6] + VXM_SHOT_CODE, v); nz_w(v);
+    eor_w_m(CPU.a[6] + VXM_SHOT_CODE, CPU.d[1]);
 }
 
 // Kinds 8-10, normal table. Offsets from the entry; `p` is where the impact's spawn
@@ -97,7 +97,7 @@ impact:
         }
     }
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 6);                                                                  // p+0 MOVEQ #6,D0
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));  // p+2 TST.B 31(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE)); // p+2 TST.B 31(A6)
     if (!RC_BCC_FOLDED(CPU.flag_z)) {                                   // p+6 BEQ.S
         RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 7);                                                              // p+8 MOVEQ #7,D0
         RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m_nf(CPU.a[6] + VXM_SHOT_DIR);                         // p+10 CLR.B 27(A6)

@@ -11,7 +11,7 @@ namespace {
 // D1 := 4 x kind, its high word 0: MOVEQ #15,D1 ; AND.W D0,D1 ; ADD.W D1,D1 ; ADD.W D1,D1.
 inline void kind_offset() {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 15);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & CPU.d[0]); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); and_w(1, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
@@ -28,9 +28,9 @@ inline void scroll_record() {
 void vxm_shot_loop(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_p1_shot_list;                            // 9178 LEA (w_p1_shot_list).L,A6
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = 71; nz_l(71);                                     // 917E MOVEQ #71,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 71);                                                // 917E MOVEQ #71,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 9180 MOVE.W (w_view_y_delta).L,D6
-    v = RW(w_view_y_delta); rc_set_w(CPU.d[6], v); nz_w(v);
+    v = RW(w_view_y_delta); move_w(6, v);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9186 CMPI.W #11,(w_flow_state).L
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00918E, 0x00A6F6);                                 // 918E BEQ.W the other scan
 
@@ -38,7 +38,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // word of 0, whatever its bits.
     RC_LABEL(0x009192);
     vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x0091AA);         // the free records before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // 9192 MOVE.W (A6),D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // 9192 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 9194 BEQ.S next
     scroll_record();                                                                  // 9196 SUB.W D6,8(A6)
     kind_offset();                                                                    // 919A
@@ -53,7 +53,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // cleared in every active record before its handler.
     RC_LABEL(0x00A6F6);
     vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x00A714);         // the free records before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // A6F6 MOVE.W (A6),D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // A6F6 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // A6F8 BEQ.S next
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // A6FA BCLR #4,3(A6)
     v = RB(CPU.a[6] + 3); vxm_flag_btst(v, 4); WB(CPU.a[6] + 3, v & ~0x10u);

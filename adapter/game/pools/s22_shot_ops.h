@@ -48,16 +48,16 @@ inline void vxm_shot_draw() {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));
     add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x03FF); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m_nf(entry + 4, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2));
     CPU.a[0] = room ? entry + 16 : entry;
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 // MOVE.W d(A6),D1 ; ADD.W D1,at(A6): one 16-bit, wrapping step of a coordinate.
 inline void vxm_shot_load_d1(uint32_t from) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); rc_set_w(CPU.d[1], RW(CPU.a[6] + from)); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + from));
 }
 inline void vxm_shot_add_d1(uint32_t at) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
@@ -76,7 +76,7 @@ inline bool vxm_shot_x_out() {
 //   ADD.W D1,8(A6) ; MOVE.W 32(A6),D1 ; a: ADD.W D1,6(A6) ; CMPI.W #$5800,6(A6)
 //                                                                       (34 bytes)
 inline bool vxm_shot_fly() {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + VXM_SHOT_MOVE_MODE));
     if (!RC_BCC_FOLDED(CPU.flag_z)) {
         vxm_shot_load_d1(VXM_SHOT_SPEED);
         RC_BRA_FOLDED();
@@ -91,12 +91,12 @@ inline bool vxm_shot_fly() {
 
 // CLR.W (A6): the record is free.
 inline void vxm_shot_free() {
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
 }
 
 // BTST #n,D0: the status bit as the loop read it.
 inline bool vxm_shot_d0_bit(uint32_t bit) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], bit);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], bit);
     return !CPU.flag_z;
 }
 
@@ -114,12 +114,12 @@ inline void vxm_shot_impact_picture(uint32_t table, bool word) {
         RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));
     }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x000C); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x000C);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + (CPU.d[1] & 0xFFFF));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4));
-    v = RL(CPU.a[0]); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); nz_l(v);
+    move_l_m(CPU.a[6] + VXM_SHOT_OFFSETS, RL(CPU.a[0]));
 }

@@ -50,18 +50,18 @@ inline void load_speed_dir(bool clear_d1) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + VXM_SHOT_SPEED));
     if (clear_d1) { RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0); }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(CPU.a[6] + VXM_SHOT_DIR)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + VXM_SHOT_DIR));
 }
 
 // MOVE.W D2,32(A6) ; MOVE.W D3,34(A6): the velocity over the pending code and size.
 inline void store_velocity() {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + VXM_SHOT_DX, CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_DY, CPU.d[3]); nz_w(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + VXM_SHOT_DY, CPU.d[3]);
 }
 // MOVE.W D3,-(A0) ; MOVE.W D2,-(A0): the same from A0 = A6 + 36, behind the pending words.
 inline void store_velocity_a0() {
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[0] -= 2; move_w_m_nf(CPU.a[0], CPU.d[3]);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[0] -= 2; WW(CPU.a[0], CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[0] -= 2; move_w_m(CPU.a[0], CPU.d[2]);
 }
 
 // LEA 32(A6),A0 ; MOVE.W (A0)+,4(A6) ; MOVE.W (A0)+,10(A6) ; MOVE.L (A0),12(A6): the
@@ -71,19 +71,19 @@ inline void take_appearance() {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + VXM_SHOT_DX;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, v);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); WL(CPU.a[6] + VXM_SHOT_OFFSETS, v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + VXM_SHOT_OFFSETS, v);
 }
 
 // MOVE.W 18(A6),16(A6): the hit box made symmetric along x.
 inline void box_symmetric() {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + VXM_SHOT_BOX_MINUS);
-    WW(CPU.a[6] + VXM_SHOT_BOX_PLUS, v); nz_w(v);
+    move_w_m(CPU.a[6] + VXM_SHOT_BOX_PLUS, v);
 }
 
 // TST.B d(A6): true when the byte is non-zero.
 inline bool byte_set(uint32_t at) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[6] + at));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + at));
     return !CPU.flag_z;
 }
 
@@ -98,9 +98,9 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
         RC_SHOT_NEXT(next);
     }
     set_status_bit(3);                                                  // +20 BSET #3,1(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + VXM_SHOT_DX); nz_l(CPU.d[0]);  // +26 MOVE.L 32(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + VXM_SHOT_DX));                  // +26 MOVE.L 32(A6),D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, CPU.d[0]);                                           // +30 MOVE.W D0,10(A6)
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);         // +34 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                                                // +34 SWAP D0
     if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_CODE_FLAG))) {                // +36 TST.B 29(A6) ; +40 BEQ.S
         RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                              // +42 MOVEQ #0,D1
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));                                           // +44 MOVE.B 28(A6),D1
@@ -132,7 +132,7 @@ void start_kind3(RC_TAIL_SCOPE, uint32_t h) {
     if (!RC_BCC_FOLDED(!byte_set(VXM_SHOT_MOVE_MODE))) {                // +28 TST.B 31(A6) ; +32 BEQ.S
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + VXM_SHOT_SPEED));                                          // +34 MOVE.W 26(A6),D0
         RC_CYC(vxm_t_shift(2, 5)); lsr_w(0, 5);                                                   // +38 LSR.W #5,D0
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + VXM_SHOT_SPEED, CPU.d[0]); nz_w(CPU.d[0]);  // +40 MOVE.W D0,26(A6)
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + VXM_SHOT_SPEED, CPU.d[0]);            // +40 MOVE.W D0,26(A6)
         RC_BRA_IN_PLACE_TWIN(kFirst + 44, kFirst - 10, sh);             // +44 BRA.S next
         RC_SHOT_NEXT(next);
     }
@@ -152,7 +152,7 @@ void start_kind4(RC_TAIL_SCOPE, uint32_t h, VxmRoutineFn kind12) {
     load_speed_dir(false);                                              // +22..+28
     RC_JSR_L(h + 38, rc_velocity_256);                                  // +32 JSR rc_velocity_256
     store_velocity_a0();                                                // +38
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);  // +42 MOVE.W (A6),D0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // +42 MOVE.W (A6),D0
     RC_TAIL(0, kind12);                                                 // +44: the kind-12 handler
 }
 
@@ -164,7 +164,7 @@ void start_kind5(RC_TAIL_SCOPE, uint32_t h) {
     set_status_bit(3);                                                  // +0 BSET #3,1(A6)
     take_appearance();                                                  // +6..+18
     load_speed_dir(false);                                              // +22..+28
-    RC_CYC(vxm_t_andi(EA_DN, 1)); rc_set_b(CPU.d[1], CPU.d[1] & 63); nz_b(CPU.d[1]);  // +32 ANDI.B #63,D1
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, 63);                                      // +32 ANDI.B #63,D1
     RC_JSR_L(h + 42, rc_velocity_64);                                   // +36 JSR rc_velocity_64
     store_velocity_a0();                                                // +42
     RC_JSR_L(h + 52, rc_sprite_add_obj);                                // +46 JSR rc_sprite_add_obj

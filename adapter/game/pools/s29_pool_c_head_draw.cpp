@@ -37,7 +37,7 @@ void draw_cell() {
     if (room) { WL(a0, v); a0 += 4; }
     nz_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(a1); a1 += 4; nz_l(d0);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(a1); a1 += 2; if (room) WW(a0 + 4, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(a1); a1 += 2; if (room) move_w_m(a0 + 4, v); else tst_w(v);
     RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d0, vxm_flags_add(RW(a1), d0, 2, 1)); a1 += 2;
     RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
@@ -110,16 +110,16 @@ void pieces_in_one_step(uint32_t dbra_at) {
 void draw_fixed(uint32_t attr, uint32_t x, uint32_t y) {
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     const uint32_t attr_code = attr << 16 | 0x5E9D, xy = x << 16 | y;
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); if (room) WL(CPU.a[0], attr_code); nz_l(attr_code);
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 4, xy); nz_l(xy);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); if (room) WW(CPU.a[0] + 8, 0x0202); nz_w(0x0202);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); if (room) move_l_m(CPU.a[0], attr_code); else tst_l(attr_code);
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); if (room) move_l_m(CPU.a[0] + 4, xy); else tst_l(xy);
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); if (room) move_w_m(CPU.a[0] + 8, 0x0202); else tst_w(0x0202);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
 }
 
 // BTST #bit,d16(A2): a flag bit of a cell's first byte.
 void test_flag(uint32_t offset, uint32_t bit) {
     RC_CYC(offset ? vxm_t_btst_mem(EA_D16, true) : vxm_t_btst_mem(EA_IND, true));
-    vxm_flag_btst(RB(CPU.a[2] + offset), bit);
+    btst_b(RB(CPU.a[2] + offset), bit);
 }
 
 }  // namespace
@@ -131,14 +131,14 @@ void test_flag(uint32_t offset, uint32_t bit) {
 RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_c;                            // LEA (w_part_pool_c).L,A6
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[6];                          // MOVEA.L A6,A2
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                                  // TST.W (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));                                 // TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x020D26, 0x020E42);                                   // BPL.S not active
     test_flag(0, 1);                                                                   // BTST #1,(A2): the drawing mark
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D2C, 0x020E42);                                   // BEQ.S not marked
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);                // MOVEA.L (w_sprite_ptr).L,A0
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_formation_count));                        // TST.W (w_formation_count).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_formation_count));                       // TST.W (w_formation_count).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D3A, 0x020D66);                                   // BEQ.S all arrived
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = PIECES_M1; nz_l(PIECES_M1);                        // MOVEQ #70,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, PIECES_M1);                                          // MOVEQ #70,D7
     RC_LABEL(0x020D3E);
     pieces_in_one_step(0x020D60);
     draw_cell();
@@ -146,9 +146,9 @@ RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
     RC_DBRA(7, 0x020D60, 0x020D3E);                                                    // DBRA D7,pieces
     RC_BRA_FWD(0x020D64, 0x020DBE);                                                    // BRA.S second pair
     RC_LABEL(0x020D66);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[2] + PICTURE_B_DELAY));                // TST.W $910(A2)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + PICTURE_B_DELAY));               // TST.W $910(A2)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D6A, 0x020DE8);                                   // BEQ.S pictures only
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = PIECES_M1; nz_l(PIECES_M1);                        // MOVEQ #70,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, PIECES_M1);                                          // MOVEQ #70,D7
     RC_LABEL(0x020D6E);
     pieces_in_one_step(0x020D90);
     draw_cell();
@@ -174,7 +174,7 @@ RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[2] + PICTURE_B;                        // LEA $900(A2),A6
     draw_cell();
     RC_LABEL(0x020E3C);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]); // MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_sprite_ptr, CPU.a[0]);           // MOVE.L A0,(w_sprite_ptr).L
     RC_LABEL(0x020E42);
     RC_RTS();
 }
