@@ -46,7 +46,7 @@ inline void spark_w(int dn, uint32_t field) {
 // ADD.W d(A3),Dn
 inline void spark_add(int dn, uint32_t field) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[3] + field), CPU.d[dn], 2, 1));
+    add_w(dn, RW(CPU.a[3] + field));
 }
 // MOVE.W Dn,d(A3)
 inline void spark_store(int dn, uint32_t field) {

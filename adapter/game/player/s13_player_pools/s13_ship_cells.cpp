@@ -60,7 +60,7 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
         RC_RTS();
     }
     // ADDI.W #step,4(A6) ; CMPI.W #end,4(A6) ; BNE.S + ; MOVE.W #first,4(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(form.step, RW(CPU.a[6] + 4), 2, 1); WW(CPU.a[6] + 4, v);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 4, form.step);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), form.end);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 4, form.first);

@@ -17,7 +17,7 @@ constexpr uint32_t kWords = 52;     // PlayerRecord: the five words of the resul
 constexpr uint32_t SET_ALL = 254, SET_ALL_OVERRIDE = 255, SET_OVERRIDE = 3;
 
 // MOVE.W D3,...: D3 = n (the entries that move) for the DBRA that follows a BRA to it.
-inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]); }
+inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[1]); }
 
 // D0 = the placeholder: the first name entry whose first word equals it. Found: A0 = the
 // entry, D4.w = 4 - its index, carry clear (the equal compare). None: D0 = D4.w = 0xFFFF
