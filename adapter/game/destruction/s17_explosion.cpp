@@ -64,7 +64,7 @@ inline void follow_layer_scroll() {
         rc_set_w(CPU.d[1], v); nz_w(v);
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    { const uint32_t at = CPU.a[6] + kX; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[6] + kX, CPU.d[1]);
 }
 
 // rc_obj_explode_start's body (0x053C16).
@@ -173,7 +173,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     // The frame countdown.
     RC_LABEL(0x053D28);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                   // 3D28 SUBQ.W #1,16(A6)
-    { const uint32_t at = CPU.a[6] + kCountdown; WW(at, vxm_flags_sub(1, RW(at), 2, 1)); }
+    subq_w_m(CPU.a[6] + kCountdown, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x053D2C, 0x053D62);                 // 3D2C BCC.S: the frame goes on
 
     // The script read: a countdown that borrows falls through into the advance entry.
@@ -185,7 +185,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCode));  // 3D32 TST.W 4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053D36, 0x053D52);                 // 3D36 BNE.S: the script has begun
     RC_CYC(vxm_t_addq(EA_D16, 1));                                   // 3D38 ADDQ.B #1,4(A6)
-    { const uint32_t at = CPU.a[6] + kCode; WB(at, vxm_flags_add(1, RB(at), 1, 1)); }
+    addq_b_m(CPU.a[6] + kCode, 1);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);  // 3D3C MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3D3E AND.W D4,D0
     and_w(0, CPU.d[4]);
@@ -234,7 +234,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                           // 3DA6 MOVE.W #$7FFF,16(A6)
     move_w_m(CPU.a[6] + kCountdown, kCountdownParked);
     RC_CYC(vxm_t_addq(EA_D16, 4));                                   // 3DAC SUBQ.L #6,20(A6)
-    { const uint32_t at = CPU.a[6] + kScript; WL(at, vxm_flags_sub(kParkRewind, RL(at), 4, 1)); }
+    subq_l_m(CPU.a[6] + kScript, kParkRewind);
     RC_CYC(vxm_t_addi(EA_DN, 2));                                    // 3DB0 ORI.W #$0080,D4
     { const uint32_t v = (CPU.d[4] | 0x80) & 0xFFFF; rc_set_w(CPU.d[4], v); nz_w(v); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3DB4 MOVE.B D4,1(A6)
@@ -259,7 +259,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     // Slowing drift: one speed step less on every even frame.
     RC_LABEL(0x053DD4);
     RC_CYC(vxm_t_addq(EA_D16, 1));                                   // 3DD4 SUBQ.B #1,26(A6)
-    { const uint32_t at = CPU.a[6] + kSpeed; WB(at, vxm_flags_sub(1, RB(at), 1, 1)); }
+    subq_b_m(CPU.a[6] + kSpeed, 1);
     RC_LABEL(0x053DD8);
     RC_JSR_L(0x053DDE, rc_obj_move);                                 // 3DD8 JSR rc_obj_move
 
@@ -269,7 +269,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 3DE4 MOVE.W (w_view_y_delta).L,D1
     move_w(1, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 3DEA SUB.W D1,8(A6)
-    { const uint32_t at = CPU.a[6] + kY; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[6] + kY, CPU.d[1]);
 
     // Showing: odd frames only while the bullet-cancel object is there, else the blink.
     RC_LABEL(0x053DEE);
@@ -278,7 +278,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kBlink));  // 3DF6 TST.W 24(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DFA, 0x053E16);                 // 3DFA BEQ.S: no blinking
     RC_CYC(vxm_t_addq(EA_D16, 1));                                   // 3DFC SUBQ.B #1,24(A6)
-    { const uint32_t at = CPU.a[6] + kBlink; WB(at, vxm_flags_sub(1, RB(at), 1, 1)); }
+    subq_b_m(CPU.a[6] + kBlink, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x053E00, 0x053E16);                 // 3E00 BCC.S: shown
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 3E02 MOVE.B 25(A6),24(A6)
     { const uint32_t v = RB(CPU.a[6] + kBlinkReload); move_b_m(CPU.a[6] + kBlink, v); }

@@ -118,6 +118,6 @@ RC_ROUTINE(0x053EC0, rc_obj_layer_scroll_x) {
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                              // 3ECE AND.W 0(A0,D0.W),D1
     and_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 3ED2 SUB.W D1,6(A6)
-    { const uint32_t at = CPU.a[6] + kX; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[6] + kX, CPU.d[1]);
     RC_RTS();                                                        // 3ED6 RTS
 }

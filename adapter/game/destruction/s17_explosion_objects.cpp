@@ -101,7 +101,7 @@ inline void part_position_sum() {
     { const uint32_t v = RL(CPU.a[5] + kSpawnAt); move_l_m(CPU.a[6] + kPartPos, v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kOffset));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4));
-    { const uint32_t at = CPU.a[6] + kPartPos; WL(at, vxm_flags_add(CPU.d[0], RL(at), 4, 1)); }
+    add_l_m(CPU.a[6] + kPartPos, CPU.d[0]);
 }
 
 // ANDI.W #7,D0: an init's bonus kind.
@@ -124,7 +124,7 @@ inline void part_view_y_add() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     move_w(0, RW(w_view_y));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
+    add_w_m(CPU.a[6] + kPartY, CPU.d[0]);
 }
 
 // One axis of the screen test: D0.w := position - offset, D1.w := size - 2 x offset, then
@@ -203,7 +203,7 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4038 MOVE.W (w_view_y_delta).L,D1
     move_w(1, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 403E SUB.W D1,8(A6)
-    { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[6] + kPartY, CPU.d[1]);
     RC_LABEL(0x054042);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);   // 4042 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054048, 0x054050);                 // 4048 BEQ.S
@@ -281,17 +281,17 @@ RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
     { const uint32_t v = RB(CPU.a[5] + kAccelPeriod); move_b_m(CPU.a[5] + kAccelCount, v); }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kAccel));  // 42C8 MOVE.L 38(A5),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42CC SUB.W D0,44(A5)
-    { const uint32_t at = CPU.a[5] + kVelY; WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[5] + kVelY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 42D0 SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42D2 SUB.W D0,42(A5)
-    { const uint32_t at = CPU.a[5] + kVel; WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[5] + kVel, CPU.d[0]);
     RC_LABEL(0x0542D6);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kVel));  // 42D6 MOVE.L 42(A5),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42DA ADD.W D0,8(A6)
-    { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
+    add_w_m(CPU.a[6] + kPartY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 42DE SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42E0 ADD.W D0,6(A6)
-    { const uint32_t at = CPU.a[6] + kPartX; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
+    add_w_m(CPU.a[6] + kPartX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 42E4 MOVE.W (A6),D4
     move_w(4, RW(CPU.a[6]));
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0542E6, 0x053D28, rc_obj_explode_step);   // 42E6 JMP rc_obj_explode_step

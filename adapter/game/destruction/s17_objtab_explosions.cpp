@@ -212,7 +212,7 @@ RC_ROUTINE(0x05432E, rc_objtab_explosion_drift_init) {
     status_and_attr(kStatusSrc);                                     // 432E MOVE.W ; 4332 MOVE.B
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kScript));                                              // 4338 MOVE.L 20(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4));                             // 433C ADD.L D0,6(A6)
-    { const uint32_t at = CPU.a[6] + kPos; WL(at, vxm_flags_add(CPU.d[0], RL(at), 4, 1)); }
+    add_l_m(CPU.a[6] + kPos, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 4340 TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054344, 0x05434A);                 // 4344 BEQ.S: not on the ground
     RC_CYC(vxm_t_addi(EA_IND, 2));                                   // 4346 ORI.W #$0040,(A6)
