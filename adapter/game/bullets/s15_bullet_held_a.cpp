@@ -88,9 +88,8 @@ RC_ROUTINE(0x0523C4, rc_0523c4) {
             uint32_t v = RW(w_bullet_release_phase);
             RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, v);
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(code, CPU.d[0]);
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); v = vxm_flags_add(1, RW(w_bullet_release_phase), 2, 1);
-            WW(w_bullet_release_phase, v);
-            RC_CYC(vxm_t_andi(EA_ABSL, 2)); v &= kReleasePhases; WW(w_bullet_release_phase, v); nz_w(v);
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_bullet_release_phase, 1);
+            RC_CYC(vxm_t_andi(EA_ABSL, 2)); andi_w_m(w_bullet_release_phase, kReleasePhases);
         }
     }
     vxm_bullet_a6_lea(R::size);

@@ -29,12 +29,12 @@ RC_ROUTINE(0x052632, rc_052632) {
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);  // MOVEQ #1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                // AND.W (w_frame_count).L,D0
-    v = CPU.d[0] & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);
-    if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: an odd frame
+    and_w(0, RW(w_frame_count));
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                       // BNE: an odd frame
         goto next;
     }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                      // ADDQ.W #2,16(A6)
-    v = vxm_flags_add(2, RW(CPU.a[6] + R::anim_phase), 2, 1); WW(CPU.a[6] + R::anim_phase, v);
+    addq_w_m(CPU.a[6] + R::anim_phase, 2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::anim_phase), 12);               // CMPI.W #12,16(A6)
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {

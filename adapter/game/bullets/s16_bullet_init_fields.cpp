@@ -80,7 +80,7 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
     if (!RC_BCC_FOLDED(CPU.flag_z)) {
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);
-        RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[1] &= 0xFF; nz_l(CPU.d[1]);
+        RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(1, 0xFF);
         RC_CYC(vxm_t_shift(4, 2)); lsr_l(1, 2);
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3E);
@@ -91,8 +91,8 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::base_code, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, set.dir_flips);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); move_w(0, v);
-    RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = (RW(CPU.a[6] + R::attr) | CPU.d[0]) & 0xFFFF; WW(CPU.a[6] + R::attr, v); nz_w(v);
+    RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + R::attr + 1, 0xF3);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); or_w_m(CPU.a[6] + R::attr, CPU.d[0]);
     clear_first_run();
     put_handler(handler);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);

@@ -51,9 +51,8 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
         case BulletInitExtra::kTargetDir:
             // MOVE.B 27(A6),24(A6) ; ADDI.B #20,24(A6) ; ANDI.B #$3F,24(A6)
             RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + R::dir); move_b_m(CPU.a[6] + R::target_dir, v);
-            RC_CYC(vxm_t_addi(EA_D16, 1)); v = vxm_flags_add(20, RB(CPU.a[6] + R::target_dir), 1, 1);
-            WB(CPU.a[6] + R::target_dir, v);
-            RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::target_dir) & 0x3F; WB(CPU.a[6] + R::target_dir, v); nz_b(v);
+            RC_CYC(vxm_t_addi(EA_D16, 1)); addi_b_m(CPU.a[6] + R::target_dir, 20);
+            RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + R::target_dir, 0x3F);
             break;
         case BulletInitExtra::kStage16:
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::stage_step);
