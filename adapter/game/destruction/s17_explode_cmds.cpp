@@ -32,10 +32,7 @@ inline void add_d1_to(uint32_t field) {
 // MOVE.W (A1)+,Dn
 inline void read_word_to(int reg) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[1]);
-    CPU.a[1] += 2;
-    rc_set_w(CPU.d[reg], v);
-    nz_w(v);
+    move_w(reg, RW(rc_postinc(1, 2)));
 }
 
 }  // namespace

@@ -59,10 +59,7 @@ inline void follow_layer_scroll() {
     move_b(0, RB(CPU.a[6] + kScrollIndex));
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0xFFFFFFC0u);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
-    {
-        const uint32_t v = CPU.d[1] & RW(CPU.a[0] + rc_sx_w(CPU.d[0]));
-        rc_set_w(CPU.d[1], v); nz_w(v);
-    }
+    and_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     sub_w_m(CPU.a[6] + kX, CPU.d[1]);
 }
@@ -236,7 +233,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_addq(EA_D16, 4));                                   // 3DAC SUBQ.L #6,20(A6)
     subq_l_m(CPU.a[6] + kScript, kParkRewind);
     RC_CYC(vxm_t_addi(EA_DN, 2));                                    // 3DB0 ORI.W #$0080,D4
-    { const uint32_t v = (CPU.d[4] | 0x80) & 0xFFFF; rc_set_w(CPU.d[4], v); nz_w(v); }
+    ori_w(4, 0x80);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3DB4 MOVE.B D4,1(A6)
     move_b_m(CPU.a[6] + kFlags, CPU.d[4]);
     RC_LABEL(0x053DB8);
@@ -250,7 +247,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3DC2 ANDI.W #$FF,D0
     andi_w(0, 0xFF);
     RC_CYC(vxm_t_clr(EA_DN, 1));                                     // 3DC6 NOT.B D0
-    rc_set_b(CPU.d[0], ~CPU.d[0]); nz_b(CPU.d[0]);
+    not_b(0);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 3DC8 AND.B 27(A6),D1
     and_b(1, RB(CPU.a[6] + kDirection));
     RC_JSR_L(0x053DD2, rc_obj_move_by);                              // 3DCC JSR rc_obj_move_by

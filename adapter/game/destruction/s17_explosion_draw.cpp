@@ -28,32 +28,29 @@ void sprite_emit_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));  // 3E4E MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 3E54 MOVE.L (A1)+,(A0)+
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) { WL(CPU.a[0], v); CPU.a[0] += 4; }
+    v = RL(rc_postinc(1, 4));
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                           // 3E56 MOVE.B #$10,-3(A0)
-    if (room) WB(CPU.a[0] - 3, kDirectAttrLow);
-    nz_b(kDirectAttrLow);
+    if (room) move_b_m(CPU.a[0] - 3, kDirectAttrLow); else tst_b(kDirectAttrLow);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 3E5C MOVE.L (A1)+,D0
     move_l(0, RL(rc_postinc(1, 4)));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3E5E MOVE.W (A1)+,4(A0)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
-    if (room) WW(CPU.a[0] + 4, v);
+    v = RW(rc_postinc(1, 2));
+    if (room) move_w_m(CPU.a[0] + 4, v); else tst_w(v);
     RC_CYC(VXM_T_SWAP); swap(0);      // 3E62 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E64 ADD.W (A1)+,D0
-    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    add_w(0, RW(rc_postinc(1, 2)));
     RC_CYC(VXM_T_SWAP); swap(0);      // 3E66 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E68 ADD.W (A1)+,D0
-    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    add_w(0, RW(rc_postinc(1, 2)));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // 3E6A LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3E6C ANDI.W #$3FF,D0
     andi_w(0, kPixelMask);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                            // 3E70 MOVE.L D0,(A0)
-    if (room) WL(CPU.a[0], CPU.d[0]);
-    nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); if (room) CPU.a[0] += 12;             // 3E72 LEA 12(A0),A0
+    if (room) move_l_m(CPU.a[0], CPU.d[0]); else tst_l(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room) lea(0, CPU.a[0] + 12);             // 3E72 LEA 12(A0),A0
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                           // 3E76 MOVE.L A0,(w_sprite_ptr).L
-    if (room) WL(w_sprite_ptr, CPU.a[0]);
-    nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
     RC_RTS();                                                        // 3E7C RTS
 }
 
@@ -65,25 +62,22 @@ void queue_emit_code(RC_TAIL_SCOPE, uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(ptr_var));  // MOVEA.L (ptr).L,A0
     room = vxm_staging_list_room(CPU.a[0], list);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                       // MOVE.W #$8000,(A0)+
-    if (room) WW(CPU.a[0], kStagedEntry);
-    nz_w(kStagedEntry);
+    if (room) move_w_m(CPU.a[0], kStagedEntry); else tst_w(kStagedEntry);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: attribute, code
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) WL(CPU.a[0] + 2, v);
+    v = RL(rc_postinc(1, 4));
+    if (room) move_l_m(CPU.a[0] + 2, v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: x, y
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) WL(CPU.a[0] + 6, v);
+    v = RL(rc_postinc(1, 4));
+    if (room) move_l_m(CPU.a[0] + 6, v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                   // MOVE.W (A1)+,(A0)+: size
-    v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
-    if (room) WW(CPU.a[0] + 10, v);
+    v = RW(rc_postinc(1, 2));
+    if (room) move_w_m(CPU.a[0] + 10, v); else tst_w(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: display offsets
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) { WL(CPU.a[0] + 12, v); CPU.a[0] += 16; }
+    v = RL(rc_postinc(1, 4));
+    if (room) { move_l_m(CPU.a[0] + 12, v); CPU.a[0] += 16; } else tst_l(v);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                           // MOVE.L A0,(ptr).L
-    if (room) WL(ptr_var, CPU.a[0]);
-    nz_l(CPU.a[0]);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(CPU.a[0], 0);         // CLR.W (A0)
-    nz_w(0);
+    if (room) move_l_m(ptr_var, CPU.a[0]); else tst_l(CPU.a[0]);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);  // CLR.W (A0)
     RC_RTS();                                                        // RTS
 }
 

@@ -55,15 +55,14 @@ constexpr uint32_t kVelocityRegs = 0x000C;   // D2-D3
 // MOVE.B d16(A5),D0
 inline void move_task_b_d0(uint32_t off) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    const uint32_t v = RB(CPU.a[5] + off);
-    rc_set_b(CPU.d[0], v); nz_b(v);
+    move_b(0, RB(CPU.a[5] + off));
 }
 
 // MOVE.size d16(A5),d16(A6)
 inline void move_task_to_part(uint32_t from, uint32_t to, int size) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, size));
-    if (size == 1) { const uint32_t v = RB(CPU.a[5] + from); WB(CPU.a[6] + to, v); nz_b(v); }
-    else { const uint32_t v = RW(CPU.a[5] + from); WW(CPU.a[6] + to, v); nz_w(v); }
+    if (size == 1) move_b_m(CPU.a[6] + to, RB(CPU.a[5] + from));
+    else move_w_m(CPU.a[6] + to, RW(CPU.a[5] + from));
 }
 
 // Part 0's status word 0x8000 with the task's flags byte as its low byte, and its drawing
@@ -81,7 +80,7 @@ inline void part_status_and_attr() {
 //   ORI.W #$0040,(A6) ; MOVE.W 20(A5),18(A6)
 inline void part_scroll_follow() {
     RC_CYC(vxm_t_addi(EA_IND, 2));
-    { const uint32_t v = RW(CPU.a[6]) | kFollowScroll; WW(CPU.a[6], v); nz_w(v); }
+    ori_w_m(CPU.a[6], kFollowScroll);
     move_task_to_part(kScrollSel, kPartScrollSel, 2);
 }
 

@@ -54,7 +54,7 @@ constexpr uint32_t kRowMask = 0x0F80, kColumnMask = 0x00F8, kCellMask = 0x0FFC, 
 constexpr uint32_t kScrollMask = 0xFFFFFFC0u;      // MOVEQ #-64: whole pixels of a w_scroll_frac word
 
 // CLR.W (A6): the record is free.
-inline void free_record() { RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0); }
+inline void free_record() { RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]); }
 // MOVE.L D0,d16(An): one cell cleared.
 inline void clear_cell(int an, int32_t disp) {
     RC_CYC(vxm_t_move(EA_DN, disp ? EA_D16 : EA_IND, 4));
@@ -216,7 +216,7 @@ RC_ROUTINE(0x05432E, rc_objtab_explosion_drift_init) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 4340 TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054344, 0x05434A);                 // 4344 BEQ.S: not on the ground
     RC_CYC(vxm_t_addi(EA_IND, 2));                                   // 4346 ORI.W #$0040,(A6)
-    { const uint32_t v = RW(CPU.a[6]) | kFollowScroll; WW(CPU.a[6], v); nz_w(v); }
+    ori_w_m(CPU.a[6], kFollowScroll);
     RC_LABEL(0x05434A);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 434A MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                     // 434C MOVEQ #0,D1

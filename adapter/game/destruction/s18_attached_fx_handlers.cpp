@@ -79,7 +79,7 @@ void follow_stage(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
     v = RW(rc_postinc(1, 2)); if (room) { move_w_m_nf(a0, v); a0 += 2; } else tst_w_nf(v);
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0); else tst_w_nf(0);                                // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_b, a0); else tst_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     RC_RTS();
 }
@@ -122,7 +122,6 @@ void follow_sprite(RC_TAIL_SCOPE) {
 // (a check point), 0 for a forward one. False on an even pass. Type 22's BEQ at
 // 0x0506CE, the first of them, goes to the RTS at 0x0506C4.
 bool odd_code_step(const Frames& f, uint32_t even_back) {
-    uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
     const bool even = even_back ? RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x0506CE, 0x0506C4, even_back - 0x0506CE)
                                 : RC_BCC_FOLDED(vxm_cond(CC_EQ));
@@ -130,8 +129,8 @@ bool odd_code_step(const Frames& f, uint32_t even_back) {
         return false;
     }
     RC_CYC(f.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
-    v = vxm_flags_add(f.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, f.wrap);                                 // CMPI.W #wrap,4(A6)
+    if (f.step <= 8) addq_w_m(CPU.a[6] + kCode, f.step); else addi_w_m(CPU.a[6] + kCode, f.step);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), f.wrap);                                 // CMPI.W #wrap,4(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, f.restart);  // MOVE.W #restart,4(A6)
     }
@@ -150,7 +149,6 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     const uint32_t row_type[3] = {g.own - 3 * g.row, g.own - 3 * g.row + 3, g.own - 3 * g.row + 6};
     const uint32_t fill_branch = g.pc + (col2 ? 0x30 : 0x3E) + (row0 ? 4 : 0);
     const uint32_t refill_branch = fill_branch + 8;
-    uint32_t v;
     bool changed = false;
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kParent));  // MOVEA.L 16(A6),A0
@@ -162,7 +160,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S decide
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kHold, 1);
-        if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
+        if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kRefY, CPU.d[1]); }  // MOVE.W D1,24(A6)
         RC_BRA_FOLDED();                                                            // BRA.S timer / own
     } else {
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
@@ -177,8 +175,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
                 RC_BRA_FOLDED();                                                    // BRA.S carry / refill
             }
             if (!col2) {
-                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kStage);      // MOVE.W 26(A6),D3
-                rc_set_w(CPU.d[3], v); nz_w(v);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kStage));  // MOVE.W 26(A6),D3
             }
         }
     }
@@ -205,7 +202,7 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
         // BRA.W fill, D3 kept; the first member's at 0x050040.
         RC_BRA_BODY_TWIN(0x050040, VXM_ATTACHED_FX_FILL_KEEP_D3, fill_branch - 0x050040, rc_attached_fx_fill, false);
     }
-    if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
+    if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kRefY, CPU.d[1]); }  // MOVE.W D1,24(A6)
     if (!odd_code_step(g.frames, 0)) RC_RTS();
     RC_BRA_FOLDED();                                                                // BRA.W follow+stage
     RC_TAIL_CALL(follow_stage);
