@@ -67,7 +67,7 @@ __attribute__((always_inline)) inline void sprite_entry_tail(uint32_t a0, bool r
     RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(1, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x03FF);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) move_l_m(a0, CPU.d[1]); else tst_l(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
     CPU.a[0] = a0;
 }
@@ -316,7 +316,7 @@ record_test:
     CPU.a[0] = a0;   // what the off-screen branches leave in A0
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, rec + R::off_x);  // LEA 12(A6),A1
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(rec + R::off_x));  // MOVE.L (A1),D1
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) move_w_m(a0 + 8, v); else tst_w(v);  // MOVE.W -(A1),8(A0)
     RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[0]);  // MOVE.W D0,(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
@@ -469,7 +469,7 @@ vanish:
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, rec + R::off_x);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(rec + R::off_x));
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) move_w_m(a0 + 8, v); else tst_w(v);
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));  // ADD.W (A1),D1
     RC_CYC(VXM_T_SWAP); swap(0);
