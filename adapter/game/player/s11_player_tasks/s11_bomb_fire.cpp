@@ -43,7 +43,7 @@ constexpr uint32_t TALLY_WORD = 8;                              // of w_tally1 /
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // BCLR #3,(A6): Z from the old burst bit.
 inline void clear_burst_bit() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));

@@ -53,7 +53,7 @@ constexpr TileBlock BLOCKS_P2[2] = {{0x705394, 0xC7003123, 2, 10}, {0x705C88, 0x
 // ---- instruction forms -------------------------------------------------------------------
 
 // TST.B 7(A5)
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // CMPI.W #11,(w_flow_state).L
 inline void test_type_screen() {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_TYPE_SCREEN);

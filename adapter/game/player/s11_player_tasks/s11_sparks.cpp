@@ -39,9 +39,7 @@ inline void table_of_player(int an) {
 // MOVE.W d(A3),Dn
 inline void spark_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[3] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
+    move_w(dn, RW(CPU.a[3] + field));
 }
 // ADD.W d(A3),Dn
 inline void spark_add(int dn, uint32_t field) {

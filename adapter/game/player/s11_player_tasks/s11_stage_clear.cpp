@@ -30,7 +30,7 @@ constexpr uint32_t EXIT_SPEED_DIR = 0x3000;                    // speed 0x30, di
 constexpr uint32_t MEET_X = 0x0A00, MEET_Y_P1 = 0x1400, MEET_Y_P2 = 0x2800;
 constexpr uint32_t ARRIVED = 192;
 
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 
 }  // namespace
 

@@ -278,11 +278,8 @@ inline void head(uint32_t attr_add, Frame frame) {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[0]);
     } else {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-        const uint32_t v = RW(CPU.a[1]);
-        CPU.a[1] += 2;
-        WW(CPU.a[0], v);
-        CPU.a[0] += 2;
-        nz_w(v);
+        const uint32_t v = RW(rc_postinc(1, 2));
+        move_w_m(rc_postinc(0, 2), v);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + SHOT_FRAME));
     RC_CYC(vxm_t_move(EA_D8X, EA_POSTINC, 2));
@@ -318,28 +315,19 @@ inline void position_and_body(YSign y) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
     for (int i = 0; i < 4; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(CPU.a[1]);
-        CPU.a[1] += 4;
-        WL(CPU.a[0], v);
-        CPU.a[0] += 4;
-        nz_l(v);
+        const uint32_t v = RL(rc_postinc(1, 4));
+        move_l_m(rc_postinc(0, 4), v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    WB(CPU.a[0], v);
-    CPU.a[0] += 1;
-    nz_b(v);
+    const uint32_t v = RB(rc_postinc(1, 1));
+    move_b_m(rc_postinc(0, 1), v);
 }
 
 // MOVE.B (A1)+,(A0)+: the template's direction.
 inline void direction_copy() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    WB(CPU.a[0], v);
-    CPU.a[0] += 1;
-    nz_b(v);
+    const uint32_t v = RB(rc_postinc(1, 1));
+    move_b_m(rc_postinc(0, 1), v);
 }
 // MOVE.B D2,(A0)+
 inline void direction_from_d2() {
@@ -348,10 +336,7 @@ inline void direction_from_d2() {
 // MOVE.B (A1)+,D2
 inline void template_direction_to_d2() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    rc_set_b(CPU.d[2], v);
-    nz_b(v);
+    move_b(2, RB(rc_postinc(1, 1)));
 }
 // MOVE.W 32(A6),D1 ; LSR.W #1,D1: half the level.
 inline void half_level_d1() {
@@ -370,9 +355,7 @@ inline void tail(bool toggle) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     if (toggle) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #1,60(A6)
-        const uint32_t v = RB(CPU.a[6] + SHOT_ALT) ^ 1;
-        WB(CPU.a[6] + SHOT_ALT, v);
-        nz_b(v);
+        eori_b_m(CPU.a[6] + SHOT_ALT, 1);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
     { const uint32_t v = RB(CPU.a[6] + SHOT_ALT); move_b_m(rc_postinc(0, 1), v); }
@@ -381,11 +364,8 @@ inline void tail(bool toggle) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]);
     for (int i = 0; i < 2; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(CPU.a[1]);
-        CPU.a[1] += 4;
-        WL(CPU.a[0], v);
-        CPU.a[0] += 4;
-        nz_l(v);
+        const uint32_t v = RL(rc_postinc(1, 4));
+        move_l_m(rc_postinc(0, 4), v);
     }
 }
 
