@@ -37,7 +37,7 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     }
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + R::anim_phase);  // LEA 16(A6),A1
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // SUBQ.W #2,(A1)
-    v = vxm_flags_sub(2, RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    subq_w_m(CPU.a[1], 2);
     if (RC_BCC_FOLDED(!CPU.flag_c)) {                                                  // BCC
     } else {
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[1], 10);  // MOVE.W #10,(A1)
@@ -79,7 +79,7 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer - kCode); tst_w(v);  // TST.W 18(A6)
     if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
-        v = vxm_flags_sub(1, RW(CPU.a[6] + R::anim_timer - kCode), 2, 1); WW(CPU.a[6] + R::anim_timer - kCode, v);
+        subq_w_m(CPU.a[6] + R::anim_timer - kCode, 1);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size - kCode;         // LEA 60(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
@@ -116,7 +116,7 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer); tst_w(v);  // TST.W 22(A6)
     if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A6)
-        v = vxm_flags_sub(1, RW(CPU.a[6] + R::anim_timer), 2, 1); WW(CPU.a[6] + R::anim_timer, v);
+        subq_w_m(CPU.a[6] + R::anim_timer, 1);
         RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                 // LEA 64(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }

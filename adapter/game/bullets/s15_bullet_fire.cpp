@@ -98,16 +98,15 @@ void three_step(RC_TAIL_SCOPE, const BulletFireStepRets& at, bool fine) {
 // Two 256-step bullets 8 steps either side of the direction; a 64-step direction is
 // first turned into 256 steps (LSL.B #2,D1).
 void spread_step(RC_TAIL_SCOPE, const BulletFireStepRets& at, bool from64) {
-    uint32_t v;
     if (from64) {
         RC_CYC(vxm_t_shift(1, 2));
         lsl_b(1, 2);
     }
     RC_CYC(vxm_t_addq(EA_DN, 1));                                    // SUBQ.B #8,D1
-    v = vxm_flags_sub(kSpreadBack, CPU.d[1] & 0xFF, 1, 1); rc_set_b(CPU.d[1], v);
+    subq_b(1, kSpreadBack);
     RC_BSR(at.spread[0], rc_bullet_alloc_fine);
     RC_CYC(vxm_t_addi(EA_DN, 1));                                    // ADDI.B #16,D1
-    v = vxm_flags_add(kSpreadWidth, CPU.d[1] & 0xFF, 1, 1); rc_set_b(CPU.d[1], v);
+    addi_b(1, kSpreadWidth);
     RC_BSR(at.spread[1], rc_bullet_alloc_fine);
     RC_TAIL_CALL(step_end);
 }
@@ -127,7 +126,7 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
     }
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[5] + TaskRecord.obj_flags); move_b(1, v);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); v = CPU.d[1] & kShooterFlags; rc_set_b(CPU.d[1], v); nz_b(v);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, kShooterFlags);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(VXM_T_SWAP); swap(1);
         RC_TAIL_CALL(three_step, at, fine);

@@ -52,11 +52,8 @@ inline void next_record() {
 }
 inline void copy_word() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    const uint32_t v = RW(CPU.a[1]);
-    CPU.a[1] += 2;
-    WW(CPU.a[0], v);
-    CPU.a[0] += 2;
-    nz_w(v);
+    const uint32_t v = RW(rc_postinc(1, 2));
+    move_w_m(rc_postinc(0, 2), v);
 }
 
 }  // namespace

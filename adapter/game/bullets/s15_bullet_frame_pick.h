@@ -23,7 +23,7 @@ inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
     const uint32_t rec = CPU.a[6];
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + BulletRecord::dir); move_b(0, v);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); CPU.flag_z = ((RB(rec) >> 1) & 1) == 0;
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); (void)btst_b(RB(rec), 1);
     if (RC_BCC_FOLDED(CPU.flag_z)) {
         // A 64-step direction: frame (dir & 63) >> 1, an odd direction with the even below.
         RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3E);
@@ -38,8 +38,8 @@ inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    v = RW(rec + BulletRecord::attr) | (CPU.d[0] & 0xFFFF); nz_w(v); WW(rec + BulletRecord::attr, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v); WW(rec + BulletRecord::code, v);
+    or_w_m(rec + BulletRecord::attr, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(rc_postinc(1, 2)); move_w_m(rec + BulletRecord::code, v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(rec + BulletRecord::code, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));

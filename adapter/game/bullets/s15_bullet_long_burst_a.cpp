@@ -86,7 +86,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         } else {
             RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, 4);
             if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-                RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
+                RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec + R::speed, 1);
             }
             RC_JSR_L(kAt.move_ret, rc_obj_move);
         }
@@ -96,7 +96,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
                 RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kRepeat); tst_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kSeq, kPulseStart);
-                    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
+                    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec + kRepeat, 1);
                     RC_BRA_FOLDED();
                 } else {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStage, 8);

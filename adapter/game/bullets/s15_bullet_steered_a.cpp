@@ -40,7 +40,8 @@ bool speed_is(uint32_t value) {
 void speed_step(bool up) {
     const uint32_t a = CPU.a[6] + R::speed;
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(a, up ? vxm_flags_add(1, RB(a), 1, 1) : vxm_flags_sub(1, RB(a), 1, 1));
+    if (up) addq_b_m(a, 1);
+    else subq_b_m(a, 1);
 }
 // ADDQ.W #2,24(A6) ; CMPI.W #end,24(A6) ; BNE.S: true when the step has reached `end`.
 bool step_reaches(uint32_t end) {
@@ -111,6 +112,6 @@ RC_ROUTINE(0x051CFC, rc_bullet_update_t16_a) {
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::work); move_w(0, v);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(BULLET_T16_CODES_A + rc_sx_w(CPU.d[0]));
-    WW(CPU.a[6] + R::code, v); nz_w(v);
+    move_w_m(CPU.a[6] + R::code, v);
     RC_RTS();
 }

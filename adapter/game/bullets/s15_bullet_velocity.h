@@ -41,7 +41,7 @@ inline void bullet_velocity_body(RC_TAIL_SCOPE, const BulletVelocityLayout& layo
     uint32_t jump, table;
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_btst_dn(true)); CPU.flag_z = ((CPU.d[2] >> 9) & 1) == 0;
+    RC_CYC(vxm_t_btst_dn(true)); (void)btst_l(CPU.d[2], 9);
     if (!RC_BCCW_FOLDED(!CPU.flag_z)) {
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);
         RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[0])));

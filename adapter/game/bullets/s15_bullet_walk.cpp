@@ -64,11 +64,11 @@ constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 en
 __attribute__((always_inline)) inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); v = RL(rc_predec(1, 4)); if (room) { move_l_m(a0, v); a0 += 4; } else tst_l(v);
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(1, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) move_l_m(a0, CPU.d[1]); else tst_l(CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
+    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; move_l_m(w_sprite_ptr, a0); } else tst_l(a0);
     CPU.a[0] = a0;
 }
 
@@ -295,8 +295,8 @@ top:
         goto next;
     }
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); move_w(1, v);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
-    if (RC_BCC_FOLDED(v & 0x8000)) {                                                    // BMI to the cancel test
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); or_w(1, RW(w_event_flags));
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                    // BMI to the cancel test
         RC_TWIN_CHECKPOINT(0x05533C, 0x0552FC, twin_shift(at));     // BMI to the cancel test
         goto cancel_test;
     }
@@ -304,8 +304,8 @@ top:
 record_test:
     // ---- record test R ----
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);  // MOVE.W D2,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
-    if (RC_BCC_FOLDED(v != 0)) {
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kCancelMask);  // ANDI.W #$5180,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         goto special;
     }
 
@@ -406,7 +406,7 @@ first_run:
     RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->init_jsr, at->init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(w_bullet_code_base, 36);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_code_base), 108);                    // CMPI.W #108,(w_bullet_code_base).L
     if (!RC_BCC_FOLDED(!CPU.flag_z)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_code_base, 0);
@@ -470,11 +470,11 @@ vanish:
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, rec + R::off_x);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(rec + R::off_x));
     RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) move_w_m(a0 + 8, v); else tst_w(v);
-    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); add_w_m(rc_predec(1, 2), CPU.d[0]);  // ADD.W D0,-(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));  // ADD.W (A1),D1
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); add_w_m(rc_predec(1, 2), CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));
     sprite_entry_tail(a0, room);
 
@@ -494,8 +494,8 @@ vanish_anim:
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
-    if (!RC_BCC_FOLDED(v != 0)) {
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));  // AND.W (w_frame_count).L,D0
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::code), kVanishEnd);
         if (!RC_BCC_FOLDED(!CPU.flag_z)) {

@@ -61,8 +61,7 @@ void vxm_bullet_word_put(uint32_t address, uint32_t value, VxmEa addressing) {
 
 void vxm_bullet_restore_velocity(uint32_t record) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
-    const uint32_t v = RL(record + R::saved_vel);
-    WL(record + R::vel_x, v); nz_l(v);
+    move_l_m(record + R::vel_x, RL(record + R::saved_vel));
 }
 
 void vxm_bullet_a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }

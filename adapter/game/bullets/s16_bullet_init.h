@@ -66,8 +66,7 @@ inline void dir_index_64() {
 inline void table_word(uint32_t table, bool lea = true) {
     if (lea) { RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table; }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    const uint32_t v = RW(table + rc_sx_w(CPU.d[0]));
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    move_w(0, RW(table + rc_sx_w(CPU.d[0])));
 }
 
 }  // namespace bullet_init_b

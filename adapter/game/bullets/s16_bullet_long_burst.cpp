@@ -58,7 +58,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + R::size, kBodySize);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec + R::off_x, kBodyOffsets);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, kBodyCode);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(rec + 20), kBodyCode, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(rec + 20));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec + R::code, CPU.d[0]);
     if (!odd_tick(rec)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 20, kPhaseStep);

@@ -33,7 +33,7 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     }
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + R::anim_phase);  // LEA 16(A6),A0
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // ADDQ.W #2,(A0)
-    v = vxm_flags_add(2, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
+    addq_w_m(CPU.a[0], 2);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 12);               // CMPI.W #12,(A0)
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
