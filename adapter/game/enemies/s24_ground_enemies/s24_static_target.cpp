@@ -63,8 +63,7 @@ void draw() {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                                  // 498C
     if (room) move_w_m(rc_postinc(0, 2), CPU.d[2]); else tst_w(CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);                                      // 498E
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]);              // 4990
-    nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);              // 4990
 }
 
 }  // namespace

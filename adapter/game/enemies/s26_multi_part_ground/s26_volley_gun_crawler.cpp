@@ -82,8 +82,7 @@ void turret_sprite() {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                                        // 195F0
     if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2)); if (room) addq_a(0, 8);                            // 195F2
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]);     // 195F4
-    nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);     // 195F4
 }
 
 // The volley gun's bullets of one muzzle point: D0 the type and speed offset, D2 part
