@@ -394,7 +394,7 @@ RC_ROUTINE(0x007462, rc_shot_init_b) {
 RC_ROUTINE(0x0074BE, rc_shot_init_b_mirror) {
     head(4, Frame::keep);
     position_and_body(YSign::minus);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 1;                    // ADDQ.L #1,A1: past the direction
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 1);  // ADDQ.L #1,A1: past the direction
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 1);
     tail(false);
     RC_RTS();

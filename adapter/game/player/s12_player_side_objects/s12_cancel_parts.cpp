@@ -72,7 +72,7 @@ void part_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x00D80E);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + kWobbleIndex, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, CANCEL_WOBBLE);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[1]));
     RC_JSR_L(0x00D824, rc_obj_move_by);

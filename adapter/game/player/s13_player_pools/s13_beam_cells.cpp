@@ -153,7 +153,7 @@ startup_steps:
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kStep));
     RC_CYC(vxm_t_mulu(kStepBytes, EA_IMM)); mulu(1, kStepBytes);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[1]);
     // MOVE.B (A0),28(A6) ; BPL.S (apply)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 1)); v = RB(CPU.a[0]); move_b_m(CPU.a[6] + kFlagCopy, v);
     taken = vxm_cond(CC_PL);
@@ -304,12 +304,12 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[5]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, BEAM_TIP_LISTS);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[4]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[4]);
     RC_LABEL(0x010612);
     // ADD.W D3,D3 ; ADD.W D3,D3 ; ADDA.W D3,A1 ; LEA 18(A0),A0 ; MOVE.L (A1)+,(A0)+ ; RTS
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[3]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[3]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kTipList;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); move_l_m(CPU.a[0], v);
     CPU.a[1] += 4;

@@ -26,7 +26,7 @@ inline void name_slot_search() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_names - 6);  // one entry before the first
     RC_CYC(VXM_T_MOVEQ); moveq(4, 4);  // MOVEQ #4,D4
     RC_LABEL(0x0431D8);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 6);  // ADDQ.L #6,A0
     RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_DBCC(vxm_cond(CC_EQ), 4, 0x0431DC, 0x0431D8);                                   // DBEQ D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0431E0, 0x0431E8);
@@ -87,8 +87,8 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_rank_set_override));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x043158, 0x043172);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_rank_sets);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);                       // ADDA.W D2,A1 x 2
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[2]);  // ADDA.W D2,A1 x 2
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[2]);
     RC_CYC(VXM_T_MOVEQ); moveq(3, SET_OVERRIDE);  // MOVEQ #3,D3
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[1]), SET_ALL);                      // CMPI.W #254,(A1)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04316A, 0x043170);
@@ -157,7 +157,7 @@ RC_ROUTINE(0x0431EA, rc_name_store) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0431FC, 0x043202);
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 3)); vxm_movem_store(0x000E, CPU.a[0], 2);   // MOVEM.W D1-D3,(A0)
     RC_LABEL(0x043202);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 6);  // ADDQ.L #6,A0
     RC_DBRA(4, 0x043204, 0x0431FA);
     RC_RTS();
 }
