@@ -73,7 +73,7 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     namespace R = BulletRecord;
     constexpr uint32_t kCode = R::code;                  // A6 after the ADDQ
     uint32_t v;
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += kCode;                    // ADDQ.L #4,A6
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(6, kCode);  // ADDQ.L #4,A6
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                               // MOVE.W (A6),D0
     v = RW(CPU.a[6]); move_w(0, v);
     RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer - kCode); tst_w(v);  // TST.W 18(A6)
@@ -97,7 +97,7 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                             // SUB.W (A0),D0
         sub_w(0, RW(CPU.a[0]));
     }
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                        // ADDQ.L #2,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 2);  // ADDQ.L #2,A0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[0]);  // MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                      // MOVE.W (A0)+,(A0)+
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(rc_postinc(0, 2), v);

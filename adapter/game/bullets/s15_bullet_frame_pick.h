@@ -35,7 +35,7 @@ inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xF8);
         RC_BRA_FOLDED();
     }
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     or_w_m(rec + BulletRecord::attr, CPU.d[0]);

@@ -46,7 +46,7 @@ void ride(uint32_t rec) {
 }
 void load(uint32_t rec) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BULLET_T13_FRAMES);
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(rec + kSeq));
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(rec + kSeq));
     vxm_bullet_picture_step(CPU.a[0], rec);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeq, 8);
 }

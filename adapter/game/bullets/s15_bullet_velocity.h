@@ -51,7 +51,7 @@ inline void bullet_velocity_body(RC_TAIL_SCOPE, const BulletVelocityLayout& layo
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[1]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
         RC_CYC(vxm_t_adda(EA_PCD8X, 2));
-        CPU.a[3] += rc_sx_w(RW(layout.offsets + rc_sx_w(CPU.d[3])));
+        adda_w(3, RW(layout.offsets + rc_sx_w(CPU.d[3])));
         jump = layout.jump_64;
         table = layout.table_64;
     } else {
@@ -61,7 +61,7 @@ inline void bullet_velocity_body(RC_TAIL_SCOPE, const BulletVelocityLayout& layo
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
         RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, layout.offsets);
         RC_CYC(vxm_t_adda(EA_D8X, 2));
-        CPU.a[3] += rc_sx_w(RW(CPU.a[2] + rc_sx_w(CPU.d[3])));
+        adda_w(3, RW(CPU.a[2] + rc_sx_w(CPU.d[3])));
         jump = layout.jump_256;
         table = layout.table_256;
     }

@@ -49,7 +49,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(v, kLeadInEnd);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, p.table);
-        RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
+        RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[0]);
         vxm_bullet_picture_step(CPU.a[1], rec);
         CPU.a[1] += 4;
         RC_JSR_L(p.sprite_ret, rc_sprite_add_obj);

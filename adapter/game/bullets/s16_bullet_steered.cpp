@@ -173,7 +173,7 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 24);
         if (!branch(CPU.flag_z != 0) && !branch(frame_bits(1, 1))) add_at(R::grow_offset, 8, 2);
         RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, t.grow);
-        RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[1] += rc_sx_w(RW(CPU.a[6] + R::grow_offset));
+        RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(1, RW(CPU.a[6] + R::grow_offset));
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; move_w_m(CPU.a[6] + R::code, v);
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2;
         move_w_m(CPU.a[6] + R::sprite_size, v);
