@@ -129,7 +129,7 @@ RC_ROUTINE(0x0507E2, rc_trail_slot_find) {
     RC_LABEL(0x0507EA);
     RC_CYC(vxm_t_tst(EA_IND, 4)); tst_l(RL(CPU.a[0]));  // 507EA TST.L (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0507EC, 0x0507FA);                           // 507EC BEQ.S found
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 8;                               // 507EE ADDQ.L #8,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 8);  // 507EE ADDQ.L #8,A0
     RC_DBRA(0, 0x0507F0, 0x0507EA);                                            // 507F0 DBF D0
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), (vxm_sr_word() & 0xFF00) | 0x19);     // 507F4 MOVE #$19,CCR: X N C
     RC_RTS();                                                                  // 507F8 RTS
@@ -200,7 +200,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x42DEE828);                                                 // 50888 corner code, radius, +39
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 1);                                                                  // 5088E corner countdown
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x01010101);                                                 // 50892 +42, +44
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 2;                               // 50898 ADDQ.L #2,A1: +46 kept
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 2);  // 50898 ADDQ.L #2,A1: +46 kept
     for (int i = 0; i < 4; ++i) {                                              // 5089A-508A1 MOVE.L D7,(A1)+: the history
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);
     }
@@ -425,7 +425,7 @@ RC_ROUTINE(0x050C52, rc_trail_corner_offset) {
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x000E);  // 50C64 ANDI.W #$E,D6
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);                         // 50C68 ADD.W D4,D4
     RC_CYC(vxm_t_lea(EA_PCD8X)); lea(2, TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]));  // 50C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
-    RC_CYC(vxm_t_adda(EA_POSTINC, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[2])); CPU.a[2] += 2;   // 50C6E ADDA.W (A2)+,A3
+    RC_CYC(vxm_t_adda(EA_POSTINC, 2)); adda_w(3, RW(CPU.a[2])); CPU.a[2] += 2;  // 50C6E ADDA.W (A2)+,A3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(3, RL(rc_postinc(3, 4)));  // 50C70 MOVE.L (A3)+,D3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(4, RL(rc_postinc(3, 4)));  // 50C72 MOVE.L (A3)+,D4
     RC_CYC(vxm_t_shift(4, 1)); asr_l(3, 1);                                           // 50C74 ASR.L #1,D3
