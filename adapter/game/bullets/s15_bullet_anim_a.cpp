@@ -66,7 +66,7 @@ RC_ROUTINE(0x051EC6, rc_051ec6) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(phase);
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x051EE8);
 }
 
@@ -83,6 +83,6 @@ RC_ROUTINE(0x05246C, rc_05246c) {
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(code, kT28Start);
         }
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x05248C);
 }

@@ -52,7 +52,7 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     move_w_m(CPU.a[6] + R::code, CPU.d[0]);
 next:
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra);
 }
 
@@ -80,7 +80,7 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
         subq_w_m(CPU.a[6] + R::anim_timer - kCode, 1);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size - kCode;         // LEA 60(A6),A6
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size - kCode);         // LEA 60(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + R::code_limit - kCode);  // LEA 12(A6),A0
@@ -101,7 +101,7 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[0]);  // MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                      // MOVE.W (A0)+,(A0)+
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(rc_postinc(0, 2), v);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size - kCode;             // LEA 60(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size - kCode);             // LEA 60(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_step);
 }
 
@@ -117,7 +117,7 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
     if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A6)
         subq_w_m(CPU.a[6] + R::anim_timer, 1);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                 // LEA 64(A6),A6
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                 // LEA 64(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                              // MOVE.W 20(A6),22(A6)
@@ -133,6 +133,6 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     move_w_m(CPU.a[6] + R::code, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_step);
 }

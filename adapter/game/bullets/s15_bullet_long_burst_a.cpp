@@ -149,6 +149,6 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         load(rec);
     }
     RC_MOVEM_POP_L(kSaved);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, kAt.final_dbra);
 }

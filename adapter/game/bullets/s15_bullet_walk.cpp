@@ -259,7 +259,7 @@ void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) 
 void vxm_bullet_free_next(RC_TAIL_SCOPE, const BulletWalkSet& set) {
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                       // CLR.W (A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::x, BULLET_FREE_X);  // MOVE.W #-1,6(A6)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                                 // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, set, set.at->free_dbra);
 }
 
@@ -534,7 +534,7 @@ bonus:
 
 next:
     // ---- next-record step N(p) ----
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                                      // LEA 64(A6),A6
     // The DBRA after a free record branches forward to the loop top; it is a check
     // point all the same, as every other one here.
     if (RC_DBRA_SHARED(7, dbra_at)) goto top;

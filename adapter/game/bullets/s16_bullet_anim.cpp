@@ -14,7 +14,7 @@ namespace R = BulletRecord;
 
 // ADDQ.L #n,A6 and LEA d(A6),A6.
 void a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
-void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
+void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + d); }
 
 // CMPI.W #value,(An) ; BNE.S: true when equal (the branch not taken).
 bool equal_at(uint32_t address, uint32_t value) {

@@ -65,7 +65,7 @@ void vxm_bullet_restore_velocity(uint32_t record) {
 }
 
 void vxm_bullet_a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
-void vxm_bullet_a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
+void vxm_bullet_a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + d); }
 
 namespace {
 

@@ -68,7 +68,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec + 20);
         }
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
 }
 

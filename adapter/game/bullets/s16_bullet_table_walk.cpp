@@ -49,6 +49,6 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
     move_w_m(CPU.a[6] + R::code, CPU.d[0]);
 next:
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x056506);
 }
