@@ -30,7 +30,7 @@ RC_ROUTINE(0x053BD2, rc_parts_clear_all) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x053BDE, 0x053BF4);                 // 3BDE BCS.S: one part only
     RC_CYC(VXM_T_MOVEQ); moveq(1, kReleased);  // 3BE0 MOVEQ #1,D1
     RC_LABEL(0x053BE2);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 3BE2 LEA 32(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);         // 3BE2 LEA 32(A6),A6
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1));                            // 3BE6 MOVE.B D1,(A6)
     move_b_m(CPU.a[6], CPU.d[1]);
     RC_DBRA(0, 0x053BE8, 0x053BE2);                                  // 3BE8 DBRA D0

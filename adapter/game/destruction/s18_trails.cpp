@@ -156,7 +156,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRecords - 1);                                                // 5081A MOVEQ #29,D0
     RC_LABEL(0x05081C);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[1]);  // 5081C MOVE.W D1,(A1)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 32;                                 // 5081E LEA 32(A1),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 32);                                 // 5081E LEA 32(A1),A1
     RC_DBRA(0, 0x050822, 0x05081C);                                            // 50822 DBRA D0
     RC_RTS();                                                                  // 50826 RTS
 
@@ -174,7 +174,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05083C, 0x0508AA);                           // 5083C BCC.S steps: no record free
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));  // 5083E TST.W (A1)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050840, 0x050848);                           // 50840 BPL.S free
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += kRecordBytes;                       // 50842 LEA 64(A1),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);                       // 50842 LEA 64(A1),A1
     RC_BRA_BACK(0x050846, 0x050836);                                           // 50846 BRA.S
     RC_LABEL(0x050848);
     RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[0]));  // 50848 MOVEA.L (A0),A2
@@ -219,7 +219,7 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 508AE BPL.S
     RC_BSR(0x0508B2, rc_trail_step);                                           // 508B0 BSR.S rc_trail_step
     RC_LABEL(0x0508B2);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kRecordBytes;                       // 508B2 LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);                       // 508B2 LEA 64(A6),A6
     RC_DBRA(7, 0x0508B6, 0x0508AC);                                            // 508B6 DBRA D7
     RC_RTS();                                                                  // 508BA RTS
 }
