@@ -259,7 +259,7 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_CYC(VXM_T_MOVEQ); moveq(2, ShotRecord::count - 1);
     RC_LABEL(0x007A1A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[2]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += ShotRecord::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[2] + ShotRecord::size);
     RC_DBRA(2, 0x007A20, 0x007A1A);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[3], SUB_ON);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + PlayerSubRecord::size, SUB_ON);

@@ -89,7 +89,7 @@ inline bool find_free(int dn) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
         if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
+        RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + ShotRecord::size);
         if (!RC_DBRA_LOOPS(dn, DbraAt, DbraAt - 8)) return false;
     }
 }
@@ -104,7 +104,7 @@ inline bool find_free_pair() {
             RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[0] + ShotRecord::size));
             if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         }
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PAIR_STRIDE;
+        RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + PAIR_STRIDE);
         if (!RC_DBRA_LOOPS(7, DbraAt, DbraAt - 14)) return false;
     }
 }
@@ -227,7 +227,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         bool both = find_free<0x006C40>(7);
         if (both) {
             movea(4, 0);
-            RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
+            RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + ShotRecord::size);
             both = find_free<0x006C4E>(7);
         }
         if (!both) {

@@ -310,7 +310,7 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[3]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kTipList;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kTipList);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); move_l_m(CPU.a[0], v);
     CPU.a[1] += 4;
     CPU.a[0] += 4;

@@ -419,7 +419,7 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D0C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(0x042D14, rc_tile_block_seq_256w);                               // 2D0E JSR
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x400;                             // 2D14 LEA $400(A0),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x400);                             // 2D14 LEA $400(A0),A0
     RC_DBRA(6, 0x042D18, 0x042D0C);                                           // 2D18 DBRA D6
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[2] - 0x10);  // 2D1C LEA -16(A2),A0
     RC_DBRA(7, 0x042D20, 0x042D08);                                           // 2D20 DBRA D7
@@ -435,11 +435,11 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D3C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_BCC_FWD(!CPU.flag_n, 0x042D3E, 0x042D46);                              // 2D3E BPL.S: a block
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;                             // 2D40 LEA 256(A0),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);                             // 2D40 LEA 256(A0),A0
     RC_BRA_BACK(0x042D44, 0x042D3C);                                          // 2D44 BRA.S
     RC_LABEL(0x042D46);
     RC_JSR_L(0x042D4C, rc_tile_block_seq_256w);                               // 2D46 JSR
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x200;                             // 2D4C LEA 512(A0),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x200);                             // 2D4C LEA 512(A0),A0
     RC_DBRA(7, 0x042D50, 0x042D3C);                                           // 2D50 DBRA D7
 
     // The picture on layer 0, the music, the colours and the fade-in (w_fade cleared
@@ -501,10 +501,10 @@ void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x06E, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x07A, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x086, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec(kX), p.cursor_xy);

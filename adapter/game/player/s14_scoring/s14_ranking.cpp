@@ -81,7 +81,7 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_DBRA(3, 0x043144, 0x043142);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A6)+,(A1)
     { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; move_w_m(CPU.a[1], v); }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[5] += 10;                                         // LEA 10(A5),A5
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + 10);                                         // LEA 10(A5),A5
     RC_DBRA(0, 0x04314E, 0x043138);
     // The set-mark override: 254 (every loop) becomes 255, any other mark 3.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_rank_set_override));
