@@ -35,24 +35,24 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE: its idle call
         goto next;
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + R::anim_phase;     // LEA 16(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + R::anim_phase);  // LEA 16(A6),A1
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // SUBQ.W #2,(A1)
-    v = vxm_flags_sub(2, RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    subq_w_m(CPU.a[1], 2);
     if (RC_BCC_FOLDED(!CPU.flag_c)) {                                                  // BCC
     } else {
-        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[1], 10); nz_w(10);  // MOVE.W #10,(A1)
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[1], 10);  // MOVE.W #10,(A1)
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                           // MOVE.W (A1)+,D1
-    v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[1], v); nz_w(v);
+    v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(1, v);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                               // MOVE.W (A1),D0
-    v = RW(CPU.a[1]); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_lea(P.table_lea)); CPU.a[0] = P.table;                 // LEA table,A0
+    v = RW(CPU.a[1]); move_w(0, v);
+    RC_CYC(vxm_t_lea(P.table_lea)); lea(0, P.table);  // LEA table,A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
     v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
-    WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[6] + R::code, CPU.d[0]);
 next:
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra);
 }
 
@@ -73,17 +73,17 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
     namespace R = BulletRecord;
     constexpr uint32_t kCode = R::code;                  // A6 after the ADDQ
     uint32_t v;
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += kCode;                    // ADDQ.L #4,A6
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(6, kCode);  // ADDQ.L #4,A6
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                               // MOVE.W (A6),D0
-    v = RW(CPU.a[6]); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer - kCode); nz_w(v);  // TST.W 18(A6)
+    v = RW(CPU.a[6]); move_w(0, v);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer - kCode); tst_w(v);  // TST.W 18(A6)
     if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,18(A6)
-        v = vxm_flags_sub(1, RW(CPU.a[6] + R::anim_timer - kCode), 2, 1); WW(CPU.a[6] + R::anim_timer - kCode, v);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size - kCode;         // LEA 60(A6),A6
+        subq_w_m(CPU.a[6] + R::anim_timer - kCode, 1);
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size - kCode);         // LEA 60(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::code_limit - kCode;  // LEA 12(A6),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + R::code_limit - kCode);  // LEA 12(A6),A0
     if constexpr (P.step <= 8) {
         RC_CYC(vxm_t_addq(EA_DN, 2));                                   // ADDQ.W #step,D0
     } else {
@@ -97,11 +97,11 @@ void vxm_bullet_code_step_moved(RC_TAIL_SCOPE) {
         RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                             // SUB.W (A0),D0
         sub_w(0, RW(CPU.a[0]));
     }
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 2;                        // ADDQ.L #2,A0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[0]); nz_w(CPU.d[0]);  // MOVE.W D0,(A6)
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 2);  // ADDQ.L #2,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[0]);  // MOVE.W D0,(A6)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                      // MOVE.W (A0)+,(A0)+
-    v = RW(CPU.a[0]); CPU.a[0] += 2; WW(CPU.a[0], v); CPU.a[0] += 2; nz_w(v);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size - kCode;             // LEA 60(A6),A6
+    v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(rc_postinc(0, 2), v);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size - kCode);             // LEA 60(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_step);
 }
 
@@ -112,16 +112,16 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
     static_assert(P.step > 8, "this coding adds its step with ADDI");
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                               // MOVE.W 4(A6),D0
-    v = RW(CPU.a[6] + R::code); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer); nz_w(v);  // TST.W 22(A6)
+    v = RW(CPU.a[6] + R::code); move_w(0, v);
+    RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(CPU.a[6] + R::anim_timer); tst_w(v);  // TST.W 22(A6)
     if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: the timer runs
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // SUBQ.W #1,22(A6)
-        v = vxm_flags_sub(1, RW(CPU.a[6] + R::anim_timer), 2, 1); WW(CPU.a[6] + R::anim_timer, v);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                 // LEA 64(A6),A6
+        subq_w_m(CPU.a[6] + R::anim_timer, 1);
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                 // LEA 64(A6),A6
         RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_wait);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                              // MOVE.W 20(A6),22(A6)
-    v = RW(CPU.a[6] + R::anim_reload); WW(CPU.a[6] + R::anim_timer, v); nz_w(v);
+    v = RW(CPU.a[6] + R::anim_reload); move_w_m(CPU.a[6] + R::anim_timer, v);
     RC_CYC(vxm_t_addi(EA_DN, 2));                                       // ADDI.W #9,D0
     add_w(0, P.step);
     RC_CYC(vxm_t_cmp(EA_D16, 2));                                       // CMP.W 16(A6),D0
@@ -132,7 +132,7 @@ void vxm_bullet_code_step_fixed(RC_TAIL_SCOPE) {
         sub_w(0, RW(CPU.a[6] + R::code_span));
     }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
-    WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    move_w_m(CPU.a[6] + R::code, CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, P.set_a ? VXM_BULLET_WALK_A : VXM_BULLET_WALK_B, P.dbra_step);
 }

@@ -22,30 +22,30 @@
 inline void bullet_frame_pick_body(RC_TAIL_SCOPE) {
     const uint32_t rec = CPU.a[6];
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + BulletRecord::dir); rc_set_b(CPU.d[0], v); nz_b(v);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); CPU.flag_z = ((RB(rec) >> 1) & 1) == 0;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + BulletRecord::dir); move_b(0, v);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); (void)btst_b(RB(rec), 1);
     if (RC_BCC_FOLDED(CPU.flag_z)) {
         // A 64-step direction: frame (dir & 63) >> 1, an odd direction with the even below.
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3E);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     } else {
         // 256 steps: each frame serves the eight directions centred on it.
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xF8); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xF8);
         RC_BRA_FOLDED();
     }
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    v = RW(rec + BulletRecord::attr) | (CPU.d[0] & 0xFFFF); nz_w(v); WW(rec + BulletRecord::attr, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v); WW(rec + BulletRecord::code, v);
+    or_w_m(rec + BulletRecord::attr, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(rc_postinc(1, 2)); move_w_m(rec + BulletRecord::code, v);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(rec + BulletRecord::code, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(rec + BulletRecord::x, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); CPU.d[0] = (CPU.d[0] << 16) | (CPU.d[0] >> 16); nz_l(CPU.d[0]);
+    RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     add_w_m(rec + BulletRecord::y, CPU.d[0]);
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);

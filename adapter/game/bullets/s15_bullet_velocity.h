@@ -41,36 +41,36 @@ inline void bullet_velocity_body(RC_TAIL_SCOPE, const BulletVelocityLayout& layo
     uint32_t jump, table;
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_btst_dn(true)); CPU.flag_z = ((CPU.d[2] >> 9) & 1) == 0;
+    RC_CYC(vxm_t_btst_dn(true)); (void)btst_l(CPU.d[2], 9);
     if (!RC_BCCW_FOLDED(!CPU.flag_z)) {
-        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
-        RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3F); nz_w(CPU.d[1]);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);
+        RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[0])));
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3F);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]);
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[1]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
         RC_CYC(vxm_t_adda(EA_PCD8X, 2));
-        CPU.a[3] += rc_sx_w(RW(layout.offsets + rc_sx_w(CPU.d[3])));
+        adda_w(3, RW(layout.offsets + rc_sx_w(CPU.d[3])));
         jump = layout.jump_64;
         table = layout.table_64;
     } else {
-        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
-        RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
-        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]);
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);
+        RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[0])));
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[1]);
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
-        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = layout.offsets;
+        RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, layout.offsets);
         RC_CYC(vxm_t_adda(EA_D8X, 2));
-        CPU.a[3] += rc_sx_w(RW(CPU.a[2] + rc_sx_w(CPU.d[3])));
+        adda_w(3, RW(CPU.a[2] + rc_sx_w(CPU.d[3])));
         jump = layout.jump_256;
         table = layout.table_256;
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[2] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(2, RL(rc_postinc(3, 4)));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(3, RL(rc_postinc(3, 4)));
     RC_CYC(vxm_t_shift(4, 4)); asr_l(2, 4);
     RC_CYC(vxm_t_shift(4, 4)); asr_l(3, 4);
     // The mask comes first, so the shift moves out only zeros: X and C end clear.
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0xE0); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0xE0);
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(1, 2);
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), jump, table + rc_sx_w(CPU.d[1]));
 }
@@ -82,5 +82,5 @@ inline void bullet_velocity_exg() {
 }
 inline void bullet_velocity_neg(int reg) {
     RC_CYC(vxm_t_clr(EA_DN, 2));  // NEG.W Dn
-    rc_set_w(CPU.d[reg], vxm_flags_neg(CPU.d[reg], 2));
+    neg_w(reg);
 }

@@ -103,7 +103,7 @@ inline void vxm_bullet_code_cycle_in_pool(vxm_bus_detail::RamByte* r, const Bull
     if (!RC_BCC_FOLDED(code != p.compare)) {                                      // BNE: no reset
         RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); ram_put16(r + BulletRecord::code, p.reset); nz_w(p.reset);
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = rec + BulletRecord::size;               // LEA 60(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, rec + BulletRecord::size);  // LEA 60(A6),A6
 }
 
 // The phase table (types 29, 36 and 30): on frames with w_frame_count even,

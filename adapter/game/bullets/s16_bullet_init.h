@@ -53,21 +53,20 @@ inline void put_small_look() {
 }
 // MOVE.W (w_bullet_code_base).L,D1 ; LEA frames(PC),A1: the frame picker's arguments.
 inline void picker_args(uint32_t frames) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t v = RW(w_bullet_code_base); rc_set_w(CPU.d[1], v); nz_w(v);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = frames;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); const uint32_t v = RW(w_bullet_code_base); move_w(1, v);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, frames);
 }
 // MOVEQ #$3E,D0 ; AND.B 27(A6),D0: the direction index of a 64-step direction.
 inline void dir_index_64() {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0x3E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[0], CPU.d[0] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); and_b(0, RB(CPU.a[6] + R::dir));
 }
 // MOVE.W 0(An,D0.W),D0 after LEA table(PC),An (`lea` false when the table is reached
 // PC-relative with the index, 14 cycles alone): D0.w := the word at table + D0.w.
 inline void table_word(uint32_t table, bool lea = true) {
     if (lea) { RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table; }
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    const uint32_t v = RW(table + rc_sx_w(CPU.d[0]));
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    move_w(0, RW(table + rc_sx_w(CPU.d[0])));
 }
 
 }  // namespace bullet_init_b

@@ -51,7 +51,7 @@ constexpr uint32_t kStatusFine = 25;                    // status bit 9, in the 
 // TST.W (A0): Z when the record is free.
 inline void test_record() {
     RC_CYC(vxm_t_tst(EA_IND, 2));
-    nz_w(RW(CPU.a[0]));
+    tst_w(RW(CPU.a[0]));
 }
 
 // LEA 64(A0),A0
@@ -63,11 +63,8 @@ inline void next_record() {
 // MOVE.W (A1)+,(A0)+
 inline void copy_word() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    const uint32_t v = RW(CPU.a[1]);
-    CPU.a[1] += 2;
-    WW(CPU.a[0], v);
-    CPU.a[0] += 2;
-    nz_w(v);
+    const uint32_t v = RW(rc_postinc(1, 2));
+    move_w_m(rc_postinc(0, 2), v);
 }
 
 // The allocator's body; `fine` chooses the 256-step form, whose own branch addresses lie
@@ -78,7 +75,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
 
     // The refusal test: any of the four words nonzero holds the fire.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4E26 MOVE.W (w_bullet_hold).L,D7
-    { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(w_bullet_hold));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // 4E2C ADD.W (w_motion_freeze).L,D7
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
@@ -86,12 +83,12 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
 
     // The scan: five records a pass, the first free one in address order.
     RC_LABEL(0x054E40);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;                // 4E40 LEA (w_bullets).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);  // 4E40 LEA (w_bullets).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                            // 4E46 MOVE.W #48,D7
-    rc_set_w(CPU.d[7], kPasses); nz_w(kPasses);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));             // 4E4A TST.W (w_fx_level).L
+    move_w(7, kPasses);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));  // 4E4A TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054E50, 0x054E54);                 // 4E50 BNE.S: the whole pool
-    RC_CYC(VXM_T_MOVEQ); CPU.d[7] = kPassesLowFx; nz_l(kPassesLowFx);   // 4E52 MOVEQ #29,D7: 150 records
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kPassesLowFx);  // 4E52 MOVEQ #29,D7: 150 records
     RC_LABEL(0x054E54);
     test_record();                                                   // 4E54 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E56, 0x054EA2);                 // 4E56 BEQ.S: free
@@ -117,7 +114,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
 
     // Held, unless the cancel object is active (bit 15) in an odd state (bit 0).
     RC_LABEL(0x054E8A);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // 4E8A TST.W (w_bullet_cancel_obj).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));  // 4E8A TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 4E90 BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 4E92 BTST #0,(w_cancel_mode).L
     RC_BCC_BACK_TWIN(vxm_cond(CC_NE), 0x054E9A, 0x054E40, shift);   // 4E9A BNE.S: let through
@@ -128,54 +125,54 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     // Found, A0 at the record: the descriptor, then the caller's registers.
     RC_LABEL(0x054EA2);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4));                         // 4EA2 MOVE.L D0,-(SP)
-    CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(rc_predec(7, 4), CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 4EA4 ANDI.W #63,D0
-    { const uint32_t v = CPU.d[0] & 63; rc_set_w(CPU.d[0], v); nz_w(v); }
+    andi_w(0, 63);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EA8 ADD.W D0,D0
     add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EAA ADD.W D0,D0
     add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = BULLET_DESCRIPTORS_B;    // 4EAC LEA (BULLET_DESCRIPTORS_B,PC),A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, BULLET_DESCRIPTORS_B);  // 4EAC LEA (BULLET_DESCRIPTORS_B,PC),A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 4EB0 MOVEA.L 0(A1,D0.W),A1
-    CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
+    movea_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 4EB4 MOVE.L (A1)+,D0
-    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    move_l(0, RL(rc_postinc(1, 4)));
     if (fine) {
         RC_CYC(vxm_t_bset_dn(true));                                 // 4F88 BSET #25,D0: 256 directions
         vxm_flag_btst(CPU.d[0], kStatusFine);
         CPU.d[0] |= 1u << kStatusFine;
     }
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 4EB6 MOVE.L D0,(A0)+: status, attribute
-    WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
+    move_l_m(rc_postinc(0, 4), CPU.d[0]);
     copy_word();                                                     // 4EB8 MOVE.W (A1)+,(A0)+: code
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 4EBA MOVE.L D2,(A0)+: x, y
-    WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; nz_l(CPU.d[2]);
+    move_l_m(rc_postinc(0, 4), CPU.d[2]);
     copy_word();                                                     // 4EBC MOVE.W (A1)+,(A0)+: size
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 4EBE MOVE.L (A1)+,(A0)+: offsets
-    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
+    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; move_l_m(rc_postinc(0, 4), v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 4EC0 MOVE.W (A1)+,D7: speed base
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(7, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 4EC2 ADD.W (SP),D7: + D0's high word
     add_w(7, RW(CPU.a[7]));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC4 MOVE.B D7,10(A0): speed
-    WB(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]); nz_b(CPU.d[7]);
+    move_b_m(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC8 MOVE.B D1,11(A0): direction
-    WB(CPU.a[0] + (BulletRecord::dir - 16), CPU.d[1]); nz_b(CPU.d[1]);
+    move_b_m(CPU.a[0] + (BulletRecord::dir - 16), CPU.d[1]);
     if (fine) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                    // 4FA2 MOVE.W (A1)+,D7: discarded
-        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
+        { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(7, v); }
         RC_BRA_FOLDED();                                           // 4FA4 BRA.W 0x054ECC: no check point
     }
 
     // The parent: the position from the parent's plus the offset, word by word.
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ECC MOVE.L D3,16(A0)
-    WL(CPU.a[0] + (BulletRecord::parent - 16), CPU.d[3]); nz_l(CPU.d[3]);
+    move_l_m(CPU.a[0] + (BulletRecord::parent - 16), CPU.d[3]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054ED0, 0x054EEC);                 // 4ED0 BEQ.S: no parent
-    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[3];        // 4ED2 MOVEA.L D3,A1
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(1, CPU.d[3]);  // 4ED2 MOVEA.L D3,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));                            // 4ED4 MOVE.L 6(A1),D0
-    CPU.d[0] = RL(CPU.a[1] + BulletRecord::x); nz_l(CPU.d[0]);
+    move_l(0, RL(CPU.a[1] + BulletRecord::x));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ED8 MOVE.L D4,20(A0)
-    WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
+    move_l_m(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EDC ADD.W D4,D0: y
     add_w(0, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(4);                          // 4EDE SWAP D4
@@ -184,11 +181,11 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     add_w(0, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE4 SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4EE6 MOVE.L D0,-10(A0)
-    WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(4);                          // 4EEA SWAP D4
     RC_LABEL(0x054EEC);
     RC_MOVEM_POP_L(kSavedWithD0);                                    // 4EEC MOVEM.L (SP)+,D0/D7/A0/A1
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // 4EF0 TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // 4EF0 TST.W D0
     RC_RTS();                                                        // 4EF2 RTS
 }
 

@@ -41,41 +41,41 @@ constexpr uint32_t kDebrisTableA = 0x054A82, kDebrisTableB = 0x054BFA, kDebrisTa
 // A burst task's speed and its unshifted direction: A0 := A2 (block +10).
 //   MOVEA.L A2,A0 ; MOVE.B #speed,(A0)+ ; MOVE.B D6,(A0)   (with `advance`: (A0)+)
 inline void burst_speed_dir(uint32_t speed, bool advance) {
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[2];
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[2]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), speed);
     RC_CYC(vxm_t_move(EA_DN, advance ? EA_POSTINC : EA_IND, 1));
-    WB(CPU.a[0], CPU.d[6]); nz_b(CPU.d[6]);
+    move_b_m(CPU.a[0], CPU.d[6]);
     if (advance) CPU.a[0] += 1;
 }
 // The drawn byte's spread added to the direction: ASR.B #2,D0 ; ADD.B D0,(A0)+
 inline void burst_spread() {
-    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_ASR, CPU.d[0] & 0xFF, 2, 1));
+    RC_CYC(vxm_t_shift(1, 2)); asr_b(0, 2);
     RC_CYC(vxm_t_alu_to_mem(EA_POSTINC, 1));
     add_b_m(CPU.a[0], CPU.d[0]); CPU.a[0] += 1;
 }
 // MOVE.W #word,6(A0): the word at block +18.
 inline void burst_frag_word(uint32_t word) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[0] + kFragWordFromDir, word); nz_w(word);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kFragWordFromDir, word);
 }
 // MOVE.W #flags_delay,D3
 inline void burst_flags_delay(uint32_t word) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[3], word); nz_w(word);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, word);
 }
 
 // The burst from the base direction in D0's low byte on (0x05408E).
 void burst_body(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[7] = CPU.d[3]; nz_l(CPU.d[7]);    // 408E MOVE.L D3,D7
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[6], CPU.d[0]); nz_b(CPU.d[6]);   // 4090 MOVE.B D0,D6
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(7, CPU.d[3]);  // 408E MOVE.L D3,D7
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(6, CPU.d[0]);  // 4090 MOVE.B D0,D6
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;           // 4094 LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);  // 4094 LEA (w_spawn_params).L,A0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[4]);                                          // 409C MOVE.W D4,(A0)+
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[4]);                                                 // 409E MOVE.L D4,(A0)+
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[0];        // 40A0 MOVEA.L A0,A2
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // 40A0 MOVEA.L A0,A2
 
     // Task 1, which also writes the attribute and the fragments.
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0xFB);                                               // 40A2 MOVE.B #$FB,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); WB(CPU.a[0], CPU.d[6]); nz_b(CPU.d[6]);   // 40A6 MOVE.B D6,(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[6]);  // 40A6 MOVE.B D6,(A0)
     RC_JSR_L(0x0540AE, rc_random_byte);                              // 40A8 JSR rc_random_byte
     burst_spread();                                                  // 40AE ASR.B ; 40B0 ADD.B
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B2 MOVE.B D2,(A0)+
@@ -86,10 +86,10 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[3]);                                          // 40BC MOVE.B D3,(A0)+
     RC_CYC(VXM_T_SWAP); swap(3);                                   // 40BE SWAP D3
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3]);                                          // 40C0 MOVE.W D3,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], kFirstFragWord); nz_w(kFirstFragWord);   // 40C2 MOVE.W #$00FF,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], kFirstFragWord);  // 40C2 MOVE.W #$00FF,(A0)
     RC_LABEL(0x0540C6);
     RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = kBurstTaskD3; nz_l(kBurstTaskD3);   // 40C8 MOVE.L #$05000000,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstTaskD3);  // 40C8 MOVE.L #$05000000,D3
     RC_JSR_L(0x0540D4, rc_task_start_with_block);                    // 40CE JSR rc_task_start_with_block
 
     burst_speed_dir(0xF9, false);                                    // 40D4 task 2
@@ -170,7 +170,7 @@ void burst_body(RC_TAIL_SCOPE) {
     RC_JSR_L(0x054222, rc_task_start_with_block);                    // 421C
 
     RC_CYC(VXM_T_SWAP); swap(2);                                   // 4222 SWAP D2
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); CPU.d[3] = CPU.d[7]; nz_l(CPU.d[3]);   // 4224 MOVE.L D7,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[7]);  // 4224 MOVE.L D7,D3
     RC_RTS();                                                        // 4226 RTS
 }
 
@@ -180,20 +180,20 @@ void burst_body(RC_TAIL_SCOPE) {
 //   ADDQ.W #4,A0 ; MOVE.L D1,(A0)+ ; MOVE.B #$20,(A0)+ ; MOVE.B D1,(A0)+ ;
 //   MOVE.B 30(A6),(A0)+ ; MOVE.B D1,(A0)+ ; MOVE.L D1,(A0)+ ; MOVE.W #w20,(A0)
 inline void debris_block(uint32_t w20, bool advance) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_spawn_params;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), 4);
-    RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 4;
+    RC_CYC(vxm_t_addq(EA_AN, 2)); addq_a(0, 4);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0x20);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
-    { const uint32_t v = RB(CPU.a[6] + kAttrHigh); WB(CPU.a[0], v); CPU.a[0] += 1; nz_b(v); }
+    { const uint32_t v = RB(CPU.a[6] + kAttrHigh); move_b_m(rc_postinc(0, 1), v); }
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);
     RC_CYC(vxm_t_move(EA_IMM, advance ? EA_POSTINC : EA_IND, 2));
-    WW(CPU.a[0], w20); nz_w(w20);
+    move_w_m(CPU.a[0], w20);
     if (advance) CPU.a[0] += 2;
 }
 
@@ -203,26 +203,26 @@ inline void debris_shared_kill() {
 }
 // MOVE.W D2,14(A0)
 inline void debris_player_word() {
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[0] + kPlayerWordFromA0, CPU.d[2]); nz_w(CPU.d[2]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + kPlayerWordFromA0, CPU.d[2]);
 }
 
 // One turn's two longs from the table at the task's cursor, then the spawn's position and
 // type. MOVEA.L 60(A5),A0 ; MOVE.L (A0)+,$10E7E4 ; MOVE.L (A0)+,$10E7F6 ; MOVE.L A0,60(A5) ;
 //   MOVE.L 6(A6),D2 ; MOVE.L #$00950001,D3
 inline void debris_entry() {
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + kTaskCursor);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kTaskCursor));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_ABSL, 4));
-    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(kDebrisFirst, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(kDebrisFirst, v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_ABSL, 4));
-    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; WL(kDebrisSecond, v); nz_l(v); }
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); WL(CPU.a[5] + kTaskCursor, CPU.a[0]); nz_l(CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kPosition); nz_l(CPU.d[2]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[3] = kDebrisTypeLong; nz_l(kDebrisTypeLong);
+    { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(kDebrisSecond, v); }
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kTaskCursor, CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kPosition));
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kDebrisTypeLong);
 }
 
 // MOVE.L #table,60(A5) ; MOVEQ #turns-1,D7
 inline void debris_cursor(uint32_t table, uint32_t last) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[5] + kTaskCursor, table); nz_l(table);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kTaskCursor, table);
     RC_CYC(VXM_T_MOVEQ); moveq(7, last);
 }
 
@@ -230,12 +230,12 @@ inline void debris_cursor(uint32_t table, uint32_t last) {
 inline void debris_save() {
     RC_MOVEM_PUSH_L(kAllRegs);
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));
-    { const uint32_t v = RL(CPU.a[5] + kTaskCursor); CPU.a[7] -= 4; WL(CPU.a[7], v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[5] + kTaskCursor); move_l_m(rc_predec(7, 4), v); }
 }
 // MOVE.L (A7)+,60(A5) ; MOVEM.L (A7)+,D0-D7/A0-A6
 inline void debris_restore() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[7]); CPU.a[7] += 4; WL(CPU.a[5] + kTaskCursor, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[7]); CPU.a[7] += 4; move_l_m(CPU.a[5] + kTaskCursor, v); }
     RC_MOVEM_POP_L(kAllRegs);
 }
 
@@ -245,7 +245,7 @@ inline void debris_restore() {
 // one (high word) and colour byte; the base direction is drawn (its low six bits).
 RC_ROUTINE(0x054084, rc_explosion_burst) {
     RC_JSR_L(0x05408A, rc_random_byte2);                             // 4084 JSR rc_random_byte2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 63); nz_w(CPU.d[0]);   // 408A ANDI.W #63,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 63);  // 408A ANDI.W #63,D0
     RC_TAIL_CALL(burst_body);                                        // on into 408E
 }
 
@@ -259,17 +259,17 @@ RC_ROUTINE(0x05408E, rc_explosion_burst_alt) {
 RC_ROUTINE(0x05490E, rc_debris_spawn_a) {
     debris_save();                                                   // 490E MOVEM.L ; 4912 MOVE.L
     debris_block(8, false);                                          // 4916..4936
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[2]);                     // 493A TST.W D2
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);  // 493A TST.W D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05493C, 0x054962);                 // 493C BEQ.S: no player
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit);   // 493E BTST #4,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054942, 0x054950);                 // 4942 BEQ.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_tally1 + kTallyKills)); // 4944 TST.W $1017D0
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally1 + kTallyKills));  // 4944 TST.W $1017D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05494A, 0x054950);                 // 494A BNE.S
     RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit); CPU.d[2] &= ~(1u << kPlayer1Bit);   // 494C BCLR #4,D2
     RC_LABEL(0x054950);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit);   // 4950 BTST #3,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054954, 0x054962);                 // 4954 BEQ.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_tally2 + kTallyKills)); // 4956 TST.W $1017FA
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally2 + kTallyKills));  // 4956 TST.W $1017FA
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05495C, 0x054962);                 // 495C BNE.S
     RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit); CPU.d[2] &= ~(1u << kPlayer2Bit);   // 495E BCLR #3,D2
     RC_LABEL(0x054962);

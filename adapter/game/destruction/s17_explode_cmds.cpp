@@ -32,10 +32,7 @@ inline void add_d1_to(uint32_t field) {
 // MOVE.W (A1)+,Dn
 inline void read_word_to(int reg) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[1]);
-    CPU.a[1] += 2;
-    rc_set_w(CPU.d[reg], v);
-    nz_w(v);
+    move_w(reg, RW(rc_postinc(1, 2)));
 }
 
 }  // namespace
@@ -44,9 +41,9 @@ inline void read_word_to(int reg) {
 // it (D4), with bit 7 cleared, whatever a store command put there before.
 RC_ROUTINE(0x053CA2, rc_xcmd_end) {
     RC_CYC(vxm_t_andi(EA_DN, 1));                                    // 3CA2 ANDI.B #$7F,D4
-    rc_set_b(CPU.d[4], CPU.d[4] & 0x7F); nz_b(CPU.d[4]);
+    andi_b(4, 0x7F);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3CA6 MOVE.B D4,1(A6)
-    WB(CPU.a[6] + kFlags, CPU.d[4]); nz_b(CPU.d[4]);
+    move_b_m(CPU.a[6] + kFlags, CPU.d[4]);
     RC_BRA_FOLDED();                                               // 3CAA BRA.W to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -55,15 +52,15 @@ RC_ROUTINE(0x053CA2, rc_xcmd_end) {
 // a start sets byte +18 to 10, so after a start this does nothing until both bytes are
 // cleared.
 RC_ROUTINE(0x053CAE, rc_xcmd_scroll_follow_off) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kStartMark));  // 3CAE TST.W 18(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kStartMark));  // 3CAE TST.W 18(A6)
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                           // 3CB2 BNE.W to the script read
         RC_TAIL_CALL(vxm_explode_continue);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFBFu; nz_l(CPU.d[1]);    // 3CB6 MOVEQ #-65,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0xFFFFFFBFu);  // 3CB6 MOVEQ #-65,D1
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                             // 3CB8 AND.W D1,(A6)
-    { const uint32_t v = RW(CPU.a[6]) & CPU.d[1] & 0xFFFF; WW(CPU.a[6], v); nz_w(v); }
+    and_w_m(CPU.a[6], CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 3CBA AND.W D1,D4
-    { const uint32_t v = CPU.d[4] & CPU.d[1] & 0xFFFF; rc_set_w(CPU.d[4], v); nz_w(v); }
+    and_w(4, CPU.d[1]);
     RC_BRA_FOLDED();                                               // 3CBC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -71,9 +68,9 @@ RC_ROUTINE(0x053CAE, rc_xcmd_scroll_follow_off) {
 // The colour byte; the second operand byte only keeps the script word-aligned.
 RC_ROUTINE(0x053CBE, rc_xcmd_colour_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 1));                       // 3CBE MOVE.B (A1)+,2(A6)
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; WB(CPU.a[6] + kColour, v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; move_b_m(CPU.a[6] + kColour, v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                        // 3CC2 MOVE.B (A1)+,D1
-    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; rc_set_b(CPU.d[1], v); nz_b(v); }
+    { const uint32_t v = RB(CPU.a[1]); CPU.a[1] += 1; move_b(1, v); }
     RC_BRA_FOLDED();                                               // 3CC4 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -82,14 +79,14 @@ RC_ROUTINE(0x053CBE, rc_xcmd_colour_set) {
 RC_ROUTINE(0x053CC6, rc_xcmd_attr_low_set) {
     read_word_to(2);                                                 // 3CC6 MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 3CC8 MOVE.B D2,3(A6)
-    WB(CPU.a[6] + kAttrLow, CPU.d[2]); nz_b(CPU.d[2]);
+    move_b_m(CPU.a[6] + kAttrLow, CPU.d[2]);
     RC_BRA_FOLDED();                                               // 3CCC BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
 
 RC_ROUTINE(0x053CCE, rc_xcmd_size_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3CCE MOVE.W (A1)+,10(A6)
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[6] + kSize, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w_m(CPU.a[6] + kSize, v); }
     RC_BRA_FOLDED();                                               // 3CD2 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -97,7 +94,7 @@ RC_ROUTINE(0x053CCE, rc_xcmd_size_set) {
 // Both display offsets from one long: x in its high word, y in its low word.
 RC_ROUTINE(0x053CD4, rc_xcmd_offsets_set) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                       // 3CD4 MOVE.L (A1)+,12(A6)
-    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[6] + kOffX, v); nz_l(v); }
+    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; move_l_m(CPU.a[6] + kOffX, v); }
     RC_BRA_FOLDED();                                               // 3CD8 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -134,7 +131,7 @@ RC_ROUTINE(0x053CFE, rc_xcmd_word_poke) {
     read_word_to(1);                                                 // 3CFE MOVE.W (A1)+,D1
     read_word_to(2);                                                 // 3D00 MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                            // 3D02 MOVE.W D2,0(A6,D1.W)
-    WW(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_w(CPU.d[2]);
+    move_w_m(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]);
     RC_BRA_FOLDED();                                               // 3D06 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -144,7 +141,7 @@ RC_ROUTINE(0x053D08, rc_xcmd_byte_poke) {
     read_word_to(1);                                                 // 3D08 MOVE.W (A1)+,D1
     read_word_to(2);                                                 // 3D0A MOVE.W (A1)+,D2
     RC_CYC(vxm_t_move(EA_DN, EA_D8X, 1));                            // 3D0C MOVE.B D2,0(A6,D1.W)
-    WB(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]); nz_b(CPU.d[2]);
+    move_b_m(CPU.a[6] + rc_sx_w(CPU.d[1]), CPU.d[2]);
     RC_BRA_FOLDED();                                               // 3D10 BRA.S to the script read
     RC_TAIL_CALL(vxm_explode_continue);
 }
@@ -152,7 +149,7 @@ RC_ROUTINE(0x053D08, rc_xcmd_byte_poke) {
 // Both display offsets moved by one long, y (the low word) first; the flips play no part.
 RC_ROUTINE(0x053D1A, rc_xcmd_offsets_add) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 3D1A MOVE.L (A1)+,D1
-    CPU.d[1] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[1]);
+    move_l(1, RL(rc_postinc(1, 4)));
     add_d1_to(kOffY);                                                // 3D1C ADD.W D1,14(A6)
     RC_CYC(VXM_T_SWAP); swap(1);                                   // 3D20 SWAP D1
     add_d1_to(kOffX);                                                // 3D22 ADD.W D1,12(A6)

@@ -25,35 +25,32 @@ constexpr uint32_t kScrollIndex = 19, kX = 6;
 void sprite_emit_code(RC_TAIL_SCOPE) {
     bool room = false;
     uint32_t v = 0;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);   // 3E4E MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));  // 3E4E MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 3E54 MOVE.L (A1)+,(A0)+
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) { WL(CPU.a[0], v); CPU.a[0] += 4; }
+    v = RL(rc_postinc(1, 4));
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));                           // 3E56 MOVE.B #$10,-3(A0)
-    if (room) WB(CPU.a[0] - 3, kDirectAttrLow);
-    nz_b(kDirectAttrLow);
+    if (room) move_b_m(CPU.a[0] - 3, kDirectAttrLow); else tst_b(kDirectAttrLow);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 3E5C MOVE.L (A1)+,D0
-    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    move_l(0, RL(rc_postinc(1, 4)));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                       // 3E5E MOVE.W (A1)+,4(A0)
-    v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
-    if (room) WW(CPU.a[0] + 4, v);
+    v = RW(rc_postinc(1, 2));
+    if (room) move_w_m(CPU.a[0] + 4, v); else tst_w(v);
     RC_CYC(VXM_T_SWAP); swap(0);      // 3E62 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E64 ADD.W (A1)+,D0
-    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    add_w(0, RW(rc_postinc(1, 2)));
     RC_CYC(VXM_T_SWAP); swap(0);      // 3E66 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2));                          // 3E68 ADD.W (A1)+,D0
-    add_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
+    add_w(0, RW(rc_postinc(1, 2)));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                           // 3E6A LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 3E6C ANDI.W #$3FF,D0
-    rc_set_w(CPU.d[0], CPU.d[0] & kPixelMask); nz_w(CPU.d[0]);
+    andi_w(0, kPixelMask);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                            // 3E70 MOVE.L D0,(A0)
-    if (room) WL(CPU.a[0], CPU.d[0]);
-    nz_l(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); if (room) CPU.a[0] += 12;             // 3E72 LEA 12(A0),A0
+    if (room) move_l_m(CPU.a[0], CPU.d[0]); else tst_l(CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); if (room) lea(0, CPU.a[0] + 12);             // 3E72 LEA 12(A0),A0
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                           // 3E76 MOVE.L A0,(w_sprite_ptr).L
-    if (room) WL(w_sprite_ptr, CPU.a[0]);
-    nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
     RC_RTS();                                                        // 3E7C RTS
 }
 
@@ -62,28 +59,25 @@ void sprite_emit_code(RC_TAIL_SCOPE) {
 void queue_emit_code(RC_TAIL_SCOPE, uint32_t ptr_var, uint32_t list) {
     bool room = false;
     uint32_t v = 0;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);   // MOVEA.L (ptr).L,A0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(ptr_var));  // MOVEA.L (ptr).L,A0
     room = vxm_staging_list_room(CPU.a[0], list);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                       // MOVE.W #$8000,(A0)+
-    if (room) WW(CPU.a[0], kStagedEntry);
-    nz_w(kStagedEntry);
+    if (room) move_w_m(CPU.a[0], kStagedEntry); else tst_w(kStagedEntry);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: attribute, code
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) WL(CPU.a[0] + 2, v);
+    v = RL(rc_postinc(1, 4));
+    if (room) move_l_m(CPU.a[0] + 2, v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: x, y
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) WL(CPU.a[0] + 6, v);
+    v = RL(rc_postinc(1, 4));
+    if (room) move_l_m(CPU.a[0] + 6, v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                   // MOVE.W (A1)+,(A0)+: size
-    v = RW(CPU.a[1]); CPU.a[1] += 2; nz_w(v);
-    if (room) WW(CPU.a[0] + 10, v);
+    v = RW(rc_postinc(1, 2));
+    if (room) move_w_m(CPU.a[0] + 10, v); else tst_w(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: display offsets
-    v = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(v);
-    if (room) { WL(CPU.a[0] + 12, v); CPU.a[0] += 16; }
+    v = RL(rc_postinc(1, 4));
+    if (room) { move_l_m(CPU.a[0] + 12, v); CPU.a[0] += 16; } else tst_l(v);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                           // MOVE.L A0,(ptr).L
-    if (room) WL(ptr_var, CPU.a[0]);
-    nz_l(CPU.a[0]);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) WW(CPU.a[0], 0);         // CLR.W (A0)
-    nz_w(0);
+    if (room) move_l_m(ptr_var, CPU.a[0]); else tst_l(CPU.a[0]);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);  // CLR.W (A0)
     RC_RTS();                                                        // RTS
 }
 
@@ -110,14 +104,14 @@ RC_ROUTINE(0x053EA4, rc_queue1_emit_a1) { RC_TAIL_CALL(queue_emit_code, w_stage_
 // x loses the whole-pixel part of the pending scroll. D1 = 0xFFFF in its high word and the
 // masked word in its low word.
 RC_ROUTINE(0x053EC0, rc_obj_layer_scroll_x) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;            // 3EC0 LEA (w_scroll_frac).L,A0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 3EC6 MOVEQ #0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_scroll_frac);  // 3EC0 LEA (w_scroll_frac).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 3EC6 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 3EC8 MOVE.B 19(A6),D0
-    { const uint32_t v = RB(CPU.a[6] + kScrollIndex); rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0xFFFFFFC0u; nz_l(CPU.d[1]);     // 3ECC MOVEQ #-64,D1
+    move_b(0, RB(CPU.a[6] + kScrollIndex));
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0xFFFFFFC0u);  // 3ECC MOVEQ #-64,D1
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                              // 3ECE AND.W 0(A0,D0.W),D1
-    { const uint32_t v = CPU.d[1] & RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[1], v); nz_w(v); }
+    and_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 3ED2 SUB.W D1,6(A6)
-    { const uint32_t at = CPU.a[6] + kX; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[6] + kX, CPU.d[1]);
     RC_RTS();                                                        // 3ED6 RTS
 }

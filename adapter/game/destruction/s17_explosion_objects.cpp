@@ -55,25 +55,24 @@ constexpr uint32_t kVelocityRegs = 0x000C;   // D2-D3
 // MOVE.B d16(A5),D0
 inline void move_task_b_d0(uint32_t off) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
-    const uint32_t v = RB(CPU.a[5] + off);
-    rc_set_b(CPU.d[0], v); nz_b(v);
+    move_b(0, RB(CPU.a[5] + off));
 }
 
 // MOVE.size d16(A5),d16(A6)
 inline void move_task_to_part(uint32_t from, uint32_t to, int size) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, size));
-    if (size == 1) { const uint32_t v = RB(CPU.a[5] + from); WB(CPU.a[6] + to, v); nz_b(v); }
-    else { const uint32_t v = RW(CPU.a[5] + from); WW(CPU.a[6] + to, v); nz_w(v); }
+    if (size == 1) move_b_m(CPU.a[6] + to, RB(CPU.a[5] + from));
+    else move_w_m(CPU.a[6] + to, RW(CPU.a[5] + from));
 }
 
 // Part 0's status word 0x8000 with the task's flags byte as its low byte, and its drawing
 // attribute.
 //   MOVE.W #$8000,D0 ; OR.B 14(A5),D0 ; MOVE.W D0,(A6) ; MOVE.B 28(A5),3(A6)
 inline void part_status_and_attr() {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); rc_set_w(CPU.d[0], kActive); nz_w(kActive);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kActive);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    { const uint32_t v = (CPU.d[0] | RB(CPU.a[5] + kPartFlags)) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[6], CPU.d[0]); nz_w(CPU.d[0]);
+    or_b(0, RB(CPU.a[5] + kPartFlags));
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[0]);
     move_task_to_part(kAttrLow, kPartAttrLow, 1);
 }
 
@@ -81,7 +80,7 @@ inline void part_status_and_attr() {
 //   ORI.W #$0040,(A6) ; MOVE.W 20(A5),18(A6)
 inline void part_scroll_follow() {
     RC_CYC(vxm_t_addi(EA_IND, 2));
-    { const uint32_t v = RW(CPU.a[6]) | kFollowScroll; WW(CPU.a[6], v); nz_w(v); }
+    ori_w_m(CPU.a[6], kFollowScroll);
     move_task_to_part(kScrollSel, kPartScrollSel, 2);
 }
 
@@ -90,41 +89,41 @@ inline void part_scroll_follow() {
 inline void part_drift_and_no_delay() {
     move_task_to_part(kDrift, kPartDrift, 2);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
-    { const uint32_t v = RB(CPU.a[5] + kDriftDir); WB(CPU.a[5] + kFragDir, v); nz_b(v); }
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kPartCountdown, 0); nz_w(0);
+    { const uint32_t v = RB(CPU.a[5] + kDriftDir); move_b_m(CPU.a[5] + kFragDir, v); }
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartCountdown);
 }
 
 // The position as one 32-bit sum, formed in the part: a carry out of y adds 1 to x.
 //   MOVE.L 16(A5),6(A6) ; MOVE.L 22(A5),D0 ; ADD.L D0,6(A6)
 inline void part_position_sum() {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[5] + kSpawnAt); WL(CPU.a[6] + kPartPos, v); nz_l(v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kOffset); nz_l(CPU.d[0]);
+    { const uint32_t v = RL(CPU.a[5] + kSpawnAt); move_l_m(CPU.a[6] + kPartPos, v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kOffset));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4));
-    { const uint32_t at = CPU.a[6] + kPartPos; WL(at, vxm_flags_add(CPU.d[0], RL(at), 4, 1)); }
+    add_l_m(CPU.a[6] + kPartPos, CPU.d[0]);
 }
 
 // ANDI.W #7,D0: an init's bonus kind.
 inline void bonus_kind_mask() {
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[0], CPU.d[0] & kBonusMask); nz_w(CPU.d[0]);
+    andi_w(0, kBonusMask);
 }
 
 // The fragments' colour into the part, the spawn's argument long into D0.
 //   MOVEQ #0,D0 ; MOVE.B 31(A5),30(A6) ; MOVE.L 32(A5),D0
 inline void fragment_args() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));
-    { const uint32_t v = RB(CPU.a[5] + kFragColour); WB(CPU.a[6] + kPartColour, v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kFragArgs); nz_l(CPU.d[0]);
+    { const uint32_t v = RB(CPU.a[5] + kFragColour); move_b_m(CPU.a[6] + kPartColour, v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kFragArgs));
 }
 
 // y from the screen into the world: MOVE.W (w_view_y).L,D0 ; ADD.W D0,8(A6)
 inline void part_view_y_add() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(w_view_y); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_view_y));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
+    add_w_m(CPU.a[6] + kPartY, CPU.d[0]);
 }
 
 // One axis of the screen test: D0.w := position - offset, D1.w := size - 2 x offset, then
@@ -145,10 +144,10 @@ inline void screen_axis(uint32_t size) {
 // y goes into the world. Without a delay it goes off at once.
 RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
     part_status_and_attr();                                          // 3F74..3F7E
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kSpawnAt); nz_l(CPU.d[0]);   // 3F84 MOVE.L 16(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kSpawnAt));  // 3F84 MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4));                              // 3F88 ADD.L 22(A5),D0
     add_l(0, RL(CPU.a[5] + kOffset));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPartPos, CPU.d[0]); nz_l(CPU.d[0]);   // 3F8C MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPartPos, CPU.d[0]);  // 3F8C MOVE.L D0,6(A6)
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 3F90 TST.B 13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053F94, 0x053FA0);                 // 3F94 BEQ.S: no scroll following
     part_scroll_follow();                                            // 3F96 ORI.W ; 3F9A MOVE.W
@@ -182,8 +181,8 @@ RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
 RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 3FF6 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053FFA, 0x054032);                 // 3FFA BNE.S: still waiting
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kPartPos); nz_l(CPU.d[0]);      // 3FFC MOVE.L 6(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[1] = RL(CPU.a[6] + kPartOffsets); nz_l(CPU.d[1]);  // 4000 MOVE.L 12(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPartPos));  // 3FFC MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartOffsets));  // 4000 MOVE.L 12(A6),D1
     screen_axis(kScreenH);                                           // 4004..400E: y
     RC_BCC_FWD(vxm_cond(CC_CC), 0x054010, 0x05402C);                 // 4010 BCC.S: off the screen
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 4012 SWAP D0
@@ -191,7 +190,7 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
     screen_axis(kScreenW);                                           // 4016..4020: x
     RC_BCC_FWD(vxm_cond(CC_CC), 0x054022, 0x05402C);                 // 4022 BCC.S: off the screen
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 4024 MOVE.W (A6),D4
-    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[4], v); nz_w(v); }
+    move_w(4, RW(CPU.a[6]));
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x054026, 0x053D28, rc_obj_explode_step);   // 4026 JMP rc_obj_explode_step
     RC_LABEL(0x05402C);
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x05402C, 0x048B0C, rc_obj_task_end);       // 402C JMP rc_obj_task_end
@@ -201,9 +200,9 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 5);         // 4032 BTST #5,D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054036, 0x054042);                 // 4036 BEQ.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4038 MOVE.W (w_view_y_delta).L,D1
-    { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[1], v); nz_w(v); }
+    move_w(1, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 403E SUB.W D1,8(A6)
-    { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_sub(CPU.d[1], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[6] + kPartY, CPU.d[1]);
     RC_LABEL(0x054042);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);   // 4042 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054048, 0x054050);                 // 4048 BEQ.S
@@ -211,7 +210,7 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
     RC_LABEL(0x054050);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 4050 SUBQ.B #1,15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054054, 0x054082);                 // 4054 BNE.S: it waits on
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 4056 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 4056 MOVEQ #0,D0
     move_task_b_d0(kBonus);                                          // 4058 MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05405C, 0x054064);                 // 405C BEQ.S: no bonus
     RC_JSR_L(0x054064, rc_bonus_spawn);                              // 405E JSR rc_bonus_spawn
@@ -232,22 +231,22 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
 RC_ROUTINE(0x05422A, rc_explosion_obj_drift_init) {
     part_status_and_attr();                                          // 422A..4234
     part_position_sum();                                             // 423A MOVE.L ; 4240 MOVE.L ; 4244 ADD.L
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 4248 MOVEQ #0,D0
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);                      // 424A MOVEQ #0,D1
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kPartDrift, 0); nz_w(0);   // 424C CLR.W 26(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 4248 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);  // 424A MOVEQ #0,D1
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartDrift);  // 424C CLR.W 26(A6)
     move_task_b_d0(kDrift);                                          // 4250 MOVE.B 26(A5),D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 4254 MOVE.B 27(A5),D1
-    { const uint32_t v = RB(CPU.a[5] + kDriftDir); rc_set_b(CPU.d[1], v); nz_b(v); }
+    move_b(1, RB(CPU.a[5] + kDriftDir));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 1));                             // 4258 MOVE.B D1,D2
-    rc_set_b(CPU.d[2], CPU.d[1]); nz_b(CPU.d[2]);
+    move_b(2, CPU.d[1]);
     RC_CYC(vxm_t_shift(1, 2));                                       // 425A LSR.B #2,D2
-    rc_set_b(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2] & 0xFF, 2, 1));
+    lsr_b(2, 2);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 425C MOVE.B D2,34(A5)
-    WB(CPU.a[5] + kFragDir, CPU.d[2]); nz_b(CPU.d[2]);
+    move_b_m(CPU.a[5] + kFragDir, CPU.d[2]);
     RC_JSR_L(0x054266, rc_velocity_256);                             // 4260 JSR rc_velocity_256
     RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2));                        // 4266 MOVEM.W D2-D3,42(A5)
     vxm_movem_store(kVelocityRegs, CPU.a[5] + kVel, 2);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kPartCountdown, 0); nz_w(0);   // 426C CLR.W 16(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartCountdown);  // 426C CLR.W 16(A6)
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 4270 TST.B 15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054274, 0x0542A4);                 // 4274 BNE.S: it waits
     move_task_b_d0(kBonus);                                          // 4276 MOVE.B 29(A5),D0
@@ -278,29 +277,29 @@ RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kAccelCount, 1);                                        // 42BC SUBQ.B #1,36(A5)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0542C0, 0x0542D6);                 // 42C0 BCC.S: not this frame
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 42C2 MOVE.B 37(A5),36(A5)
-    { const uint32_t v = RB(CPU.a[5] + kAccelPeriod); WB(CPU.a[5] + kAccelCount, v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kAccel); nz_l(CPU.d[0]);   // 42C8 MOVE.L 38(A5),D0
+    { const uint32_t v = RB(CPU.a[5] + kAccelPeriod); move_b_m(CPU.a[5] + kAccelCount, v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kAccel));  // 42C8 MOVE.L 38(A5),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42CC SUB.W D0,44(A5)
-    { const uint32_t at = CPU.a[5] + kVelY; WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[5] + kVelY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 42D0 SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42D2 SUB.W D0,42(A5)
-    { const uint32_t at = CPU.a[5] + kVel; WW(at, vxm_flags_sub(CPU.d[0], RW(at), 2, 1)); }
+    sub_w_m(CPU.a[5] + kVel, CPU.d[0]);
     RC_LABEL(0x0542D6);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kVel); nz_l(CPU.d[0]);     // 42D6 MOVE.L 42(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kVel));  // 42D6 MOVE.L 42(A5),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42DA ADD.W D0,8(A6)
-    { const uint32_t at = CPU.a[6] + kPartY; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
+    add_w_m(CPU.a[6] + kPartY, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 42DE SWAP D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42E0 ADD.W D0,6(A6)
-    { const uint32_t at = CPU.a[6] + kPartX; WW(at, vxm_flags_add(CPU.d[0], RW(at), 2, 1)); }
+    add_w_m(CPU.a[6] + kPartX, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 42E4 MOVE.W (A6),D4
-    { const uint32_t v = RW(CPU.a[6]); rc_set_w(CPU.d[4], v); nz_w(v); }
+    move_w(4, RW(CPU.a[6]));
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0542E6, 0x053D28, rc_obj_explode_step);   // 42E6 JMP rc_obj_explode_step
 
     RC_LABEL(0x0542EC);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 42EC SUBQ.B #1,15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0542F0, 0x05432C);                 // 42F0 BNE.S: it waits on
     part_position_sum();                                             // 42F2 MOVE.L ; 42F8 MOVE.L ; 42FC ADD.L
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 4300 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 4300 MOVEQ #0,D0
     move_task_b_d0(kBonus);                                          // 4302 MOVE.B 29(A5),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054306, 0x05430E);                 // 4306 BEQ.S: no bonus
     RC_JSR_L(0x05430E, rc_bonus_spawn);                              // 4308 JSR rc_bonus_spawn
@@ -320,14 +319,14 @@ RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
 // ends the task at once, with no bonus, fragments or explosion.
 RC_ROUTINE(0x0545D2, rc_explosion_obj_tile_init) {
     part_status_and_attr();                                          // 45D2..45DC
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kSpawnAt); nz_l(CPU.d[0]);   // 45E2 MOVE.L 16(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kSpawnAt));  // 45E2 MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45E6 ADD.W 24(A5),D0
     add_w(0, RW(CPU.a[5] + kOffsetY));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 45EA SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45EC ADD.W 22(A5),D0
     add_w(0, RW(CPU.a[5] + kOffset));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 45F0 SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPartPos, CPU.d[0]); nz_l(CPU.d[0]);   // 45F2 MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPartPos, CPU.d[0]);  // 45F2 MOVE.L D0,6(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPartX), kTileMaxX);                  // 45F6 CMPI.W #$5C00,6(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0545FC, 0x054604);                 // 45FC BCS.S: on the screen's width
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0545FE, 0x048B0C, rc_obj_task_end);   // 45FE JMP rc_obj_task_end

@@ -54,18 +54,18 @@ constexpr uint32_t kRowMask = 0x0F80, kColumnMask = 0x00F8, kCellMask = 0x0FFC, 
 constexpr uint32_t kScrollMask = 0xFFFFFFC0u;      // MOVEQ #-64: whole pixels of a w_scroll_frac word
 
 // CLR.W (A6): the record is free.
-inline void free_record() { RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0); }
+inline void free_record() { RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]); }
 // MOVE.L D0,d16(An): one cell cleared.
 inline void clear_cell(int an, int32_t disp) {
     RC_CYC(vxm_t_move(EA_DN, disp ? EA_D16 : EA_IND, 4));
-    WL(CPU.a[an] + (uint32_t)disp, CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(CPU.a[an] + (uint32_t)disp, CPU.d[0]);
 }
 
 // An init's status word from the block and the drawing attribute.
 //   MOVE.W d16(A6),(A6) ; MOVE.B 28(A6),3(A6)
 inline void status_and_attr(uint32_t status_src) {
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));
-    { const uint32_t v = RW(CPU.a[6] + status_src); WW(CPU.a[6], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6] + status_src); move_w_m(CPU.a[6], v); }
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrLow, RB(CPU.a[6] + kAttrSrc));
 }
 
@@ -76,16 +76,16 @@ inline void status_and_attr(uint32_t status_src) {
 //   MOVE.B D2,34(A6) ; CLR.W 26(A6)
 inline void drift_args() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDriftDir));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); rc_set_b(CPU.d[2], CPU.d[1]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[2], vxm_flags_shift(VXM_LSR, CPU.d[2] & 0xFF, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + kFragDir, CPU.d[2]); nz_b(CPU.d[2]);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kDrift, 0); nz_w(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(2, CPU.d[1]);
+    RC_CYC(vxm_t_shift(1, 2)); lsr_b(2, 2);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kFragDir, CPU.d[2]);
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kDrift);
 }
 
 // ANDI.W #7,D0: an init's bonus kind.
 inline void bonus_kind_mask() {
     RC_CYC(vxm_t_andi(EA_DN, 2));
-    rc_set_w(CPU.d[0], CPU.d[0] & kBonusMask); nz_w(CPU.d[0]);
+    andi_w(0, kBonusMask);
 }
 
 // The acceleration every (+37) + 1 frames and the velocity applied, of the drifting kinds.
@@ -110,7 +110,7 @@ inline void drift_move() {
 //   MOVE.W (w_view_y_delta).L,D0 ; SUB.W D0,52(A6) ; SUBQ.W #1,44(A6)
 inline void drift_wait_count() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-    { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kSavedY, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kDelay, 1);
 }
@@ -123,32 +123,32 @@ inline void drift_wait_count() {
 //   LEA $600000,A2 ; LEA 0(A2,D3.W),A1
 inline void layer1_cell() {
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 2)); vxm_movem_load(kPositionRegs, CPU.a[6] + kPos, 2);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); CPU.d[1] = RL(kLayer1Scroll); nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(1, RL(kLayer1Scroll));
+    RC_CYC(vxm_t_shift(2, 6)); lsl_w(1, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
-    RC_CYC(vxm_t_shift(2, 4)); rc_set_w(CPU.d[4], vxm_flags_shift(VXM_LSR, CPU.d[4] & 0xFFFF, 4, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[4] & kRowMask); nz_w(CPU.d[4]);
+    RC_CYC(vxm_t_shift(2, 4)); lsr_w(4, 4);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(4, kRowMask);
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_shift(2, 6)); rc_set_w(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFFFF, 6, 2));
+    RC_CYC(vxm_t_shift(2, 6)); lsl_w(1, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 8)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 8, 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kColumnMask); nz_w(CPU.d[3]);
-    RC_CYC(vxm_t_shift(2, 1)); rc_set_w(CPU.d[3], vxm_flags_shift(VXM_LSR, CPU.d[3] & 0xFFFF, 1, 2));
+    RC_CYC(vxm_t_shift(2, 8)); lsr_w(3, 8);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, kColumnMask);
+    RC_CYC(vxm_t_shift(2, 1)); lsr_w(3, 1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[4]);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = LAYER1_MAP;
-    RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[1] = CPU.a[2] + rc_sx_w(CPU.d[3]);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LAYER1_MAP);
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(1, CPU.a[2] + rc_sx_w(CPU.d[3]));
 }
 
 // The row below a cell within the map: An's low word := (low word + 0x80) AND 0x0FFC,
 // then that cell cleared; below row 31 comes row 0.
 //   MOVE.L An,D1 ; ADDI.W #$0080,D1 ; ANDI.W #$0FFC,D1 ; MOVEA.L D1,An ; MOVE.L D0,(An)
 inline void clear_row_below_wrapped(int an) {
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[an]; nz_l(CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(1, CPU.a[an]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRow);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kCellMask); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, kCellMask);
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[an] = CPU.d[1];
     clear_cell(an, 0);
 }
@@ -172,19 +172,19 @@ void objtab_explode_start(RC_TAIL_SCOPE, uint32_t jump_at) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));
     RC_CYC(VXM_T_MOVEQ); moveq(1, 15);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));
-    { const uint32_t v = CPU.d[1] & CPU.d[4] & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
+    and_w(1, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EXPLODE_BLINK_TABLE;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, EXPLODE_BLINK_TABLE);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));
-    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); WW(CPU.a[6] + kBlink, v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); move_w_m(CPU.a[6] + kBlink, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EXPLODE_SCRIPT_TABLE;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, EXPLODE_SCRIPT_TABLE);
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));
-    { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); WL(CPU.a[6] + kScript, v); nz_l(v); }
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + kCode, 0); nz_w(0);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kSize, kStartSize); nz_w(kStartSize);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + kOffsets, kStartOffsets); nz_l(kStartOffsets);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + kColour, 0); nz_b(0);
+    { const uint32_t v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); move_l_m(CPU.a[6] + kScript, v); }
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kCode);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSize, kStartSize);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kOffsets, kStartOffsets);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kColour);
     // The step lies below every copy; the first copy's JMP is at 0x0543D8.
     RC_JMP_TAIL_BACK_TWIN(0x0543D8, 0x053D28, jump_at - 0x0543D8, rc_obj_explode_step);
 }
@@ -193,12 +193,12 @@ void objtab_explode_start(RC_TAIL_SCOPE, uint32_t jump_at) {
 // a ground object, with the whole word +18 as the byte offset into w_scroll_frac.
 //   LEA $1013D0,A0 ; MOVE.W 18(A6),D0 ; MOVEQ #-64,D1 ; AND.W 0(A0,D0.W),D1 ; SUB.W D1,46(A6)
 inline void tile_saved_x_follows_scroll() {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_scroll_frac;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_scroll_frac);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    { const uint32_t v = RW(CPU.a[6] + kScrollSel); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(CPU.a[6] + kScrollSel));
     RC_CYC(VXM_T_MOVEQ); moveq(1, kScrollMask);
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
-    { const uint32_t v = CPU.d[1] & RW(CPU.a[0] + rc_sx_w(CPU.d[0])) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v); }
+    and_w(1, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kTileSaved, CPU.d[1]);
 }
 
@@ -212,11 +212,11 @@ RC_ROUTINE(0x05432E, rc_objtab_explosion_drift_init) {
     status_and_attr(kStatusSrc);                                     // 432E MOVE.W ; 4332 MOVE.B
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kScript));                                              // 4338 MOVE.L 20(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4));                             // 433C ADD.L D0,6(A6)
-    { const uint32_t at = CPU.a[6] + kPos; WL(at, vxm_flags_add(CPU.d[0], RL(at), 4, 1)); }
+    add_l_m(CPU.a[6] + kPos, CPU.d[0]);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kGround));                                               // 4340 TST.W 62(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054344, 0x05434A);                 // 4344 BEQ.S: not on the ground
     RC_CYC(vxm_t_addi(EA_IND, 2));                                   // 4346 ORI.W #$0040,(A6)
-    { const uint32_t v = RW(CPU.a[6]) | kFollowScroll; WW(CPU.a[6], v); nz_w(v); }
+    ori_w_m(CPU.a[6], kFollowScroll);
     RC_LABEL(0x05434A);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 434A MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                     // 434C MOVEQ #0,D1
@@ -298,7 +298,7 @@ RC_ROUTINE(0x054528, rc_objtab_explosion_cells_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054562, 0x05457E);                 // 4562 BEQ.S: never
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCellCount, 1);                                           // 4564 SUBQ.W #1,58(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054568, 0x05457E);                 // 4568 BNE.S: not yet
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kCellAddr);   // 456A MOVEA.L 54(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kCellAddr));  // 456A MOVEA.L 54(A6),A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 456E MOVEQ #0,D0
     clear_cell(0, 0);                                                // 4570 MOVE.L D0,(A0)
     clear_cell(0, 4);                                                // 4572 MOVE.L D0,4(A0)
@@ -352,7 +352,7 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     clear_cell(1, -(int32_t)kRow);                                   // 46B8 MOVE.L D0,-128(A1)
     clear_cell(1, -2 * (int32_t)kRow);                               // 46BC MOVE.L D0,-256(A1)
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(3, 4);                                           // 46C0 SUBQ.W #4,D3
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kOffsetMask); nz_w(CPU.d[3]);   // 46C2 ANDI.W #$0FFF,D3
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, kOffsetMask);  // 46C2 ANDI.W #$0FFF,D3
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] += rc_sx_w(CPU.d[3]);        // 46C6 LEA 0(A2,D3.W),A2
     clear_cell(2, kRow);                                             // 46CA MOVE.L D0,128(A2)
     clear_cell(2, 0);                                                // 46CE MOVE.L D0,(A2)
@@ -371,14 +371,14 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546F2, 0x05473C);                 // 46F2 BNE.S: it waits on
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kTaskObjFlags), 0);   // 46F4 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546FA, 0x054710);                 // 46FA BNE.S: a ground object stays
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kTaskSpawnAt); nz_l(CPU.d[0]);   // 46FC MOVE.L 16(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kTaskSpawnAt));  // 46FC MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4700 ADD.W 24(A5),D0
     add_w(0, RW(CPU.a[5] + kTaskOffsetY));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 4704 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 4706 ADD.W 22(A5),D0
     add_w(0, RW(CPU.a[5] + kTaskOffset));
     RC_CYC(VXM_T_SWAP); swap(0);                                   // 470A SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + kPos, CPU.d[0]); nz_l(CPU.d[0]);   // 470C MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPos, CPU.d[0]);  // 470C MOVE.L D0,6(A6)
     RC_LABEL(0x054710);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4710 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kTaskBonus));                                     // 4712 MOVE.B 29(A5),D0
@@ -389,8 +389,8 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054722, 0x054736);                 // 4722 BEQ.S: no fragments
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 4724 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 4726 MOVE.B 31(A5),30(A6)
-    { const uint32_t v = RB(CPU.a[5] + kTaskFragColour); WB(CPU.a[6] + kPartFragAttr, v); nz_b(v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[5] + kTaskFragArgs); nz_l(CPU.d[0]);   // 472C MOVE.L 32(A5),D0
+    { const uint32_t v = RB(CPU.a[5] + kTaskFragColour); move_b_m(CPU.a[6] + kPartFragAttr, v); }
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kTaskFragArgs));  // 472C MOVE.L 32(A5),D0
     RC_JSR_L(0x054736, rc_fragment_spawn);                           // 4730 JSR rc_fragment_spawn
     RC_LABEL(0x054736);
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x054736, 0x053C6A, rc_obj_explode_begin_keep_attr);   // 4736 JMP
@@ -422,8 +422,8 @@ RC_ROUTINE(0x05473E, rc_objtab_explosion_tile_init) {
     drift_args();                                                    // 4770..477C
     RC_JSR_L(0x054786, rc_velocity_256);                             // 4780 JSR rc_velocity_256
     RC_LABEL(0x054786);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kTileVel, CPU.d[2]); nz_w(CPU.d[2]);    // 4786 MOVE.W D2,42(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kTileVelY, CPU.d[3]); nz_w(CPU.d[3]);   // 478A MOVE.W D3,44(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kTileVel, CPU.d[2]);  // 4786 MOVE.W D2,42(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kTileVelY, CPU.d[3]);  // 478A MOVE.W D3,44(A6)
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kTileDelay));                                            // 478E TST.W 40(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054792, 0x0547F8);                 // 4792 BNE.S: it waits
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kBonus));                                         // 4794 MOVE.B 29(A6),D0
@@ -465,16 +465,16 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     // The cell before it: 4 off the offset's low byte only, so column 0 lands on column 31
     // of the row next to it in its pair. The D1 fix-up on that path is dead: D1 is loaded
     // again before it is read.
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[3]);                     // 4866 TST.B D3
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[3]);  // 4866 TST.B D3
     RC_BCC_FWD(vxm_cond(CC_NE), 0x054868, 0x054876);                 // 4868 BNE.S: not column 0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRow);                                           // 486A ADDI.W #$0080,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & kCellMask); nz_w(CPU.d[1]);  // 486E ANDI.W #$0FFC,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, kCellMask);  // 486E ANDI.W #$0FFC,D1
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);                                              // 4872 SUBQ.B #4,D3
     RC_BRA_FWD(0x054874, 0x054878);                                  // 4874 BRA.S
     RC_LABEL(0x054876);
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(3, 4);                                              // 4876 SUBQ.B #4,D3
     RC_LABEL(0x054878);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[3] & kOffsetMask); nz_w(CPU.d[3]);   // 4878 ANDI.W #$0FFF,D3
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, kOffsetMask);  // 4878 ANDI.W #$0FFF,D3
     RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[2] += rc_sx_w(CPU.d[3]);        // 487C LEA 0(A2,D3.W),A2
     clear_cell(2, 0);                                                // 4880 MOVE.L D0,(A2)
     clear_cell(2, -(int32_t)kRow);                                   // 4882 MOVE.L D0,-128(A2)
@@ -495,7 +495,7 @@ RC_ROUTINE(0x054800, rc_objtab_explosion_tile_update) {
     tile_saved_x_follows_scroll();                                   // 48B2..48C2
     RC_LABEL(0x0548C6);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 48C6 MOVE.W (w_view_y_delta).L,D0
-    { const uint32_t v = RW(w_view_y_delta); rc_set_w(CPU.d[0], v); nz_w(v); }
+    move_w(0, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + kTileSavedY, CPU.d[0]);                                        // 48CC SUB.W D0,48(A6)
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTileDelay, 1);                                           // 48D0 SUBQ.W #1,40(A6)
     RC_BCC_BACK(vxm_cond(CC_NE), 0x0548D4, 0x0548AA);                // 48D4 BNE.S: it waits on

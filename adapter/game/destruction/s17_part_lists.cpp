@@ -21,23 +21,23 @@ constexpr uint32_t kReleased = 1;   // byte +0 of a part that belongs to no task
 // had one part).
 RC_ROUTINE(0x053BD2, rc_parts_clear_all) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 3BD2 MOVEA.L 6(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);                      // 3BD6 MOVEQ #0,D0
+    movea_l(6, RL(CPU.a[5] + TaskRecord.parts));
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 3BD6 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 3BD8 MOVE.B 4(A5),D0
-    { const uint32_t v = RB(CPU.a[5] + TaskRecord.part_count_m1); rc_set_b(CPU.d[0], v); nz_b(v); }
+    move_b(0, RB(CPU.a[5] + TaskRecord.part_count_m1));
     RC_CYC(vxm_t_addq(EA_DN, 2));                                    // 3BDC SUBQ.W #1,D0
     sub_w(0, 1);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x053BDE, 0x053BF4);                 // 3BDE BCS.S: one part only
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = kReleased; nz_l(kReleased);      // 3BE0 MOVEQ #1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kReleased);  // 3BE0 MOVEQ #1,D1
     RC_LABEL(0x053BE2);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 3BE2 LEA 32(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);         // 3BE2 LEA 32(A6),A6
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1));                            // 3BE6 MOVE.B D1,(A6)
-    WB(CPU.a[6], CPU.d[1]); nz_b(CPU.d[1]);
+    move_b_m(CPU.a[6], CPU.d[1]);
     RC_DBRA(0, 0x053BE8, 0x053BE2);                                  // 3BE8 DBRA D0
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 3BEC MOVEA.L 6(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    movea_l(6, RL(CPU.a[5] + TaskRecord.parts));
     RC_CYC(vxm_t_clr(EA_D16, 1));                                    // 3BF0 CLR.B 4(A5)
-    WB(CPU.a[5] + TaskRecord.part_count_m1, 0); nz_b(0);
+    clr_b_m(CPU.a[5] + TaskRecord.part_count_m1);
     RC_LABEL(0x053BF4);
     RC_RTS();                                                        // 3BF4 RTS
 }

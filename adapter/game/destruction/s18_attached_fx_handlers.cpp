@@ -49,9 +49,9 @@ constexpr Frames kCol2 = {12, 0x4170, 0x4110};
 
 // Step F: the cell onto its parent, plus the offset when there is one.
 void follow() {
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kParent));  // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kX, RL(CPU.a[0] + kX));  // MOVE.L 6(A0),6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[0]);  // MOVE.L 20(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffset));  // MOVE.L 20(A6),D0
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S done
         return;
     }
@@ -71,7 +71,7 @@ void follow_stage(RC_TAIL_SCOPE) {
     const bool room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                                        // MOVE.W #$8000,(A0)+
     if (room) { move_w_m_nf(a0, kStaged); a0 += 2; } else tst_w_nf(kStaged);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kAttr);  // LEA 2(A6),A1
     for (int i = 0; i < 3; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         v = RL(rc_postinc(1, 4)); if (room) { move_l_m_nf(a0, v); a0 += 4; } else tst_l_nf(v);
@@ -79,7 +79,7 @@ void follow_stage(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                    // MOVE.W (A1)+,(A0)+
     v = RW(rc_postinc(1, 2)); if (room) { move_w_m_nf(a0, v); a0 += 2; } else tst_w_nf(v);
     RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m_nf(a0); else tst_w_nf(0);                                // CLR.W (A0)
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_stage_ptr_b, a0); nz_l(a0); // MOVE.L A0,(w_stage_ptr_b).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_stage_ptr_b, a0); else tst_l(a0);  // MOVE.L A0,(w_stage_ptr_b).L
     CPU.a[0] = a0;
     RC_RTS();
 }
@@ -122,7 +122,6 @@ void follow_sprite(RC_TAIL_SCOPE) {
 // (a check point), 0 for a forward one. False on an even pass. Type 22's BEQ at
 // 0x0506CE, the first of them, goes to the RTS at 0x0506C4.
 bool odd_code_step(const Frames& f, uint32_t even_back) {
-    uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
     const bool even = even_back ? RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x0506CE, 0x0506C4, even_back - 0x0506CE)
                                 : RC_BCC_FOLDED(vxm_cond(CC_EQ));
@@ -130,10 +129,10 @@ bool odd_code_step(const Frames& f, uint32_t even_back) {
         return false;
     }
     RC_CYC(f.step <= 8 ? vxm_t_addq(EA_D16, 2) : vxm_t_addi(EA_D16, 2));             // ADDQ/ADDI.W #step,4(A6)
-    v = vxm_flags_add(f.step, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, f.wrap);                                 // CMPI.W #wrap,4(A6)
+    if (f.step <= 8) addq_w_m(CPU.a[6] + kCode, f.step); else addi_w_m(CPU.a[6] + kCode, f.step);
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), f.wrap);                                 // CMPI.W #wrap,4(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S draw
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + kCode, f.restart); nz_w(f.restart);  // MOVE.W #restart,4(A6)
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, f.restart);  // MOVE.W #restart,4(A6)
     }
     return true;
 }
@@ -150,19 +149,18 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
     const uint32_t row_type[3] = {g.own - 3 * g.row, g.own - 3 * g.row + 3, g.own - 3 * g.row + 6};
     const uint32_t fill_branch = g.pc + (col2 ? 0x30 : 0x3E) + (row0 ? 4 : 0);
     const uint32_t refill_branch = fill_branch + 8;
-    uint32_t v;
     bool changed = false;
 
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kParent));  // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0] + kY));      // MOVE.W 8(A0),D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRefBelow);                                          // ADDI.W #$800,D1
     if (!col2) { RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0); } else tst_l_nf(CPU.d[3]);      // MOVEQ #0,D3
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = g.own; nz_l(g.own);                               // MOVEQ #own,D0
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(CPU.a[6] + kHold));                         // TST.W 28(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, g.own);  // MOVEQ #own,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHold));  // TST.W 28(A6)
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                           // BEQ.S decide
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // SUBQ.W #1,28(A6)
         sub_w_m(CPU.a[6] + kHold, 1);
-        if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
+        if (row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kRefY, CPU.d[1]); }  // MOVE.W D1,24(A6)
         RC_BRA_FOLDED();                                                            // BRA.S timer / own
     } else {
         RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kRefY));                // CMP.W 24(A6),D1
@@ -171,14 +169,13 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
         if (!RC_BCC_FOLDED(row == g.row)) {                                                           // BEQ/BCS/BHI.S own row
             changed = true;
             if (RC_BCC_FOLDED(row == second)) {                                                      // BCS/BEQ.S second
-                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[second]; nz_l(CPU.d[0]);     // MOVEQ #second,D0
+                RC_CYC(VXM_T_MOVEQ); moveq(0, row_type[second]);  // MOVEQ #second,D0
             } else {
-                RC_CYC(VXM_T_MOVEQ); CPU.d[0] = row_type[third]; nz_l(CPU.d[0]);      // MOVEQ #third,D0
+                RC_CYC(VXM_T_MOVEQ); moveq(0, row_type[third]);  // MOVEQ #third,D0
                 RC_BRA_FOLDED();                                                    // BRA.S carry / refill
             }
             if (!col2) {
-                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kStage);      // MOVE.W 26(A6),D3
-                rc_set_w(CPU.d[3], v); nz_w(v);
+                RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kStage));  // MOVE.W 26(A6),D3
             }
         }
     }
@@ -199,13 +196,13 @@ void grid(RC_TAIL_SCOPE, const Grid& g) {
         }
     }
     if (refill) {
-        RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); CPU.d[1] = CPU.a[0]; nz_l(CPU.d[1]);       // MOVE.L A0,D1
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[2] = RL(CPU.a[6] + kOffset); nz_l(CPU.d[2]);  // MOVE.L 20(A6),D2
-        RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                      // MOVEA.L A6,A0
+        RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(1, CPU.a[0]);  // MOVE.L A0,D1
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kOffset));  // MOVE.L 20(A6),D2
+        RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[6]);  // MOVEA.L A6,A0
         // BRA.W fill, D3 kept; the first member's at 0x050040.
         RC_BRA_BODY_TWIN(0x050040, VXM_ATTACHED_FX_FILL_KEEP_D3, fill_branch - 0x050040, rc_attached_fx_fill, false);
     }
-    if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + kRefY, CPU.d[1]); nz_w(CPU.d[1]); }  // MOVE.W D1,24(A6)
+    if (!row0) { RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kRefY, CPU.d[1]); }  // MOVE.W D1,24(A6)
     if (!odd_code_step(g.frames, 0)) RC_RTS();
     RC_BRA_FOLDED();                                                                // BRA.W follow+stage
     RC_TAIL_CALL(follow_stage);
@@ -250,10 +247,10 @@ RC_ROUTINE(0x0506E6, rc_0506e6) {
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S run
         RC_TAIL_CALL(simple, kCol0, 0, true, true);
     }
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 22; nz_l(22);                                     // MOVEQ #22,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 22);  // MOVEQ #22,D0
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 4, 2));                                         // MOVEM.L 16(A6),D1-D2
     CPU.d[1] = RL(CPU.a[6] + kParent); CPU.d[2] = RL(CPU.a[6] + kOffset);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];                          // MOVEA.L A6,A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[6]);  // MOVEA.L A6,A0
     RC_BRA_BODY(0x0506F6, VXM_ATTACHED_FX_FILL, rc_attached_fx_fill, true);          // BRA.W fill
 }
 

@@ -43,17 +43,17 @@ inline uint32_t rec(uint32_t offset) { return CPU.a[6] + offset; }
 //   MOVEA.L 16(A6),A0 ; MOVE.L 6(A0),D0 ; ADD.W 24(A6),D0 ; SWAP D0 ; ADD.W 22(A6),D0 ;
 //   SWAP D0 ; MOVE.L D0,6(A6)
 inline void follow_parent() {
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec(kParent));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + kX); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kParent)));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[0] + kX));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(rec(kAnchorY)));
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(rec(kAnchorX)));
     RC_CYC(VXM_T_SWAP); swap(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec(kX), CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(rec(kX), CPU.d[0]);
 }
 // Nine times a delta into a position word: MOVE.W Ds,D0 ; ASL.W #3,D0 ; ADD.W Ds,D0 ; ADD.W D0,offset(A6)
 inline void add_nine_times(int s, uint32_t offset) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[s]); nz_w(CPU.d[s]);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[s]);
     RC_CYC(vxm_t_shift(2, 3)); asl_w(0, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[s]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(offset), CPU.d[0]);
@@ -78,7 +78,7 @@ inline void afterimage_place(uint32_t place) {
 inline void corner_at_radius(int k) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kCorners[k].attr);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[3], RB(rec(kRadius))); nz_b(CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(3, RB(rec(kRadius)));
     RC_CYC(VXM_T_MOVEQ); moveq(6, (int32_t)kCorners[k].dir);
 }
 // ... ADD.W 6(A6),D3 ; ADDI.W #dx,D3 ; ADD.W 8(A6),D4 ; ADDI.W #dy,D4
@@ -125,16 +125,16 @@ void octant_chain(RC_TAIL_SCOPE, uint32_t at) {
 // table, C, X and N set, Z and V clear. Only D0, A0 and the flags change.
 RC_ROUTINE(0x0507E2, rc_trail_slot_find) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 507E2 MOVEQ #14,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_trail_requests;                   // 507E4 LEA (w_trail_requests).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_trail_requests);  // 507E4 LEA (w_trail_requests).L,A0
     RC_LABEL(0x0507EA);
-    RC_CYC(vxm_t_tst(EA_IND, 4)); nz_l(RL(CPU.a[0]));                          // 507EA TST.L (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 4)); tst_l(RL(CPU.a[0]));  // 507EA TST.L (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0507EC, 0x0507FA);                           // 507EC BEQ.S found
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 8;                               // 507EE ADDQ.L #8,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 8);  // 507EE ADDQ.L #8,A0
     RC_DBRA(0, 0x0507F0, 0x0507EA);                                            // 507F0 DBF D0
     RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), (vxm_sr_word() & 0xFF00) | 0x19);     // 507F4 MOVE #$19,CCR: X N C
     RC_RTS();                                                                  // 507F8 RTS
     RC_LABEL(0x0507FA);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                               // 507FA TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // 507FA TST.W D0
     RC_RTS();                                                                  // 507FC RTS
 }
 
@@ -142,44 +142,44 @@ RC_ROUTINE(0x0507E2, rc_trail_slot_find) {
 // become records (as far as free records go, from record 0 on) and every live record
 // takes its step. Saves no registers.
 RC_ROUTINE(0x0507FE, rc_trail_update_all) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_trail_requests;                   // 507FE LEA (w_trail_requests).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_trail_records;                    // 50804 LEA (w_trail_records).L,A1
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[0] + kEventFromRequests));     // 5080A TST.B $10A(A0): w_event_flags
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_trail_requests);  // 507FE LEA (w_trail_requests).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_trail_records);  // 50804 LEA (w_trail_records).L,A1
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[0] + kEventFromRequests));  // 5080A TST.B $10A(A0): w_event_flags
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05080E, 0x050828);                           // 5080E BPL.S create
 
     // Cancel: every request and both status words of every record.
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 50810 MOVEQ #0,D1
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRequests - 1);                                               // 50812 MOVEQ #29,D0
     RC_LABEL(0x050814);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[0], CPU.d[1]); CPU.a[0] += 4; nz_l(CPU.d[1]);   // 50814 MOVE.L D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);  // 50814 MOVE.L D1,(A0)+
     RC_DBRA(0, 0x050816, 0x050814);                                            // 50816 DBRA D0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRecords - 1);                                                // 5081A MOVEQ #29,D0
     RC_LABEL(0x05081C);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[1]); nz_w(CPU.d[1]);   // 5081C MOVE.W D1,(A1)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 32;                                 // 5081E LEA 32(A1),A1
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[1]);  // 5081C MOVE.W D1,(A1)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 32);                                 // 5081E LEA 32(A1),A1
     RC_DBRA(0, 0x050822, 0x05081C);                                            // 50822 DBRA D0
     RC_RTS();                                                                  // 50826 RTS
 
     // Creation: requests from entry 0 up to the first free one, each into the next free
     // record; with no free record left the rest wait.
     RC_LABEL(0x050828);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                  // 50828 MOVEA.L A1,A6
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[2] = 0x80001B30; nz_l(CPU.d[2]);   // 5082A MOVE.L #$80001B30,D2
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[1]);  // 50828 MOVEA.L A1,A6
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, 0x80001B30);  // 5082A MOVE.L #$80001B30,D2
     RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 50830 MOVEQ #14,D0
     RC_LABEL(0x050832);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[0]));                          // 50832 TST.W (A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));  // 50832 TST.W (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050834, 0x0508AA);                           // 50834 BEQ.S steps
     RC_LABEL(0x050836);
     RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmp_l(CPU.a[1], kRecordsEnd);                 // 50836 CMPA.L #end,A1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05083C, 0x0508AA);                           // 5083C BCC.S steps: no record free
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[1]));                          // 5083E TST.W (A1)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));  // 5083E TST.W (A1)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050840, 0x050848);                           // 50840 BPL.S free
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += kRecordBytes;                       // 50842 LEA 64(A1),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);                       // 50842 LEA 64(A1),A1
     RC_BRA_BACK(0x050846, 0x050836);                                           // 50846 BRA.S
     RC_LABEL(0x050848);
-    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); CPU.a[2] = RL(CPU.a[0]);             // 50848 MOVEA.L (A0),A2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[6] = RL(CPU.a[0] + 4); nz_l(CPU.d[6]);   // 5084A MOVE.L 4(A0),D6
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[7] = RL(CPU.a[2] + kX); nz_l(CPU.d[7]);  // 5084E MOVE.L 6(A2),D7
+    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[0]));  // 50848 MOVEA.L (A0),A2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(6, RL(CPU.a[0] + 4));  // 5084A MOVE.L 4(A0),D6
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(7, RL(CPU.a[2] + kX));  // 5084E MOVE.L 6(A2),D7
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50852 MOVE.L D2,(A1)+: status, attribute
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x427E);                                                             // 50854 code
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);                                                    // 50858 MOVE.L D7,(A1)+: the parent's position
@@ -194,18 +194,18 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[7]);  // 50876 ADD.W D7,D6
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x1E00);                                                      // 50878 CMPI.W #$1E00,D6
     RC_BCC_FWD(vxm_cond(CC_CS), 0x05087C, 0x050886);                           // 5087C BCS.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[1] - 6, 0xFFA00101u); nz_l(0xFFA00101u);   // 5087E MOVE.L #$FFA00101,-6(A1)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] - 6, 0xFFA00101u);  // 5087E MOVE.L #$FFA00101,-6(A1)
     RC_LABEL(0x050886);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50886 MOVE.L D2,(A1)+: second status word
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x42DEE828);                                                 // 50888 corner code, radius, +39
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 1);                                                                  // 5088E corner countdown
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x01010101);                                                 // 50892 +42, +44
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 2;                               // 50898 ADDQ.L #2,A1: +46 kept
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 2);  // 50898 ADDQ.L #2,A1: +46 kept
     for (int i = 0; i < 4; ++i) {                                              // 5089A-508A1 MOVE.L D7,(A1)+: the history
-        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); WL(CPU.a[1], CPU.d[7]); CPU.a[1] += 4; nz_l(CPU.d[7]);
+        RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);
     }
     for (int i = 0; i < 2; ++i) {                                              // 508A2 CLR.L (A0)+ ; 508A4 CLR.L (A0)+
-        RC_CYC(vxm_t_clr(EA_POSTINC, 4)); WL(CPU.a[0], 0); CPU.a[0] += 4; nz_l(0);
+        RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));
     }
     RC_DBRA(0, 0x0508A6, 0x050832);                                            // 508A6 DBRA D0
 
@@ -215,40 +215,40 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_LABEL(0x0508AC);
     // The records not in flight (bit 15 clear) before the next that can stop.
     vxm_free_records_in_one_step(VxmFreeRun{6, kRecordBytes, 0, 2, 0x8000, -1, VXM_FREE_TURN, 0x0508B6});
-    RC_CYC(vxm_t_tst(EA_IND, 2)); nz_w(RW(CPU.a[6]));                          // 508AC TST.W (A6)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));  // 508AC TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 508AE BPL.S
     RC_BSR(0x0508B2, rc_trail_step);                                           // 508B0 BSR.S rc_trail_step
     RC_LABEL(0x0508B2);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kRecordBytes;                       // 508B2 LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);                       // 508B2 LEA 64(A6),A6
     RC_DBRA(7, 0x0508B6, 0x0508AC);                                            // 508B6 DBRA D7
     RC_RTS();                                                                  // 508BA RTS
 }
 
 // One pass of the live trail at A6. Keeps A6; changes D0-D6 and A0-A3.
 RC_ROUTINE(0x0508BC, rc_trail_step) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(rec(kSpeed)));                       // 508BC TST.B 26(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(rec(kSpeed)));  // 508BC TST.B 26(A6)
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0508C0, 0x0509F4);                          // 508C0 BEQ.W arrived
 
     // Flight: the speed falls by 3 a pass while the direction turns one step.
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kSpeed), 3);                                                     // 508C4 SUBQ.B #3,26(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kTurn))); nz_b(CPU.d[0]);   // 508C8 MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(rec(kTurn)));  // 508C8 MOVE.B 29(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(rec(kDir), CPU.d[0]);                              // 508CC ADD.B D0,27(A6)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 508D2 MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[0], RB(rec(kSpeed))); nz_b(CPU.d[0]);  // 508D4 MOVE.B 26(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); rc_set_b(CPU.d[1], RB(rec(kDir))); nz_b(CPU.d[1]);    // 508D8 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(rec(kSpeed)));  // 508D4 MOVE.B 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(rec(kDir)));  // 508D8 MOVE.B 27(A6),D1
     RC_JSR_L(0x0508E2, rc_velocity_256);                                       // 508DC JSR rc_velocity_256
     add_nine_times(2, kX);                                                     // 508E2-508EB
     add_nine_times(3, kY);                                                     // 508EC-508F5
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kHistoryStarted);                                              // 508F6 BSET #5,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0508FA, 0x050910);                           // 508FA BNE.S
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec(kX)); nz_l(CPU.d[0]);   // 508FC MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec(kX)));  // 508FC MOVE.L 6(A6),D0
     for (uint32_t i = 0; i < 4; ++i) {                                         // 50900-5090F MOVE.L D0,48+4i(A6)
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec(kHistory + 4 * i), CPU.d[0]); nz_l(CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(rec(kHistory + 4 * i), CPU.d[0]);
     }
     RC_LABEL(0x050910);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 50910 MOVEQ #3,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);   // 50912 AND.W (w_frame_count).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));  // 50912 AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050918, 0x05096C);                           // 50918 BNE.S
     // Two afterimages, from the oldest place and from the second newest.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                   // 5091A MOVE.W 2(A6),D1
@@ -351,7 +351,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     // Blinking: the head's code flips bit 2 every second pass while the blink countdown
     // runs; at its end the final animation starts from 0x42BE.
     RC_LABEL(0x050B20);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(rec(kBlink)));                       // 50B20 TST.W 20(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kBlink)));  // 50B20 TST.W 20(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B24, 0x050B50);                           // 50B24 BEQ.S final
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kBlink), 1);                                                     // 50B26 SUBQ.W #1,20(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B2A, 0x050B44);                           // 50B2A BEQ.S
@@ -382,20 +382,20 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50B6E ADDQ.W #4,4(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42DA);                                                 // 50B72 CMPI.W #$42DA,4(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050B78, 0x050B82);                           // 50B78 BNE.S
-    RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[6], 0); nz_w(0);                    // 50B7A CLR.W (A6): the trail ends
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec(kStatus2), 0); nz_w(0);               // 50B7C CLR.W 32(A6)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);  // 50B7A CLR.W (A6): the trail ends
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kStatus2));  // 50B7C CLR.W 32(A6)
     RC_RTS();                                                                  // 50B80 RTS
     RC_LABEL(0x050B82);
     RC_JSR_L(0x050B88, rc_sprite_add_obj);                                     // 50B82 JSR rc_sprite_add_obj: the head
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kCornerStep), 1);                                                // 50B88 SUBQ.B #1,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x050B8C, 0x050BAC);                           // 50B8C BCC.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kCornerStep), 2);                                            // 50B8E MOVE.B #2,31(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); nz_w(RW(rec(kCornerCode)));                  // 50B94 TST.W 36(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kCornerCode)));  // 50B94 TST.W 36(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B98, 0x050BAA);                           // 50B98 BEQ.S
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 50B9A ADDQ.W #1,36(A6)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x479C);                                           // 50B9E CMPI.W #$479C,36(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050BA4, 0x050BAC);                           // 50BA4 BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); WW(rec(kCornerCode), 0); nz_w(0);            // 50BA6 CLR.W 36(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kCornerCode));  // 50BA6 CLR.W 36(A6)
     RC_LABEL(0x050BAA);
     RC_RTS();                                                                  // 50BAA RTS
     RC_LABEL(0x050BAC);
@@ -418,16 +418,16 @@ RC_ROUTINE(0x050C52, rc_trail_corner_offset) {
     for (int i = 0; i < 2; ++i) {                                              // 50C52 ; 50C54 ADD.W D3,D3
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;                    // 50C56 LEA (SPEED_PAIR_TABLE).L,A3
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[3]));   // 50C5C MOVEA.L 0(A3,D3.W),A3
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[4], CPU.d[6]); nz_w(CPU.d[6]);   // 50C60 MOVE.W D6,D4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);  // 50C56 LEA (SPEED_PAIR_TABLE).L,A3
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[3])));  // 50C5C MOVEA.L 0(A3,D3.W),A3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[6]);  // 50C60 MOVE.W D6,D4
     RC_CYC(vxm_t_shift(2, 2)); lsr_w(6, 2);                                                    // 50C62 LSR.W #2,D6
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[6], CPU.d[6] & 0x000E); nz_w(CPU.d[6]);   // 50C64 ANDI.W #$E,D6
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x000E);  // 50C64 ANDI.W #$E,D6
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);                         // 50C68 ADD.W D4,D4
-    RC_CYC(vxm_t_lea(EA_PCD8X)); CPU.a[2] = TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]);   // 50C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
-    RC_CYC(vxm_t_adda(EA_POSTINC, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[2])); CPU.a[2] += 2;   // 50C6E ADDA.W (A2)+,A3
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[3] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[3]);   // 50C70 MOVE.L (A3)+,D3
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); CPU.d[4] = RL(CPU.a[3]); CPU.a[3] += 4; nz_l(CPU.d[4]);   // 50C72 MOVE.L (A3)+,D4
+    RC_CYC(vxm_t_lea(EA_PCD8X)); lea(2, TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]));  // 50C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
+    RC_CYC(vxm_t_adda(EA_POSTINC, 2)); adda_w(3, RW(CPU.a[2])); CPU.a[2] += 2;  // 50C6E ADDA.W (A2)+,A3
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(3, RL(rc_postinc(3, 4)));  // 50C70 MOVE.L (A3)+,D3
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(4, RL(rc_postinc(3, 4)));  // 50C72 MOVE.L (A3)+,D4
     RC_CYC(vxm_t_shift(4, 1)); asr_l(3, 1);                                           // 50C74 ASR.L #1,D3
     RC_CYC(vxm_t_shift(4, 1)); asr_l(4, 1);                                           // 50C76 ASR.L #1,D4
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x050C78, kOctantEntries + (CPU.d[6] & 0xFFFF));   // 50C78 JMP octants(PC,D6.W)

@@ -58,15 +58,15 @@ RC_ROUTINE(0x052576, rc_052576) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET
 RC_ROUTINE(0x051EC6, rc_051ec6) {
     const uint32_t phase = CPU.a[6] + R::anim_phase;
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); move_w(0, v);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(phase));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(phase, kT18Span);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(phase), kT18Phases);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-        RC_CYC(vxm_t_clr(EA_D16, 2)); WW(phase, 0); nz_w(0);
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(phase);
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x051EE8);
 }
 
@@ -80,9 +80,9 @@ RC_ROUTINE(0x05246C, rc_05246c) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(code, kT28Step);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(code), kT28End);
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(code, kT28Start); nz_w(kT28Start);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(code, kT28Start);
         }
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x05248C);
 }

@@ -49,7 +49,7 @@ constexpr uint32_t kShooterFlags = 0x81;
 // TST.W (w_bullet_set).L ; BEQ.W body: true when the entry goes on with its set-B step.
 bool set_b() {
     RC_CYC(vxm_t_tst(EA_ABSL, 2));
-    nz_w(RW(w_bullet_set));
+    tst_w(RW(w_bullet_set));
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
@@ -98,16 +98,15 @@ void three_step(RC_TAIL_SCOPE, const BulletFireStepRets& at, bool fine) {
 // Two 256-step bullets 8 steps either side of the direction; a 64-step direction is
 // first turned into 256 steps (LSL.B #2,D1).
 void spread_step(RC_TAIL_SCOPE, const BulletFireStepRets& at, bool from64) {
-    uint32_t v;
     if (from64) {
         RC_CYC(vxm_t_shift(1, 2));
-        rc_set_b(CPU.d[1], vxm_flags_shift(VXM_LSL, CPU.d[1] & 0xFF, 2, 1));
+        lsl_b(1, 2);
     }
     RC_CYC(vxm_t_addq(EA_DN, 1));                                    // SUBQ.B #8,D1
-    v = vxm_flags_sub(kSpreadBack, CPU.d[1] & 0xFF, 1, 1); rc_set_b(CPU.d[1], v);
+    subq_b(1, kSpreadBack);
     RC_BSR(at.spread[0], rc_bullet_alloc_fine);
     RC_CYC(vxm_t_addi(EA_DN, 1));                                    // ADDI.B #16,D1
-    v = vxm_flags_add(kSpreadWidth, CPU.d[1] & 0xFF, 1, 1); rc_set_b(CPU.d[1], v);
+    addi_b(1, kSpreadWidth);
     RC_BSR(at.spread[1], rc_bullet_alloc_fine);
     RC_TAIL_CALL(step_end);
 }
@@ -120,14 +119,14 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
     const BulletFireStepRets& at = fine ? BULLET_FIRE_RETS_256 : BULLET_FIRE_RETS_64;
     uint32_t v;
     RC_MOVEM_PUSH_L(kSaved);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + TaskRecord.parts);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + TaskRecord.parts));
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(pair_step, at, fine);
     }
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[5] + TaskRecord.obj_flags); rc_set_b(CPU.d[1], v); nz_b(v);
-    RC_CYC(vxm_t_andi(EA_DN, 1)); v = CPU.d[1] & kShooterFlags; rc_set_b(CPU.d[1], v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[5] + TaskRecord.obj_flags); move_b(1, v);
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(1, kShooterFlags);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(VXM_T_SWAP); swap(1);
         RC_TAIL_CALL(three_step, at, fine);
@@ -166,7 +165,7 @@ RC_ROUTINE(0x050DDC, rc_bullet_fire) {
 
 RC_ROUTINE(0x050EB4, rc_bullet_fire_fine_mode) {
     if (!set_b()) RC_TAIL_CALL(vxm_bullet_fire_a_body, true);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_TAIL_CALL(shooter_step, true);
     }

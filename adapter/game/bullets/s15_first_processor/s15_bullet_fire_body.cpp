@@ -44,7 +44,7 @@ static_assert(BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH == 0x050ECA);
 
 inline void test_record() {
     RC_CYC(vxm_t_tst(EA_IND, 2));
-    nz_w(RW(CPU.a[0]));
+    tst_w(RW(CPU.a[0]));
 }
 inline void next_record() {
     RC_CYC(vxm_t_lea(EA_D16));
@@ -52,11 +52,8 @@ inline void next_record() {
 }
 inline void copy_word() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-    const uint32_t v = RW(CPU.a[1]);
-    CPU.a[1] += 2;
-    WW(CPU.a[0], v);
-    CPU.a[0] += 2;
-    nz_w(v);
+    const uint32_t v = RW(rc_postinc(1, 2));
+    move_w_m(rc_postinc(0, 2), v);
 }
 
 }  // namespace
@@ -67,7 +64,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
 
     // The refusal test: a non-zero sum of the four words holds the fire.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // +04 MOVE.W (w_bullet_hold).L,D7
-    { const uint32_t v = RW(w_bullet_hold); rc_set_w(CPU.d[7], v); nz_w(v); }
+    move_w(7, RW(w_bullet_hold));
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // +0A
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // +10
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // +16
@@ -75,14 +72,14 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
 
     // The search: five records a pass, the first free one in address order.
     RC_LABEL(0x050E70);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;                // +1E LEA (w_bullets).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);  // +1E LEA (w_bullets).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                            // +24 MOVE.W #44,D7
-    rc_set_w(CPU.d[7], kPasses); nz_w(kPasses);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_fx_level));             // +28 TST.W (w_fx_level).L
+    move_w(7, kPasses);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));  // +28 TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050E80, 0x050E84);                 // +2E BNE.S: all 225
     {
         const uint32_t n = fine ? kPassesLowFx256 : kPassesLowFx;    // +30 MOVEQ #18 (#40),D7
-        RC_CYC(VXM_T_MOVEQ); CPU.d[7] = n; nz_l(n);
+        RC_CYC(VXM_T_MOVEQ); moveq(7, n);
     }
     RC_LABEL(0x050E84);
     test_record();                                                   // +32 TST.W (A0)
@@ -109,7 +106,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
 
     // Held, unless the cancel object is active (bit 15) in an odd state (bit 0).
     RC_LABEL(0x050EBA);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); nz_w(RW(w_bullet_cancel_obj));    // +68 TST.W (w_bullet_cancel_obj).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));  // +68 TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050EC0, 0x050ECC);                 // +6E BPL.S: refused
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // +70 BTST #0,(w_cancel_mode).L
     RC_BCC_BACK_TWIN(vxm_cond(CC_NE), BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH, 0x050E70, shift);  // +78 BNE.S: let through
@@ -120,49 +117,49 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     // Found, A0 at the record: the descriptor, then the caller's registers.
     RC_LABEL(0x050ED2);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4));                         // +80 MOVE.L D0,-(SP)
-    CPU.a[7] -= 4; WL(CPU.a[7], CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(rc_predec(7, 4), CPU.d[0]);
     RC_CYC(vxm_t_andi(EA_DN, 2));                                    // ANDI.W #63,D0
-    { const uint32_t v = CPU.d[0] & 63; rc_set_w(CPU.d[0], v); nz_w(v); }
+    andi_w(0, 63);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D0,D0
     add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D0,D0
     add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = BULLET_DESCRIPTORS_A;    // LEA (BULLET_DESCRIPTORS_A,PC),A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, BULLET_DESCRIPTORS_A);  // LEA (BULLET_DESCRIPTORS_A,PC),A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // MOVEA.L 0(A1,D0.W),A1
-    CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
+    movea_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // MOVE.L (A1)+,D0
-    CPU.d[0] = RL(CPU.a[1]); CPU.a[1] += 4; nz_l(CPU.d[0]);
+    move_l(0, RL(rc_postinc(1, 4)));
     if (fine) {
         RC_CYC(vxm_t_bset_dn(true));                                 // BSET #25,D0: 256 directions
         vxm_flag_btst(CPU.d[0], kStatusFine);
         CPU.d[0] |= 1u << kStatusFine;
     }
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // MOVE.L D0,(A0)+: status, attribute
-    WL(CPU.a[0], CPU.d[0]); CPU.a[0] += 4; nz_l(CPU.d[0]);
+    move_l_m(rc_postinc(0, 4), CPU.d[0]);
     copy_word();                                                     // MOVE.W (A1)+,(A0)+: code
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // MOVE.L D2,(A0)+: x, y
-    WL(CPU.a[0], CPU.d[2]); CPU.a[0] += 4; nz_l(CPU.d[2]);
+    move_l_m(rc_postinc(0, 4), CPU.d[2]);
     copy_word();                                                     // MOVE.W (A1)+,(A0)+: size
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // MOVE.L (A1)+,(A0)+: offsets
-    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; WL(CPU.a[0], v); CPU.a[0] += 4; nz_l(v); }
+    { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; move_l_m(rc_postinc(0, 4), v); }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // MOVE.W (A1)+,D7: speed base
-    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; rc_set_w(CPU.d[7], v); nz_w(v); }
+    { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(7, v); }
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // ADD.W (SP),D7: + D0's high word
     add_w(7, RW(CPU.a[7]));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // MOVE.B D7,10(A0): speed
-    WB(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]); nz_b(CPU.d[7]);
+    move_b_m(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // MOVE.B D1,11(A0): direction
-    WB(CPU.a[0] + (BulletRecord::dir - 16), CPU.d[1]); nz_b(CPU.d[1]);
+    move_b_m(CPU.a[0] + (BulletRecord::dir - 16), CPU.d[1]);
 
     // The parent: the position from the parent's plus the offset, word by word.
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D3,16(A0)
-    WL(CPU.a[0] + (BulletRecord::parent - 16), CPU.d[3]); nz_l(CPU.d[3]);
+    move_l_m(CPU.a[0] + (BulletRecord::parent - 16), CPU.d[3]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x050F00, 0x050F1C);                 // BEQ.S: no parent
-    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[3];        // MOVEA.L D3,A1
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(1, CPU.d[3]);  // MOVEA.L D3,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));                            // MOVE.L 6(A1),D0
-    CPU.d[0] = RL(CPU.a[1] + BulletRecord::x); nz_l(CPU.d[0]);
+    move_l(0, RL(CPU.a[1] + BulletRecord::x));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D4,20(A0)
-    WL(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]); nz_l(CPU.d[4]);
+    move_l_m(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // ADD.W D4,D0: y
     add_w(0, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
@@ -171,10 +168,10 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     add_w(0, CPU.d[4]);
     RC_CYC(VXM_T_SWAP); swap(0);                          // SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // MOVE.L D0,-10(A0)
-    WL(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]); nz_l(CPU.d[0]);
+    move_l_m(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]);
     RC_CYC(VXM_T_SWAP); swap(4);                          // SWAP D4
     RC_LABEL(0x050F1C);
     RC_MOVEM_POP_L(kSavedWithD0);                                    // MOVEM.L (SP)+,D0/D7/A0/A1
-    RC_CYC(vxm_t_tst(EA_DN, 2)); nz_w(CPU.d[0]);                     // TST.W D0
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // TST.W D0
     RC_RTS();                                                        // RTS
 }

@@ -44,7 +44,7 @@ RC_ROUTINE(0x052274, rc_052274) {
         const uint32_t code = CPU.a[6] + R::code;
         vxm_bullet_word_addq(code, 1, EA_D16);
         if (vxm_bullet_word_equal(code, kT25Release, EA_D16)) {
-            RC_CYC(vxm_t_clr(EA_D16, 1)); WB(CPU.a[6] + R::hold_flags, 0); nz_b(0);
+            RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + R::hold_flags);
             vxm_bullet_restore_velocity(CPU.a[6]);
             vxm_bullet_word_put(code, kT25Flight, EA_D16);
         }
@@ -83,14 +83,13 @@ RC_ROUTINE(0x0523C4, rc_0523c4) {
         const uint32_t code = CPU.a[6] + R::code;
         vxm_bullet_word_addq(code, 1, EA_D16);
         if (vxm_bullet_word_equal(code, kT27Flight, EA_D16)) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::hold_flags, kT27Released); nz_b(kT27Released);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::hold_flags, kT27Released);
             vxm_bullet_restore_velocity(CPU.a[6]);
             uint32_t v = RW(w_bullet_release_phase);
-            RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], v); nz_w(v);
+            RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, v);
             RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(code, CPU.d[0]);
-            RC_CYC(vxm_t_addq(EA_ABSL, 2)); v = vxm_flags_add(1, RW(w_bullet_release_phase), 2, 1);
-            WW(w_bullet_release_phase, v);
-            RC_CYC(vxm_t_andi(EA_ABSL, 2)); v &= kReleasePhases; WW(w_bullet_release_phase, v); nz_w(v);
+            RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_bullet_release_phase, 1);
+            RC_CYC(vxm_t_andi(EA_ABSL, 2)); andi_w_m(w_bullet_release_phase, kReleasePhases);
         }
     }
     vxm_bullet_a6_lea(R::size);

@@ -39,14 +39,14 @@ bool state_bset(uint32_t rec, uint32_t bit, bool branch_follows) {
     return was;
 }
 void ride(uint32_t rec) {
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(1, RL(rec + R::parent));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(0, RL(CPU.a[1] + R::x));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(rec + R::parent_offset));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(rec + R::x, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(rec + R::x, CPU.d[0]);
 }
 void load(uint32_t rec) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES;
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(rec + kSeq));
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BULLET_T13_FRAMES);
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(rec + kSeq));
     vxm_bullet_picture_step(CPU.a[0], rec);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeq, 8);
 }
@@ -86,17 +86,17 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         } else {
             RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, 4);
             if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-                RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
+                RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec + R::speed, 1);
             }
             RC_JSR_L(kAt.move_ret, rc_obj_move);
         }
         if (!vxm_bullet_odd_frame_a()) {
             load(rec);
             if (seq_is(rec + kSeq, kLoopEnd)) {
-                RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kRepeat); nz_w(v);
+                RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kRepeat); tst_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kSeq, kPulseStart);
-                    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kRepeat, vxm_flags_sub(1, v, 2, 1));
+                    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec + kRepeat, 1);
                     RC_BRA_FOLDED();
                 } else {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStage, 8);
@@ -149,6 +149,6 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         load(rec);
     }
     RC_MOVEM_POP_L(kSaved);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, kAt.final_dbra);
 }

@@ -28,7 +28,7 @@ bool in_stage(uint32_t bit) {
 // MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S: true on an even frame.
 bool even_frame() {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
     return !branch(CPU.flag_z == 0);
 }
 // CMPI.B #value,26(A6) ; BEQ.S: true when the speed is `value` (the branch taken).
@@ -40,7 +40,8 @@ bool speed_is(uint32_t value) {
 void speed_step(bool up) {
     const uint32_t a = CPU.a[6] + R::speed;
     RC_CYC(vxm_t_addq(EA_D16, 1));
-    WB(a, up ? vxm_flags_add(1, RB(a), 1, 1) : vxm_flags_sub(1, RB(a), 1, 1));
+    if (up) addq_b_m(a, 1);
+    else subq_b_m(a, 1);
 }
 // ADDQ.W #2,24(A6) ; CMPI.W #end,24(A6) ; BNE.S: true when the step has reached `end`.
 bool step_reaches(uint32_t end) {
@@ -91,7 +92,7 @@ RC_ROUTINE(0x051CFC, rc_bullet_update_t16_a) {
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::phase + 1, 2);
                 RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 14);
             } else {
-                RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + R::work, 0); nz_w(0);
+                RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::work);
                 RC_BRA_FOLDED();
             }
         }
@@ -109,8 +110,8 @@ RC_ROUTINE(0x051CFC, rc_bullet_update_t16_a) {
         if (even_frame() && !speed_is(32)) speed_step(true);
         if (step_reaches(66)) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::work, 56); }
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::work); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::work); move_w(0, v);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(BULLET_T16_CODES_A + rc_sx_w(CPU.d[0]));
-    WW(CPU.a[6] + R::code, v); nz_w(v);
+    move_w_m(CPU.a[6] + R::code, v);
     RC_RTS();
 }

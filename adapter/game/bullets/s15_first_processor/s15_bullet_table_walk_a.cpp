@@ -27,29 +27,29 @@ RC_ROUTINE(0x05271E, rc_05271e) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT35>);
 RC_ROUTINE(0x052632, rc_052632) {
     namespace R = BulletRecord;
     uint32_t v;
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 1; nz_l(1);                         // MOVEQ #1,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);  // MOVEQ #1,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                // AND.W (w_frame_count).L,D0
-    v = CPU.d[0] & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);
-    if (RC_BCC_FOLDED(v != 0)) {                                                       // BNE: an odd frame
+    and_w(0, RW(w_frame_count));
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                       // BNE: an odd frame
         goto next;
     }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                      // ADDQ.W #2,16(A6)
-    v = vxm_flags_add(2, RW(CPU.a[6] + R::anim_phase), 2, 1); WW(CPU.a[6] + R::anim_phase, v);
+    addq_w_m(CPU.a[6] + R::anim_phase, 2);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::anim_phase), 12);               // CMPI.W #12,16(A6)
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
-        RC_CYC(vxm_t_clr(EA_D16, 2)); WW(CPU.a[6] + R::anim_phase, 0); nz_w(0);  // CLR.W 16(A6)
+        RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);  // CLR.W 16(A6)
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                               // MOVE.W 16(A6),D1
-    v = RW(CPU.a[6] + R::anim_phase); rc_set_w(CPU.d[1], v); nz_w(v);
+    v = RW(CPU.a[6] + R::anim_phase); move_w(1, v);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                               // MOVE.W 18(A6),D0
-    v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = BULLET_PHASE_TABLE_A;        // LEA table,A0
+    v = RW(CPU.a[6] + R::base_code); move_w(0, v);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, BULLET_PHASE_TABLE_A);  // LEA table,A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
     v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
-    WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[6] + R::code, CPU.d[0]);
 next:
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, 0x052666);
 }

@@ -65,11 +65,11 @@ constexpr uint32_t kFirstInvalidType = 40;  // the initialiser tables have 40 en
 __attribute__((always_inline)) inline void sprite_entry_tail(uint32_t a0, bool room) {
     uint32_t v;
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); CPU.a[1] -= 4; v = RL(CPU.a[1]); if (room) { WL(a0, v); a0 += 4; } nz_l(v);
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); v = RL(rc_predec(1, 4)); if (room) { move_l_m(a0, v); a0 += 4; } else tst_l(v);
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(1, 6);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x03FF); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) WL(a0, CPU.d[1]); nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; WL(w_sprite_ptr, a0); } nz_l(a0);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x03FF);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); if (room) move_l_m(a0, CPU.d[1]); else tst_l(CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4)); if (room) { a0 += 12; move_l_m(w_sprite_ptr, a0); } else tst_l(a0);
     CPU.a[0] = a0;
 }
 
@@ -89,7 +89,7 @@ inline int32_t twin_shift(const BulletWalkAddrs* at) { return (int32_t)(at->entr
 // D0.w := 4 x (mask AND status): MOVEQ #mask,D0 ; AND.W (A6),D0 ; ADD.W D0,D0 ; ADD.W D0,D0
 inline void type_offset(uint32_t mask) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, mask);
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(CPU.a[6])); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); and_w(0, RW(CPU.a[6]));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
 }
@@ -232,8 +232,8 @@ void vxm_bullet_next(RC_TAIL_SCOPE, const BulletWalkSet& set, uint32_t dbra_at) 
 
 void vxm_bullet_free_next(RC_TAIL_SCOPE, const BulletWalkSet& set) {
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                       // CLR.W (A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                 // LEA 64(A6),A6
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::x, BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                                 // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, set, set.at->free_dbra);
 }
 
@@ -262,37 +262,37 @@ top:
         case kOutside: goto off_screen;
         case kNotTaken: break;
     }
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); rc_set_w(CPU.d[2], st); nz_w(st);          // MOVE.W (A6),D2
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); st = RW(rec); move_w(2, st);  // MOVE.W (A6),D2
     if (RC_BCC_FOLDED(!(st & BULLET_ALIVE))) {                                          // BPL: a free record
         RC_TWIN_CHECKPOINT(0x05532E, 0x055322, twin_shift(at));     // BPL to the next-record step
         dbra_at = at->free_dbra;
         goto next;
     }
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = (CPU.d[1] | RW(w_event_flags)) & 0xFFFF; rc_set_w(CPU.d[1], v); nz_w(v);
-    if (RC_BCC_FOLDED(v & 0x8000)) {                                                    // BMI to the cancel test
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); move_w(1, v);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); or_w(1, RW(w_event_flags));
+    if (RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                                    // BMI to the cancel test
         RC_TWIN_CHECKPOINT(0x05533C, 0x0552FC, twin_shift(at));     // BMI to the cancel test
         goto cancel_test;
     }
 
 record_test:
     // ---- record test R ----
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[2]); nz_w(CPU.d[2]);            // MOVE.W D2,D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); v = CPU.d[0] & kCancelMask; rc_set_w(CPU.d[0], v); nz_w(v);  // ANDI.W #$5180,D0
-    if (RC_BCC_FOLDED(v != 0)) {
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[2]);  // MOVE.W D2,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, kCancelMask);  // ANDI.W #$5180,D0
+    if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         goto special;
     }
 
     // ---- jump step J ----
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec + R::vel_x));  // MOVE.L 42(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[6]);                                          // SUB.W D6,D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);  // MOVEA.L (w_sprite_ptr).L,A0
     CPU.a[0] = a0;   // what the off-screen branches leave in A0
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;                                // LEA 12(A6),A1
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);          // MOVE.L (A1),D1
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);  // MOVE.W -(A1),8(A0)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, rec + R::off_x);  // LEA 12(A6),A1
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(rec + R::off_x));  // MOVE.L (A1),D1
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) move_w_m(a0 + 8, v); else tst_w(v);  // MOVE.W -(A1),8(A0)
     RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[0]);  // MOVE.W D0,(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);                                           // ADDI.W #$C400,D0
     if (RC_BCC_FOLDED(CPU.flag_c)) {                                                    // BCS: y outside
@@ -301,14 +301,14 @@ record_test:
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(VXM_T_SWAP); swap(1);
     RC_CYC(vxm_t_alu_to_dn(EA_PREDEC, 2)); CPU.a[1] -= 2; add_w(0, RW(CPU.a[1]));                  // ADD.W -(A1),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); WW(CPU.a[1], CPU.d[0]); nz_w(CPU.d[0]);                  // MOVE.W D0,(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[0]);  // MOVE.W D0,(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                                         // ADD.W D0,D1
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xB000);                                           // ADDI.W #$B000,D0
     if (RC_BCC_FOLDED(CPU.flag_c)) {                                                    // BCS: x outside
         goto off_screen;
     }
     sprite_entry_tail(a0, room);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(rec + R::handler);                        // MOVEA.L 60(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec + R::handler));  // MOVEA.L 60(A6),A0
     RC_CYC(vxm_t_jmp(EA_IND));                                                           // JMP (A0)
     CPU.jump_pc = at->jump;
 
@@ -343,7 +343,7 @@ jump_in_locals:
 off_screen:
     // ---- off-screen removal O ----
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                           // CLR.W (A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);  // MOVE.W #-1,6(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::x, BULLET_FREE_X);  // MOVE.W #-1,6(A6)
     dbra_at = at->off_dbra;
     goto next;
 
@@ -355,7 +355,7 @@ special:
         goto off_screen;
     }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(rec + R::y, CPU.d[6]);                    // SUB.W D6,8(A6)
-    RC_CYC(vxm_t_tst(EA_DN, 1)); nz_b(CPU.d[2]);                                           // TST.B D2
+    RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[2]);  // TST.B D2
     if (RC_BCC_FOLDED(st & BULLET_STEERED)) {
         goto call_step;
     }
@@ -369,18 +369,18 @@ special:
 first_run:
     // ---- first run F: the velocity once, then the type's initialiser ----
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[1] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); rc_set_b(CPU.d[0], v); nz_b(v);  // MOVE.B 26(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);    // MOVE.B 27(A6),D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::speed); move_b(0, v);  // MOVE.B 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(rec + R::dir); move_b(1, v);  // MOVE.B 27(A6),D1
     RC_WALK_CALL(VXM_T_BSR, at->vel_ret, s->velocity);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2)); WW(CPU.a[6] + R::vel_x, CPU.d[2]); WW(CPU.a[6] + R::vel_y, CPU.d[3]);  // MOVEM.W D2-D3,42(A6)
     type_offset(BULLET_TYPE_MASK);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;                               // LEA table,A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, at->init_table);  // LEA table,A0
     RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->init_jsr, at->init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     // The code offset turns 0, 36, 72 with every new jump-step bullet.
-    RC_CYC(vxm_t_addi(EA_ABSL, 2)); v = vxm_flags_add(36, RW(w_bullet_code_base), 2, 1); WW(w_bullet_code_base, v);
+    RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(w_bullet_code_base, 36);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_code_base), 108);                    // CMPI.W #108,(w_bullet_code_base).L
     if (!RC_BCC_FOLDED(!CPU.flag_z)) {
         RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_bullet_code_base, 0);
@@ -390,7 +390,7 @@ first_run:
 
 call_step:
     // ---- call step L: the window on the position before the move ----
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::x); nz_l(CPU.d[0]);              // MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec + R::x));  // MOVE.L 6(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0xC400);
     if (RC_BCC_FOLDED(CPU.flag_c)) {
         RC_TWIN_CHECKPOINT(0x05540E, 0x055392, twin_shift(at));     // BCS to the removal
@@ -415,7 +415,7 @@ call_step:
     if (RC_BCC_FOLDED(v & (BULLET_VANISH >> 8))) {
         goto vanish_anim;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + R::handler);                   // MOVEA.L 60(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + R::handler));  // MOVEA.L 60(A6),A0
     if (notes_top < kMaxNotes) notes[notes_top++] = s;
     outcome = kUnset;
     RC_WALK_JSR_IND(vxm_t_jsr(EA_IND), at->call_jsr, at->call_ret, CPU.a[0]);         // JSR (A0)
@@ -431,7 +431,7 @@ call_step:
 
 call_first_run:
     type_offset(0x1F);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = at->init_table;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, at->init_table);
     RC_WALK_JSR_IND(vxm_t_jsr(EA_D8X), at->call_init_jsr, at->call_init_ret, initialiser(at));
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     dbra_at = at->call_first_dbra;
@@ -439,16 +439,16 @@ call_first_run:
 
 vanish:
     // ---- vanish step V: moved by the velocity without a window test, drawn ----
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::vel_x); nz_l(CPU.d[0]);          // MOVE.L 42(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec + R::vel_x));  // MOVE.L 42(A6),D0
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr); room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = rec + R::off_x;
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); CPU.d[1] = RL(rec + R::off_x); nz_l(CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) WW(a0 + 8, v); nz_w(v);
-    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);  // ADD.W D0,-(A1)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, rec + R::off_x);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(1, RL(rec + R::off_x));
+    RC_CYC(vxm_t_move(EA_PREDEC, EA_D16, 2)); CPU.a[1] -= 2; v = RW(CPU.a[1]); if (room) move_w_m(a0 + 8, v); else tst_w(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); add_w_m(rc_predec(1, 2), CPU.d[0]);  // ADD.W D0,-(A1)
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));  // ADD.W (A1),D1
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(VXM_T_SWAP); swap(1);
-    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[1] -= 2; v = vxm_flags_add(CPU.d[0], RW(CPU.a[1]), 2, 1); WW(CPU.a[1], v);
+    RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); add_w_m(rc_predec(1, 2), CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(1, RW(CPU.a[1]));
     sprite_entry_tail(a0, room);
 
@@ -459,22 +459,22 @@ vanish_anim:
         // The first frame: the vanish look, and half the velocity from now on.
         RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::attr), kVanishColour);               // CMPI.B #$35,2(A6)
         if (!RC_BCC_FOLDED(!CPU.flag_z)) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::attr, kVanishColourNew); nz_b(kVanishColourNew);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, kVanishColourNew);
         }
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::code, kVanishCode); nz_w(kVanishCode);
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::sprite_size, 0x0101); nz_w(0x0101);
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + R::off_x, 0xFE00FE00u); nz_l(0xFE00FE00u);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, kVanishCode);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::sprite_size, 0x0101);
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::off_x, 0xFE00FE00u);
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_x);
         RC_CYC(vxm_t_shift_mem(EA_D16)); asr_m(CPU.a[6] + R::vel_y);
     }
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); v = 1 & RW(w_frame_count); rc_set_w(CPU.d[0], v); nz_w(v);  // AND.W (w_frame_count).L,D0
-    if (!RC_BCC_FOLDED(v != 0)) {
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));  // AND.W (w_frame_count).L,D0
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + R::code, 1);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + R::code), kVanishEnd);
         if (!RC_BCC_FOLDED(!CPU.flag_z)) {
             RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::x, BULLET_FREE_X);
         }
     }
     dbra_at = at->vanish_dbra;
@@ -482,15 +482,15 @@ vanish_anim:
 
 cancel_test:
     // ---- cancel test K ----
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); rc_set_w(CPU.d[1], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(w_bullet_cancel_obj); move_w(1, v);
     if (RC_BCC_FOLDED(v == 0)) {
         goto bonus;
     }
-    RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); CPU.d[0] = 0; nz_l(0); vxm_flag_btst(CPU.d[1], 0);     // MOVEQ #0,D0 ; BTST D0,D1
+    RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); moveq(0, 0); vxm_flag_btst(CPU.d[1], 0);  // MOVEQ #0,D0 ; BTST D0,D1
     if (RC_BCC_FOLDED(!(v & 1))) {
         goto bonus;
     }
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); v = RW(w_event_flags); nz_w(v);                          // TST.W (w_event_flags).L
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); v = RW(w_event_flags); tst_w(v);  // TST.W (w_event_flags).L
     if (!RC_BCC_FOLDED(!(v & 0x8000))) {
         goto bonus;
     }
@@ -498,17 +498,17 @@ cancel_test:
 
 bonus:
     // ---- bonus conversion B: a bonus item of type 0, the bullet freed either way ----
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->free_ret, rc_bonus_spawn);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); WW(CPU.a[6] + R::x, BULLET_FREE_X); nz_w(BULLET_FREE_X);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::x, BULLET_FREE_X);
     dbra_at = at->free_dbra;
     goto next;
 
 next:
     // ---- next-record step N(p) ----
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                                      // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                                      // LEA 64(A6),A6
     // The DBRA after a free record branches forward to the loop top; it is a check
     // point all the same, as every other one here.
     if (RC_DBRA_SHARED(7, dbra_at)) goto top;

@@ -15,7 +15,7 @@ namespace R = BulletRecord;
 
 // ADDQ.L #n,A6 and LEA d(A6),A6.
 void a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
-void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
+void a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + d); }
 
 // CMPI.W #value,(An) ; BNE.S: true when equal (the branch not taken).
 bool equal_at(uint32_t address, uint32_t value) {
@@ -51,7 +51,7 @@ bool vxm_bullet_odd_frame_b() {
 
 bool vxm_bullet_odd_frame_a() {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
@@ -70,13 +70,13 @@ void vxm_bullet_code_cycle(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
     bool step = true;
     if (p.even_frames) {
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(w_frame_count));
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 1); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 1);
         step = vxm_cond(CC_EQ);
         RC_BCC_FOLDED(!step);
     }
     if (step) { RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], 1); }
     if (equal_at(CPU.a[6], p.compare)) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], p.reset); nz_w(p.reset);
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[6], p.reset);
     }
     a6_lea(R::size - R::code);
     RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
@@ -96,30 +96,30 @@ void vxm_bullet_phase_step(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bullet
         const uint32_t phase = CPU.a[6] + R::anim_phase;
         const VxmEa at = p.set_a_forms ? EA_D16 : EA_IND;
         if (!p.set_a_forms) {
-            RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = phase;
+            RC_CYC(vxm_t_lea(EA_D16)); lea(0, phase);
         }
         RC_CYC(vxm_t_addq(at, 2)); addq_w_m(phase, 2);
         RC_CYC(vxm_t_cmpi(at, 2)); cmpi_w(RW(phase), 12);
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
-            RC_CYC(vxm_t_clr(at, 2)); WW(phase, 0); nz_w(0);
+            RC_CYC(vxm_t_clr(at, 2)); clr_w_m(phase);
         }
-        RC_CYC(vxm_t_move(at, EA_DN, 2)); v = RW(phase); rc_set_w(CPU.d[1], v); nz_w(v);
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+        RC_CYC(vxm_t_move(at, EA_DN, 2)); v = RW(phase); move_w(1, v);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); move_w(0, v);
         switch (p.form) {
             case BulletPhaseTable::kPcIndex:
                 RC_CYC(vxm_t_alu_to_dn(EA_PCD8X, 2));
                 break;
             case BulletPhaseTable::kLeaPc:
-                RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.table;
+                RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, p.table);
                 RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
                 break;
             case BulletPhaseTable::kLeaAbs:
-                RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = p.table;
+                RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, p.table);
                 RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));
                 break;
         }
         add_w(0, RW(p.table + rc_sx_w(CPU.d[1])));
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     }
     a6_lea(R::size);
     RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
@@ -170,14 +170,14 @@ RC_ROUTINE(0x056428, rc_056428) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET
 //   next: LEA 64(A6),A6 ; DBRA D7,loop top
 RC_ROUTINE(0x055DF2, rc_055df2) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + BulletRecord::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + BulletRecord::base_code); move_w(0, v);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
     add_w(0, RW(CPU.a[6] + BulletRecord::anim_phase));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + BulletRecord::code, CPU.d[0]); nz_w(CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + BulletRecord::anim_phase;
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + BulletRecord::code, CPU.d[0]);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + BulletRecord::anim_phase);
     RC_CYC(vxm_t_addi(EA_IND, 2)); addi_w_m(CPU.a[0], kT18Span);
     if (equal_at(CPU.a[0], kT18Phases)) {
-        RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);
+        RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
     }
     a6_lea(BulletRecord::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x055E12);
@@ -196,7 +196,7 @@ RC_ROUTINE(0x056324, rc_056324) {
     a6_addq(BulletRecord::code);
     RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[6], kT28Step);
     if (equal_at(CPU.a[6], kT28End)) {
-        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[6], kT28Start); nz_w(kT28Start);
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[6], kT28Start);
     }
     a6_lea(BulletRecord::size - BulletRecord::code);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x056340);

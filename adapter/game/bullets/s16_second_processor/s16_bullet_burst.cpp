@@ -41,10 +41,10 @@ bool stage_bset(uint32_t rec, uint32_t bit) {
 // MOVEA.L 32(A6),A1 ; MOVE.L 36(A6),D0 ; MOVE.L 6(A1),6(A6) ; ADD.L D0,6(A6): 84 cycles
 // in all (16, 16, 28, 24). The parent is not tested: 0 reads the long at 0x000006.
 void ride(uint32_t rec) {
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(rec + R::parent);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(rec + R::parent_offset); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(1, RL(rec + R::parent));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec + R::parent_offset));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); const uint32_t at = RL(CPU.a[1] + R::x); move_l_m_nf(rec + R::x, at);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); WL(rec + R::x, vxm_flags_add(CPU.d[0], at, 4, 1));
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(rec + R::x, CPU.d[0]);
 }
 
 // ADDQ.W #4,18(A6) ; BTST #2,19(A6) ; BNE: the picture step on the updates with bit 2
@@ -75,7 +75,7 @@ bool stage_five() {
 }
 // TST.W (w_bullet_set).L ; BEQ: true when non-zero.
 bool bullet_set_b() {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); const uint32_t v = RW(w_bullet_set); nz_w(v);
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); const uint32_t v = RW(w_bullet_set); tst_w(v);
     RC_BCC_FOLDED(v == 0);
     return v != 0;
 }
@@ -92,10 +92,10 @@ RC_ROUTINE(0x055872, rc_055872) {
     uint32_t v;
     RC_MOVEM_PUSH_L(kSaved);
     // LEA frames(PC),A0 ; MOVE.W #$FFF8,D0 ; AND.W 18(A6),D0 ; ADDA.W D0,A0
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_T13_FRAMES_B;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BULLET_T13_FRAMES_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, 0xFFF8);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); v = RW(rec + kSeqPos) & 0xFFF8; rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(v);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); and_w(0, RW(rec + kSeqPos));
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);
 
     // Riding.
     {
@@ -127,16 +127,16 @@ RC_ROUTINE(0x055872, rc_055872) {
             } else {
                 RC_CYC(vxm_t_cmpi(EA_D16, 1)); v = RB(rec + R::speed); cmpi_b(v, kCruiseSpeed);
                 if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-                    RC_CYC(vxm_t_addq(EA_D16, 1)); WB(rec + R::speed, vxm_flags_sub(1, v, 1, 1));
+                    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec + R::speed, 1);
                 }
                 RC_JSR_L(0x055908, rc_obj_move);
                 RC_BRA_FOLDED();
             }
             if (seq_step(rec) && word_is(rec + kSeqPos, kPulseLoopEnd)) {
-                RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); nz_w(v);
+                RC_CYC(vxm_t_tst(EA_D16, 2)); v = RW(rec + kPulseCount); tst_w(v);
                 if (!RC_BCC_FOLDED(v == 0)) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + kSeqPos, kPulseStart);
-                    RC_CYC(vxm_t_addq(EA_D16, 2)); WW(rec + kPulseCount, vxm_flags_sub(1, v, 2, 1));
+                    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec + kPulseCount, 1);
                     RC_BRA_FOLDED();
                 } else {
                     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(rec + kStageBits, 1u << kBurst);
@@ -209,6 +209,6 @@ RC_ROUTINE(0x055872, rc_055872) {
         }
     }
     RC_MOVEM_POP_L(kSaved);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x055A10);
 }

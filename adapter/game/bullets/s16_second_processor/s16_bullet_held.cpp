@@ -10,18 +10,18 @@
 namespace R = BulletRecord;
 
 void vxm_bullet_follow() {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[6] + R::parent); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + R::parent));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return;
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[0];
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); CPU.d[0] = RL(CPU.a[0] + R::x); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(0, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[0] + R::x));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(CPU.a[6] + R::parent_offset));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::x, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + R::x, CPU.d[0]);
 }
 
 bool vxm_bullet_parity_skips() {
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 3; nz_l(3);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_CYC(vxm_t_bset_mem(EA_IND, false));
     const uint32_t v = RB(CPU.a[6]);
     vxm_flag_btst(v, 3);
@@ -56,27 +56,26 @@ bool vxm_bullet_word_equal(uint32_t address, uint32_t value, VxmEa addressing) {
 }
 
 void vxm_bullet_word_put(uint32_t address, uint32_t value, VxmEa addressing) {
-    RC_CYC(vxm_t_move(EA_IMM, addressing, 2)); WW(address, value); nz_w(value);
+    RC_CYC(vxm_t_move(EA_IMM, addressing, 2)); move_w_m(address, value);
 }
 
 void vxm_bullet_restore_velocity(uint32_t record) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
-    const uint32_t v = RL(record + R::saved_vel);
-    WL(record + R::vel_x, v); nz_l(v);
+    move_l_m(record + R::vel_x, RL(record + R::saved_vel));
 }
 
 void vxm_bullet_a6_addq(uint32_t n) { RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[6] += n; }
-void vxm_bullet_a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += d; }
+void vxm_bullet_a6_lea(uint32_t d) { RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + d); }
 
 namespace {
 
 // CLR.B 59(A6) (or 55(A6) with A6 at `code`): every bit of `hold_flags`, not only bit 3.
 void clear_hold_flags(uint32_t record) {
-    RC_CYC(vxm_t_clr(EA_D16, 1)); WB(record + R::hold_flags, 0); nz_b(0);
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(record + R::hold_flags);
 }
 // MOVE.B #value,59(A6).
 void put_hold_flags(uint32_t value) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); WB(CPU.a[6] + R::hold_flags, value); nz_b(value);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::hold_flags, value);
 }
 // BTST #bit,59(A6) ; BEQ.S: true when the bit is set (the branch not taken).
 bool hold_bit(uint32_t bit) {
@@ -145,7 +144,7 @@ void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bull
     bool odd;
     if (p.set_a_forms) {
         RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
-        RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
     } else {
         RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
     }
@@ -155,7 +154,7 @@ void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bull
         const VxmEa at = p.set_a_forms ? EA_D16 : EA_IND;
         auto point_a0 = [&] {
             if (!p.set_a_forms) {
-                RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = code;
+                RC_CYC(vxm_t_lea(EA_D16)); lea(0, code);
             }
         };
         if (hold_bit(0)) {
@@ -166,7 +165,7 @@ void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bull
                 put_hold_flags(kT26Stage2);
                 vxm_bullet_word_put(code, kT26Small, at);
                 vxm_bullet_word_put(CPU.a[6] + R::sprite_size, kT26LargeSize, EA_D16);
-                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(CPU.a[6] + R::off_x, kT26LargeOffsets); nz_l(kT26LargeOffsets);
+                RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::off_x, kT26LargeOffsets);
             }
         }
         if (hold_bit(1)) {

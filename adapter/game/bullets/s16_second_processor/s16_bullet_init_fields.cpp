@@ -27,9 +27,9 @@ void vxm_bullet_init_hold(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t
         RC_CYC(vxm_t_bset_mem(EA_D16, true));
         v = RB(CPU.a[6] + R::hold_flags); vxm_flag_btst(v, 3); WB(CPU.a[6] + R::hold_flags, v | 0x08);
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + R::vel_x); WL(CPU.a[6] + R::saved_vel, v); nz_l(v);
-    RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::vel_x, 0); nz_l(0);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + R::vel_x); move_l_m(CPU.a[6] + R::saved_vel, v);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + R::vel_x, 0);
     RC_RTS();
 }
 
@@ -76,23 +76,23 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
     uint32_t v;
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, kTurnCode);
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[1], v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); move_b(1, v);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
     if (!RC_BCC_FOLDED(CPU.flag_z)) {
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);
-        RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[1] &= 0xFF; nz_l(CPU.d[1]);
+        RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(1, 0xFF);
         RC_CYC(vxm_t_shift(4, 2)); lsr_l(1, 2);
     }
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_index;
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3E);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, set.dir_index);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); move_w(0, v);
     table_word(codes);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::base_code, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = set.dir_flips;
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = (RW(CPU.a[6] + R::attr) | CPU.d[0]) & 0xFFFF; WW(CPU.a[6] + R::attr, v); nz_w(v);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, set.dir_flips);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); move_w(0, v);
+    RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + R::attr + 1, 0xF3);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); or_w_m(CPU.a[6] + R::attr, CPU.d[0]);
     clear_first_run();
     put_handler(handler);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase);

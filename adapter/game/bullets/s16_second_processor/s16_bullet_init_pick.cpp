@@ -31,9 +31,9 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
             break;
         case BulletInitLook::kColour08:
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, 0x08);
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); CPU.d[0] = p.value; nz_l(p.value);
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, p.value);
             RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
-            RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::anim_phase, CPU.d[0]); nz_l(CPU.d[0]);
+            RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + R::anim_phase, CPU.d[0]);
             break;
     }
     if (p.extra == BulletInitExtra::kStageTest) {
@@ -50,10 +50,9 @@ void vxm_bullet_init_const(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
             break;
         case BulletInitExtra::kTargetDir:
             // MOVE.B 27(A6),24(A6) ; ADDI.B #20,24(A6) ; ANDI.B #$3F,24(A6)
-            RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + R::dir); WB(CPU.a[6] + R::target_dir, v); nz_b(v);
-            RC_CYC(vxm_t_addi(EA_D16, 1)); v = vxm_flags_add(20, RB(CPU.a[6] + R::target_dir), 1, 1);
-            WB(CPU.a[6] + R::target_dir, v);
-            RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::target_dir) & 0x3F; WB(CPU.a[6] + R::target_dir, v); nz_b(v);
+            RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + R::dir); move_b_m(CPU.a[6] + R::target_dir, v);
+            RC_CYC(vxm_t_addi(EA_D16, 1)); addi_b_m(CPU.a[6] + R::target_dir, 20);
+            RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + R::target_dir, 0x3F);
             break;
         case BulletInitExtra::kStage16:
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::stage_step);
@@ -115,10 +114,10 @@ void vxm_bullet_init_dir19(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
         RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::grow_offset);
     } else {
         // MOVEQ #0,D0 ; MOVE.W D0,16(A6) ; MOVE.B D0,24(A6) ; MOVE.L D0,44(A6)
-        RC_CYC(VXM_T_MOVEQ); CPU.d[0] = 0; nz_l(0);
+        RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::anim_phase, CPU.d[0]);
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); WB(CPU.a[6] + R::spin, 0); nz_b(0);
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[6] + R::age, 0); nz_l(0);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + R::spin, 0);
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + R::age, 0);
     }
     put_handler(p.handler);
     RC_RTS();
@@ -149,10 +148,10 @@ void vxm_bullet_init_dir18(RC_TAIL_SCOPE, const BulletInitSet& set, const Bullet
     RC_BSR(set.call_ret[p.type], set.picker);
     put_small_look();
     // MOVE.B 27(A6),D0 ; ADDQ.B #4,D0 ; LSR.B #2,D0 ; ANDI.W #$3E,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); move_b(0, v);
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
-    RC_CYC(vxm_t_shift(1, 2)); rc_set_b(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFF, 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_shift(1, 2)); lsr_b(0, 2);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3E);
     table_word(set.dir_index);
     table_word(p.codes);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::base_code, CPU.d[0]);

@@ -26,20 +26,20 @@ void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
         dir_index_64();
     } else {
         // A 256-step direction, to the nearest of the 32 steps.
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); rc_set_b(CPU.d[0], v); nz_b(v);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); move_b(0, v);
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 4);
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0xFF); nz_w(CPU.d[0]);
-        RC_CYC(vxm_t_shift(2, 2)); rc_set_w(CPU.d[0], vxm_flags_shift(VXM_LSR, CPU.d[0] & 0xFFFF, 2, 2));
-        RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[0], CPU.d[0] & 0x3E); nz_w(CPU.d[0]);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFF);
+        RC_CYC(vxm_t_shift(2, 2)); lsr_w(0, 2);
+        RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3E);
         RC_BRA_FOLDED();
     }
     table_word(dir_index, false);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
     add_w(0, RW(CPU.a[6] + R::code_span));
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code_limit, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + R::anim_reload); WW(CPU.a[6] + R::anim_timer, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[6] + R::anim_reload); move_w_m(CPU.a[6] + R::anim_timer, v);
     RC_RTS();
 }
 
@@ -60,7 +60,7 @@ void vxm_bullet_init_step(RC_TAIL_SCOPE, const BulletInitSet& set, const BulletS
     picker_args(p.frames);
     RC_BSR(set.call_ret[p.type], set.picker);
     if (p.colour) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + R::attr, p.colour); }
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = p.codes;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, p.codes);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + R::code_span, p.span_reload);
     put_handler(p.handler);
     RC_BRA_FOLDED();

@@ -25,9 +25,9 @@ bool odd_tick(uint32_t rec) {
 
 void vxm_bullet_picture_step(uint32_t& areg, uint32_t rec) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(areg); areg += 2; WW(rec + R::code, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(areg); areg += 2; WW(rec + R::size, v); nz_w(v);
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(areg); WL(rec + R::off_x, v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(areg); areg += 2; move_w_m(rec + R::code, v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(areg); areg += 2; move_w_m(rec + R::size, v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(areg); move_l_m(rec + R::off_x, v);
 }
 
 //   ADDQ.W #1,18(A6) ; MOVE.W 16(A6),D0 ; CMPI.W #$38,D0 ; BEQ.S body ;
@@ -45,21 +45,21 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     const uint32_t rec = CPU.a[6];
     uint32_t v;
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 18, 1);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 16); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(rec + 16); move_w(0, v);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(v, kLeadInEnd);
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
-        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = p.table;
-        RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[0]);
+        RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, p.table);
+        RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[0]);
         vxm_bullet_picture_step(CPU.a[1], rec);
         CPU.a[1] += 4;
         RC_JSR_L(p.sprite_ret, rc_sprite_add_obj);
         if (!odd_tick(rec)) { RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 16, kLeadInStep); }
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(rec + R::size, kBodySize);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); WL(rec + R::off_x, kBodyOffsets); nz_l(kBodyOffsets);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec + R::off_x, kBodyOffsets);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(0, kBodyCode);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); rc_set_w(CPU.d[0], vxm_flags_add(RW(rec + 20), kBodyCode, 2, 1));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(rec + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(rec + 20));
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec + R::code, CPU.d[0]);
     if (!odd_tick(rec)) {
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + 20, kPhaseStep);
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec + 20), kPhaseEnd);
@@ -68,7 +68,7 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec + 20);
         }
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);
     RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
 }
 

@@ -16,21 +16,22 @@ namespace R = BulletRecord;
 void add_at(uint32_t off, uint32_t n, int size, bool quick = true) {
     const uint32_t a = CPU.a[6] + off;
     RC_CYC(quick ? vxm_t_addq(EA_D16, size) : vxm_t_addi(EA_D16, size));
-    if (size == 1) WB(a, vxm_flags_add(n, RB(a), 1, 1));
-    else WW(a, vxm_flags_add(n, RW(a), 2, 1));
+    if (size == 1) addq_b_m(a, n);
+    else addq_w_m(a, n);
 }
 void sub_at(uint32_t off, uint32_t n, int size, bool quick = true) {
     const uint32_t a = CPU.a[6] + off;
     RC_CYC(quick ? vxm_t_addq(EA_D16, size) : vxm_t_addi(EA_D16, size));
-    if (size == 1) WB(a, vxm_flags_sub(n, RB(a), 1, 1));
-    else WW(a, vxm_flags_sub(n, RW(a), 2, 1));
+    if (size == 1) subq_b_m(a, n);
+    else subq_w_m(a, n);
 }
 // CMPI #value,off(A6): true when equal.
 bool equal_at(uint32_t off, uint32_t value, int size) {
     const uint32_t a = CPU.a[6] + off;
     RC_CYC(vxm_t_cmpi(EA_D16, size));
-    vxm_flags_sub(value, size == 1 ? RB(a) : RW(a), size, 0);
-    return CPU.flag_z != 0;
+    if (size == 1) cmpi_b(RB(a), value);
+    else cmpi_w(RW(a), value);
+    return vxm_cond(CC_EQ);
 }
 // Bcc.S: `taken` decides its cycles; returns `taken`.
 bool branch(bool taken) {
@@ -44,25 +45,24 @@ bool bit_at(uint32_t off, uint32_t bit) {
 }
 // MOVE.W (w_frame_count).L,D0 ; ANDI.B/W #mask,D0: true when a bit of the mask is set.
 bool frame_bits(uint32_t mask, int andi_size) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(CPU.d[0], RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));
     RC_CYC(vxm_t_andi(EA_DN, andi_size));
-    if (andi_size == 1) { rc_set_b(CPU.d[0], CPU.d[0] & mask); nz_b(CPU.d[0]); }
-    else { rc_set_w(CPU.d[0], CPU.d[0] & mask); nz_w(CPU.d[0]); }
+    if (andi_size == 1) andi_b(0, mask);
+    else andi_w(0, mask);
     return CPU.flag_z == 0;
 }
 // MOVEQ #mask,D0 ; AND.W (w_frame_count).L,D0: the same the other way round.
 bool frame_bits_moveq(uint32_t mask) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, mask);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); rc_set_w(CPU.d[0], CPU.d[0] & RW(w_frame_count)); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
     return CPU.flag_z == 0;
 }
 
 // LEA table(PC),A0 ; MOVE.W 0(A0,Dn.W),D0
 void table_word(uint32_t table, uint32_t index) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = table;
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, table);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    const uint32_t v = RW(table + rc_sx_w(index));
-    rc_set_w(CPU.d[0], v); nz_w(v);
+    move_w(0, RW(table + rc_sx_w(index)));
 }
 
 // The direction frame, with the even byte offset I in D1: the code from the index and
@@ -72,23 +72,21 @@ void table_word(uint32_t table, uint32_t index) {
 //   ADD.W 16(A6),D0 ; MOVE.W D0,4(A6) ; LEA flips(PC),A0 ; MOVE.W 0(A0,D1.W),D0 ;
 //   ANDI.B #$F3,3(A6) ; OR.W D0,2(A6)
 void dir_frame(const BulletSteerTables& t, uint32_t codes) {
-    uint32_t v;
     table_word(t.dir_index, CPU.d[1]);
     table_word(codes, CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
     add_w(0, RW(CPU.a[6] + R::anim_phase));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, CPU.d[0]);
     table_word(t.dir_flips, CPU.d[1]);
-    RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::attr + 1) & 0xF3; WB(CPU.a[6] + R::attr + 1, v); nz_b(v);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); v = RW(CPU.a[6] + R::attr) | (CPU.d[0] & 0xFFFF);
-    WW(CPU.a[6] + R::attr, v); nz_w(v);
+    RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + R::attr + 1, 0xF3);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); or_w_m(CPU.a[6] + R::attr, CPU.d[0]);
 }
 
 // MOVEQ #$3E,D1 ; AND.B 27(A6),D1 ; the direction frame ; then the phase 0, 9, 18:
 // ADDI.W #9,16(A6) ; CMPI.W #27,16(A6) ; BNE.S ; CLR.W 16(A6)
 void dir_frame_by_dir(const BulletSteerTables& t) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0x3E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); rc_set_b(CPU.d[1], CPU.d[1] & RB(CPU.a[6] + R::dir)); nz_b(CPU.d[1]);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); and_b(1, RB(CPU.a[6] + R::dir));
     dir_frame(t, t.codes_10);
     add_at(R::anim_phase, 9, 2, false);
     if (!branch(!equal_at(R::anim_phase, 27, 2))) { RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + R::anim_phase); }
@@ -138,11 +136,11 @@ void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t di
 //   out: RTS
 void vxm_bullet_steer_t15(RC_TAIL_SCOPE) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::target_dir); rc_set_b(CPU.d[0], v); nz_b(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::target_dir); move_b(0, v);
     RC_CYC(vxm_t_cmp(EA_D16, 1)); cmp_b(CPU.d[0], RB(CPU.a[6] + R::dir));
     if (!branch(CPU.flag_z != 0) && !branch(frame_bits(3, 1))) {
         add_at(R::dir, 1, 1);
-        RC_CYC(vxm_t_andi(EA_D16, 1)); v = RB(CPU.a[6] + R::dir) & 0x3F; WB(CPU.a[6] + R::dir, v); nz_b(v);
+        RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + R::dir, 0x3F);
     }
     add_at(R::code, 1, 2);
     if (!branch(!equal_at(R::code, 0x8A8F, 2))) { RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, 0x8A89); }
@@ -163,7 +161,7 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 32);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); sub_b(1, RB(CPU.a[6] + R::spin));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] & 0x3E); nz_w(CPU.d[1]);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3E);
     dir_frame(t, t.codes_19);
     if (!branch(equal_at(R::spin, spin_limit, 1))) {
         add_at(R::spin, 1, 1);
@@ -171,15 +169,15 @@ void vxm_bullet_steer_t19(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t sp
     }
     if (!branch(frame_bits(3, 1))) add_at(R::speed, 1, 1);
     if (!branch(!equal_at(R::age, 64, 2))) {
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::grow_offset); rc_set_w(CPU.d[1], v); nz_w(v);
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::grow_offset); move_w(1, v);
         RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 24);
         if (!branch(CPU.flag_z != 0) && !branch(frame_bits(1, 1))) add_at(R::grow_offset, 8, 2);
-        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[1] = t.grow;
-        RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[1] += rc_sx_w(RW(CPU.a[6] + R::grow_offset));
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; WW(CPU.a[6] + R::code, v); nz_w(v);
+        RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, t.grow);
+        RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(1, RW(CPU.a[6] + R::grow_offset));
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2; move_w_m(CPU.a[6] + R::code, v);
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[1]); CPU.a[1] += 2;
-        WW(CPU.a[6] + R::sprite_size, v); nz_w(v);
-        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[1]); WL(CPU.a[6] + R::off_x, v); nz_l(v);
+        move_w_m(CPU.a[6] + R::sprite_size, v);
+        RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[1]); move_l_m(CPU.a[6] + R::off_x, v);
         RC_BRA_FOLDED();
     } else {
         add_at(R::age, 1, 2);
@@ -262,15 +260,15 @@ RC_ROUTINE(0x055C64, rc_055c64) {
     }
     if (!branch(!bit_at(R::phase + 1, 3))) {
         if (!branch(equal_at(R::speed, 24, 1))) add_at(R::speed, 4, 1);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::stage_step;
+        RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + R::stage_step);
         RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 2);
         RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 66);
         if (!branch(CPU.flag_z == 0)) {
-            RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); WW(CPU.a[0], 56); nz_w(56);
+            RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], 56);
         }
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::stage_step); rc_set_w(CPU.d[0], v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::stage_step); move_w(0, v);
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 2)); v = RW(BULLET_T16_CODES_B + rc_sx_w(CPU.d[0]));
-    WW(CPU.a[6] + R::code, v); nz_w(v);
+    move_w_m(CPU.a[6] + R::code, v);
     RC_RTS();
 }

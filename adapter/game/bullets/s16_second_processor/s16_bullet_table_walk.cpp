@@ -31,24 +31,24 @@ RC_ROUTINE(0x0564D8, rc_0564d8) {
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE: an odd frame
         goto next;
     }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + R::anim_phase;     // LEA 16(A6),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + R::anim_phase);  // LEA 16(A6),A0
     RC_CYC(vxm_t_addq(EA_IND, 2));                                      // ADDQ.W #2,(A0)
-    v = vxm_flags_add(2, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
+    addq_w_m(CPU.a[0], 2);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 12);               // CMPI.W #12,(A0)
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE
     } else {
-        RC_CYC(vxm_t_clr(EA_IND, 2)); WW(CPU.a[0], 0); nz_w(0);         // CLR.W (A0)
+        RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);  // CLR.W (A0)
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                               // MOVE.W (A0),D1
-    v = RW(CPU.a[0]); rc_set_w(CPU.d[1], v); nz_w(v);
+    v = RW(CPU.a[0]); move_w(1, v);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                               // MOVE.W 18(A6),D0
-    v = RW(CPU.a[6] + R::base_code); rc_set_w(CPU.d[0], v); nz_w(v);
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = BULLET_PHASE_TABLE_B;       // LEA table(PC),A0
+    v = RW(CPU.a[6] + R::base_code); move_w(0, v);
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BULLET_PHASE_TABLE_B);  // LEA table(PC),A0
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 2));                                 // ADD.W 0(A0,D1.W),D0
     v = RW(CPU.a[0] + rc_sx_w(CPU.d[1])); add_w(0, v);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));                               // MOVE.W D0,4(A6)
-    WW(CPU.a[6] + R::code, CPU.d[0]); nz_w(CPU.d[0]);
+    move_w_m(CPU.a[6] + R::code, CPU.d[0]);
 next:
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += R::size;                     // LEA 64(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + R::size);                     // LEA 64(A6),A6
     RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x056506);
 }

@@ -117,15 +117,15 @@ void tank_hull_sprite() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + PartRecord::attr);
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + PartRecord::x));
     RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(0, 0x03FF0400);
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else nz_l(CPU.d[0]);
+    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + kSize);
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_sprite_ptr, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
@@ -140,16 +140,16 @@ void tank_hull_staged() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_stage_ptr_a));
     const bool room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_A);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), kStagedEntry); else nz_w(kStagedEntry);
+    if (room) move_w_m(rc_postinc(0, 2), kStagedEntry); else tst_w(kStagedEntry);
     for (uint32_t off : {PartRecord::attr, PartRecord::x}) {
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + off);
-        if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+        if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + kSize);
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + kOffsets);
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_a, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
 
@@ -203,16 +203,16 @@ void tank_overlay_sprite() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[5] + kOverlayAttr);
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     for (int axis = 0; axis < 2; ++axis) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x + 2 * axis));
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[5 + axis]);
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else nz_w(kSize2x2);
+    if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else tst_w(kSize2x2);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_sprite_ptr, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
@@ -227,19 +227,19 @@ void tank_overlay_staged() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_stage_ptr_a));
     const bool room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_A);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), kStagedEntry); else nz_w(kStagedEntry);
+    if (room) move_w_m(rc_postinc(0, 2), kStagedEntry); else tst_w(kStagedEntry);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[5] + kOverlayAttr);
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     for (int axis = 0; axis < 2; ++axis) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x + 2 * axis));
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(0, CPU.d[5 + axis]);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else nz_w(kSize2x2);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); if (room) clr_l_m(rc_postinc(0, 4)); else nz_l(0);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
+    if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else tst_w(kSize2x2);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); if (room) clr_l_m(rc_postinc(0, 4)); else tst_l(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_a, CPU.a[0]); else tst_l_nf(CPU.a[0]);
 }
 

@@ -59,15 +59,15 @@ void extra_sprite(uint32_t dx, int32_t dy) {
     const bool room = vxm_sprite_list_room(CPU.a[2]);
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + PartRecord::attr);
-    if (room) move_w_m(rc_postinc(2, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(2, 2), v); else tst_w(v);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(2, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+    if (room) move_w_m(rc_postinc(2, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));
-    if (room) move_w_m(CPU.a[2], CPU.d[2]); else nz_w(CPU.d[2]);
+    if (room) move_w_m(CPU.a[2], CPU.d[2]); else tst_w(CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_POSTINC, 2));
     if (room) addq_w_m(rc_postinc(2, 2), dx); else (void)vxm_flags_add(dx, CPU.d[2] & 0xFFFF, 2, 1);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));
-    if (room) move_w_m(CPU.a[2], CPU.d[3]); else nz_w(CPU.d[3]);
+    if (room) move_w_m(CPU.a[2], CPU.d[3]); else tst_w(CPU.d[3]);
     RC_CYC(vxm_t_addi(EA_POSTINC, 2));
     if (dy < 0) {
         if (room) subi_w_m(rc_postinc(2, 2), (uint32_t)-dy); else (void)vxm_flags_sub((uint32_t)-dy, CPU.d[3] & 0xFFFF, 2, 1);
@@ -75,7 +75,7 @@ void extra_sprite(uint32_t dx, int32_t dy) {
         if (room) addi_w_m(rc_postinc(2, 2), (uint32_t)dy); else (void)vxm_flags_add((uint32_t)dy, CPU.d[3] & 0xFFFF, 2, 1);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + 10);
-    if (room) move_w_m(rc_postinc(2, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(2, 2), v); else tst_w(v);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(2, 6);
 }
 
@@ -180,20 +180,20 @@ void pair_update(RC_TAIL_SCOPE, const Pair& t) {
         // The part's own entry, as the sprite-list append converts it, x not cut.
         const bool room = vxm_sprite_list_room(CPU.a[2]);
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + PartRecord::attr);      // 4AA0
-        if (room) move_l_m(rc_postinc(2, 4), v); else nz_l(v);
+        if (room) move_l_m(rc_postinc(2, 4), v); else tst_l(v);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x));       // 4AA4
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + 12));                      // 4AA8
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);                                               // 4AAC
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                             // 4AAE
-        if (room) move_w_m(rc_postinc(2, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+        if (room) move_w_m(rc_postinc(2, 2), CPU.d[0]); else tst_w(CPU.d[0]);
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::y));       // 4AB0
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + 14));                      // 4AB4
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);                                               // 4AB8
         RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                      // 4ABA
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                             // 4ABE
-        if (room) move_w_m(rc_postinc(2, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+        if (room) move_w_m(rc_postinc(2, 2), CPU.d[0]); else tst_w(CPU.d[0]);
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + 10);                     // 4AC0
-        if (room) move_w_m(rc_postinc(2, 2), v); else nz_w(v);
+        if (room) move_w_m(rc_postinc(2, 2), v); else tst_w(v);
         RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(2, 6);                                 // 4AC4
     }
     // A full sprite: the cycles step down on even frames, 10 after 0; then the two extra

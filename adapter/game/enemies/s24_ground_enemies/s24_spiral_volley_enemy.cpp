@@ -115,7 +115,7 @@ void normal_colour() {
 }
 
 // LEA 32(A6),A6: on to the next part.
-inline void next_part() { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kPart; }
+inline void next_part() { RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart); }
 
 // One turning sprite's step (A6 = part 9 or 10): while the object turns and nothing
 // freezes, a new frame every second frame, the sixteen codes from 0x820D in a ring.
@@ -241,7 +241,7 @@ RC_ROUTINE(0x015114, rc_015114) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 12);                                                   // 51A4
     RC_LABEL(0x0151A6);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[0], kNormal);                  // 51A6
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kPart;                                        // 51AA
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kPart);                                        // 51AA
     RC_DBRA(0, 0x0151AE, 0x0151A6);
     RC_BRA_FWD(0x0151B2, 0x0151C8);
     RC_LABEL(0x0151B4);
@@ -321,7 +321,7 @@ RC_ROUTINE(0x015114, rc_015114) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 12);                                                   // 5340
     RC_LABEL(0x015342);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[4]);                 // 5342
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kPart;                                        // 5344
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kPart);                                        // 5344
     RC_DBRA(0, 0x015348, 0x015342);
 
     // The spawn list falls due with the vitality; the parts follow the body.
@@ -332,7 +332,7 @@ RC_ROUTINE(0x015114, rc_015114) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                   // 535E
     RC_LABEL(0x015360);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[0]);                 // 5360
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kPart;                                        // 5362
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kPart);                                        // 5362
     RC_DBRA(1, 0x015366, 0x015360);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + at(15, kPos), CPU.d[0]);  // 536A
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                          // 536E
@@ -472,7 +472,7 @@ RC_ROUTINE(0x015114, rc_015114) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + at(13, kPos), RL(CPU.a[6] + at(11, kPos)));   // 5648
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[6] + at(14, kCode), RW(CPU.a[6] + at(13, kCode))); // 564E
     flicker_step(at(13, kCode), 0x6307);                                                 // 5654-5665
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += at(13, 0);                                    // 5666
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + at(13, 0));                                    // 5666
     RC_JSR_L(0x015670, rc_staging_a_add_obj);                                            // 566A
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + at(1, kPos), RL(CPU.a[6] - kPart + kPos)); // 5670
     next_part();                                                                         // 5676
@@ -619,7 +619,7 @@ void wreck_frame(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                   // 584E
     do {
         RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[0], CPU.d[0]);             // 5850
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kPart;                                    // 5852
+        RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kPart);                                    // 5852
     } while (RC_DBRA_LOOPS(1, 0x015856, 0x015850));
     phase_offsets(0);                                                                    // 585A-588F
 

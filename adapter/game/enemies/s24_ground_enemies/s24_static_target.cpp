@@ -49,22 +49,21 @@ void draw() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));                      // 4970
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + PartRecord::attr);          // 4976
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     // MOVEM.W 6(A6),D0-D2/D5-D6: x, y, size, off_x, off_y.
     RC_CYC(vxm_t_movem_to_reg(EA_D16, 2, 5)); vxm_movem_load(0x0067, CPU.a[6] + PartRecord::x, 2);   // 497A
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[5]);                                     // 4980
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);                                                    // 4982
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                                  // 4984
-    if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+    if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);                                     // 4986
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(1, 6);                                                    // 4988
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                                  // 498A
-    if (room) move_w_m(rc_postinc(0, 2), CPU.d[1]); else nz_w(CPU.d[1]);
+    if (room) move_w_m(rc_postinc(0, 2), CPU.d[1]); else tst_w(CPU.d[1]);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                                  // 498C
-    if (room) move_w_m(rc_postinc(0, 2), CPU.d[2]); else nz_w(CPU.d[2]);
+    if (room) move_w_m(rc_postinc(0, 2), CPU.d[2]); else tst_w(CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);                                      // 498E
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]);              // 4990
-    nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);              // 4990
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ void body_sprite() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + PartRecord::attr);
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + PartRecord::x));
     RC_CYC(VXM_T_SWAP); swap(0);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));
@@ -165,12 +165,12 @@ void body_sprite() {
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));
-    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else nz_l(CPU.d[0]);
+    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + kSize);
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 // The damage sprite's next code, once per two frames: false on an even frame (nothing is
@@ -302,22 +302,22 @@ void turret_sprite() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + PartRecord::attr);
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), CPU.d[1]); else nz_w(CPU.d[1]);
+    if (room) move_w_m(rc_postinc(0, 2), CPU.d[1]); else tst_w(CPU.d[1]);
     const uint32_t lift[2] = {0x0280, 0x0400};
     for (int axis = 0; axis < 2; ++axis) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x + 2 * axis));
         RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, lift[axis]);
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else nz_w(kSize2x2);
+    if (room) move_w_m(rc_postinc(0, 2), kSize2x2); else tst_w(kSize2x2);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 // Steps from the body frame to the end of the frame, for variants 1 and 2.
@@ -737,19 +737,19 @@ RC_ROUTINE(0x017898, rc_017898) {
         RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));        // 7AE4
         const bool room = vxm_sprite_list_room(CPU.a[0]);
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + PartRecord::attr);
-        if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+        if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[1]); else nz_w(CPU.d[1]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[1]); else tst_w(CPU.d[1]);
         for (int dn = 3; dn <= 4; ++dn) {
             RC_CYC(vxm_t_shift(2, 6)); lsr_w(dn, 6);
             RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-            if (room) move_w_m(rc_postinc(0, 2), CPU.d[dn]); else nz_w(CPU.d[dn]);
+            if (room) move_w_m(rc_postinc(0, 2), CPU.d[dn]); else tst_w(CPU.d[dn]);
         }
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[5]); else nz_w(CPU.d[5]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[5]); else tst_w(CPU.d[5]);
         RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
         RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-        if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
+        if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
     }
     RC_LABEL(0x017B02);
     RC_RTS();

@@ -69,10 +69,10 @@ void turret_sprite() {
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + PartRecord::attr);                  // 195D6
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(rc_postinc(1, 4));         // 195DA
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));       // 195DC
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(rc_postinc(1, 2));             // 195DE
-    if (room) move_w_m(CPU.a[0] + 4, v); else nz_w(v);
+    if (room) move_w_m(CPU.a[0] + 4, v); else tst_w(v);
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // 195E2
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(0, RW(rc_postinc(1, 2)));          // 195E4
     RC_CYC(VXM_T_SWAP); swap(0);                                                     // 195E6
@@ -80,10 +80,9 @@ void turret_sprite() {
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                          // 195EA
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                 // 195EC
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                                        // 195F0
-    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else nz_l(CPU.d[0]);
+    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2)); if (room) addq_a(0, 8);                            // 195F2
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]);     // 195F4
-    nz_l(CPU.a[0]);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);     // 195F4
 }
 
 // The volley gun's bullets of one muzzle point: D0 the type and speed offset, D2 part

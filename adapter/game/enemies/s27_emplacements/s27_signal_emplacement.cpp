@@ -362,14 +362,14 @@ RC_ROUTINE(0x01BCD0, rc_01bcd0) {
     room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_A);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, part(2) + PartRecord::attr);                          // BFE6
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                                              // BFEA
-    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else nz_w(0x8000);
+    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else tst_w(0x8000);
     for (int i = 0; i < 3; ++i) {                                                           // BFEE-BFF3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(rc_postinc(1, 4));
-        if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+        if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); v = RW(rc_postinc(1, 2));                // BFF4
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);                // BFF6
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);                // BFF6
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_stage_ptr_a, CPU.a[0]);               // BFF8
     RC_RTS();                                                                               // BFFE
 }

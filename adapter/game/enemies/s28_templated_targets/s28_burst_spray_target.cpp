@@ -199,14 +199,14 @@ RC_ROUTINE(0x01C55A, rc_01c55a) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_stage_ptr_a));
     const bool room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_A);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else nz_w(0x8000);
+    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else tst_w(0x8000);
     for (int r = 1; r <= 5; ++r) {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[r]); else nz_w(CPU.d[r]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[r]); else tst_w(CPU.d[r]);
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(rc_postinc(0, 4), 0); else nz_l(0);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) move_w_m(CPU.a[0], 0); else nz_w(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(rc_postinc(0, 4), 0); else tst_l(0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); if (room) move_w_m(CPU.a[0], 0); else tst_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_a, CPU.a[0]); else tst_l_nf(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(0, RL(rc_postinc(7, 4)));
     RC_RTS();

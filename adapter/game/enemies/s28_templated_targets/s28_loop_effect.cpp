@@ -79,16 +79,16 @@ RC_ROUTINE(0x01C3B2, rc_01c3b2) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_stage_ptr_b));
     room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else nz_w(0x8000);
+    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else tst_w(0x8000);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + 2);
     for (int i = 0; i < 3; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(rc_postinc(1, 4));
-        if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+        if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2)); v = RW(rc_postinc(1, 2));
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_b, CPU.a[0]); else tst_l_nf(CPU.a[0]);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);
     RC_LABEL(0x01C41A);
     RC_RTS();
 }

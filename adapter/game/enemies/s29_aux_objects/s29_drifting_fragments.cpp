@@ -96,20 +96,20 @@ void fragment_mark(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_stage_ptr_b));
     room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else nz_w(0x8000);
+    if (room) move_w_m(rc_postinc(0, 2), 0x8000); else tst_w(0x8000);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2F30);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kBase + 1), 5);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01E866, 0x01E86C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2F34);
     RC_LABEL(0x01E86C);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+    if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     for (uint32_t field : {CPU.a[6] + kMarkCode, CPU.a[5] + kMark, CPU.a[5] + kMarkY, CPU.a[6] + kMarkSize}) {
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(field);
-        if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+        if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     }
-    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); if (room) clr_l_m(rc_postinc(0, 4)); else nz_l(0);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
+    RC_CYC(vxm_t_clr(EA_POSTINC, 4)); if (room) clr_l_m(rc_postinc(0, 4)); else tst_l(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m_nf(w_stage_ptr_b, CPU.a[0]); else tst_l_nf(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); movea_l(0, RL(rc_postinc(7, 4)));
     RC_RTS();

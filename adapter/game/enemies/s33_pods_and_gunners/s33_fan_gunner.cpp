@@ -189,15 +189,15 @@ RC_ROUTINE(0x02B126, rc_02b126) {
     const bool room = vxm_staging_list_room(RL(w_stage_ptr_b), VXM_STAGING_LIST_B);
     RC_JSR_L(0x02B270, rc_staging_b_add_obj);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1));
-    if (room) move_b_m(CPU.a[0] - 14, kOverlayColour); else nz_b(kOverlayColour);
+    if (room) move_b_m(CPU.a[0] - 14, kOverlayColour); else tst_b(kOverlayColour);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));
-    if (room) move_w_m(CPU.a[0] - 6, kOverlaySize); else nz_w(kOverlaySize);
+    if (room) move_w_m(CPU.a[0] - 6, kOverlaySize); else tst_w(kOverlaySize);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kOverlayFrame));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kOverlayCodes);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    if (room) move_w_m(CPU.a[0] - 12, CPU.d[0]); else nz_w(CPU.d[0]);
+    if (room) move_w_m(CPU.a[0] - 12, CPU.d[0]); else tst_w(CPU.d[0]);
     RC_CYC(vxm_t_addi(EA_D16, 2));
-    if (room) addi_w_m(CPU.a[0] - 8, kOverlayBelow); else nz_w(kOverlayBelow);   // flags dropped (set again before they are read)
+    if (room) addi_w_m(CPU.a[0] - 8, kOverlayBelow); else tst_w(kOverlayBelow);   // flags dropped (set again before they are read)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02B294, 0x02B2AA);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));

@@ -99,28 +99,27 @@ void part_pass(RC_TAIL_SCOPE) {
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2));                                         // 2CE6C MOVE.W 2(A6),(A0)+
     v = RW(CPU.a[6] + 2);
-    if (room) WW(CPU.a[0], v);
-    CPU.a[0] += 2; nz_w(v);
+    if (room) move_w_m(CPU.a[0], v); else tst_w(v);
+    CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));                                         // 2CE70 MOVE.W #$6EDD,(A0)+
-    if (room) WW(CPU.a[0], kExtraCode);
-    CPU.a[0] += 2; nz_w(kExtraCode);
+    if (room) move_w_m(CPU.a[0], kExtraCode); else tst_w(kExtraCode);
+    CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] - kCore + kRamp));    // 2CE74 MOVE.W -686(A6),D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0xFFC0);                                   // 2CE78 ANDI.W #$FFC0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + 6));                    // 2CE7C ADD.W 6(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);                                   // 2CE80 ADDI.W #$400,D0
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);                                            // 2CE84 LSR.W #6,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                          // 2CE86 MOVE.W D0,(A0)+
-    if (room) WW(CPU.a[0], CPU.d[0]);
-    CPU.a[0] += 2; nz_w(CPU.d[0]);
+    if (room) move_w_m(CPU.a[0], CPU.d[0]); else tst_w(CPU.d[0]);
+    CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + 8));                 // 2CE88 MOVE.W 8(A6),D0
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, 0x0200);                                   // 2CE8C SUBI.W #$200,D0
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);                                            // 2CE90 LSR.W #6,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));                                          // 2CE92 MOVE.W D0,(A0)+
-    if (room) WW(CPU.a[0], CPU.d[0]);
-    CPU.a[0] += 2; nz_w(CPU.d[0]);
+    if (room) move_w_m(CPU.a[0], CPU.d[0]); else tst_w(CPU.d[0]);
+    CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2));                                             // 2CE94 MOVE.W #$0101,(A0)
-    if (room) WW(CPU.a[0], kExtraSize);
-    nz_w(kExtraSize);
+    if (room) move_w_m(CPU.a[0], kExtraSize); else tst_w(kExtraSize);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 16);                                                 // 2CE98 MOVEQ #16,D0
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 4));                                              // 2CE9A ADD.L D0,(w_sprite_ptr).L
     if (room) add_l_m(w_sprite_ptr, CPU.d[0]);

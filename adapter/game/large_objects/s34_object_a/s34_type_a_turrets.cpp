@@ -39,7 +39,7 @@ void vxm_type_a_part_draw() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));               // 2D5A0 MOVEA.L (w_sprite_ptr).L,A0
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[6] + 2);                   // 2D5A6 MOVE.L 2(A6),(A0)+
-    if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPos));              // 2D5AA MOVE.L 6(A6),D0
     RC_CYC(VXM_T_SWAP); swap(0);                                                       // 2D5AE SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffX));                // 2D5B0 ADD.W 12(A6),D0
@@ -48,12 +48,12 @@ void vxm_type_a_part_draw() {
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                            // 2D5BA LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);                                   // 2D5BC ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                                          // 2D5C0 MOVE.L D0,(A0)+
-    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else nz_l(CPU.d[0]);
+    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + kSize);               // 2D5C2 MOVE.W 10(A6),(A0)+
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);                              // 2D5C6 ADDQ.L #6,A0
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                                             // 2D5C8 MOVE.L A0,(w_sprite_ptr).L
-    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 RC_ROUTINE(0x02D424, rc_02d424) {

@@ -35,18 +35,18 @@ void carried_stage_in_list_a() {
     const bool room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_A);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + 2);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
-    if (room) move_w_m(rc_postinc(0, 2), kStaged); else nz_w(kStaged);
+    if (room) move_w_m(rc_postinc(0, 2), kStaged); else tst_w(kStaged);
     for (int i = 0; i < 3; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         const uint32_t v = RL(rc_postinc(1, 4));
-        if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+        if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
     const uint32_t v = RW(rc_postinc(1, 2));
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    if (room) move_l_m(w_stage_ptr_a, CPU.a[0]); else nz_l(CPU.a[0]);
+    if (room) move_l_m(w_stage_ptr_a, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 }  // namespace

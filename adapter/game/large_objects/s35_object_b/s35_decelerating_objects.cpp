@@ -53,19 +53,19 @@ void decel_draw(uint32_t frames) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));
-    { const uint32_t v = RL(CPU.a[6] + 2); if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v); }
+    { const uint32_t v = RL(CPU.a[6] + 2); if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v); }
     for (uint32_t axis = 0; axis < 4; axis += 2) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PartRecord::x + axis));
         RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kOffsets + axis));
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(0, 6);
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
-        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else nz_w(CPU.d[0]);
+        if (room) move_w_m(rc_postinc(0, 2), CPU.d[0]); else tst_w(CPU.d[0]);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2));
-    { const uint32_t v = RW(CPU.a[6] + kSize); if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v); }
+    { const uint32_t v = RW(CPU.a[6] + kSize); if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v); }
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 }  // namespace

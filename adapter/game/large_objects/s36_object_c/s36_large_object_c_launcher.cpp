@@ -142,13 +142,11 @@ void vxm_large_c_launcher(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + 2);                                    // 32C04 LEA 2(A6),A1
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                      // 32C08 MOVE.L (A1)+,(A0)+
     v = RL(rc_postinc(1, 4));
-    if (room) WL(rc_postinc(0, 4), v);
-    nz_l(v);
+    if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(rc_postinc(1, 4)));          // 32C0A MOVE.L (A1)+,D0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                          // 32C0C MOVE.W (A1)+,4(A0)
     v = RW(rc_postinc(1, 2));
-    if (room) WW(CPU.a[0] + 4, v);
-    nz_w(v);
+    if (room) move_w_m(CPU.a[0] + 4, v); else tst_w(v);
     RC_CYC(VXM_T_SWAP); swap(0);                                                        // 32C10 SWAP D0
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(0, RW(rc_postinc(1, 2)));             // 32C12 ADD.W (A1)+,D0
     RC_CYC(VXM_T_SWAP); swap(0);                                                        // 32C14 SWAP D0
@@ -156,11 +154,9 @@ void vxm_large_c_launcher(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);                                             // 32C18 LSR.L #6,D0
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3FF);                                     // 32C1A ANDI.W #$03FF,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                                           // 32C1E MOVE.L D0,(A0)+
-    if (room) WL(rc_postinc(0, 4), CPU.d[0]);
-    nz_l(CPU.d[0]);
+    if (room) move_l_m(rc_postinc(0, 4), CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 2)); if (room) addq_a(0, 8);                               // 32C20 ADDQ.W #8,A0
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                                              // 32C22 MOVE.L A0,(w_sprite_ptr).L
-    if (room) WL(w_sprite_ptr, CPU.a[0]);
-    nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
     RC_RTS();                                                                           // 32C28 RTS
 }

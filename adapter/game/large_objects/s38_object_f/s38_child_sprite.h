@@ -10,7 +10,7 @@
 
 // MOVE.W <v>,(A0)+ into an entry that has room (the instruction's cost is the caller's).
 inline void s38_entry_put_w(bool room, uint32_t v) {
-    if (room) move_w_m(rc_postinc(0, 2), v); else nz_w(v);
+    if (room) move_w_m(rc_postinc(0, 2), v); else tst_w(v);
 }
 
 // ((coordinate + offset) AND 0xFFFF) >> 6, in whole pixels, into D0 and the entry, with
@@ -33,7 +33,7 @@ inline void s38_entry_put_pixel(bool room, uint32_t offset_at, VxmEa offset_ea) 
 inline void s38_entry_close(bool room) {
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) addq_a(0, 6);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
-    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else nz_l(CPU.a[0]);
+    if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
 // The record at A6 as one entry (46 bytes, 188 cycles):
@@ -45,7 +45,7 @@ inline void s38_record_sprite() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));
-    { const uint32_t v = RL(CPU.a[6] + 2); if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v); }
+    { const uint32_t v = RL(CPU.a[6] + 2); if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v); }
     for (uint32_t axis = 0; axis < 4; axis += 2) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + 6 + axis));
         s38_entry_put_pixel(room, CPU.a[6] + 12 + axis, EA_D16);

@@ -86,7 +86,7 @@ bool drift_frame() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));                 // 3AA18
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                           // 3AA1E
-    { const uint32_t v = RL(CPU.a[6] + kColour); if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v); }
+    { const uint32_t v = RL(CPU.a[6] + kColour); if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v); }
     s38_entry_put_pixel(room, CPU.a[6] + 12, EA_D16);                                    // 3AA22
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kY));                  // 3AA2A
     s38_entry_put_pixel(room, CPU.a[6] + 14, EA_D16);                                    // 3AA2E

@@ -161,13 +161,13 @@ RC_ROUTINE(0x03A69A, rc_03a69a) {
         for (int i = 0; i < 3; ++i) {                                                    // 3A7B4 MOVE.L (A6)+,(A0)+ x 3
             RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
             const uint32_t v = RL(rc_postinc(6, 4));
-            if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v);
+            if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v);
         }
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                                   // 3A7BA MOVE.W (A6)+,(A0)+
         { const uint32_t v = RW(rc_postinc(6, 2)); s38_entry_put_w(room, v); }
-        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);         // 3A7BC CLR.W (A0)
+        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);         // 3A7BC CLR.W (A0)
         RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                                           // 3A7BE MOVE.L A0,(w_stage_ptr_b).L
-        if (room) move_l_m(w_stage_ptr_b, CPU.a[0]); else nz_l(CPU.a[0]);
+        if (room) move_l_m(w_stage_ptr_b, CPU.a[0]); else tst_l(CPU.a[0]);
     }
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                               // 3A7C4 BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(!btst_b(RB(w_frame_count + 1), 0), 0x03A7CC, 0x03A800);                  // 3A7CC BEQ.S: even frame
@@ -175,17 +175,17 @@ RC_ROUTINE(0x03A69A, rc_03a69a) {
     {
         const bool room = vxm_staging_list_room(CPU.a[0], VXM_STAGING_LIST_B);
         RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4));                                       // 3A7CE MOVE.L #$80001430,(A0)+
-        if (room) move_l_m(rc_postinc(0, 4), kFlameEntry); else nz_l(kFlameEntry);
+        if (room) move_l_m(rc_postinc(0, 4), kFlameEntry); else tst_l(kFlameEntry);
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2));                                       // 3A7D4 MOVE.W 26(A5),(A0)+
         { const uint32_t v = RW(CPU.a[5] + kFlameCode); s38_entry_put_w(room, v); }
         RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                       // 3A7D8 MOVE.L -10(A6),(A0)+
-        { const uint32_t v = RL(CPU.a[6] - 10); if (room) move_l_m(rc_postinc(0, 4), v); else nz_l(v); }
+        { const uint32_t v = RL(CPU.a[6] - 10); if (room) move_l_m(rc_postinc(0, 4), v); else tst_l(v); }
         RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); s38_entry_put_w(room, kFlameSize);    // 3A7DC MOVE.W #$0102,(A0)+
         RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4));                                       // 3A7E0 MOVE.L #$FE00FC00,(A0)+
-        if (room) move_l_m(rc_postinc(0, 4), kFlameOffsets); else nz_l(kFlameOffsets);
-        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else nz_w(0);         // 3A7E6 CLR.W (A0)
+        if (room) move_l_m(rc_postinc(0, 4), kFlameOffsets); else tst_l(kFlameOffsets);
+        RC_CYC(vxm_t_clr(EA_IND, 2)); if (room) clr_w_m(CPU.a[0]); else tst_w(0);         // 3A7E6 CLR.W (A0)
         RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));                                           // 3A7E8 MOVE.L A0,(w_stage_ptr_b).L
-        if (room) move_l_m(w_stage_ptr_b, CPU.a[0]); else nz_l(CPU.a[0]);
+        if (room) move_l_m(w_stage_ptr_b, CPU.a[0]); else tst_l(CPU.a[0]);
     }
     RC_LABEL(0x03A7EE);
     fan_flame_next();                                                                    // 3A7EE the next flame code

@@ -59,8 +59,7 @@ inline bool trail_entry_free(uint32_t entry) {
 // A MOVE.L into a trail request entry, written only when `ok` (the entry was found free
 // inside the table); the flags as the MOVE sets them either way.
 inline void trail_put(bool ok, uint32_t at, uint32_t v) {
-    if (ok) vxm_bus_write32(at, v);
-    nz_l(v);
+    if (ok) move_l_m(at, v); else tst_l(v);
 }
 
 // Stages the part at A6 in list A, in place:

@@ -151,13 +151,13 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));               // 380F4 MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(CPU.a[0]);
     a0 = CPU.a[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0, CPU.d[1]); nz_w(CPU.d[1]);       // 380FA MOVE.W D1,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 2, CPU.d[2]); nz_w(CPU.d[2]);   // 380FC MOVE.W D2,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 4, CPU.d[3]); nz_w(CPU.d[3]);   // 380FE MOVE.W D3,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 6, CPU.d[4]); nz_w(CPU.d[4]);   // 38100 MOVE.W D4,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) WW(a0 + 8, CPU.d[5]); nz_w(CPU.d[5]);   // 38102 MOVE.W D5,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(a0, CPU.d[1]); else tst_w(CPU.d[1]);       // 380FA MOVE.W D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(a0 + 2, CPU.d[2]); else tst_w(CPU.d[2]);   // 380FC MOVE.W D2,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(a0 + 4, CPU.d[3]); else tst_w(CPU.d[3]);   // 380FE MOVE.W D3,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(a0 + 6, CPU.d[4]); else tst_w(CPU.d[4]);   // 38100 MOVE.W D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m(a0 + 8, CPU.d[5]); else tst_w(CPU.d[5]);   // 38102 MOVE.W D5,(A0)+
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] = a0 + 16;                        // 38104 ADDQ.L #6,A0
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) WL(w_sprite_ptr, CPU.a[0]); nz_l(CPU.a[0]);   // 38106 MOVE.L A0,(w_sprite_ptr).L
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);   // 38106 MOVE.L A0,(w_sprite_ptr).L
     RC_LABEL(0x03810C);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kState));                         // 3810C TST.W 2(A4)
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x038110, 0x0382B4);                                  // 38110 BMI.W mark

@@ -43,7 +43,7 @@ constexpr uint32_t TALLY_WORD = 8;                              // of w_tally1 /
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // BCLR #3,(A6): Z from the old burst bit.
 inline void clear_burst_bit() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));
@@ -174,7 +174,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_LABEL(0x00699C);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + PlayerRecord::variant));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(3, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0069A6, 0x0069DA);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));

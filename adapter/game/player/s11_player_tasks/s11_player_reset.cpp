@@ -46,7 +46,7 @@ void reset_tail(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, POOL_RECORDS - 1);
     RC_LABEL(0x007658);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[2]);  // CLR.W (A2)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += POOL_STRIDE;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[2] + POOL_STRIDE);
     RC_DBRA(7, 0x00765E, 0x007658);
     RC_MOVEM_POP_L(SAVED);
     RC_RTS();

@@ -53,7 +53,7 @@ constexpr TileBlock BLOCKS_P2[2] = {{0x705394, 0xC7003123, 2, 10}, {0x705C88, 0x
 // ---- instruction forms -------------------------------------------------------------------
 
 // TST.B 7(A5)
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // CMPI.W #11,(w_flow_state).L
 inline void test_type_screen() {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), FLOW_TYPE_SCREEN);
@@ -375,8 +375,8 @@ void vxm_player_frame_end(RC_TAIL_SCOPE) {
     for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(1, 1), rc_predec(0, 1)); }           // ABCD -(A0),-(A1)
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006CDE, 0x006CF2);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 4;
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 4;
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 4);
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 4);
     RC_ANDI_CCR(0xEF);
     for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(1, 1), rc_predec(0, 1)); }
     RC_LABEL(0x006CF2);

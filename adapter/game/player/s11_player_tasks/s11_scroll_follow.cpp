@@ -31,8 +31,7 @@ RC_ROUTINE(0x007B44, rc_w24_toward_zero) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0xFFFF);
     RC_LABEL(0x007B52);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // ADD.W D0,24(A6)
-    WW(CPU.a[6] + PlayerRecord::tilt,
-       vxm_flags_add(CPU.d[0], RW(CPU.a[6] + PlayerRecord::tilt), 2, 1));
+    add_w_m(CPU.a[6] + PlayerRecord::tilt, CPU.d[0]);
     RC_LABEL(0x007B56);
     RC_RTS();
 }

@@ -56,7 +56,7 @@ constexpr uint32_t START_PATH_AB = 0x796F0303, START_PATH_C = 0xFA00FA00;
 
 // ---- instruction forms -----------------------------------------------------------------
 
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 // MOVE.W (A0)+,d(A6)
 inline void path_w(uint32_t field) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));

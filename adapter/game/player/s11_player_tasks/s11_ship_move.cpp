@@ -50,8 +50,8 @@ inline void tilt_toward(int32_t limit) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PlayerRecord::tilt), (uint32_t)limit & 0xFFFF);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return; }
     RC_CYC(vxm_t_addq(EA_D16, 2));
-    const uint32_t t = RW(CPU.a[6] + PlayerRecord::tilt);
-    WW(CPU.a[6] + PlayerRecord::tilt, limit < 0 ? vxm_flags_sub(1, t, 2, 1) : vxm_flags_add(1, t, 2, 1));
+    if (limit < 0) subq_w_m(CPU.a[6] + PlayerRecord::tilt, 1);
+    else addq_w_m(CPU.a[6] + PlayerRecord::tilt, 1);
 }
 
 }  // namespace

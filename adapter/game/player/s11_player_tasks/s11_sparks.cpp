@@ -39,14 +39,12 @@ inline void table_of_player(int an) {
 // MOVE.W d(A3),Dn
 inline void spark_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[3] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
+    move_w(dn, RW(CPU.a[3] + field));
 }
 // ADD.W d(A3),Dn
 inline void spark_add(int dn, uint32_t field) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
-    rc_set_w(CPU.d[dn], vxm_flags_add(RW(CPU.a[3] + field), CPU.d[dn], 2, 1));
+    add_w(dn, RW(CPU.a[3] + field));
 }
 // MOVE.W Dn,d(A3)
 inline void spark_store(int dn, uint32_t field) {
@@ -86,7 +84,7 @@ RC_ROUTINE(0x00735C, rc_player_sparks_burst) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3] & 0xFFFF);
     RC_BRA_FWD(0x0073B4, 0x0073BA);
     RC_LABEL(0x0073B6);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += SPARK_SIZE;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + SPARK_SIZE);
     RC_LABEL(0x0073BA);
     RC_DBRA(7, 0x0073BA, 0x007376);
     RC_RTS();
@@ -134,7 +132,7 @@ RC_ROUTINE(0x0072C8, rc_player_sparks_run) {
     RC_LABEL(0x00733A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[3]);
     RC_LABEL(0x00733C);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] += SPARK_SIZE;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[3] + SPARK_SIZE);
     RC_DBRA(7, 0x007340, 0x0072E4);
     RC_RTS();
 }

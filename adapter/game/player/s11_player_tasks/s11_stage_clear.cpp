@@ -30,7 +30,7 @@ constexpr uint32_t EXIT_SPEED_DIR = 0x3000;                    // speed 0x30, di
 constexpr uint32_t MEET_X = 0x0A00, MEET_Y_P1 = 0x1400, MEET_Y_P2 = 0x2800;
 constexpr uint32_t ARRIVED = 192;
 
-inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); nz_b(RB(CPU.a[5] + TASK_PLAYER)); }
+inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TASK_PLAYER)); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, CANCEL_RECORDS - 1);
     RC_LABEL(0x006E50);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += CANCEL_STRIDE;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + CANCEL_STRIDE);
     RC_DBRA(7, 0x006E56, 0x006E50);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006E62, 0x006E6A);

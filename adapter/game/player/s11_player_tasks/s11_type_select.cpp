@@ -46,17 +46,13 @@ constexpr uint32_t TASK_PLAYER = 7;    // TaskRecord byte: 0 = player 1
 // MOVE.W d(A1),Dn
 inline void seq_w(int dn, uint32_t field) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[1] + field);
-    rc_set_w(CPU.d[dn], v);
-    nz_w(v);
+    move_w(dn, RW(CPU.a[1] + field));
 }
 // LEA table(PC),A2 ; MOVE.W 0(A2,D7.W),D2: the code at the table plus the offset in D7.
 inline void table_code(uint32_t table) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, table);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
-    const uint32_t v = RW(CPU.a[2] + rc_sx_w(CPU.d[7]));
-    rc_set_w(CPU.d[2], v);
-    nz_w(v);
+    move_w(2, RW(CPU.a[2] + rc_sx_w(CPU.d[7])));
 }
 // TST.B 7(A5)
 inline void test_player() {
@@ -263,7 +259,7 @@ RC_ROUTINE(0x007776, rc_player_type_select) {
     RC_CYC(VXM_T_MOVEQ); moveq(2, ShotRecord::count - 1);
     RC_LABEL(0x007A1A);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[2]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] += ShotRecord::size;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[2] + ShotRecord::size);
     RC_DBRA(2, 0x007A20, 0x007A1A);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[3], SUB_ON);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + PlayerSubRecord::size, SUB_ON);

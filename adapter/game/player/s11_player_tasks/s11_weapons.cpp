@@ -89,7 +89,7 @@ inline bool find_free(int dn) {
     for (;;) {
         RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
         if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
+        RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + ShotRecord::size);
         if (!RC_DBRA_LOOPS(dn, DbraAt, DbraAt - 8)) return false;
     }
 }
@@ -104,7 +104,7 @@ inline bool find_free_pair() {
             RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[0] + ShotRecord::size));
             if (RC_BCC_FOLDED(vxm_cond(CC_PL))) { return true; }
         }
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PAIR_STRIDE;
+        RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + PAIR_STRIDE);
         if (!RC_DBRA_LOOPS(7, DbraAt, DbraAt - 14)) return false;
     }
 }
@@ -227,7 +227,7 @@ RC_ROUTINE(0x006C00, rc_player_shots_type2) {
         bool both = find_free<0x006C40>(7);
         if (both) {
             movea(4, 0);
-            RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += ShotRecord::size;
+            RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + ShotRecord::size);
             both = find_free<0x006C4E>(7);
         }
         if (!both) {
@@ -278,11 +278,8 @@ inline void head(uint32_t attr_add, Frame frame) {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[0]);
     } else {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
-        const uint32_t v = RW(CPU.a[1]);
-        CPU.a[1] += 2;
-        WW(CPU.a[0], v);
-        CPU.a[0] += 2;
-        nz_w(v);
+        const uint32_t v = RW(rc_postinc(1, 2));
+        move_w_m(rc_postinc(0, 2), v);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + SHOT_FRAME));
     RC_CYC(vxm_t_move(EA_D8X, EA_POSTINC, 2));
@@ -318,28 +315,19 @@ inline void position_and_body(YSign y) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[1]);
     for (int i = 0; i < 4; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(CPU.a[1]);
-        CPU.a[1] += 4;
-        WL(CPU.a[0], v);
-        CPU.a[0] += 4;
-        nz_l(v);
+        const uint32_t v = RL(rc_postinc(1, 4));
+        move_l_m(rc_postinc(0, 4), v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    WB(CPU.a[0], v);
-    CPU.a[0] += 1;
-    nz_b(v);
+    const uint32_t v = RB(rc_postinc(1, 1));
+    move_b_m(rc_postinc(0, 1), v);
 }
 
 // MOVE.B (A1)+,(A0)+: the template's direction.
 inline void direction_copy() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    WB(CPU.a[0], v);
-    CPU.a[0] += 1;
-    nz_b(v);
+    const uint32_t v = RB(rc_postinc(1, 1));
+    move_b_m(rc_postinc(0, 1), v);
 }
 // MOVE.B D2,(A0)+
 inline void direction_from_d2() {
@@ -348,10 +336,7 @@ inline void direction_from_d2() {
 // MOVE.B (A1)+,D2
 inline void template_direction_to_d2() {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));
-    const uint32_t v = RB(CPU.a[1]);
-    CPU.a[1] += 1;
-    rc_set_b(CPU.d[2], v);
-    nz_b(v);
+    move_b(2, RB(rc_postinc(1, 1)));
 }
 // MOVE.W 32(A6),D1 ; LSR.W #1,D1: half the level.
 inline void half_level_d1() {
@@ -370,9 +355,7 @@ inline void tail(bool toggle) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[1]);
     if (toggle) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #1,60(A6)
-        const uint32_t v = RB(CPU.a[6] + SHOT_ALT) ^ 1;
-        WB(CPU.a[6] + SHOT_ALT, v);
-        nz_b(v);
+        eori_b_m(CPU.a[6] + SHOT_ALT, 1);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 1));
     { const uint32_t v = RB(CPU.a[6] + SHOT_ALT); move_b_m(rc_postinc(0, 1), v); }
@@ -381,11 +364,8 @@ inline void tail(bool toggle) {
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]);
     for (int i = 0; i < 2; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-        const uint32_t v = RL(CPU.a[1]);
-        CPU.a[1] += 4;
-        WL(CPU.a[0], v);
-        CPU.a[0] += 4;
-        nz_l(v);
+        const uint32_t v = RL(rc_postinc(1, 4));
+        move_l_m(rc_postinc(0, 4), v);
     }
 }
 
@@ -414,7 +394,7 @@ RC_ROUTINE(0x007462, rc_shot_init_b) {
 RC_ROUTINE(0x0074BE, rc_shot_init_b_mirror) {
     head(4, Frame::keep);
     position_and_body(YSign::minus);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[1] += 1;                    // ADDQ.L #1,A1: past the direction
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 1);  // ADDQ.L #1,A1: past the direction
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 1);
     tail(false);
     RC_RTS();

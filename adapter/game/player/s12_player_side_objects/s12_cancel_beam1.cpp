@@ -162,7 +162,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     // Before the first step: every segment steps forward and one new one leaves the
     // muzzle; all of them show frame 16, 8, 0 of their own set in turn.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CANCEL_PRECOLUMN1);
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + kSegOffset));
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kSegOffset));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kFrameOffset));
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
@@ -171,7 +171,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00B598, 0x00B5D6);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(2, RL(CPU.a[1] + kSpawnedFrom));
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(2, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kX));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);
@@ -226,7 +226,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     RC_BCCW_BODY(vxm_cond(CC_CS), 0x00B63E, 0x00D8B0, vxm_cancel_end_odd);           // BCS.W the end
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kStepIndex));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CANCEL_STEPS1);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[0])); CPU.a[0] += 2;
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kLoopCode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00B652, 0x00B68E);
@@ -316,7 +316,7 @@ void beam1_state(RC_TAIL_SCOPE) {
     // the muzzle. The tests see the position 8 pixels short of the one written.
     RC_LABEL(0x00B74E);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kColumnPtr));
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + kSegOffset));
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kSegOffset));
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kSegments - 1);

@@ -188,7 +188,7 @@ void beams_state(RC_TAIL_SCOPE) {
     // Stream: every segment steps forward and one new one leaves the muzzle; all of them
     // show frame 16, 8, 0 of their own row in turn.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.stream);
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + kSegOffset));
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kSegOffset));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kFrameOffset));
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
@@ -197,7 +197,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00C19C, 0x00C1DE);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(2, RL(CPU.a[1] + kSpawnedFrom));
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(2, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); move_w_m(CPU.a[1] + kCode, RW(CPU.a[2])); CPU.a[2] += 2;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kX));
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0400);
@@ -252,7 +252,7 @@ void beams_state(RC_TAIL_SCOPE) {
     RC_BCCW_BODY(vxm_cond(CC_CS), 0x00C250, 0x00D8B0, vxm_cancel_end_odd);           // BCS.W the end
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kLevel));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.levels);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[0])); CPU.a[0] += 2;
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kLoopCode));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00C266, 0x00C2B8);
@@ -351,7 +351,7 @@ void beams_state(RC_TAIL_SCOPE) {
     // The column: every segment steps forward, the set's one new segment leaves the muzzle.
     RC_LABEL(0x00C388);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kColumnPtr));
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + kSegOffset));
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kSegOffset));
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kFirstSegment);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kSegments - 1);

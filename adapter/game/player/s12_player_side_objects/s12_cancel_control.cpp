@@ -131,9 +131,7 @@ void picture_state(RC_TAIL_SCOPE, const PictureState& st) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.restart);
     if (st.state4) {
         RC_CYC(vxm_t_addi(EA_D16, 1));                              // EORI.B #$0C,3(A6)
-        const uint32_t v = RB(a6 + kAttr + 1) ^ 0x0C;
-        WB(a6 + kAttr + 1, v);
-        nz_b(v);
+        eori_b_m(a6 + kAttr + 1, 0x0C);
     }
     RC_LABEL(0x00AE66);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(a6 + kAnimPtr, CPU.a[0]);
@@ -214,9 +212,7 @@ void vxm_cancel_end_odd(RC_TAIL_SCOPE) {
         const uint32_t sub = p2 ? w_p2_subrecs : w_p1_subrecs;
         const uint32_t player = p2 ? w_player2 : w_player1;
         RC_CYC(vxm_t_andi(EA_ABSL, 2));                             // ANDI.W #$DFFB,(sub).L
-        const uint32_t v = RW(sub) & 0xDFFB;
-        WW(sub, v);
-        nz_w(v);
+        andi_w_m(sub, 0xDFFB);
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 6);
         RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(p2 ? w_pool_hide2 : w_pool_hide1);
         RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(player + kPlStatus1, 7);

@@ -35,7 +35,7 @@ inline void append_sprite() {
     uint32_t v;
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, a6 + 2);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a6 + 2); if (room) WL(CPU.a[0], v); nz_l(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a6 + 2); if (room) move_l_m(CPU.a[0], v); else tst_l(v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(0, RW(a6 + 6));
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w_nf(0, RW(a6 + 12));
     RC_CYC(VXM_T_SWAP); swap_nf(0);
@@ -43,9 +43,9 @@ inline void append_sprite() {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w_nf(0, RW(a6 + 14));
     RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
     CPU.a[1] = a6 + 10;
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) WW(CPU.a[0] + 8, v); nz_w(v);
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 2)); v = RW(CPU.a[1]); if (room) move_w_m(CPU.a[0] + 8, v); else tst_w(v);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x03FF);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) WL(CPU.a[0] + 4, CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(CPU.a[0] + 4, CPU.d[0]); else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[0]);
 }
@@ -72,7 +72,7 @@ void part_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x00D80E);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + kWobbleIndex, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, CANCEL_WOBBLE);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[1]);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(0, RW(CPU.a[1])); CPU.a[1] += 2;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[1]));
     RC_JSR_L(0x00D824, rc_obj_move_by);

@@ -114,7 +114,7 @@ inline void code_by_frame_step(int list, uint32_t shot) {
 // MOVE.W (An)+,D / MOVE.L (An)+,<shot field>
 inline void next_w_to_dn(int dn, int an) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));
-    rc_set_w(CPU.d[dn], RW(CPU.a[an])); nz_w(CPU.d[dn]);
+    move_w(dn, RW(CPU.a[an]));
     CPU.a[an] += 2;
 }
 inline void next_w(int an, uint32_t to, VxmEa dst) {

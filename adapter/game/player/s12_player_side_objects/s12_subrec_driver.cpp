@@ -126,7 +126,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_TIP_WORDS);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                           // MOVE.W 0(A0,D0.W),D0
-    rc_set_w(CPU.d[0], RW(CPU.a[0] + rc_sx_w(CPU.d[0]))); nz_w(CPU.d[0]);
+    move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[2], CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[2] + kTipCode2, CPU.d[0]);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[2] + kTipCountdown);

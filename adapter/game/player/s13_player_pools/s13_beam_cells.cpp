@@ -115,7 +115,7 @@ inline void seg_wl(RamByte* wram, uint32_t a, uint32_t v) {
 const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { return kRows[kind][player]; }
 
 void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
-    uint32_t v, step;
+    uint32_t v;
     bool taken;
     RamByte* wram = nullptr;
     if (entry == VXM_BEAM_AT_STARTUP_STEPS) goto startup_steps;
@@ -154,14 +154,14 @@ startup_steps:
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kStep));
     RC_CYC(vxm_t_mulu(kStepBytes, EA_IMM)); mulu(1, kStepBytes);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[1]);
     // MOVE.B (A0),28(A6) ; BPL.S (apply)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 1)); v = RB(CPU.a[0]); move_b_m(CPU.a[6] + kFlagCopy, v);
     taken = vxm_cond(CC_PL);
     RC_BCC_FOLDED(taken);
     if (!taken) {
         // NOT.B 28(A6) ; CMPI.B #$7F,28(A6) ; BNE.S (start the beam) ; CLR.W (A6) ; RTS
-        RC_CYC(vxm_t_clr(EA_D16, 1)); v = ~RB(CPU.a[6] + kFlagCopy) & 0xFF; WB(CPU.a[6] + kFlagCopy, v); nz_b(v);
+        RC_CYC(vxm_t_clr(EA_D16, 1)); not_b_m(CPU.a[6] + kFlagCopy);
         RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kFlagCopy), 0x7F);
         taken = vxm_cond(CC_NE);
         RC_BCC_FOLDED(taken);
@@ -178,7 +178,7 @@ startup_steps:
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2)); v = RW(CPU.a[0] + 4); move_w_m(CPU.a[1], v);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[0] + 6); move_w_m(CPU.a[6] + kSize, v);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[0] + 8); move_l_m(CPU.a[6] + kOffsets, v);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); step = vxm_flags_add(1, RB(CPU.a[6] + kStep), 1, 1); WB(CPU.a[6] + kStep, step);
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kStep, 1);
     // Stand at the sub-record plus the displacement, and draw on every pass:
     //   MOVE.W (A1),D0 ; ADD.W D0,6(A6) ; JMP (rc_sprite_add_obj).L
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[1]));
@@ -226,13 +226,13 @@ segment_advance:
     { const uint32_t v = seg_rl(wram, CPU.a[6] + kBeamLong); seg_wl(wram, CPU.a[2] + kBeamStartLong, v); tst_l_nf(v); }
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(seg_rb(wram, CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); nz_w(kBlockedCountdown);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); tst_w(kBlockedCountdown);
     RC_LABEL(0x010564);
     // The end: CMP.W D1,D0 ; BCS.S (head) ; CLR.W (A6) ; TST.W (A0) ;
     // BPL.W (rc_beam_tip_start) ; RTS
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[6], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[6], 0); tst_w(0);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(seg_rw(wram, CPU.a[0]));
     RC_BCCW_TAIL(vxm_cond(CC_PL), 0x01056C, 0x0105E2, rc_beam_tip_start);
     RC_RTS();
@@ -240,7 +240,7 @@ segment_advance:
     // Not blocked: TST.W 22(A0) ; BNE.S (the end) ; CLR.W (A0) ; BRA.S (draw block)
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(seg_rw(wram, CPU.a[0] + kTipCountdown));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x010576, 0x010564);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[0], 0); nz_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[0], 0); tst_w(0);
     RC_BRA_FWD(0x01057A, 0x010588);
     RC_LABEL(0x01057C);
     // The head: CMP.W 6(A0),D0 ; BCS.S (draw block) ; MOVE.W D0,D1 ; BSR.W rc_beam_tip_start
@@ -305,13 +305,13 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[5]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, BEAM_TIP_LISTS);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[4]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[4]);
     RC_LABEL(0x010612);
     // ADD.W D3,D3 ; ADD.W D3,D3 ; ADDA.W D3,A1 ; LEA 18(A0),A0 ; MOVE.L (A1)+,(A0)+ ; RTS
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[3]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kTipList;
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[3]);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kTipList);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(CPU.a[1]); move_l_m(CPU.a[0], v);
     CPU.a[1] += 4;
     CPU.a[0] += 4;

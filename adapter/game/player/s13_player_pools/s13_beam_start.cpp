@@ -30,9 +30,9 @@ constexpr uint32_t kBeamAhead = 0x08000000;
 constexpr uint32_t kNoLevel = 0xFFFF;   // the glow cell loads its frame data on its first pass
 
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
-inline void load_word_ext(uint32_t address, uint32_t& reg) {
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); rc_set_w(reg, RW(address)); nz_w(reg);
-    RC_CYC(VXM_T_EXT); reg = rc_sx_w(reg); nz_l(reg);
+inline void load_word_ext(uint32_t address, int dn) {
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(dn, RW(address));
+    RC_CYC(VXM_T_EXT); ext_l(dn);
 }
 // LEA (beam).L,A2 ; LEA (cell 23).L,A3 ; MOVE.L (player +6).L,D1 ; the variant into D2
 // and the style into D3, each sign-extended
@@ -40,8 +40,8 @@ inline void select_player(uint32_t beam, uint32_t pool, uint32_t player) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, beam);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, pool + kShipCell);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(1, RL(player + 6));
-    load_word_ext(player + 28, CPU.d[2]);
-    load_word_ext(player + 30, CPU.d[3]);
+    load_word_ext(player + 28, 2);
+    load_word_ext(player + 30, 3);
 }
 
 void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {

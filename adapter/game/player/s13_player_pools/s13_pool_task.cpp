@@ -113,11 +113,7 @@ void indicator(const IndicatorPlayer& p) {
                                (uint32_t)vxm_t_move(EA_IMM, EA_POSTINC, 2)};
     for (int i = 0; i < 5; ++i) {
         RC_CYC(costs[i]);
-        if (room) {
-            WW(CPU.a[0], words[i]);
-            CPU.a[0] += 2;
-        }
-        nz_w(words[i]);
+        if (room) move_w_m(rc_postinc(0, 2), words[i]); else tst_w(words[i]);
     }
     RC_CYC(vxm_t_addi(EA_ABSL, 4));
     const uint32_t ptr = RL(w_sprite_ptr);

@@ -60,7 +60,7 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
         RC_RTS();
     }
     // ADDI.W #step,4(A6) ; CMPI.W #end,4(A6) ; BNE.S + ; MOVE.W #first,4(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 2)); v = vxm_flags_add(form.step, RW(CPU.a[6] + 4), 2, 1); WW(CPU.a[6] + 4, v);
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 4, form.step);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + 4), form.end);
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 4, form.first);
@@ -82,10 +82,10 @@ void glow_cell(RC_TAIL_SCOPE, const GlowForm& form) {
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + 30, CPU.d[1]);
         RC_CYC(vxm_t_mulu(20, EA_IMM)); mulu(1, 20);
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, form.frames);
-        RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[2] += rc_sx_w(CPU.d[1]);
+        RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(2, CPU.d[1]);
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[6] + 10, v);
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(CPU.a[2]); CPU.a[2] += 4; move_l_m(CPU.a[6] + 14, v);
-        RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[2] += rc_sx_w(RW(CPU.a[6] + 26));
+        RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(2, RW(CPU.a[6] + 26));
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[2]); move_l_m(CPU.a[6] + 18, v);
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[2] + 2); move_w_m(CPU.a[6] + 4, v);
     }

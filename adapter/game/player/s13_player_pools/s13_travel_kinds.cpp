@@ -61,10 +61,7 @@ inline void advance() {
 
 // EOR.W D1,4(A6)
 inline void eor_code() {
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
-    const uint32_t v = (RW(CPU.a[6] + kCode) ^ CPU.d[1]) & 0xFFFF;
-    WW(CPU.a[6] + kCode, v);
-    nz_w(v);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); eor_w_m(CPU.a[6] + kCode, CPU.d[1]);
 }
 
 // BTST #8,D0: true when the segment is held.
@@ -131,9 +128,7 @@ void kind5_body(RC_TAIL_SCOPE, Kind5Entry entry) {
     // TST.B D0 ; BMI.S (edge) ; MOVE.B 31(A6),D0 ; AND.B (w_frame_count+1).L,D0 ; BNE.S (edge)
     RC_BCC_FWD(spawns_nothing(), 0x00FFEA, 0x010000);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kMask));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1));
-    rc_set_b(CPU.d[0], CPU.d[0] & RB(w_frame_count + 1));
-    nz_b(CPU.d[0]);
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 1)); and_b(0, RB(w_frame_count + 1));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00FFF8, 0x010000);
     // MOVEQ #1,D1 ; JSR rc_pool_cf16_spawn_by_a6: two cells
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);
@@ -271,9 +266,7 @@ RC_ROUTINE(0x010000, rc_010000) { RC_TAIL_CALL(kind5_body, K5_AFTER_SPAWN); }
 // The second word of the x load decodes as ORI.B #$40,D6 (its operand the opcode word of
 // the edge add); the word after it, 0xA800, is no instruction the program has.
 RC_ROUTINE(0x010002, rc_010002) {
-    RC_CYC(vxm_t_addi(EA_DN, 1));
-    rc_set_b(CPU.d[6], CPU.d[6] | 0x40);
-    nz_b(CPU.d[6]);
+    RC_CYC(vxm_t_addi(EA_DN, 1)); ori_b(6, 0x40);
     RC_UNTRACED(0x010006);
 }
 

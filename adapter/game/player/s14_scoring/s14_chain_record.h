@@ -52,27 +52,21 @@ inline uint32_t rc_tally_w(uint32_t off) { return RW(CPU.a[1] + off); }
 // MOVE.W #v,d(A1) (or CLR.W when v is 0).
 inline void rc_tally_put_w(uint32_t off, uint32_t v) {
     RC_CYC(v == 0 ? vxm_t_clr(off ? EA_D16 : EA_IND, 2) : vxm_t_move(EA_IMM, off ? EA_D16 : EA_IND, 2));
-    WW(CPU.a[1] + off, v);
-    nz_w(v);
+    if (v == 0) clr_w_m(CPU.a[1] + off); else move_w_m(CPU.a[1] + off, v);
 }
 // CLR.L d(A1).
 inline void rc_tally_clear_l(uint32_t off) {
     RC_CYC(vxm_t_clr(off ? EA_D16 : EA_IND, 4));
-    WL(CPU.a[1] + off, 0);
-    nz_l(0);
+    clr_l_m(CPU.a[1] + off);
 }
 // MOVE.W d1(A1),d2(A1) and MOVE.L d1(A1),d2(A1).
 inline void rc_tally_copy_w(uint32_t from, uint32_t to) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));
-    const uint32_t v = RW(CPU.a[1] + from);
-    WW(CPU.a[1] + to, v);
-    nz_w(v);
+    move_w_m(CPU.a[1] + to, RW(CPU.a[1] + from));
 }
 inline void rc_tally_copy_l(uint32_t from, uint32_t to) {
     RC_CYC(vxm_t_move(from ? EA_D16 : EA_IND, EA_D16, 4));
-    const uint32_t v = RL(CPU.a[1] + from);
-    WL(CPU.a[1] + to, v);
-    nz_l(v);
+    move_l_m(CPU.a[1] + to, RL(CPU.a[1] + from));
 }
 // CMPI.W #v,d(A1): the flags of the word less v.
 inline void rc_tally_cmp_w(uint32_t off, uint32_t v) {
@@ -92,10 +86,10 @@ inline void rc_tally_base(const RcChainSide& s) {
 inline void rc_hit_count_start(const RcChainSide& s) {
     uint32_t& d2 = CPU.d[2];
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hit_timer, 0x000A0000);
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); WL(w_hit_count, 0x00000030); nz_l(0x30);
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_hit_count, 0x00000030);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 4);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(2, RW(s.level));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 8);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::hit_countdown, d2);
 }
@@ -105,7 +99,7 @@ inline void rc_hit_count_start(const RcChainSide& s) {
 inline void rc_hit_count_step(const RcChainSide& s) {
     uint32_t& d2 = CPU.d[2];
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hit_count));
-    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); WW(w_hit_count, 0); nz_w(0); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) { RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_hit_count); }
     RC_CYC(vxm_t_addq(EA_D16, 2));                                       // SUBQ.W #1,38(A1)
     {
         const uint32_t at = CPU.a[1] + PlayerTally::hit_countdown;
@@ -114,10 +108,10 @@ inline void rc_hit_count_step(const RcChainSide& s) {
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) return;
     RC_CYC(VXM_T_MOVEQ); moveq(2, 4);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(2, RW(s.level));
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(2, 8);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) { RC_CYC(vxm_t_addq(EA_DN, 2)); rc_set_w(d2, vxm_flags_sub(3, d2, 2, 1)); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) { RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 3); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::hit_countdown, d2);
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_hit_count, 1);
 }
@@ -157,7 +151,7 @@ inline void rc_chain_step_count(const RcChainSide& s) {
     const uint32_t count = CPU.d[2] & 0xFFFF;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[1] + PlayerTally::chain_count, count);
     RC_CYC(vxm_t_cmp(EA_ABSL, 2)); cmp_w(count, RW(s.best));
-    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); WW(s.best, count); nz_w(count); }
+    if (!RC_BCC_FOLDED(vxm_cond(CC_LS))) { RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(s.best, count); }
 }
 
 // The count display update. Below a count of 10 the small count shows (for 120 passes

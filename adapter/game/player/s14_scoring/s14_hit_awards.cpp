@@ -69,7 +69,7 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     // Every few hits a chain step of D3 points.
     RC_LABEL(0x0445B4);
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                 // SUBQ.W #1,38(A1)
-    WW(CPU.a[1] + hit_countdown, vxm_flags_sub(1, rc_tally_w(hit_countdown), 2, 1));
+    subq_w_m(CPU.a[1] + hit_countdown, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0445B8, 0x044630);
     rc_hit_countdown_reload(s);
     rc_chain_step_start();                                                          // 445CE
@@ -124,14 +124,12 @@ void cancel_hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
 // 16-23), as one BCD word in D2.w; the carry out of the top digit is lost. D0 and D2's
 // high word change.
 void count_inc(RC_TAIL_SCOPE) {
-    uint32_t& d0 = CPU.d[0];
-    uint32_t& d2 = CPU.d[2];
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // MOVEQ #0,D0
     RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);  // ADDQ.B #1,D0: X := 0
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(d2, vxm_flags_abcd(d0, d2));                   // ABCD D0,D2
+    RC_CYC(VXM_T_ABCD_REG); abcd(2, 0);                          // ABCD D0,D2
     RC_CYC(VXM_T_SWAP); swap(2);  // SWAP D2
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // MOVEQ #0,D0
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(d2, vxm_flags_abcd(d0, d2));                   // ABCD D0,D2
+    RC_CYC(VXM_T_ABCD_REG); abcd(2, 0);                          // ABCD D0,D2
     RC_CYC(vxm_t_shift(2, 8)); lsl_w(2, 8);  // LSL.W #8,D2
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[2]);  // MOVE.L D2,D0
     RC_CYC(VXM_T_SWAP); swap(0);  // SWAP D0

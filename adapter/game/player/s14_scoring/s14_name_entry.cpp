@@ -63,7 +63,7 @@ inline uint32_t rec(uint32_t off) { return CPU.a[4] + off; }
 // that do not show this player's sprites.
 inline void frame_parity_test() {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); { const uint32_t v = CPU.d[0] & RW(w_frame_count) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(rec(kIndex)));
 }
 inline bool player2() { return RW(rec(kIndex)) != 0; }
@@ -74,8 +74,8 @@ inline bool player2() { return RW(rec(kIndex)) != 0; }
 // A place 0x400 from both lines goes to the larger one.
 inline void snap_axis(uint32_t off, uint32_t base, int m) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(m, RW(rec(off)));
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[m], vxm_flags_sub(base, CPU.d[m], 2, 1));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(CPU.d[m], CPU.d[m] & 0x07C0); nz_w(CPU.d[m]);
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(m, base);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(m, 0x07C0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0400);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[m]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(rec(off), CPU.d[1]);
@@ -119,7 +119,7 @@ void body_phase(RC_TAIL_SCOPE) {
     // Movement from the held directions; up beats down and left beats right, no wrap.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                             // 2DB2 MOVEQ #15,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));                                       // 2DB4 AND.B (A3),D0
-    { const uint32_t v = CPU.d[0] & RB(CPU.a[3]) & 0xFF; rc_set_b(CPU.d[0], v); nz_b(v); }
+    and_b(0, RB(CPU.a[3]));
     RC_BCC_FWD(!CPU.flag_z, 0x042DB6, 0x042DBE);                              // 2DB6 BNE.S
     RC_BSR(0x042DBC, rc_name_cursor_align);                                   // 2DB8 BSR.W
     RC_BRA_FWD(0x042DBC, 0x042E36);                                           // 2DBC BRA.S
@@ -164,7 +164,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_LABEL(0x042E36);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                              // 2E36 MOVEQ #3,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 2E38 AND.W (w_frame_count).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_frame_count) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(w_frame_count));
     RC_BCC_FWD(!CPU.flag_z, 0x042E3E, 0x042E52);                              // 2E3E BNE.S
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kAnim), 2);                                                     // 2E40 ADDQ.W #2,36(A4)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kAnim)), kAnimPastLast);                                         // 2E44 CMPI.W #$7F90,36(A4)
@@ -237,7 +237,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[1]);                                        // 2F32 MOVE.W #$800,D0
     RC_LABEL(0x042F36);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 2F36 AND.W (w_sys_switches).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_sys_switches) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(w_sys_switches));
     RC_BCC_FWD(CPU.flag_z, 0x042F3C, 0x042F5A);                               // 2F3C BEQ.S
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 2F3E TST.W 20(A4)
     RC_BCCW_FWD(!CPU.flag_z, 0x042F42, 0x042FE4);                             // 2F42 BNE.W: complete it
@@ -370,7 +370,7 @@ void body_exit(RC_TAIL_SCOPE) {
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                              // 3090 MOVEQ #6,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 3092 AND.W (w_mode_bits).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(w_mode_bits));
     RC_BCC_FWD(CPU.flag_z, 0x043098, 0x04309C);                               // 3098 BEQ.S
     RC_RTS();                                                                 // 309A RTS: the other one still types
     RC_LABEL(0x04309C);
@@ -419,7 +419,7 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D0C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(0x042D14, rc_tile_block_seq_256w);                               // 2D0E JSR
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x400;                             // 2D14 LEA $400(A0),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x400);                             // 2D14 LEA $400(A0),A0
     RC_DBRA(6, 0x042D18, 0x042D0C);                                           // 2D18 DBRA D6
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[2] - 0x10);  // 2D1C LEA -16(A2),A0
     RC_DBRA(7, 0x042D20, 0x042D08);                                           // 2D20 DBRA D7
@@ -435,11 +435,11 @@ void body_screen(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D3C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_BCC_FWD(!CPU.flag_n, 0x042D3E, 0x042D46);                              // 2D3E BPL.S: a block
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;                             // 2D40 LEA 256(A0),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);                             // 2D40 LEA 256(A0),A0
     RC_BRA_BACK(0x042D44, 0x042D3C);                                          // 2D44 BRA.S
     RC_LABEL(0x042D46);
     RC_JSR_L(0x042D4C, rc_tile_block_seq_256w);                               // 2D46 JSR
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x200;                             // 2D4C LEA 512(A0),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x200);                             // 2D4C LEA 512(A0),A0
     RC_DBRA(7, 0x042D50, 0x042D3C);                                           // 2D50 DBRA D7
 
     // The picture on layer 0, the music, the colours and the fade-in (w_fade cleared
@@ -501,10 +501,10 @@ void name_entry_prologue(RC_TAIL_SCOPE, const NamePlayer& p) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x06E, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x07A, rc_tile_block_seq_256w);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_JSR_L(p.entry + 0x086, rc_tile_block_seq_256w);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(rec(kX), p.cursor_xy);

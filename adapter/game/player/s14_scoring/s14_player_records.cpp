@@ -97,7 +97,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, kFlowLow);                                                      // 4A84 LEA (w_flow_flags+1).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                               // 4A8A MOVEQ #6,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4A8C AND.W (w_mode_bits).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(w_mode_bits));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044A92, 0x044AFE);                          // 4A92 BEQ.W: no name entry
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 6);                         // 4A96 CMPI.W #6,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044A9A, 0x044ABA);                           // 4A9A BEQ.S: both
@@ -141,7 +141,7 @@ void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x044B22);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x30);                                                            // 4B22 MOVEQ #$30,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                       // 4B24 AND.W (w_mode_bits).L,D0
-    { const uint32_t v = CPU.d[0] & RW(w_mode_bits) & 0xFFFF; rc_set_w(CPU.d[0], v); nz_w(v); }
+    and_w(0, RW(w_mode_bits));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B2A, 0x044B3A);                           // 4B2A BEQ.S: both play
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x10);                      // 4B2C CMPI.W #$10,D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044B30, 0x044B50);                           // 4B30 BEQ.S: player 1 out

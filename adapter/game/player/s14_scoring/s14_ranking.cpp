@@ -17,7 +17,7 @@ constexpr uint32_t kWords = 52;     // PlayerRecord: the five words of the resul
 constexpr uint32_t SET_ALL = 254, SET_ALL_OVERRIDE = 255, SET_OVERRIDE = 3;
 
 // MOVE.W D3,...: D3 = n (the entries that move) for the DBRA that follows a BRA to it.
-inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); rc_set_w(CPU.d[3], CPU.d[1]); nz_w(CPU.d[3]); }
+inline void moves_count() { RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[1]); }
 
 // D0 = the placeholder: the first name entry whose first word equals it. Found: A0 = the
 // entry, D4.w = 4 - its index, carry clear (the equal compare). None: D0 = D4.w = 0xFFFF
@@ -26,7 +26,7 @@ inline void name_slot_search() {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_rank_names - 6);  // one entry before the first
     RC_CYC(VXM_T_MOVEQ); moveq(4, 4);  // MOVEQ #4,D4
     RC_LABEL(0x0431D8);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 6);  // ADDQ.L #6,A0
     RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[0], RW(CPU.a[0]));                      // CMP.W (A0),D0
     RC_DBCC(vxm_cond(CC_EQ), 4, 0x0431DC, 0x0431D8);                                   // DBEQ D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0431E0, 0x0431E8);
@@ -81,14 +81,14 @@ RC_ROUTINE(0x0430F6, rc_ranking_insert) {
     RC_DBRA(3, 0x043144, 0x043142);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_IND, 2));                                        // MOVE.W (A6)+,(A1)
     { const uint32_t v = RW(CPU.a[6]); CPU.a[6] += 2; move_w_m(CPU.a[1], v); }
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[5] += 10;                                         // LEA 10(A5),A5
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + 10);                                         // LEA 10(A5),A5
     RC_DBRA(0, 0x04314E, 0x043138);
     // The set-mark override: 254 (every loop) becomes 255, any other mark 3.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_rank_set_override));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x043158, 0x043172);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_rank_sets);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);                       // ADDA.W D2,A1 x 2
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[2]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[2]);  // ADDA.W D2,A1 x 2
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[2]);
     RC_CYC(VXM_T_MOVEQ); moveq(3, SET_OVERRIDE);  // MOVEQ #3,D3
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[1]), SET_ALL);                      // CMPI.W #254,(A1)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04316A, 0x043170);
@@ -157,7 +157,7 @@ RC_ROUTINE(0x0431EA, rc_name_store) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0431FC, 0x043202);
     RC_CYC(vxm_t_movem_to_mem(EA_IND, 2, 3)); vxm_movem_store(0x000E, CPU.a[0], 2);   // MOVEM.W D1-D3,(A0)
     RC_LABEL(0x043202);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 6;                                      // ADDQ.L #6,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 6);  // ADDQ.L #6,A0
     RC_DBRA(4, 0x043204, 0x0431FA);
     RC_RTS();
 }

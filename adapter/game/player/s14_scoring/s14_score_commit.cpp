@@ -21,7 +21,7 @@ constexpr uint32_t LAST_STEP = 12;           // the step index every later exten
 inline void extend_init_tail() {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 12);  // MOVEQ #12,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                              // AND.W (w_game_options).L,D0
-    { const uint32_t r = CPU.d[0] & RW(w_options_b_copy); rc_set_w(CPU.d[0], r); nz_w(r); }
+    and_w(0, RW(w_options_b_copy));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_IND, 4));                                          // MOVE.L first(PC,D0.W),(A2)
     { const uint32_t v = RL(EXTEND_FIRST_TABLE + rc_sx_w(CPU.d[0])); move_l_m(CPU.a[2], v); }
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[4], CPU.d[0]);  // MOVE.W D0,(A4)
@@ -64,7 +64,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_LABEL(0x044C04);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);  // MOVEQ #0,D6
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                                         // MOVE.L D6,(A1)+
-    WL(CPU.a[1], CPU.d[6]); CPU.a[1] += 4; nz_l(0);
+    move_l_m(rc_postinc(1, 4), CPU.d[6]);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], 5);                                // CMPI.W #5,D7
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044C0C, 0x044C12);
     RC_BSR(0x044C10, rc_score_digits_p1);                                              // BSR.S
@@ -82,7 +82,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_RTS();
     RC_LABEL(0x044C2C);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);  // MOVEQ #0,D6
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); WL(CPU.a[1] - 4, CPU.d[6]); nz_l(0);        // MOVE.L D6,-4(A1)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[1] - 4, CPU.d[6]);  // MOVE.L D6,-4(A1)
     RC_RTS();
 }
 
@@ -124,7 +124,7 @@ RC_ROUTINE(0x044CEA, rc_extend_next) {
     RC_CYC(VXM_T_MOVEQ); moveq(3, 3);  // MOVEQ #3,D3
     RC_ANDI_CCR(0xEF);                                                                // X := 0
     RC_LABEL(0x044D0A);
-    RC_CYC(VXM_T_ABCD_REG); rc_set_b(CPU.d[2], vxm_flags_abcd(CPU.d[1], CPU.d[2]));   // ABCD D1,D2
+    RC_CYC(VXM_T_ABCD_REG); abcd(2, 1);   // ABCD D1,D2
     RC_CYC(vxm_t_shift(4, 8)); ror_l(1, 8);                                           // ROR.L #8,D1 (X kept)
     RC_CYC(vxm_t_shift(4, 8)); ror_l(2, 8);                                           // ROR.L #8,D2
     RC_DBRA(3, 0x044D10, 0x044D0A);

@@ -34,7 +34,7 @@ inline void digit_places() {
     RC_LABEL(0x044C8C);
     RC_CYC(vxm_t_clr(EA_IND, 4)); clr_l_m(CPU.a[0]);  // CLR.L (A0)
     RC_LABEL(0x044C8E);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += 8;                                      // ADDQ.L #8,A0
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 8);  // ADDQ.L #8,A0
     RC_DBRA(1, 0x044C90, 0x044C76);
 }
 

@@ -132,7 +132,6 @@ RC_ROUTINE(0x0459A8, rc_status_chain_count_draw) {
 // whose base alternates by pass. The label below them grows in over 23 passes and then
 // alternates too. D6 bit 31 marks the first digit drawn (the pop-in's x offset).
 RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
-    uint32_t& d2 = CPU.d[2];
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3A00);
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0459F4, 0x0459FC);
@@ -157,8 +156,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     // LEA (STATUS_POPIN_TABLE).L,A0 ; MOVEA.L 0(A0,D5.W),A0
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
-    RC_CYC(vxm_t_divu(EA_IMM));
-    CPU.d[5] = ((CPU.d[5] % 3) << 16) | (CPU.d[5] / 3); nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_divu(EA_IMM)); divu(5, 3);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(5, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, STATUS_POPIN_TABLE);
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[5])));
@@ -177,7 +175,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     // Plain large digits: the pass's base + 2 x digit.
     RC_LABEL(0x045A5A);
     RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0259);
     test_odd_pass();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045A6C, 0x045A72);
@@ -302,7 +300,7 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
 // D1.w = the player's attribute bits (0 or 4), D4.w = y, D6.w = the chain timer: one
 // sprite whose code comes from the bullet set's byte table at that index.
 RC_ROUTINE(0x045CB8, rc_status_chain_timer_draw) {
-    RC_CYC(vxm_t_addi(EA_DN, 2)); rc_set_w(CPU.d[1], CPU.d[1] | 0x0B30); nz_w(CPU.d[1]);   // ORI.W
+    RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(1, 0x0B30);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_bullet_set));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, STATUS_TIMER_TABLE);

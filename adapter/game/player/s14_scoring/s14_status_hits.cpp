@@ -14,8 +14,8 @@ constexpr uint32_t kButtons = 0x7000;   // bits 4-6 of a held control byte (the 
 // MOVE.W D6,D5 ; ANDI.L #$FFFF,D5 ; DIVU #3,D5: D5.w := the age / 3.
 inline void age_third() {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
-    RC_CYC(vxm_t_andi(EA_DN, 4)); CPU.d[5] &= 0xFFFF; nz_l(CPU.d[5]);
-    RC_CYC(vxm_t_divu(EA_IMM)); CPU.d[5] = (CPU.d[5] % 3) << 16 | (CPU.d[5] / 3); nz_w(CPU.d[5]);
+    RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(5, 0xFFFF);
+    RC_CYC(vxm_t_divu(EA_IMM)); divu(5, 3);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_BRA_FWD(0x045C26, 0x045C3A);
     // Plain: the pass's base + 2 x digit.
     RC_LABEL(0x045C28);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); rc_set_w(d2, vxm_flags_add(d2, d2, 2, 1));
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x02D1);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045C36, 0x045C3A);

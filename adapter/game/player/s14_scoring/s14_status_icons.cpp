@@ -51,7 +51,7 @@ inline void icon_tile_regs(uint32_t type, uint32_t attr_base, uint32_t first) {
 }
 
 // LEA d(A0),A0: the next icon two rows further on.
-inline void next_icon_place(int32_t d) { RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += (uint32_t)d; }
+inline void next_icon_place(int32_t d) { RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + (uint32_t)d); }
 
 // MOVE.W (lives).L,D7 ; SUBQ.W #2,D7: the flags for "fewer than two lives".
 inline void lives_less_two(uint32_t lives) {
