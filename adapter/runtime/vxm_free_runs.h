@@ -64,6 +64,11 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
     if (most > in_ram) most = in_ram;
     const uint8_t* f = p;
     const uint8_t* const last_end = p + most * r.stride;
+    if (r.busy == (r.size == 2 ? 0x8000u : 0x80u)) {
+        // The usual busy bit: four records a step while four are left and all are free.
+        const uint64_t k = r.stride;
+        while ((uint64_t)(last_end - f) >= 4 * k && !((f[0] | f[k] | f[2 * k] | f[3 * k]) & 0x80)) f += 4 * k;
+    }
     while (f != last_end && !vxm_free_run_busy(r, f)) f += r.stride;
     const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
     if (n == 0) return 0;
