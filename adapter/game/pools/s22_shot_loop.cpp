@@ -27,7 +27,7 @@ inline void scroll_record() {
 
 void vxm_shot_loop(RC_TAIL_SCOPE) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_p1_shot_list;                            // 9178 LEA (w_p1_shot_list).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_p1_shot_list);                               // 9178 LEA (w_p1_shot_list).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(7, 71);                                                // 917E MOVEQ #71,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 9180 MOVE.W (w_view_y_delta).L,D6
     v = RW(w_view_y_delta); move_w(6, v);

@@ -68,7 +68,7 @@ inline void store_velocity_a0() {
 // pending code, size and display offsets in order; A0 stays on +36.
 inline void take_appearance() {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + VXM_SHOT_DX;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + VXM_SHOT_DX);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + VXM_SHOT_OFFSETS, v);
