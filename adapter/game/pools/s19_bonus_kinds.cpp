@@ -205,7 +205,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         RC_CYC(vxm_t_addq(EA_ABSL, 2));                                               // ADDQ.W #1,(w_series_bonus).L
         add_w_m(w_series_bonus, 1);
         RC_CYC(vxm_t_bset_mem(EA_IND, true));                                         // BSET #5,(A6): status bit 13
-        v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
+        bset_b_m(CPU.a[6], 5);
     }
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                   // ADDQ.W #1,(w_series_count).L
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0

@@ -166,7 +166,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
             }
         }
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // BCLR #5,17(A0)
-        v = RB(CPU.a[0] + kHandlerLow); vxm_flag_btst(v, 5); WB(CPU.a[0] + kHandlerLow, v & ~0x20u);
+        bclr_b_m(CPU.a[0] + kHandlerLow, 5);
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
             RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3F);                                        // ANDI.W #$3F,D0

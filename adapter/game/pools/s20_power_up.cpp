@@ -176,7 +176,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x3F);                                     // ANDI.B #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[0]);            // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                              // BSET #3,27(A6)
-    v = RB(CPU.a[6] + kDir); vxm_flag_btst(v, 3); WB(CPU.a[6] + kDir, v | 0x08);
+    bset_b_m(CPU.a[6] + kDir, 3);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E612);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                          // BTST #12,D1

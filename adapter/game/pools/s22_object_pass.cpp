@@ -31,7 +31,7 @@ constexpr uint32_t kAfterimage = 63;            // PlayerRecord byte: non-zero =
 void sequence_step(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // 9E8C BSET #0,(A5)
-    v = RB(CPU.a[5]); vxm_flag_btst(v, 0); WB(CPU.a[5], v | 1);
+    bset_b_m(CPU.a[5], 0);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[5] + 2);                                  // 9E90 LEA 2(A5),A6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009E94, 0x009EC6);                                  // 9E94 BNE.S set up already
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kWait, kFirstWait);                                                // 9E96 MOVE.W #60,(A6)
@@ -88,7 +88,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x009F1E);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m_nf(w_last_stage_begun);                                               // 9F1E CLR.W (w_last_stage_begun).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                            // 9F24 BSET #1,(w_curtain).L
-    v = RB(w_curtain); vxm_flag_btst(v, kCurtainMove); WB(w_curtain, v | (1u << kCurtainMove));
+    bset_b_m(w_curtain, kCurtainMove);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m_nf(w_curtain_count, kCurtainLeft);                                     // 9F2C MOVE.W #$012B,(w_curtain_count).L
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, kRecordBytes / 4 - 1);                                                             // 9F34 MOVEQ #7,D0
     RC_LABEL(0x009F36);
