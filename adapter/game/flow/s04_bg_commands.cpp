@@ -55,7 +55,7 @@ inline void six_n(int r) {
 // LEA (w_bg_strip0+2).L,A1 ; ADDA.W Dr,A1: A1 := layer n's tile-list pointer.
 inline void strip_list_a1(int r) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kStripList);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[1] += rc_sx_w(CPU.d[r]);
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[r]);
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
     lsl_w(0, 2);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);      // 3588 LEA (VoiceDescriptorTable).L,A1
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 358E MOVEA.L 0(A1,D0.W),A1
-    CPU.a[1] = RL(CPU.a[1] + rc_sx_w(CPU.d[0]));
+    movea_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 3592 MOVE.B 2(A1),53(A5)
     move_b_m(CPU.a[5] + kMusicFade, RB(CPU.a[1] + 2));
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseFlags, 0);  // 3598 BSET #0,2(A5)
@@ -137,7 +137,7 @@ RC_ROUTINE(0x0035B4, rc_bgcmd_layer_speed_set) {
 // returns with A0 = the record after the new current one.
 RC_ROUTINE(0x0035D2, rc_bgcmd_next) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 35D2 MOVEA.L 6(A4),A0
-    CPU.a[0] = RL(CPU.a[4] + kNext);
+    movea_l(0, RL(CPU.a[4] + kNext));
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                         // 35D6 MOVE.W -2(A0),(A4)
     move_w_m(CPU.a[4] + kTrigger, RW(CPU.a[0] - 2));
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35DA MOVE.L A0,2(A4)

@@ -86,7 +86,7 @@ RC_ROUTINE(0x003E28, rc_flow2_ranking_screen) {
     RC_LABEL(0x003E70);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                             // 3E70 MOVE.W (w_marker_step).L,D0
     move_w(0, RW(w_marker_step));
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = RANKING_MARKER_CODES;      // 3E76 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, RANKING_MARKER_CODES);         // 3E76 LEA
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kMarkerSize);                              // 3E7C
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY);                                 // 3E80
     for (uint32_t k = 0; k < 5; ++k) {                                 // 3E84 + 18k
@@ -103,7 +103,7 @@ RC_ROUTINE(0x003E28, rc_flow2_ranking_screen) {
     move_w(0, RW(CPU.a[5] + kPassCount));
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kFadePass);                // 3EE6 CMPI.W #$180,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003EEA, 0x003EF8);                   // 3EEA BNE.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = RANKING_FADE_SOURCE;        // 3EEC LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, RANKING_FADE_SOURCE);           // 3EEC LEA
     RC_JMP_TAIL(rc_fade_start_1c_src);                                 // 3EF2 JMP
     RC_LABEL(0x003EF8);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kLastPass);                // 3EF8 CMPI.W #$200,D0
@@ -111,7 +111,7 @@ RC_ROUTINE(0x003E28, rc_flow2_ranking_screen) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPassCount);             // 3EFE CLR.W 2(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kClosingBlock);                        // 3F02
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                  // 3F08 MOVEQ #0,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kClosingBlockColours;       // 3F0A LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kClosingBlockColours);          // 3F0A LEA
     RC_JSR_L(0x003F16, rc_palette_fill_black);                         // 3F10 JSR
     RC_CYC(VXM_T_MOVEQ); moveq(0, 13);                                 // 3F16 MOVEQ #13,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_flow_state, CPU.d[0]);            // 3F18

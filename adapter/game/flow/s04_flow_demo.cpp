@@ -67,13 +67,13 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     move_w(0, RW(CPU.a[5] + kPassCount));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x00465C, 0x0047E0);                  // 465C BNE.W
 
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kUpperBlock;                 // 4660 LEA ($704568).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kUpperBlock);                    // 4660 LEA ($704568).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));                              // 4666 MOVE.L #$C600050E,D0
     move_l(0, kUpperFirstTile);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 3);                                  // 466C MOVEQ #3,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 9);                                  // 466E MOVEQ #9,D3
     RC_JSR_L(0x004676, rc_tile_block_seq_256w);                        // 4670 JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kLowerBlock;                 // 4676 LEA ($704F68).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kLowerBlock);                    // 4676 LEA ($704F68).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                              // 467C MOVE.W #$0536,D0
     move_w(0, kLowerFirstCode);
     RC_JSR_L(0x004686, rc_tile_block_seq_256w);                        // 4680 JSR
@@ -98,8 +98,8 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0046AA, 0x0046B0);                   // 46AA BNE.S
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSelector);        // 46AC CLR.W 16(A5)
     RC_LABEL(0x0046B0);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = DemoSetupTable;             // 46B0 LEA (DemoSetupTable).L,A0
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);       // 46B6 ADDA.W D0,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DemoSetupTable);                // 46B0 LEA (DemoSetupTable).L,A0
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);                 // 46B6 ADDA.W D0,A0
     copy_setup_word(w_stage_section);                                  // 46B8
     copy_setup_word(w_stage);                                          // 46BE
     copy_setup_long(w_demo_ptr1);                                      // 46C4

@@ -98,7 +98,7 @@ static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x004F5C, rc_tasks_stop_and_clear);                               // 4F56 JSR
     RC_JSR_L(0x004F62, rc_curtain_pass);                                             // 4F5C JSR
     RC_JSR_L(0x004F68, rc_palette_load_default);                               // 4F62 JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kWhiteBlockColours;                 // 4F68 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kWhiteBlockColours);                    // 4F68 LEA
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kWhiteBlock);                      // 4F6E MOVE.L #$108E0,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 4F74 MOVEQ #0,D1
     RC_JSR_L(0x004F7C, rc_palette_fill_white);                                 // 4F76 JSR

@@ -17,7 +17,7 @@ RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004CFC, 0x004D24);                         // 4CFC BNE.S
     RC_JSR_L(0x004D04, rc_screen_clear_keep_edges);                          // 4CFE JSR
     RC_JSR_L(0x004D0A, rc_credits_show);                                     // 4D04 JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = INTERLUDE_FADE_SOURCE;            // 4D0A LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, INTERLUDE_FADE_SOURCE);               // 4D0A LEA
     RC_JSR_L(0x004D16, rc_fade_start_10);                                    // 4D10 JSR
     RC_JSR_L(0x004D1C, rc_hud_panels_draw);                                  // 4D16 JSR
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                   // 4D1C BSET #7,(w_flow_flags+1).L
@@ -31,7 +31,7 @@ RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
     addq_w_m(CPU.a[5] + kPassCount, 1);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), kFadePass);                // 4D28 CMPI.W #120,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x004D2E, 0x004D3C);                         // 4D2E BNE.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = INTERLUDE_FADE_SOURCE;            // 4D30 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, INTERLUDE_FADE_SOURCE);               // 4D30 LEA
     RC_JMP_TAIL(rc_fade_start_08);                                           // 4D36 JMP
     RC_LABEL(0x004D3C);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kPassCount), kLastPass);                // 4D3C CMPI.W #152,2(A5)

@@ -35,9 +35,9 @@ RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x005148, 0x005180);                         // 5148 BNE.S
     RC_JSR_L(0x005150, rc_screen_clear_keep_edges);                          // 514A JSR
     RC_JSR_L(0x005156, rc_credits_show);                                     // 5150 JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = PICTURE_FADE_SOURCE;              // 5156 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PICTURE_FADE_SOURCE);                 // 5156 LEA
     RC_JSR_L(0x005162, rc_fade_start_10);                                    // 515C JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPictureCell;                     // 5162 LEA ($704070).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPictureCell);                        // 5162 LEA ($704070).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kPictureTiles);                        // 5168 MOVE.L
     RC_CYC(VXM_T_MOVEQ); moveq(2, kPictureColumns - 1);                      // 516E MOVEQ #7,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, kPictureRows - 1);                         // 5170 MOVEQ #27,D3
@@ -58,7 +58,7 @@ RC_ROUTINE(0x005144, rc_flow13_picture_screen) {
     RC_LABEL(0x005196);
     cmpi_pass(kPictureFadePass);                                             // 5196 CMPI.W #82,2(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00519C, 0x0051AA);                         // 519C BNE.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = PICTURE_FADE_SOURCE;              // 519E LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PICTURE_FADE_SOURCE);                 // 519E LEA
     RC_JMP_TAIL(rc_fade_start_08);                                           // 51A4 JMP
     RC_LABEL(0x0051AA);
     cmpi_pass(kPictureLastPass);                                             // 51AA CMPI.W #114,2(A5)

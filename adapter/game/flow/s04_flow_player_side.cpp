@@ -96,7 +96,7 @@ void flow_task_end(RC_TAIL_SCOPE) {
 // side's out and countdown bits. Both handlers branch to it; it runs on into the
 // join commit at 0x004C00.
 void join_tail(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_credits;                          // 4B6A LEA (w_credits).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_credits);                             // 4B6A LEA (w_credits).L,A1
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                          // 4B70 MOVEQ #1,D1: the price
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), kTwoCreditStartBit);  // 4B72 BTST #0,(w_option_flags).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004B7A, 0x004BA6);                           // 4B7A BEQ.S
@@ -274,7 +274,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
 
     // The start prompt moves on every third pass through its eight codes.
     RC_LABEL(0x0049C4);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = s.prompt_timer;                     // 49C4 LEA (timer).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, s.prompt_timer);                        // 49C4 LEA (timer).L,A0
     RC_CYC(vxm_t_addq(EA_POSTINC, 2));                                         // 49CA SUBQ.W #1,(A0)+
     subq_w_m(CPU.a[0], 1); CPU.a[0] += 2;
     RC_BCC_FWD(vxm_cond(CC_CC), 0x0049CC, 0x0049E0);                           // 49CC BCC.S
@@ -306,9 +306,9 @@ RC_ROUTINE(0x004C00, rc_player_join_commit) {
     bset_b_m(kModeHigh, 2);
     RC_JSR_L(0x004C10, rc_text_clear_c32_33_r0_9);                             // 4C0A JSR
     RC_JSR_L(0x004C16, rc_p1_tally_clear);                                     // 4C10 JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p1_continue_code;                 // 4C16 LEA
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score1;                           // 4C1C LEA
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_score_digits;                     // 4C22 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_continue_code);                    // 4C16 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_score1);                              // 4C1C LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_score_digits);                        // 4C22 LEA
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 2);                       // 4C28 CLR.W 2(A5)
     RC_BRA_FWD(0x004C2C, 0x004C5A);                                            // 4C2C BRA.S
     RC_LABEL(0x004C2E);
@@ -316,9 +316,9 @@ RC_ROUTINE(0x004C00, rc_player_join_commit) {
     bset_b_m(kModeHigh, 3);
     RC_JSR_L(0x004C3C, rc_text_clear_c32_33_r18_27);                           // 4C36 JSR
     RC_JSR_L(0x004C42, rc_p2_tally_clear);                                     // 4C3C JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p2_continue_code;                 // 4C42 LEA
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score2;                           // 4C48 LEA
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_score_digits + 128;               // 4C4E LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_continue_code);                    // 4C42 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_score2);                              // 4C48 LEA
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_score_digits + 128);                  // 4C4E LEA
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 10);                      // 4C54 CLR.W 10(A5)
     RC_LABEL(0x004C5A);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4C5A MOVEQ #0,D0

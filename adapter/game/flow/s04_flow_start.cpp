@@ -85,7 +85,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     // A0 is still the default palette's ROM address: the block lands in the program ROM,
     // where the bus drops it, and only the captions appear.
     RC_JSR_L(0x003F78, rc_block_and_captions_draw);                            // 3F72 JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_b;                      // 3F78 LEA (w_title).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_b);                         // 3F78 LEA (w_title).L,A6
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 24, kCoverCode);                        // 3F7E
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 26, kCoverCountdown);                   // 3F84
     RC_JSR_L(0x003F90, rc_start_wave_init);                                    // 3F8A JSR
@@ -229,7 +229,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x004624, rc_palette_black_all);                                  // 461E JSR: four frames; D7 = 0
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flow_state, kGameStartState);                    // 4624 MOVE.W #11
     // The prompt's area, which the start sequence takes over.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_type_sequence;                     // 462C LEA (w_type_sequence).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_type_sequence);                        // 462C LEA (w_type_sequence).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 31);                                         // 4632 MOVEQ #31,D1
     RC_LABEL(0x004634);
     for (int i = 0; i < 8; ++i) {                                              // 4634 CLR.L (A0)+, eight times
@@ -238,7 +238,7 @@ void vxm_flow4_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_DBRA(1, 0x004644, 0x004634);                                            // 4644 DBRA D1
     // The curtain off: the status words of D7 + 1 of its records, here the first alone.
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[6]);             // 4648 MOVE.L A6,-(A7)
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_curtain;                          // 464A LEA (w_curtain).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_curtain);                             // 464A LEA (w_curtain).L,A6
     RC_ENTERS(0x004650);                                                       // runs on into the status-word clear's entry
     RC_LABEL(0x004650);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 4650 MOVEQ #0,D0

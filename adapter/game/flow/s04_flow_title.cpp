@@ -27,7 +27,7 @@ inline void and_options_d0() {
 }
 // MOVEA.L 0(A0,D0.W),A0
 inline void movea_table_a0() {
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[0])));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ static void game_state_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JMP_TAIL(rc_palette_load_default);                          // 210A JMP rc_palette_load_default
 
     RC_LABEL(0x00211E);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_flow_flags;           // 211E LEA (w_flow_flags).L,A5
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_flow_flags);              // 211E LEA (w_flow_flags).L,A5
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_credits_redraw));    // 2124 TST.W (w_credits_redraw).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00212A, 0x00214C);               // 212A BEQ.S
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kState));  // 212C MOVE.W 2(A5),D0

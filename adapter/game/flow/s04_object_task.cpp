@@ -27,7 +27,7 @@ constexpr uint32_t kCellReleased = 1;
 // byte +1 kept), status := 0. Leaves D0 = 1, D1.w = 0xFFFF and A6 past the last cell.
 void obj_task_end_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8B0C MOVEA.L 6(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    movea_l(6, RL(CPU.a[5] + TaskRecord.parts));
     RC_CYC(VXM_T_MOVEQ); moveq(0, kCellReleased);                    // 8B10 MOVEQ #1,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                // 8B12 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8B14 MOVE.B 4(A5),D1
@@ -50,9 +50,9 @@ __attribute__((noinline)) void obj_task_first_run(RC_TAIL_SCOPE) {
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x048A84, 0x048A7A);                // 8A84 BEQ.S
     RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8A86 LSL.W #3,D7
     lsl_w(7, kTypeShift);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8A88 LEA (ObjectTypeTable).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, ObjectTypeTable);             // 8A88 LEA (ObjectTypeTable).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8A8E MOVEA.L 0(A0,D7.W),A1
-    CPU.a[1] = RL(CPU.a[0] + rc_sx_w(CPU.d[7]));
+    movea_l(1, RL(CPU.a[0] + rc_sx_w(CPU.d[7])));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 8A92 MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 8A94 MOVE.B D0,4(A5)
@@ -79,7 +79,7 @@ __attribute__((noinline)) void obj_task_first_run(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x048AC6, 0x048AD6);                 // 8AC6 BNE.S
     // A ground object's y goes from the world to the screen.
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AC8 MOVEA.L 6(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    movea_l(6, RL(CPU.a[5] + TaskRecord.parts));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 8ACC MOVE.W (w_view_y).L,D0
     move_w(0, RW(w_view_y));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 8AD2 SUB.W D0,8(A6)
@@ -108,7 +108,7 @@ void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
         RC_TAIL_CALL(obj_task_first_run);
 
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 8AE2 MOVEA.L 6(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + TaskRecord.parts);
+    movea_l(6, RL(CPU.a[5] + TaskRecord.parts));
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, kFlagsNoScroll);               // 8AE6 MOVEQ #$44,D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));                              // 8AE8 AND.B 13(A5),D0
     and_b_nf(0, RB(CPU.a[5] + TaskRecord.obj_flags));
@@ -123,9 +123,9 @@ void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
     move_b_nf(0, RB(CPU.a[5] + TaskRecord.kind));
     RC_CYC(vxm_t_shift(2, kTypeShift));                              // 8AFE LSL.W #3,D0
     lsl_w(0, kTypeShift);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = ObjectTypeTable;          // 8B00 LEA (ObjectTypeTable).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, ObjectTypeTable);             // 8B00 LEA (ObjectTypeTable).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 8B06 MOVEA.L 4(A0,D0.W),A1
-    CPU.a[1] = RL(CPU.a[0] + kTypeUpdate + rc_sx_w(CPU.d[0]));
+    movea_l(1, RL(CPU.a[0] + kTypeUpdate + rc_sx_w(CPU.d[0])));
     RC_JMP_IND(vxm_t_jmp(EA_IND), 0x048B0A, CPU.a[1]);               // 8B0A JMP (A1)
 }
 

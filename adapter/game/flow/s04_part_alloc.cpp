@@ -98,17 +98,17 @@ RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8A30 MOVE.B 13(A5),D2
     move_b(2, RB(CPU.a[5] + TaskRecord.obj_flags));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048A34, 0x048A40);                 // 8A34 BMI.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_a;            // 8A36 LEA (w_part_pool_a).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_a);               // 8A36 LEA (w_part_pool_a).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolACells);                      // 8A3C MOVEQ #80,D2
     RC_BRA_FWD(0x048A3E, 0x048A58);                                  // 8A3E BRA.S
     RC_LABEL(0x048A40);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kFlagsPoolC);   // 8A40 BTST #2,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A44, 0x048A50);                 // 8A44 BEQ.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_c;            // 8A46 LEA (w_part_pool_c).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_c);               // 8A46 LEA (w_part_pool_c).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolCCells);                      // 8A4C MOVEQ #73,D2
     RC_BRA_FWD(0x048A4E, 0x048A58);                                  // 8A4E BRA.S
     RC_LABEL(0x048A50);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_b;            // 8A50 LEA (w_part_pool_b).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_b);               // 8A50 LEA (w_part_pool_b).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolBCells);                      // 8A56 MOVEQ #34,D2
 
     RC_LABEL(0x048A58);
@@ -139,7 +139,7 @@ RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
 RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, kPoolABCells - 1);                    // 8B26 MOVEQ #113,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                    // 8B28 MOVEQ #0,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;                // 8B2A LEA (w_part_pool_a).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);                   // 8B2A LEA (w_part_pool_a).L,A0
     RC_LABEL(0x048B30);
     kept_cells_in_one_step();
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));                   // 8B30 TST.B (A0)
@@ -159,11 +159,11 @@ RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
 // player's record.
 RC_ROUTINE(0x048B42, rc_pick_target_player) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                    // 8B42 MOVEQ #0,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;                    // 8B44 LEA (w_player1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                       // 8B44 LEA (w_player1).L,A0
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                // 8B4A BTST #0,1(A5)
     btst_b(RB(CPU.a[5] + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B50, 0x048B5A);                     // 8B50 BEQ.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player2;                    // 8B52 LEA (w_player2).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                       // 8B52 LEA (w_player2).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                    // 8B58 MOVEQ #1,D0
     RC_LABEL(0x048B5A);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // 8B5A TST.W (A0)

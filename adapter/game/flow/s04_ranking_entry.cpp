@@ -21,14 +21,14 @@ constexpr uint32_t kContinueCodeBase = 0x0100;
 // The first of the player's facts: A4 the record, D7 the score, D0 the type. D1 best
 // chain, D2 continue code, D3 type option and D6 the name marker follow.
 inline void gather(uint32_t player, uint32_t score, uint32_t type) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = player;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, player);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(7, RL(score));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(type));
 }
 // A tally block's 20 words, then the best chain; D0 = 0 and A0 at the block's end after.
 inline void tally_setup(uint32_t block) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = block;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, block);
 }
 
 }  // namespace
@@ -80,11 +80,11 @@ static void rank_insert_common(RC_TAIL_SCOPE) {
     RC_JSR_L(0x005262, rc_ranking_insert);                         // 525C JSR rc_ranking_insert
     RC_BCC_FWD(vxm_cond(CC_CS), 0x005262, 0x00527C);               // 5262 BCS.S: not ranked
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 5264 MOVEA.L 38(A4),A0
-    CPU.a[0] = RL(CPU.a[4] + kNameEntry);
+    movea_l(0, RL(CPU.a[4] + kNameEntry));
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                          // 5268 MOVE.W D6,(A0): the marker
     move_w_m(CPU.a[0], CPU.d[6]);
     // The player's best ranked score: w_best_score1, or the long after it for player 2.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_best_score1;          // 526A LEA (w_best_score1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_best_score1);             // 526A LEA (w_best_score1).L,A0
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);                  // 5270 TST.W D6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005272, 0x005276);               // 5272 BEQ.S
     RC_CYC(vxm_t_addq(EA_AN, 2)); CPU.a[0] += 4;                   // 5274 ADDQ.W #4,A0

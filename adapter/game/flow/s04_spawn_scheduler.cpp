@@ -52,9 +52,9 @@ void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_addi(EA_DN, 2));                                    // 89B2 ADDI.W #24,D0
     add_w(0, kBulletSetOffset);
     RC_LABEL(0x0489B6);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SPAWN_LIST_TABLE;         // 89B6 LEA (SPAWN_LIST_TABLE).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SPAWN_LIST_TABLE);            // 89B6 LEA (SPAWN_LIST_TABLE).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 89BC MOVEA.L 0(A0,D0.W),A0
-    CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[0]));
+    movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 89C0 MOVE.W (w_bg_counter).L,D0
     move_w(0, RW(w_bg_counter));
     RC_LABEL(0x0489C6);
@@ -69,7 +69,7 @@ void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
 
     RC_LABEL(0x0489D4);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                            // 89D4 MOVEA.L 4(A5),A6
-    CPU.a[6] = RL(CPU.a[5] + kNextEntry);
+    movea_l(6, RL(CPU.a[5] + kNextEntry));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 89D8 MOVE.W (w_bg_counter).L,D7
     move_w(7, RW(w_bg_counter));
 

@@ -30,13 +30,13 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_pulse_off, 1);          // 2358 MOVE.W #1,(w_stage4_flash_off).L
     RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);                            // 2360 CLR.L (w_fade).L
     // Block 0 from the default colours; the dirty mask of group 0 cleared (count 0).
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = DEFAULT_PALETTE_BLOCKS;             // 2366 LEA ($0F7800).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_palette_buf;                      // 236C LEA (w_palette_buf).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DEFAULT_PALETTE_BLOCKS);                // 2366 LEA ($0F7800).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_palette_buf);                         // 236C LEA (w_palette_buf).L,A1
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                          // 2372 MOVEQ #0,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x000001C0);               // 2374 MOVE.L #$1C0,D0
     RC_JSR_L(0x002380, rc_palette_copy_blocks);                                // 237A JSR
     // Blocks 15-118 black, 15-127 marked for upload.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kBlackFrom;                         // 2380 LEA ($10EAD2).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kBlackFrom);                            // 2380 LEA ($10EAD2).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 103);                                        // 2386 MOVEQ #103,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x007101E0);               // 2388 MOVE.L #$7101E0,D0
     RC_JSR_L(0x002394, rc_palette_fill_black);                                 // 238E JSR
@@ -48,7 +48,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_status_sprites_hold, 1);      // 23B0 MOVE.W #1,(w_status_sprites_hold).L
     RC_JSR_L(0x0023BE, rc_screen_clear);                                       // 23B8 JSR
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.a[5]); // 23BE MOVE.L A5,-(A7)
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[5] = w_part_pool_a;                      // 23C0 LEA (w_part_pool_a).L,A5
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);                         // 23C0 LEA (w_part_pool_a).L,A5
     RC_CYC(vxm_t_move(EA_IMM, kCodeUpper ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kCodeUpper, 0x04EB058B);  // 23C6 MOVE.L #$04EB058B,(A5)
     RC_CYC(vxm_t_move(EA_IMM, kPair ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kPair, SEQUENCE_SCRIPT);  // 23CC MOVE.L #$256E,4(A5)
     RC_CYC(vxm_t_move(EA_IMM, kLoaded ? EA_D16 : EA_IND, 4)); move_l_m(CPU.a[5] + kLoaded, 0x00000040);  // 23D4 MOVE.L #$40,8(A5): end wait 64
@@ -59,7 +59,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
 
     // One frame a turn.
     RC_LABEL(0x0023F6);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + kPair);     // 23F6 MOVEA.L 4(A5),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kPair));    // 23F6 MOVEA.L 4(A5),A0
     RC_LABEL(0x0023FA);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                  // 23FA MOVE.B (A0)+,D1
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b(1, v); }
@@ -73,7 +73,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kFadeSpeed);                // 240C CMPI.B #24,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x002410, 0x00241E);                           // 2410 BNE.S
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m_nf(CPU.a[7], CPU.a[0]); // 2412 MOVE.L A0,-(A7)
-    RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = SEQUENCE_FADE_SOURCE;               // 2414 LEA ($2352).W,A0
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, SEQUENCE_FADE_SOURCE);                  // 2414 LEA ($2352).W,A0
     RC_JSR_L(0x00241C, rc_fade_start_08);                                      // 2416 JSR
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;   // 241C MOVEA.L (A7)+,A0
     RC_LABEL(0x00241E);
@@ -122,7 +122,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 248E BSET #0,8(A5)
     bset_b_m(CPU.a[5] + kLoaded, 0);
     RC_CYC(vxm_t_move(kFrameOffset ? EA_D16 : EA_IND, EA_DN, 2)); move_w(1, RW(CPU.a[5] + kFrameOffset));  // 2494 MOVE.W 26(A5),D1
-    RC_CYC(vxm_t_lea(EA_ABSW)); CPU.a[0] = SEQUENCE_FRAMES;                    // 2498 LEA ($25E0).W,A0
+    RC_CYC(vxm_t_lea(EA_ABSW)); lea(0, SEQUENCE_FRAMES);                       // 2498 LEA ($25E0).W,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                      // 249C MOVE.L 0(A0,D1.W),D0
     move_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[5] + kCodeUpper, CPU.d[0]);             // 24A0 MOVE.W D0,(A5)
@@ -170,7 +170,7 @@ RC_ROUTINE(0x002358, rc_sprite_script_sequence) {
     RC_BRA_BACK(0x002524, 0x00250C);                                           // 2524 BRA.S
 
     RC_LABEL(0x002526);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;                      // 2526 LEA (w_part_pool_a).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);                         // 2526 LEA (w_part_pool_a).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                          // 252C MOVEQ #0,D0
     for (int i = 0; i < 8; ++i) {                                              // 252E MOVE.L D0,(A0)+, eight times
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(CPU.a[0], 0); CPU.a[0] += 4;

@@ -52,7 +52,7 @@ RC_ROUTINE(0x00454C, rc_sprite_text_print) {
 
 // Lays the prompt's 22 letters out at w_type_sequence.
 RC_ROUTINE(0x00430E, rc_start_wave_init) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_type_sequence;                   // 430E LEA (w_type_sequence).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_type_sequence);                      // 430E LEA (w_type_sequence).L,A1
     for (uint32_t k = 0; k < 22; ++k) {                                      // 4314 + 18k
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k), kPrompt[k].x);  // MOVE.W #x,6k(A1)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k + 2), kPrompt[k].y);  // MOVE.W #y,6k+2(A1)
@@ -64,7 +64,7 @@ RC_ROUTINE(0x00430E, rc_start_wave_init) {
 // Draws the prompt and moves its wave on: the x words rotate by one letter, the last
 // one's x going to the first.
 RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_type_sequence;                   // 44A2 LEA (w_type_sequence).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_type_sequence);                      // 44A2 LEA (w_type_sequence).L,A6
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kPromptAttr);            // 44A8 MOVE.W #$3D30,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 44AC MOVE.W #$0101,D5
     RC_CYC(VXM_T_MOVEQ); moveq(7, 21);                                       // 44B0 MOVEQ #21,D7

@@ -294,7 +294,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // First run: the record cleared, the scroll placed, the speeds set and the stage
     // placed at its checkpoint.
     RC_LABEL(0x00306C);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[5] + kCountdown;   // 306C LEA 4(A5),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[5] + kCountdown);      // 306C LEA 4(A5),A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, kClearedLongs - 1);              // 306E MOVEQ #14,D0
     RC_LABEL(0x003070);
     RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(CPU.a[0]); CPU.a[0] += 4;          // 3070 CLR.L (A0)+
@@ -334,7 +334,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);         // 30B6 ADD.W D2,D2
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, STAGE_CHECKPOINTS);         // 30B8 LEA (STAGE_CHECKPOINTS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30BC MOVEA.L 0(A0,D2.W),A0
-    CPU.a[0] = RL(CPU.a[0] + rc_sx_w(CPU.d[2]));
+    movea_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                          // 30BE MOVE.W (A1),D3: the section
     move_w(3, RW(CPU.a[1]));
     // The last checkpoint not above the section, or the next one when the section is
@@ -369,18 +369,18 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(CPU.a[1]); CPU.a[1] += 2;          // 30E2 CLR.W (A1)+
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_STRIP0_LISTS);        // 30E4 LEA (STAGE_STRIP0_LISTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30E8 MOVEA.L 0(A2,D2.W),A3
-    CPU.a[3] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
+    movea_l(3, RL(CPU.a[2] + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[3]);      // 30EA MOVE.W D3,D4
     RC_CYC(vxm_t_mulu(kStripSectionBytes, EA_IMM));                // 30EC MULU #400,D4
     mulu(4, kStripSectionBytes);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[3] += rc_sx_w(CPU.d[4]);   // 30EE ADDA.W D4,A3
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(3, CPU.d[4]);             // 30EE ADDA.W D4,A3
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 30F0 MOVE.L A3,(A1)+
     move_l_m(CPU.a[1], CPU.a[3]); CPU.a[1] += 4;
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(CPU.a[1]); CPU.a[1] += 2;          // 30F2 CLR.W (A1)+
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_STRIP1_LISTS);        // 30F4 LEA (STAGE_STRIP1_LISTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 30F8 MOVEA.L 0(A2,D2.W),A3
-    CPU.a[3] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
-    RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[3] += rc_sx_w(RW(CPU.a[0] + 2));   // 30FA ADDA.W 2(A0),A3
+    movea_l(3, RL(CPU.a[2] + rc_sx_w(CPU.d[2])));
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(3, RW(CPU.a[0] + 2));             // 30FA ADDA.W 2(A0),A3
     RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4));                      // 30FC MOVE.L A3,(A1)+
     move_l_m(CPU.a[1], CPU.a[3]); CPU.a[1] += 4;
     RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(CPU.a[1]); CPU.a[1] += 2;          // 30FE CLR.W (A1)+
@@ -415,7 +415,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     add_w(3, kReadersAhead);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, STAGE_SCRIPTS);             // 312C LEA (STAGE_SCRIPTS).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 3130 MOVEA.L 0(A2,D2.W),A2
-    CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2]));
+    movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_reader0);              // 3132 LEA (w_bg_reader0).L,A1
     RC_CYC(VXM_T_MOVEQ); moveq(4, 2);                              // 3136 MOVEQ #2,D4
     RC_LABEL(0x003138);
@@ -519,7 +519,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     andi_w(0, kPixelMask);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                           // 31E2 SUB.W D0,8(A0)
     sub_w_m(CPU.a[0] + 8, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[1] + 2;            // 31E4 LEA 2(A1),A2
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[1] + 2);               // 31E4 LEA 2(A1),A2
     RC_CYC(VXM_T_MOVEQ); moveq(1, kTrailEntries - 1);              // 31E6 MOVEQ #15,D1
     RC_LABEL(0x0031E8);
     trail_turns_in_one_step();
@@ -571,7 +571,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4));                         // 3236 MOVE.L (w_bg_continuation).L,D0
     move_l(0, RL(w_bg_continuation));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00323A, 0x003240);               // 323A BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = CPU.d[0];      // 323C MOVEA.L D0,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(0, CPU.d[0]);     // 323C MOVEA.L D0,A0
     RC_JMP_IND(vxm_t_jmp(EA_IND), 0x00323E, CPU.a[0]);             // 323E JMP (A0)
     RC_LABEL(0x003240);
     RC_RTS();                                                      // 3240 RTS
@@ -604,7 +604,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     // Both readers' run paths: the current record's command through BgCommandTable.
     RC_LABEL(0x003280);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 3280 MOVEA.L 2(A4),A0
-    CPU.a[0] = RL(CPU.a[4] + kCurrent);
+    movea_l(0, RL(CPU.a[4] + kCurrent));
     RC_CYC(VXM_T_MOVEQ); moveq(0, kOpcodeMask);                       // 3284 MOVEQ #$7C,D0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                            // 3286 AND.W (A0),D0
     and_w(0, RW(CPU.a[0]));
@@ -632,7 +632,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x0032FA);
     // Layer 0: x by its speed; a step every 8 pixels, with a strip on every fourth and the
     // difficulty recomputed.
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] = CPU.a[5] + kSpeed0;      // 32FA LEA 28(A5),A3
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[5] + kSpeed0);         // 32FA LEA 28(A5),A3
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                      // 32FE MOVE.W (A3)+,D0
     { const uint32_t v = RW(CPU.a[3]); CPU.a[3] += 2; move_w(0, v); }
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                           // 3300 ADD.W D0,(A3)
@@ -653,7 +653,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003328, 0x00332C);               // 3328 BEQ.S
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                              // 332A MOVEQ #1,D1
     RC_LABEL(0x00332C);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[5] + kRepeat0;     // 332C LEA 14(A5),A4
+    RC_CYC(vxm_t_lea(EA_D16)); lea(4, CPU.a[5] + kRepeat0);        // 332C LEA 14(A5),A4
     RC_BSR(0x003334, rc_bg_quad_strip_step);                       // 3330 BSR.W rc_bg_quad_strip_step
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kSteps0, 1);  // 3334 ADDQ.W #1,60(A5)
     RC_CYC(vxm_t_cmpi(EA_D16, 2));                                 // 3338 CMPI.W #40,60(A5)
@@ -697,7 +697,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     lsr_w(2, 1);
     RC_LABEL(0x0033E0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                         // 33E0 MOVEA.L (w_difficulty_table).L,A0
-    CPU.a[0] = RL(w_difficulty_table);
+    movea_l(0, RL(w_difficulty_table));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(w_stage));                // 33E6 MOVE.W (w_stage).L,D1
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 1));                                          // 33EC MOVE.B 0(A0,D1.W),(w_difficulty).L
     move_b_m_nf(w_difficulty, RB(CPU.a[0] + rc_sx_w(CPU.d[1])));
@@ -745,7 +745,7 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_LABEL(0x00346A);
 
     // Reader 1, with the same D7 and its own run-now request.
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[4] = w_bg_reader1;           // 346A LEA (w_bg_reader1).L,A4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(4, w_bg_reader1);              // 346A LEA (w_bg_reader1).L,A4
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6], kRunNow1);  // 3470 BCLR #1,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x003474, 0x003482);               // 3474 BEQ.S
     RC_LABEL(0x003476);
@@ -807,8 +807,8 @@ __attribute__((noinline)) void vxm_task_body_stage_controller(RC_TAIL_SCOPE, uin
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 351A ADDQ.W #4,D1
     add_w(1, 4);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LAYER1_MAP);                // 351C LEA ($600000).L,A0
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[1]);   // 3522 ADDA.W D1,A0
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[1] = RL(CPU.a[2] + 2);   // 3524 MOVEA.L 2(A2),A1
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[1]);             // 3522 ADDA.W D1,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(1, RL(CPU.a[2] + 2));  // 3524 MOVEA.L 2(A2),A1
     RC_CYC(VXM_T_MOVEQ); moveq(1, 9);                              // 3528 MOVEQ #9,D1
     RC_LABEL(0x00352A);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // 352A MOVE.L (A1)+,D0

@@ -47,9 +47,9 @@ RC_ROUTINE(0x002F62, rc_bg_quad_strip_step) {
     add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 2F86 ADDQ.W #4,D0
     add_w(0, 4);
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);   // 2F88 ADDA.W D0,A0
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);             // 2F88 ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 2F8A MOVEA.L 2(A2),A1
-    CPU.a[1] = RL(CPU.a[2] + kList);
+    movea_l(1, RL(CPU.a[2] + kList));
     RC_CYC(VXM_T_MOVEQ); moveq(1, kGroupsPerStrip - 1);                    // 2F8E MOVEQ #9,D1
     RC_LABEL(0x002F90);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                      // 2F90 MOVE.L (A1)+,D0

@@ -89,7 +89,7 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
     add_w(0, 1);
     RC_DBRA(2, 0x00265E, 0x002656);                                // 265E DBRA D2
 
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = kPlayAreaStart;         // 2662 LEA (w_p1_shot_list).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPlayAreaStart);            // 2662 LEA (w_p1_shot_list).L,A0
     RC_LABEL(0x002668);
     RC_CYC(vxm_t_clr(EA_POSTINC, 2));                              // 2668 CLR.W (A0)+
     clr_w_m(CPU.a[0]); CPU.a[0] += 2;
@@ -104,7 +104,7 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
         WB(w_flow_flags, v & ~(1u << kKeepPlayersBit));
     }
 
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;              // 267A LEA (w_bullets).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);                 // 267A LEA (w_bullets).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 2680 MOVE.W #244,D0
     move_w(0, kBulletCount - 1);
     RC_LABEL(0x002684);

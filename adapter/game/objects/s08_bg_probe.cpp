@@ -21,7 +21,7 @@ RC_ROUTINE(0x05A266, rc_bg_tile_at) {
     uint32_t& d4 = CPU.d[4];
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], d3);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], d4);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_scroll;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_shift(4, 6)); lsl_l(1, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[1]);
@@ -34,7 +34,7 @@ RC_ROUTINE(0x05A266, rc_bg_tile_at) {
     RC_CYC(vxm_t_shift(2, 8)); lsr_w(3, 8);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x007C);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[1] = RL(BG_MAP_BASES + rc_sx_w(d0));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); movea_l(1, RL(BG_MAP_BASES + rc_sx_w(d0)));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(0, RL(CPU.a[1] + rc_sx_w(CPU.d[3])));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(CPU.a[7])); CPU.a[7] += 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(CPU.a[7])); CPU.a[7] += 2;

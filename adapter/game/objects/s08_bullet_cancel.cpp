@@ -34,8 +34,8 @@ inline bool player_live(uint32_t record) {
 //   MOVE.W D2,CCR (D2 = 0: X clear) ; ABCD -(A1),-(A0) x 4
 inline void pay_record(uint32_t pending) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 4)); move_l_m(w_points_add, kRecordPoints);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_points_add + 4;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = pending + 4;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_points_add + 4);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, pending + 4);
     vxm_sr_write(vxm_t_move_to_sr(EA_DN), (vxm_sr_word() & 0xFF00) | (CPU.d[2] & 0x1F));
     for (int i = 0; i < 4; ++i) { RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1)); }  // ABCD -(A1),-(A0)
 }
@@ -46,7 +46,7 @@ inline void pay_record(uint32_t pending) {
 //   LEA (w_bullets).L,A0 ; MOVE.W #244,D0 ; loop: TST.B (A0) ; BPL.S next ;
 //   ORI.B #$40,(A0) ; next: LEA 64(A0),A0 ; DBRA D0,loop ; RTS
 RC_ROUTINE(0x0595B8, rc_bullets_cancel_all) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bullets;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kRecords - 1);
     RC_LABEL(0x0595C2);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));
@@ -75,7 +75,7 @@ RC_ROUTINE(0x0595D4, rc_bullets_cancel_award) {
     if (player_live(w_player2)) {
         RC_CYC(vxm_t_addq(EA_DN, 2)); add_w(1, 8);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_bullets;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_bullets);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kRecords - 1);
     RC_LABEL(0x05960A);

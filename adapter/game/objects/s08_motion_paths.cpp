@@ -26,7 +26,7 @@ void parts_sync(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[5] + kPartCountM1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x059DC8, 0x059DDE);
     RC_CYC(vxm_t_addq(EA_DN, 2)); sub_w(1, 1);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + 32;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + 32);
     RC_LABEL(0x059DD0);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[0] + kX, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 32;
@@ -47,13 +47,13 @@ RC_ROUTINE(0x059D3E, rc_motion_path_start) {
     uint32_t& d1 = CPU.d[1];
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(1, RW(w_stage));
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(1, 2);                                                       // LSL.W #2,D1
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(PATH_OFFSET_TABLES + rc_sx_w(d1));
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[1] = RL(PATH_BASES + rc_sx_w(d1));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); movea_l(0, RL(PATH_OFFSET_TABLES + rc_sx_w(d1)));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); movea_l(1, RL(PATH_BASES + rc_sx_w(d1)));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kPathIndex));
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3FF);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_lea(EA_D8X)); CPU.a[0] = CPU.a[1] + rc_sx_w(d0);        // LEA 0(A1,D0.W),A0
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(0, CPU.a[1] + rc_sx_w(d0));           // LEA 0(A1,D0.W),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                           // MOVE.L (A0)+,6(A6)
     { const uint32_t v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m(CPU.a[6] + kX, v); }
 

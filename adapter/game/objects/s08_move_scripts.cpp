@@ -90,7 +90,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                 // SUB.W D0,6(A6)
     sub_w_m(CPU.a[6] + kX, d0);
     RC_LABEL(0x059E06);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[5] + kCmdPtr);
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kCmdPtr));
 
     // Step 4: the next entry.
     RC_LABEL(0x059E0A);

@@ -27,8 +27,8 @@ constexpr uint32_t kLayer1ScrollX = w_scroll_frac + 4;
 //   ADDA.W offsets(...,D2.W),A3 ; MOVE.L (A3)+,D2 ; MOVE.L (A3)+,D3 ; ASR.L #4,D2 ;
 //   ASR.L #4,D3 ; LSR.W #2,D1 ; ANDI.W #$38,D1
 __attribute__((always_inline)) inline void velocity_pair(VxmEa offset_ea) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[3] = SPEED_PAIR_TABLE;
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[3] = RL(CPU.a[3] + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, CPU.d[1]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);
     RC_CYC(vxm_t_adda(offset_ea, 2)); adda_w(3, RW(DIR_OFFSET_TABLE + rc_sx_w(CPU.d[2])));
@@ -174,7 +174,7 @@ RC_ROUTINE(0x0596C4, rc_velocity_64) {
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
 RC_ROUTINE(0x059980, rc_velocity_256) {
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);                           // LSL.W #2,D0
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = DIR_OFFSET_TABLE;            // LEA offsets(PC),A2
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, DIR_OFFSET_TABLE);               // LEA offsets(PC),A2
     velocity_pair(EA_D8X);
     RC_TAIL_CALL(octant_jump, 0x0599A8, kOctantEntries256);
 }

@@ -37,7 +37,7 @@ inline void copy_code_size() {
 
 // Fills D7.w + 1 records from A6 with the entries at A0.
 void part_setup_n(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];           // MOVEA.L A6,A1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);          // MOVEA.L A6,A1
     RC_LABEL(0x059F30);
     copy_l();                                                            // status and attr
     RC_BCC_FWD(vxm_cond(CC_MI), 0x059F32, 0x059F50);

@@ -76,7 +76,7 @@ inline void pull_to_horizon(uint32_t k) {
 inline void stage_handler(uint32_t table) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_stage));
     RC_CYC(vxm_t_shift(2, (int)2)); lsl_w(0, 2);
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + rc_sx_w(CPU.d[0]));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); movea_l(0, RL(table + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(0, CPU.a[0]);
 }
 

@@ -146,9 +146,9 @@ S08_SEQ bool staging_add_obj_in_pages(uint32_t ptr_var, uint32_t list) {
 //   MOVE.W (A1)+,(A0)+ ; CLR.W (A0) ; MOVE.L A0,(ptr).L ; RTS
 inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
     if (staging_add_obj_in_pages(ptr_var, list)) return;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(ptr_var));
     const bool room = vxm_staging_list_room(CPU.a[0], list);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + 2);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
     if (room) WW(CPU.a[0], STAGED_ENTRY);
     nz_w(STAGED_ENTRY);
@@ -214,7 +214,7 @@ S08_SEQ bool staging_add_regs_in_pages(uint32_t ptr_var, uint32_t list) {
 inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
     if (staging_add_regs_in_pages(ptr_var, list)) return;
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); CPU.a[7] -= 4; move_l_m(CPU.a[7], CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(ptr_var);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(ptr_var));
     const bool room = vxm_staging_list_room(CPU.a[0], list);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
     if (room) WW(CPU.a[0], STAGED_ENTRY);
@@ -235,8 +235,8 @@ inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
 // The start of a flush: A6 := the list, A0 := w_sprite_ptr, D6.w := the pixel mask.
 //   LEA (list).L,A6 ; MOVEA.L (w_sprite_ptr).L,A0 ; MOVE.W #$03FF,D6
 inline void flush_start(uint32_t list) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = list;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, list);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, PIXEL_MASK);
 }
 
@@ -482,7 +482,7 @@ S08_SEQ bool add_regs_in_pages() {
 [[gnu::noinline]] void add_regs_written_out() {
     bool room;
     RC_MOVEM_PUSH_L(0x0118);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     room = vxm_sprite_list_room(CPU.a[0]);
     // The second shift's X is the one the 68000 leaves: nothing after it changes X.
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0], CPU.d[1]);
@@ -571,7 +571,7 @@ void park_in_one_step() {
 //   CMPA.L D4,A0 ; BCS.S loop ; RTS
 RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
     bool room;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(4, RL(w_sprite_base));
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, FINISH_END);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, PARKED_XY);

@@ -196,7 +196,7 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0591B0, 0x0591BA);
     store_w_imm(w_edge_code3, EDGE3_FIRST);
     RC_LABEL(0x0591BA);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = EDGE_SPRITE_CODES;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, EDGE_SPRITE_CODES);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_edge_anim_index));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));
     move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
@@ -253,9 +253,9 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
 RC_ROUTINE(0x05A830, rc_status_sprites_draw) {
     RC_JSR_L(0x05A836, rc_status_counters_draw);
     RC_MOVEM_PUSH_L(0x0707);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_score_digits;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = w_p1_continue_code;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_score_digits);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_p1_continue_code);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_status_display));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x05A852, 0x05A8A6);
     RC_CYC(VXM_T_MOVEQ); moveq(7, DIGIT_ENTRIES - 1);

@@ -62,8 +62,8 @@ inline void dist_body() {
 // absent and the other present the two change places; with nobody present the carry
 // is set and A0 stays the preferred one. The not-available bit is not looked at.
 RC_ROUTINE(0x05A64A, rc_target_player) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_player2;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kPreferredPlayer)); // TST.B 5(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05A65C, 0x05A660);
     RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]);
@@ -170,7 +170,7 @@ RC_ROUTINE(0x05A726, rc_players_mark_b62) {
 // live players ORed into that byte (status bits 12 and 11, the collision pass's player
 // bits) and 0xFFFF in its word +24. Other cells are not touched.
 RC_ROUTINE(0x05A78C, rc_part_pool_a_mark_players) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_part_pool_a;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(3, kPartCells - 1);
     RC_LABEL(0x05A794);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), 5);  // BTST #5,(A0)
@@ -200,10 +200,10 @@ RC_ROUTINE(0x059F68, rc_player_in_stage_range) {
 // D0.w := the smaller distance to the present players (0x7FFF for an absent one; a tie
 // keeps player 2's), D1.w := player 1's; A0 ends on player 2. Carry clear.
 RC_ROUTINE(0x059F88, rc_dist_to_nearest_player) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
     RC_BSR(0x059F90, rc_dist_to_player_rec);
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player2;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);
     RC_BSR(0x059F9A, rc_dist_to_player_rec);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[7])); CPU.a[7] += 2;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[0]);                 // CMP.W D0,D1
@@ -262,7 +262,7 @@ RC_ROUTINE(0x05A07C, rc_ydist_half_to_obj) {
 RC_ROUTINE(0x05A04A, rc_ydist_half_to_players) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x7FFF);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_player1;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x05A056, 0x05A05A);
     RC_BSR(0x05A05A, rc_ydist_half_to_obj);
@@ -274,13 +274,13 @@ RC_ROUTINE(0x05A04A, rc_ydist_half_to_players) {
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m(CPU.a[7], CPU.d[0]);
     RC_BSR(0x05A068, rc_ydist_half_to_obj);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(1, RW(CPU.a[7])); CPU.a[7] += 2;
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];            // MOVEA.L A0,A1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[0]);           // MOVEA.L A0,A1
     RC_LABEL(0x05A06C);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4)); CPU.a[0] = RL(CPU.a[7]); CPU.a[7] += 4;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[1], CPU.d[0]);                 // CMP.W D0,D1
     RC_BCC_FWD(vxm_cond(CC_CC), 0x05A070, 0x05A07A);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[1];            // MOVEA.L A1,A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[1]);           // MOVEA.L A1,A0
     RC_LABEL(0x05A07A);
     RC_RTS();
 }

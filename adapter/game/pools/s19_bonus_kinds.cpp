@@ -71,7 +71,7 @@ inline void animate_a000() {
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 1);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + kCode);
     RC_CYC(vxm_t_addi(EA_IND, 2)); v = vxm_flags_add(9, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(v, 0xA090);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) { return; }
@@ -205,12 +205,12 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         RC_CYC(vxm_t_addq(EA_ABSL, 2));                                               // ADDQ.W #1,(w_series_bonus).L
         add_w_m(w_series_bonus, 1);
         RC_CYC(vxm_t_bset_mem(EA_IND, true));                                         // BSET #5,(A6): status bit 13
-        v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
+        bset_b_m(CPU.a[6], 5);
     }
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_items_lead, 1);                                   // ADDQ.W #1,(w_series_count).L
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                             // LEA (SERIES_POINTS).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SERIES_POINTS);                                // LEA (SERIES_POINTS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4));                                            // MOVE.L 88(A0,D0.W),16(A6)
     move_l_m_nf(CPU.a[6] + kPicture, RL(CPU.a[0] + (SERIES_FORMS - SERIES_POINTS) + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4));                                             // MOVE.L 0(A0,D0.W),D0
@@ -247,8 +247,8 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
         // The next motion step: its next offset and frames, then its dx and dy.
         RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                            // MOVEQ #0,D0
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + kStepNext));                                          // MOVE.B 30(A6),D0
-        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = KIND7_STEPS;                          // LEA steps(PC),A0
-        RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                  // ADDA.W D0,A0
+        RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, KIND7_STEPS);                             // LEA steps(PC),A0
+        RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);                            // ADDA.W D0,A0
         RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                    // MOVE.W (A0)+,30(A6)
         v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + kStepNext, v);
         RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kStepDx, RL(CPU.a[0])); // MOVE.L (A0),26(A6)

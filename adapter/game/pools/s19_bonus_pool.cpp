@@ -73,7 +73,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     uint32_t v, a0;
     bool room;
     if (as_handler) goto L_0x04D228;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_bonus_pool;                              // LEA (w_bonus_pool).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_bonus_pool);                                 // LEA (w_bonus_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D6
     v = RW(w_view_y_delta); move_w(6, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kLastCell);                            // MOVE.W #149,D7
@@ -152,7 +152,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     // Straight into the sprite list, as rc_sprite_add_obj does.
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);                      // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kAttr);                               // LEA 2(A6),A1
     // For speed the moves, swaps and adds here leave the flags alone: the LSR.L below sets them all.
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A1)+,(A0)+
     v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
@@ -175,7 +175,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                     // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }                         // MOVE.W #$8000,(A0)+
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                            // LEA 2(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kAttr);                               // LEA 2(A6),A1
     for (int i = 0; i < 3; ++i) {                                                      // MOVE.L (A1)+,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
@@ -298,7 +298,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     sub_w_m(CPU.a[6] + kTimer, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04D26E, 0x04D286);                                   // BCC.S draw
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kTimer, 3);                                          // MOVE.W #3,24(A6)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kCode;                            // LEA 4(A6),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + kCode);                               // LEA 4(A6),A0
     RC_CYC(vxm_t_addq(EA_IND, 2)); addq_w_m(CPU.a[0], 1);                              // ADDQ.W #1,(A0)
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 0xC010);                       // CMPI.W #$C010,(A0)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D284, 0x04D286);                                   // BNE.S draw
@@ -329,7 +329,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
 // A0 just past the pool, D1 = 0x0000FFFF, carry, extend and negative set.
 RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_bonus_pool;                              // LEA (w_bonus_pool).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bonus_pool);                                 // LEA (w_bonus_pool).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kLastCell);                            // MOVE.W #149,D1
     RC_LABEL(0x04D136);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                 // TST.W (A0)
@@ -343,7 +343,7 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);                           // MOVE.W D0,D2
     RC_CYC(vxm_t_shift(2, 2)); lsl_w(2, 2);                                                   // LSL.W #2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
-    CPU.a[2] = RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
+    movea_l(2, RL(BONUS_DESCRIPTORS + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(0, 0x8000);                                       // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]);                                              // MOVE.W D0,(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                         // MOVE.L (A2)+,2(A0)

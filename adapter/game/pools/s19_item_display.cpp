@@ -100,7 +100,7 @@ RC_ROUTINE(0x04DA30, rc_item_points_display) {
         //   MOVEM.L D3-D4/A0,-(A7) ; MOVEA.L (w_sprite_ptr).L,A0 ; LSR.W #6,D3 ; LSR.W #6,D4 ;
         //   MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ; MOVE.L A0,(w_sprite_ptr).L ; MOVEM.L (A7)+,D3-D4/A0
         RC_MOVEM_PUSH_L(0x0118);
-        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
         const bool room = vxm_sprite_list_room(CPU.a[0]);
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(3, 6);
         RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);

@@ -24,13 +24,13 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_addi(EA_IND, 2)); ori_w_m_nf(CPU.a[6], 0x0010);                      // ORI.W #$0010,(A6)
     RC_CYC(vxm_t_andi(EA_IND, 2)); andi_w_m(CPU.a[6], 0xF89F);                        // ANDI.W #$F89F,(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kAttr, kDisplayAttr);                                      // MOVE.W #$0730,2(A6)
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = POINTS_PICTURES;                           // LEA pictures(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POINTS_PICTURES);                              // LEA pictures(PC),A0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, RW(CPU.a[6] + kPicture));                                         // MOVE.W 16(A6),D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                             // MOVE.W 0(A0,D0.W),4(A6)
     move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_addi(EA_D16, 4)); addi_l_m_nf(CPU.a[6] + kX, 0x06000000u);            // ADDI.L #$06000000,6(A6)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kSize;                            // LEA 10(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kSize);                               // LEA 10(A6),A1
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m_nf(CPU.a[1], 0x0102FE00); CPU.a[1] += 4;                             // MOVE.L #$0102FE00,(A1)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m_nf(CPU.a[1], 0xFC00); CPU.a[1] += 2;                           // MOVE.W #$FC00,(A1)+
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kStepTimer, 2);                                 // MOVE.W #2,20(A6)
@@ -46,7 +46,7 @@ RC_ROUTINE(0x04D994, rc_bonus_convert) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_D16, 1));                                           // MOVE.B colours(PC,D0.W),2(A6)
     move_b_m_nf(CPU.a[6] + kAttr, RB(POINTS_ATTR_BYTES + rc_sx_w(CPU.d[0])));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(0, CPU.d[0]);                         // ADD.W D0,D0
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = POINTS_SECOND_CODES;                       // LEA second(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, POINTS_SECOND_CODES);                          // LEA second(PC),A0
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2));                                             // MOVE.W 0(A0,D0.W),22(A6)
     move_w_m_nf(CPU.a[6] + kSecondCode, RW(CPU.a[0] + rc_sx_w(CPU.d[0])));
     RC_LABEL(0x04D9F6);

@@ -120,7 +120,7 @@ inline void free_cell() {
 void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     uint32_t v;
     if (as_handler) goto L_0x04DD5C;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_remains_pool;                            // LEA (w_remains_pool).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_remains_pool);                               // LEA (w_remains_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                             // MOVE.W (w_view_y_delta).L,D6
     v = RW(w_view_y_delta); move_w(6, v);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kCells - 1);                                         // MOVEQ #35,D7
@@ -190,7 +190,7 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
     RC_BCC_FWD(in_band(), 0x04DE50, 0x04DE5A);                                         // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_sprite_ptr).L,A0
     // Not LEA 2(A6),A1 (8): that leaves both list paths 12 short of their 216 and 196.
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                          // MOVEA.L A6,A1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                         // MOVEA.L A6,A1
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[1] += 2;                                      // ADDA.L #2,A1
     sprite_from_head(CPU.a[1]);
     RC_RTS();
@@ -202,7 +202,7 @@ void handler_body(RC_TAIL_SCOPE, HandlerEntry entry, uint32_t s) {
     RC_BCC_BACK(in_band(), 0x04DE70, 0x04DE5A);                                        // BCS.S free
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));                                             // MOVEA.L (w_stage_ptr_a).L,A0
     // Not LEA 2(A6),A1 (8): that leaves both list paths 12 short of their 216 and 196.
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                          // MOVEA.L A6,A1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                         // MOVEA.L A6,A1
     RC_CYC(vxm_t_adda(EA_IMM, 4)); CPU.a[1] += 2;                                      // ADDA.L #2,A1
     staged_from_head(CPU.a[1]);
     RC_RTS();
@@ -227,7 +227,7 @@ void animate_and_branch(RC_TAIL_SCOPE, uint32_t s) {
 // with A0 = the cell (type 7: + 16) when a cell was free, D0 kept; carry set, nothing
 // written, A0 = the end of the searched range when none was.
 RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_remains_pool;                            // LEA (w_remains_pool).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_remains_pool);                               // LEA (w_remains_pool).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, kCells - 1);                                                                        // MOVEQ #35,D1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));                              // TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04DCE8, 0x04DCEC);                                   // BNE.S search
@@ -291,7 +291,7 @@ RC_ROUTINE(0x04DEE8, rc_pool_6836_init) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                         // ADD.W D2,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[2]);                         // ADD.W D2,D2
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                            // MOVEA.L descriptors(PC,D2.W),A2
-    CPU.a[2] = RL(REMAINS_DESCRIPTORS + rc_sx_w(CPU.d[2]));
+    movea_l(2, RL(REMAINS_DESCRIPTORS + rc_sx_w(CPU.d[2])));
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(0, 0x8000);                                       // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]);                                              // MOVE.W D0,(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)

@@ -140,7 +140,7 @@ inline void free_cells_in_one_step() {
 // One frame of every live fragment.
 RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fragment_pool;                          // LEA (w_fragment_pool).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_fragment_pool);                             // LEA (w_fragment_pool).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // MOVE.W (w_view_y_delta).L,D4
     v = RW(w_view_y_delta); move_w_nf(4, v);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(5, 8);                                                                                // MOVEQ #8,D5
@@ -158,10 +158,10 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     free_cells_in_one_step();
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[6]));                                // TST.B (A6)
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x04E078, 0x04E06C);                                 // BEQ.S next: free
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[6] + kY;                              // LEA 8(A6),A2
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[6] + kY);                                 // LEA 8(A6),A2
     RC_CYC(vxm_t_alu_to_mem(EA_IND, 2));                                              // SUB.W D4,(A2): the view
     sub_w_m(CPU.a[2], CPU.d[4]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kSpeed;                          // LEA 26(A6),A4
+    RC_CYC(vxm_t_lea(EA_D16)); lea(4, CPU.a[6] + kSpeed);                             // LEA 26(A6),A4
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 1);                                                                                // MOVEQ #1,D1
     RC_CYC(vxm_t_cmp(EA_IND, 1)); cmp_b(CPU.d[5], RB(CPU.a[4]));                      // CMP.B (A4),D5
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04E088, 0x04E092);                                  // BCS.S above 8: every 2nd
@@ -210,7 +210,7 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kLifeLow), 0);  // BTST #0,19(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04E0DE, 0x04E130);                                  // BEQ.S next: even, not drawn
     RC_LABEL(0x04E0E0);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kAttr);                              // LEA 2(A6),A1
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0x30);                                                                             // MOVEQ #$30,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                                               // AND.W (A1),D1: priority
     and_w(1, RW(CPU.a[1]));

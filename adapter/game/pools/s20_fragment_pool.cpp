@@ -38,7 +38,7 @@ RC_ROUTINE(0x04E016, rc_fragment_spawn) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l_nf(7, CPU.d[0]);                                                        // MOVE.L D0,D7
     RC_CYC(VXM_T_SWAP); swap(7);                                    // SWAP D7: the count - 1
     RC_LABEL(0x04E01C);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fragment_pool;                           // LEA (w_fragment_pool).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fragment_pool);                              // LEA (w_fragment_pool).L,A0
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 19);                              // MOVE.W #19,D1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));                             // TST.W (w_fx_level).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04E02C, 0x04E032);                                  // BNE.S search
@@ -77,9 +77,9 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(1, t);                                                               // MOVE.W D0,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);                         // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(1, CPU.d[1]);                         // ADD.W D1,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = FRAGMENT_DESCRIPTORS;                      // LEA (descriptors).L,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, FRAGMENT_DESCRIPTORS);                         // LEA (descriptors).L,A2
     RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                                             // MOVEA.L 0(A2,D1.W),A2
-    CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[1]));
+    movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[1])));
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m_nf(CPU.a[0], 0x80);                                             // MOVE.B #$80,(A0)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // MOVE.L (A2)+,2(A0)
@@ -166,7 +166,7 @@ RC_ROUTINE(0x04E32E, rc_fragment_init) {
             }
         }
         RC_CYC(vxm_t_bset_mem(EA_D16, true));                                         // BCLR #5,17(A0)
-        v = RB(CPU.a[0] + kHandlerLow); vxm_flag_btst(v, 5); WB(CPU.a[0] + kHandlerLow, v & ~0x20u);
+        bclr_b_m(CPU.a[0] + kHandlerLow, 5);
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                        // BEQ.S store
             RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 18);                                          // ADDI.W #18,D0
             RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3F);                                        // ANDI.W #$3F,D0

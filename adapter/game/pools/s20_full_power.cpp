@@ -110,12 +110,12 @@ void full_power_collect(RC_TAIL_SCOPE, const FullPowerPlayer& p) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); v = RW(p.type); move_w(0, v);                    // MOVE.W (type).L,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                  // ADD.W D0,D0
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                              // ADD.W D0,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE0;                       // LEA ($0061A6).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE0 + 12;                  // LEA ($0061B2).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SHOT_COUNT_PTRS_MODE0);                          // LEA ($0061A6).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, SHOT_COUNT_PTRS_MODE0 + 12);                     // LEA ($0061B2).L,A1
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(p.record + PlayerRecord::mode));            // TST.W (P+30).L
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                              // BEQ.S
-        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SHOT_COUNT_PTRS_MODE1;                   // LEA ($0061BE).L,A0
-        RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = SHOT_COUNT_PTRS_MODE1 + 12;              // LEA ($0061CA).L,A1
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SHOT_COUNT_PTRS_MODE1);                      // LEA ($0061BE).L,A0
+        RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, SHOT_COUNT_PTRS_MODE1 + 12);                 // LEA ($0061CA).L,A1
     }
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[0])); move_l_m(p.ptr1, v);     // MOVE.L 0(A0,D0.W),(ptr1).L
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.ptr1 + 2, 8);                                 // ADDI.W #8,(ptr1+2).L
@@ -191,7 +191,7 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
         }
     }
     // The stock just filled: the player task may now lower the counters, which rise.
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(p.record, 6);  // BCLR #6,(P).L
     RC_CYC(VXM_T_MOVEQ); moveq(0, 22);                                                                       // MOVEQ #22,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(0, RW(p.counter_a));                     // ADD.W (A).L,D0
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(p.counter_a, CPU.d[0]);             // MOVE.W D0,(A).L
@@ -210,9 +210,9 @@ void stock_collect(RC_TAIL_SCOPE, const StockPlayer& p) {
     RC_LABEL(0x04EE30);
     RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);                                  // ADDI.W #22,(A).L
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);                                   // ADDQ.W #1,(B).L
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record); vxm_flag_btst(v, 6); WB(p.record, v & ~0x40u);  // BCLR #6,(P).L
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bclr_b_m(p.record, 6);  // BCLR #6,(P).L
     if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                              // BNE.S BCD copies
-        RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); v = RB(p.record + 1); vxm_flag_btst(v, 1); WB(p.record + 1, v | 0x02);  // BSET #1,(P+1).L
+        RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(p.record + 1, 1);  // BSET #1,(P+1).L
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                          // BNE.S BCD copies
             RC_CYC(vxm_t_addi(EA_ABSL, 2)); addi_w_m(p.counter_a, 22);  // ADDI.W #22,(A).L
             RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(p.counter_b, 1);  // ADDQ.W #1,(B).L

@@ -24,7 +24,7 @@ constexpr uint32_t kX = 6, kY = 8, kLive = 0x8000;
 // N and Z from D0.w. Carry set: all ten live, nothing written, A0 one cell past the pool,
 // D1.w = 0xFFFF, N from the last status tested.
 RC_ROUTINE(0x04E566, rc_pool_a9f6_spawn) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_pool_a9f6;                               // LEA (w_pool_a9f6).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_pool_a9f6);                                  // LEA (w_pool_a9f6).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(1, kLastCell);                                          // MOVEQ #9,D1
     RC_LABEL(0x04E56E);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                 // TST.W (A0)
@@ -43,7 +43,7 @@ RC_ROUTINE(0x04E566, rc_pool_a9f6_spawn) {
 // status, D0.l = 4 x its index and D7.w = the cells still to come, and keeps A6 and D7.
 RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_pool_a9f6;                               // LEA (w_pool_a9f6).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_pool_a9f6);                                  // LEA (w_pool_a9f6).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(7, kLastCell);                                          // MOVEQ #9,D7
     RC_LABEL(0x04E590);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(1, v);                    // MOVE.W (A6),D1
@@ -85,8 +85,8 @@ RC_ROUTINE(0x04F2A6, rc_pool_a9f6_init) {
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(2, CPU.d[0]);                           // MOVE.W D0,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                              // ADD.W D2,D2
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);                             // ADD.W D2,D2
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[2] = ITEM_DESCRIPTORS;                           // LEA (descriptors).L,A2
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[2] = RL(CPU.a[2] + rc_sx_w(CPU.d[2])); // MOVEA.L 0(A2,D2.W),A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, ITEM_DESCRIPTORS);                              // LEA (descriptors).L,A2
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(2, RL(CPU.a[2] + rc_sx_w(CPU.d[2]))); // MOVEA.L 0(A2,D2.W),A2
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(1, kLive);                                       // ORI.W #$8000,D1
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[1]); CPU.a[0] += 2;                            // MOVE.W D1,(A0)+
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                     // MOVE.L (A2)+,(A0)+

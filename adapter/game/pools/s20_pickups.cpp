@@ -133,9 +133,9 @@ collect:
 // The extra-stock item: a ground object on layer 1's scroll. Its pickup raises the
 // player's stock (no limit), starts the extend sound and redraws the stock icons.
 RC_ROUTINE(0x04EF5C, rc_extra_stock_item) {
-    uint32_t d7, v;
+    uint32_t d7;
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                               // BSET #4,1(A6)
-    v = RB(CPU.a[6] + 1); vxm_flag_btst(v, 4); WB(CPU.a[6] + 1, v | 0x10);
+    bset_b_m(CPU.a[6] + 1, 4);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04EF62, 0x04EF6A);                                    // BNE.S set up already
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04EF6A);
@@ -210,13 +210,13 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F208, 0x04F218);                                    // BNE.S
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_series_bonus, 1);                                                      // ADDQ.W #1,(w_series_bonus).L
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #5,(A6): the display blinks
-    v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);
+    bset_b_m(CPU.a[6], 5);
     RC_LABEL(0x04F218);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);  // ADD.W D1,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                              // ADD.W D1,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_POINTS;                               // LEA (SERIES_POINTS).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SERIES_POINTS);                                  // LEA (SERIES_POINTS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_DN, 4)); move_l(0, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));                  // MOVE.L 0(A0,D1.W),D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = SERIES_FORMS;                                // LEA (SERIES_FORMS).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SERIES_FORMS);                                   // LEA (SERIES_FORMS).L,A0
     RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); v = RL(CPU.a[0] + rc_sx_w(CPU.d[1])); move_l_m(CPU.a[6] + kForm, v);     // MOVE.L 0(A0,D1.W),16(A6)
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); v = RB(CPU.a[6]); move_b(1, v);                    // MOVE.B (A6),D1
     RC_JSR_L(0x04F244, rc_score_award);                                                 // JSR rc_score_award
@@ -243,8 +243,8 @@ RC_ROUTINE(0x04F1B2, rc_04f1b2) {
     // The next motion step: its offset and frames, then dx and dy.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                                        // MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + kStepNext); move_b(0, v);                    // MOVE.B 30(A6),D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = KIND7_STEPS;                                 // LEA (KIND7_STEPS).L,A0
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                        // ADDA.W D0,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, KIND7_STEPS);                                    // LEA (KIND7_STEPS).L,A0
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);                                  // ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m(CPU.a[6] + kStepNext, v);     // MOVE.W (A0)+,30(A6)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + kDx, v);     // MOVE.L (A0),26(A6)
     RC_LABEL(0x04F2B0);

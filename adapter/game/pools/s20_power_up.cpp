@@ -138,7 +138,7 @@ inline void draw_cell() {
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]); \
         RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                                   \
         move_w_nf(0, RW(ITEM_SCRIPT_STOPS + rc_sx_w(CPU.d[0])));                            \
-        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(P.script1);                          \
+        RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(P.script1));                          \
         RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w_nf(1, RW(CPU.a[0]));                   \
         RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);                     \
         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    \
@@ -176,7 +176,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x3F);                                     // ANDI.B #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[0]);            // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                              // BSET #3,27(A6)
-    v = RB(CPU.a[6] + kDir); vxm_flag_btst(v, 3); WB(CPU.a[6] + kDir, v | 0x08);
+    bset_b_m(CPU.a[6] + kDir, 3);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E612);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                          // BTST #12,D1
@@ -196,7 +196,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kPickupCode);                                 // MOVE.W #$4652,4(A6)
     // x only: the word add carries out of x as the long add of 0x03000000 would.
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0x0300);                    // ADDI.W #$0300,6(A6)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + kSize;                            // LEA 10(A6),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + kSize);                               // LEA 10(A6),A0
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(CPU.a[0], 0x0203); CPU.a[0] += 2;                           // MOVE.W #$0203,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(CPU.a[0], 0xFC00FA00); CPU.a[0] += 4;                       // MOVE.L #$FC00FA00,(A0)+
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 4)); move_l_m(CPU.a[0], 0x00C80002);                                          // MOVE.L #$00C80002,(A0): 200, 2
@@ -308,7 +308,7 @@ void vxm_power_up_body(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_MI), 0x04E8C8, 0x04E8D4);                                   // BMI.S free
     {
         const uint32_t at = ITEM_PICKUP_FRAMES + rc_sx_w(CPU.d[0]);
-        RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = ITEM_PICKUP_FRAMES;                    // LEA frames(PC),A0
+        RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, ITEM_PICKUP_FRAMES);                       // LEA frames(PC),A0
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(at));  // MOVE.W 0(A0,D0.W),4(A6)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSize, RW(at + 2)); // MOVE.W 2(A0,D0.W),10(A6)
         RC_CYC(vxm_t_move(EA_D8X, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffX, RL(at + 4)); // MOVE.L 4(A0,D0.W),12(A6)

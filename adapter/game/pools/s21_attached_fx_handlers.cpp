@@ -31,7 +31,7 @@ struct Cycle {
 inline void refill_args() {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(1, RL(CPU.a[6] + kParent));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l_nf(2, RL(CPU.a[6] + kOffset));
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[0] = CPU.a[6];
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[6]);
 }
 
 // Odd frames only: the code step with its equality wrap, then follow and draw.

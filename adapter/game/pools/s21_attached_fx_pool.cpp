@@ -33,8 +33,8 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(4, CPU.d[4]);                         // ADD.W D4,D4
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(4, CPU.d[4]);                         // ADD.W D4,D4
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                           // MOVEA.L descriptors(PC,D4.W),A2
-    CPU.a[2] = RL(ATTACHED_FX_DESCRIPTORS + rc_sx_w(CPU.d[4]));
-    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[1] = CPU.d[1];                          // MOVEA.L D1,A1
+    movea_l(2, RL(ATTACHED_FX_DESCRIPTORS + rc_sx_w(CPU.d[4])));
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(1, CPU.d[1]);                         // MOVEA.L D1,A1
     RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 2)); CPU.a[7] -= 2; move_w_m_nf(CPU.a[7], CPU.d[0]); // MOVE.W D0,-(A7)
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w_nf(0, 0x8000);                                                                  // ORI.W #$8000,D0
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m_nf(CPU.a[0], CPU.d[0]); CPU.a[0] += 2;                           // MOVE.W D0,(A0)+: status
@@ -81,7 +81,7 @@ void rc_attached_fx_fill(RC_TAIL_SCOPE, bool clear_d3) {
 void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     uint32_t a0, v;
     bool room;
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kParent));          // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kX, RL(CPU.a[0] + kX)); // MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffset));                  // MOVE.L 20(A6),D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S draw
@@ -94,7 +94,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_stage_ptr_b);                    // MOVEA.L (w_stage_ptr_b).L,A0
     room = vxm_staging_list_room(a0, VXM_STAGING_LIST_B);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); if (room) { move_w_m_nf(a0, kStaged); a0 += 2; }                          // MOVE.W #$8000,(A0)+
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 2;                               // LEA 2(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + 2);                                  // LEA 2(A6),A1
     for (int i = 0; i < 2; ++i) {                                                     // MOVE.L (A1)+,(A0)+ x 2
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         v = RL(CPU.a[1]); CPU.a[1] += 4; if (room) { move_l_m_nf(a0, v); a0 += 4; }
@@ -112,7 +112,7 @@ void rc_attached_fx_follow_draw(RC_TAIL_SCOPE) {
 // D0.w = type, D1 = parent, D2 = offset: the lowest free cell filled (carry clear). With
 // all 40 busy: carry and extend set, D4.w = 0xFFFF, A0 just past the pool, nothing written.
 RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_attached_fx;                             // LEA (w_attached_fx).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_attached_fx);                                // LEA (w_attached_fx).L,A0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(4, kCells - 1);                                                                       // MOVEQ #39,D4
     RC_LABEL(0x04FB76);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                                // TST.W (A0)
@@ -128,14 +128,14 @@ RC_ROUTINE(0x04FB6E, rc_attached_fx_spawn) {
 // Once a frame: every busy cell whose parent lives runs its type's handler.
 RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_attached_fx;                             // LEA (w_attached_fx).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_attached_fx);                                // LEA (w_attached_fx).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, kCells - 1);                                                                       // MOVEQ #39,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                           // MOVE.W (w_view_y_delta).L,D6
     RC_LABEL(0x04FE00);
     vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 0, 0x04FE32);                     // the free cells before the next that can stop
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE02, 0x04FE2E);                                  // BEQ.S next: free
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kParent);           // MOVEA.L 16(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kParent));          // MOVEA.L 16(A6),A0
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[0]); move_w(1, v);                    // MOVE.W (A0),D1
     RC_BCC_FWD(vxm_cond(CC_PL), 0x04FE0A, 0x04FE1A);                                  // BPL.S end: parent gone
     RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[1]);                                     // TST.B D1

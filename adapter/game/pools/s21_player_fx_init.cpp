@@ -23,7 +23,7 @@ constexpr uint32_t kVariantStep = 14, kVariantEnd = 42;
 // MOVEM.L D0-D7/A0-A6,-(A7) and LEA (pool).L,A0: the common start of the spawns.
 inline void save_and_pool(uint32_t pool) {
     RC_MOVEM_PUSH_L(kSaved);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = pool;
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, pool);
 }
 
 // +2 byte := the cancel object's colour, x := w_cancel_reach, y := the cancel object's y
@@ -93,12 +93,12 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 1);                                                                                    // MOVEQ #1,D1
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                                  // SUB.W (w_bullet_set).L,D1
     sub_w(1, RW(w_bullet_set));
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool1);                                       // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[7], kFirstPlayer2Shot);                    // CMPI.W #36,D7
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                                // BCC.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool2);                                       // LEA (w_fx_pool2).L,A0
     RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
@@ -108,12 +108,12 @@ RC_ROUTINE(0x04F37E, rc_pool_cf16_spawn_by_d7) {
 RC_ROUTINE(0x04F3C0, rc_pool_cf16_spawn_by_a6) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                    // MOVEQ #0,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool1);                                       // LEA (w_fx_pool1).L,A0
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 29));                               // TST.B 29(A6)
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                                // BNE.S search
         RC_TAIL_CALL(vxm_fx_search_fill);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool2);                                       // LEA (w_fx_pool2).L,A0
     RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
@@ -123,7 +123,7 @@ RC_ROUTINE(0x04F3DA, rc_pool_cf16_spawn_first) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                    // MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                    // MOVEQ #0,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool1;                                    // LEA (w_fx_pool1).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool1);                                       // LEA (w_fx_pool1).L,A0
     RC_BRA_FOLDED();                                                                    // BRA.S search
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
@@ -133,7 +133,7 @@ RC_ROUTINE(0x04F3EA, rc_pool_cf16_spawn_second) {
     RC_MOVEM_PUSH_L(kSaved);                                                              // MOVEM.L D0-D7/A0-A6,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);                                                                                    // MOVEQ #0,D0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                    // MOVEQ #0,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_fx_pool2;                                    // LEA (w_fx_pool2).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_fx_pool2);                                       // LEA (w_fx_pool2).L,A0
     RC_TAIL_CALL(vxm_fx_search_fill);
 }
 
@@ -146,7 +146,7 @@ RC_ROUTINE(0x04F77E, rc_pool_cf16_init) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);                                // ADD.W D3,D3
     RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4));                                               // MOVEA.L types(PC,D3.W),A2
-    CPU.a[2] = RL(PlayerFxTypeTable + rc_sx_w(CPU.d[3]));
+    movea_l(2, RL(PlayerFxTypeTable + rc_sx_w(CPU.d[3])));
     RC_CYC(vxm_t_addi(EA_DN, 2)); ori_w(3, 0x8000);                                       // ORI.W #$8000,D3
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m_nf(CPU.a[0], CPU.d[3]);                                                  // MOVE.W D3,(A0): status
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[0] + kX, RL(CPU.a[6] + kX)); // MOVE.L 6(A6),6(A0)

@@ -48,7 +48,7 @@ inline bool outside_window() {
 inline void draw_cell() {
     uint32_t entry, v;
     bool room;
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + kAttr;                           // LEA 2(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kAttr);                              // LEA 2(A6),A1
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);                  // MOVEA.L (w_sprite_ptr).L,A0
     room = vxm_sprite_list_room(entry);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                    // MOVE.L (A1)+,(A0)+
@@ -174,7 +174,7 @@ void moving_b(RC_TAIL_SCOPE, SharedEntry entry) {
 RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowSequence);               // CMPI.W #11,(w_flow_state).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F460, 0x04F48A);                                  // BEQ.S out
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_fx_pool1;                                // LEA (w_fx_pool1).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_fx_pool1);                                   // LEA (w_fx_pool1).L,A6
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                            // MOVE.W (w_view_y_delta).L,D6
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 59);                                                                               // MOVEQ #59,D7
     RC_LABEL(0x04F470);
@@ -316,7 +316,7 @@ RC_ROUTINE(0x04F606, rc_04f606) {
     // by w_fx_variant1, and the pass's end.
     RC_LABEL(0x04F704);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m_nf(CPU.a[6], 0x8004);                                             // MOVE.W #$8004,(A6)
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = PLAYER_FX_T1_LOOKS;                       // LEA looks(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PLAYER_FX_T1_LOOKS);                          // LEA looks(PC),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,4(A6)
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + kCode, v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));                                        // MOVE.W (A0)+,10(A6)

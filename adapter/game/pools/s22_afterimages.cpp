@@ -38,9 +38,9 @@ inline void put_coordinate(int reg, uint32_t from, uint32_t to, bool room) {
 // The body from A0 = the position history, A1 = the code history, A6 = the player.
 void afterimages(RC_TAIL_SCOPE) {
     bool room;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[4] = RL(w_sprite_ptr);               // 9DE4 MOVEA.L (w_sprite_ptr).L,A4
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[2] = CPU.a[0] + 60;                              // LEA 60(A0),A2: entry 15
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[3] = CPU.a[1] + 30;                              // LEA 30(A1),A3
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(4, RL(w_sprite_ptr));              // 9DE4 MOVEA.L (w_sprite_ptr).L,A4
+    RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[0] + 60);                                 // LEA 60(A0),A2: entry 15
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[1] + 30);                                 // LEA 30(A1),A3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(2, kFirstBase);                                                     // MOVE.W #$0276,D2
     RC_CYC(VXM_T_MOVEQ); moveq(7, 5);                                                 // MOVEQ #5,D7
     RC_LABEL(0x009E08);
@@ -75,14 +75,14 @@ void afterimages(RC_TAIL_SCOPE) {
 
 // Player 2: its own histories, then the shared body behind player 1's entry.
 RC_ROUTINE(0x009DCA, rc_pos_trail_draw_p2) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p2_trail;                                // 9DCA LEA (w_p2_trail).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_p2_trail_codes;                          // 9DD0 LEA (w_p2_trail_codes).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_trail);                                   // 9DCA LEA (w_p2_trail).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_trail_codes);                             // 9DD0 LEA (w_p2_trail_codes).L,A1
     RC_BRA_FOLDED();                                                                // 9DD6 BRA.S body
     RC_TAIL_CALL(afterimages);
 }
 
 RC_ROUTINE(0x009DD8, rc_pos_trail_draw_p1) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[0] = w_p1_trail;                                // 9DD8 LEA (w_p1_trail).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[1] = w_p1_trail_codes;                          // 9DDE LEA (w_p1_trail_codes).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_trail);                                   // 9DD8 LEA (w_p1_trail).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail_codes);                             // 9DDE LEA (w_p1_trail_codes).L,A1
     RC_TAIL_CALL(afterimages);
 }

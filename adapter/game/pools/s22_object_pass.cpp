@@ -31,8 +31,8 @@ constexpr uint32_t kAfterimage = 63;            // PlayerRecord byte: non-zero =
 void sequence_step(RC_TAIL_SCOPE) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // 9E8C BSET #0,(A5)
-    v = RB(CPU.a[5]); vxm_flag_btst(v, 0); WB(CPU.a[5], v | 1);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[5] + 2;                               // 9E90 LEA 2(A5),A6
+    bset_b_m(CPU.a[5], 0);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[5] + 2);                                  // 9E90 LEA 2(A5),A6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x009E94, 0x009EC6);                                  // 9E94 BNE.S set up already
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kWait, kFirstWait);                                                // 9E96 MOVE.W #60,(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9E9A MOVE.W #-1,2(A6)
@@ -57,15 +57,15 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009EDC, 0x009EF6);                                  // 9EDC BEQ.S next word
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kReload);                                                               // 9EDE CLR.W 14(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kShown, 0xFFFF);                                                   // 9EE2 MOVE.W #-1,2(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kEntries);        // 9EE8 MOVEA.L 26(A6),A0
-    RC_CYC(vxm_t_adda(EA_DN, 2)); CPU.a[0] += rc_sx_w(CPU.d[0]);                      // 9EEC ADDA.W D0,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kEntries));       // 9EE8 MOVEA.L 26(A6),A0
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[0]);                                // 9EEC ADDA.W D0,A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                        // 9EEE MOVE.L (A0)+,6(A6)
     v = RL(CPU.a[0]); CPU.a[0] += 4; move_l_m_nf(CPU.a[6] + kScript, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + kSprites, v);     // 9EF2 MOVE.L (A0),10(A6)
 
     RC_LABEL(0x009EF6);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kShown, 1);                                                            // 9EF6 ADDQ.W #1,2(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kScript);         // 9EFA MOVEA.L 6(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kScript));        // 9EFA MOVEA.L 6(A6),A0
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                         // 9EFE MOVE.W (A0)+,D0
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w(0, v);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x009F00, 0x009F14);                                  // 9F00 BPL.S a wait
@@ -88,7 +88,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x009F1E);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m_nf(w_last_stage_begun);                                               // 9F1E CLR.W (w_last_stage_begun).L
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                            // 9F24 BSET #1,(w_curtain).L
-    v = RB(w_curtain); vxm_flag_btst(v, kCurtainMove); WB(w_curtain, v | (1u << kCurtainMove));
+    bset_b_m(w_curtain, kCurtainMove);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m_nf(w_curtain_count, kCurtainLeft);                                     // 9F2C MOVE.W #$012B,(w_curtain_count).L
     RC_CYC(VXM_T_MOVEQ); moveq_nf(0, kRecordBytes / 4 - 1);                                                             // 9F34 MOVEQ #7,D0
     RC_LABEL(0x009F36);
@@ -100,7 +100,7 @@ void sequence_step(RC_TAIL_SCOPE) {
     RC_LABEL(0x009F3E);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + kShown); move_w(7, v);                    // 9F3E MOVE.W 2(A6),D7
     RC_BCC_FWD(vxm_cond(CC_MI), 0x009F42, 0x009F68);                                  // 9F42 BMI.S none shown
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[6] + kSprites);        // 9F44 MOVEA.L 10(A6),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kSprites));       // 9F44 MOVEA.L 10(A6),A0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);                                                                                // 9F48 MOVEQ #0,D1: attribute
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(5, kSpriteSize);                                                    // 9F4A MOVE.W #$0101,D5
     RC_CYC(VXM_T_MOVEQ); moveq_nf(6, 0);                                                                                // 9F4E MOVEQ #0,D6
@@ -139,9 +139,9 @@ void vxm_task_body_object_pass(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x009122, rc_staging_b_flush);                                           // 911C JSR
     RC_JSR_L(0x009128, rc_trail_update_all);                                          // 9122 JSR
 
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player1;                                 // 9128 LEA (w_player1).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player1);                                    // 9128 LEA (w_player1).L,A6
     if (afterimages_wanted()) RC_BSR(0x00913C, rc_pos_trail_draw_p1);                 // 912E..9138 BSR.W
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                                 // 913C LEA (w_player2).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player2);                                    // 913C LEA (w_player2).L,A6
     if (afterimages_wanted()) RC_BSR(0x009150, rc_pos_trail_draw_p2);                 // 9142..914C BSR.W
 
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9150 CMPI.W #11,(w_flow_state).L

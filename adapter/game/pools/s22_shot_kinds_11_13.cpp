@@ -40,8 +40,7 @@ constexpr RunKind kKind13 = {0x009C64, 0x009C22, 4, 8, SHOT_K13_IMPACTS};   // t
 // is then out.
 //   BSET #0,(A6) ; vxm_shot_fly's 34 bytes                              (38 bytes)
 inline bool flight_a() {
-    uint32_t v;
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 0);
     return vxm_shot_fly();
 }
 

@@ -38,8 +38,7 @@ constexpr RunKind kKind10 = {0x00973C, SHOT_K10_CODE_TOGGLES, SHOT_K10_IMPACTS, 
 //   BSET #0,(A6) ; MOVEQ #0,D1 ; MOVE.B 28(A6),D1 ; MOVE.W toggles(PC,D1.W),D1 ;
 //   EOR.W D1,4(A6)                                                      (18 bytes)
 inline void mark_and_toggle(uint32_t toggles) {
-    uint32_t v;
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 0); WB(CPU.a[6], v | 1);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 0);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2)); move_w_nf(1, RW(toggles + (CPU.d[1] & 0xFFFF)));
@@ -54,7 +53,6 @@ inline void mark_and_toggle(uint32_t toggles) {
 void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
     const uint32_t h = k.entry, next = h - 6, p = h + (k.pull_back ? 128 : 116);
     const uint32_t sh = h - 0x0092BC, sp = p - 0x00933C;
-    uint32_t v;
     bool big;
     if (RC_BCC_FOLDED(vxm_shot_d0_bit(kStruck))) {                                     // +0 BTST #12,D0 ; +4 BNE.S impact
         goto impact;
@@ -74,7 +72,7 @@ void run_kind8(RC_TAIL_SCOPE, const RunKind& k) {
     RC_SHOT_NEXT(next);
 impact:
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                               // +108 BSET #5,1(A6)
-    v = RB(CPU.a[6] + 1); vxm_flag_btst(v, kImpact); WB(CPU.a[6] + 1, v | (1u << kImpact));
+    bset_b_m(CPU.a[6] + 1, kImpact);
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                   // +114 BNE.S later
         RC_CYC(vxm_t_addq(EA_D16, 2));                                  // p+60 SUBQ.W #1,36(A6)
         sub_w_m(CPU.a[6] + VXM_SHOT_TIMER, 1);

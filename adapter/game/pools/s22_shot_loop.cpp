@@ -27,7 +27,7 @@ inline void scroll_record() {
 
 void vxm_shot_loop(RC_TAIL_SCOPE) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_p1_shot_list;                            // 9178 LEA (w_p1_shot_list).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_p1_shot_list);                               // 9178 LEA (w_p1_shot_list).L,A6
     RC_CYC(VXM_T_MOVEQ); moveq(7, 71);                                                // 917E MOVEQ #71,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 9180 MOVE.W (w_view_y_delta).L,D6
     v = RW(w_view_y_delta); move_w(6, v);
@@ -56,7 +56,7 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // A6F6 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // A6F8 BEQ.S next
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // A6FA BCLR #4,3(A6)
-    v = RB(CPU.a[6] + 3); vxm_flag_btst(v, 4); WB(CPU.a[6] + 3, v & ~0x10u);
+    bclr_b_m(CPU.a[6] + 3, 4);
     scroll_record();                                                                  // A700 SUB.W D6,8(A6)
     kind_offset();                                                                    // A704
     RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x00A70C,                                        // A70C JMP table(PC,D1.W)

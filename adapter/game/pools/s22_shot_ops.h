@@ -33,7 +33,7 @@ constexpr uint32_t VXM_SHOT_X_BOUND = 0x5800;       // past the far edge; a wrap
 inline void vxm_shot_draw() {
     uint32_t entry, v;
     bool room;
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + VXM_SHOT_ATTR;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + VXM_SHOT_ATTR);
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); entry = RL(w_sprite_ptr);
     room = vxm_sprite_list_room(entry);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
@@ -115,7 +115,7 @@ inline void vxm_shot_impact_picture(uint32_t table, bool word) {
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(1, RB(CPU.a[6] + VXM_SHOT_ANIM));
     }
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x000C);
-    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); CPU.a[0] = RL(table + (CPU.d[1] & 0xFFFF));
+    RC_CYC(vxm_t_move(EA_PCD8X, EA_AN, 4)); movea_l(0, RL(table + (CPU.d[1] & 0xFFFF)));
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));
     v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2));

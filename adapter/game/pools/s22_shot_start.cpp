@@ -37,9 +37,8 @@ constexpr uint32_t kFirstFlip = 0x0091FE;
 
 // BSET #n,1(A6): a bit of the status word's low byte; true when it was already set.
 inline bool set_status_bit(uint32_t bit) {
-    uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_D16, true));
-    v = RB(CPU.a[6] + 1); vxm_flag_btst(v, bit); WB(CPU.a[6] + 1, v | (1u << bit));
+    bset_b_m(CPU.a[6] + 1, bit);
     return !CPU.flag_z;
 }
 
@@ -68,7 +67,7 @@ inline void store_velocity_a0() {
 // pending code, size and display offsets in order; A0 stays on +36.
 inline void take_appearance() {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] = CPU.a[6] + VXM_SHOT_DX;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + VXM_SHOT_DX);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_CODE, v);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(CPU.a[0]); CPU.a[0] += 2; move_w_m_nf(CPU.a[6] + VXM_SHOT_SIZE, v);
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + VXM_SHOT_OFFSETS, v);
@@ -93,7 +92,7 @@ void start_flip(RC_TAIL_SCOPE, const FlipKind& k) {
     uint32_t v;
     RC_JSR_L(h + 6, rc_sprite_add_obj);                                 // +0 JSR rc_sprite_add_obj
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                               // +6 BCHG #2,3(A6)
-    v = RB(CPU.a[6] + 3); vxm_flag_btst(v, 2); WB(CPU.a[6] + 3, v ^ 0x04);
+    bchg_b_m(CPU.a[6] + 3, 2);
     if (RC_BCC_IN_PLACE_TWIN(!set_status_bit(6), kFirstFlip + 18, kFirstFlip - 10, sh)) {  // +12 BSET #6,1(A6)
         RC_SHOT_NEXT(next);
     }

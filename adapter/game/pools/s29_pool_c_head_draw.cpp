@@ -129,13 +129,13 @@ void test_flag(uint32_t offset, uint32_t bit) {
 // delay (cell 72 +16) runs, and only then can the first fixed pair appear. A piece that
 // has left the band is still drawn where it stopped.
 RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_part_pool_c;                            // LEA (w_part_pool_c).L,A6
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[2] = CPU.a[6];                          // MOVEA.L A6,A2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_c);                               // LEA (w_part_pool_c).L,A6
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[6]);                         // MOVEA.L A6,A2
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));                                 // TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x020D26, 0x020E42);                                   // BPL.S not active
     test_flag(0, 1);                                                                   // BTST #1,(A2): the drawing mark
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D2C, 0x020E42);                                   // BEQ.S not marked
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_sprite_ptr);                // MOVEA.L (w_sprite_ptr).L,A0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));               // MOVEA.L (w_sprite_ptr).L,A0
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_formation_count));                       // TST.W (w_formation_count).L
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020D3A, 0x020D66);                                   // BEQ.S all arrived
     RC_CYC(VXM_T_MOVEQ); moveq(7, PIECES_M1);                                          // MOVEQ #70,D7
@@ -166,12 +166,12 @@ RC_ROUTINE(0x020D1C, rc_pool_c_head_draw) {
     RC_LABEL(0x020DE8);
     test_flag(PICTURE_A, 1);                                                           // BTST #1,$8E0(A2)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020DEE, 0x020E12);                                   // BEQ.S part B
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[2] + PICTURE_A;                        // LEA $8E0(A2),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[2] + PICTURE_A);                           // LEA $8E0(A2),A6
     draw_cell();
     RC_LABEL(0x020E12);
     test_flag(PICTURE_B, 1);                                                           // BTST #1,$900(A2)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020E18, 0x020E3C);                                   // BEQ.S done
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[2] + PICTURE_B;                        // LEA $900(A2),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[2] + PICTURE_B);                           // LEA $900(A2),A6
     draw_cell();
     RC_LABEL(0x020E3C);
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m(w_sprite_ptr, CPU.a[0]);           // MOVE.L A0,(w_sprite_ptr).L
