@@ -27,20 +27,10 @@ namespace box = CollisionBox;
 #define HP_INLINE inline __attribute__((always_inline))
 
 // ---- single instructions on data registers -------------------------------------------
-// The single instructions are the forms of vxm_ops.h; below are MOVE, ADD and SUB where
-// the next instruction of their fixed sequence sets N, Z, V and C again before any
-// branch, check point or return can see them. The pass spends most of its time in such
-// sequences.
-HP_INLINE void move_w_load_q(int dn, uint32_t address, VxmEa ea) {
-    RC_CYC(vxm_t_move(ea, EA_DN, 2));
-    const uint32_t v = RW(address);
-    move_w_nf(dn, v);
-}
-HP_INLINE void move_w_reg_q(int dd, int ds) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));
-    move_w_nf(dd, CPU.d[ds]);
-}
-// ADD and SUB that keep only X, which the compares after them leave alone.
+// The single instructions are the forms of vxm_ops.h; below are ADD and SUB where the next
+// instruction of their fixed sequence sets N, Z, V and C again before any branch, check
+// point or return can see them, and which keep only X, which the compares after them
+// leave alone. The pass spends most of its time in such sequences.
 // Flags dropped for speed: N, Z, V and C. The full-flag build (VXM_FULL_FLAGS) runs the
 // plain forms.
 HP_INLINE void add_w_x(int dn, uint32_t value, VxmEa ea) {
@@ -82,9 +72,9 @@ HP_INLINE void both_bits_5_0(int dn) {
 // one axis of a record's box with the bias of D6, high edge into Dh and low edge into Dl.
 // Every use is followed by a CMPI, a SWAP or a MOVEQ, so only X is kept.
 HP_INLINE void biased_axis(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int dh, int dl) {
-    move_w_load_q(dh, rec + pos, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(dh, RW(rec + pos));
     add_w_reg_q(dh, 6);
-    move_w_reg_q(dl, dh);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(dl, CPU.d[dh]);
     add_w_load_q(dh, rec + hi, EA_D16);
     sub_w_load_q(dl, rec + lo, EA_D16);
 }
@@ -95,9 +85,9 @@ HP_INLINE void biased_box_y(uint32_t rec, int dh, int dl) { biased_axis(rec, box
 // Ol: MOVE.W pos(An),Th ; ADD.W D6,Th ; MOVE.W Th,Tl ; ADD.W hi(An),Th ; CMP.W Ol,Th ;
 // BCS.S miss ; SUB.W lo(An),Tl ; CMP.W Tl,Oh ; BCS.S miss. True when a miss is taken.
 HP_INLINE bool axis_miss(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int th, int tl, int oh, int ol) {
-    move_w_load_q(th, rec + pos, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(th, RW(rec + pos));
     add_w_reg_q(th, 6);
-    move_w_reg_q(tl, th);
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(tl, CPU.d[th]);
     add_w_load_q(th, rec + hi, EA_D16);
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[th], CPU.d[ol]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return true;
@@ -146,12 +136,12 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
 // tail follows in the routine).
 HP_INLINE bool bullet_hits_ship(uint32_t offset) {
     const uint32_t b = CPU.a[5] + offset;
-    move_w_load_q(4, b + box::x, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, RW(b + box::x));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[1]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
-    move_w_load_q(4, b + box::y, EA_D16);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, RW(b + box::y));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[3]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[2], CPU.d[4]);
