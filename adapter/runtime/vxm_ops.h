@@ -136,6 +136,17 @@ VXM_OP void subq_b_m(uint32_t a, uint32_t v) { sub_b_m(a, v); }
 VXM_OP void subq_w_m(uint32_t a, uint32_t v) { sub_w_m(a, v); }
 VXM_OP void subq_l_m(uint32_t a, uint32_t v) { sub_l_m(a, v); }
 
+// The flags of an ADD, ADDI or ADDQ (add_flags) or a SUB, SUBI or SUBQ (sub_flags) of
+// src to the value dst, X included, with the sum nowhere stored by the form: where a full
+// sprite list skips the instruction's store, or where a page path writes the sum itself.
+// The compares' order of operands (cmp_w(dst, src)).
+VXM_OP void add_flags_b(uint32_t dst, uint32_t src) { (void)vxm_flags_add(src, dst, 1, 1); }
+VXM_OP void add_flags_w(uint32_t dst, uint32_t src) { (void)vxm_flags_add(src, dst, 2, 1); }
+VXM_OP void add_flags_l(uint32_t dst, uint32_t src) { (void)vxm_flags_add(src, dst, 4, 1); }
+VXM_OP void sub_flags_b(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 1, 1); }
+VXM_OP void sub_flags_w(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 2, 1); }
+VXM_OP void sub_flags_l(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 4, 1); }
+
 // ADDA, SUBA, and ADDQ, SUBQ to An: the whole register, no flags; a word source is
 // sign-extended.
 VXM_OP void adda_w(int an, uint32_t v) { vxm_cpu.a[an] += vxm_ops_detail::sx_w(v); }

@@ -79,9 +79,9 @@ inline void kept_cells_in_one_step() {
         }
         if (n == 0) return;
     }
-    nz_b(last);
     CPU.a[0] += n * PartRecord::size;
-    rc_set_w(CPU.d[0], CPU.d[0] - n);
+    move_w_nf(0, CPU.d[0] - n);   // the DBRAs' count
+    tst_b(last);
     vxm_one_step_charge(spent, n, 0x048B3C, 4 * (uint64_t)n + in_use);   // each turn's instructions, run one by one on the 68000
 }
 

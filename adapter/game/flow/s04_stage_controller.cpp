@@ -183,9 +183,9 @@ inline void trail_turns_in_one_step() {
         put16(q, old - s);
     }
     CpuState& w = CPU;
-    (void)vxm_flags_sub(s, old, 2, 1);                 // the last turn's SUB, X with it
     w.a[2] += 4 * (uint32_t)n;
-    rc_set_w(w.d[1], w.d[1] - (uint32_t)n);
+    move_w_nf(1, w.d[1] - (uint32_t)n);   // the DBRAs' count
+    sub_flags_w(old, s);                  // the last turn's SUB, X with it
     vxm_one_step_charge(kTrailTurn * n, n, 0x0031EC, 3 * n);   // as the turns written out count
 }
 

@@ -102,13 +102,8 @@ void dir_body_64(RC_TAIL_SCOPE, bool source_in_a6) {
     RC_LABEL(0x059ACC);
     RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(0, 0xFFFF);   // ANDI.L #$FFFF,D0
     RC_CYC(vxm_t_shift(4, 3)); lsl_l(0, 3);                                          // LSL.L #3,D0
-    {
-        RC_CYC(vxm_t_divu(EA_DN));                                       // DIVU D1,D0
-        const uint32_t divisor = d1 & 0xFFFF;
-        const uint32_t quotient = d0 / divisor, remainder = d0 % divisor;
-        d0 = remainder << 16 | (quotient & 0xFFFF);
-        nz_w(quotient);
-    }
+    // 8S / L with S <= L after the sort: at most 8, never too wide for the word.
+    RC_CYC(vxm_t_divu(EA_DN)); divu(0, CPU.d[1]);                        // DIVU D1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);                              // MOVE.L D0,D2
     RC_CYC(VXM_T_SWAP); swap(0);                                                                 // SWAP D0
     RC_CYC(vxm_t_shift(2, 1)); asr_w(1, 1);
@@ -144,13 +139,8 @@ void dir_body_256(RC_TAIL_SCOPE, bool source_in_a6) {
     RC_RTS();
     RC_LABEL(0x059CBC);
     RC_CYC(vxm_t_shift(4, 5)); lsl_l(0, 5);                                          // LSL.L #5,D0
-    {
-        RC_CYC(vxm_t_divu(EA_DN));                                       // DIVU D1,D0
-        const uint32_t divisor = d1 & 0xFFFF;
-        const uint32_t quotient = d0 / divisor, remainder = d0 % divisor;
-        d0 = remainder << 16 | (quotient & 0xFFFF);
-        nz_w(quotient);
-    }
+    // 32S / L with S <= L after the sort: at most 32, never too wide for the word.
+    RC_CYC(vxm_t_divu(EA_DN)); divu(0, CPU.d[1]);                        // DIVU D1,D0
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);                              // MOVE.L D0,D2
     RC_CYC(VXM_T_SWAP); swap(2);                                                                 // SWAP D2
     // Above half of L the remainder rounds by two 32nds, above a quarter by one.

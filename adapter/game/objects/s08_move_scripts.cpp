@@ -99,7 +99,7 @@ void script_step(RC_TAIL_SCOPE, StepStart start) {
                 "movement script at %06x: %d entries in one frame without a direction or stand entry",
                 RL(CPU.a[5] + kCmdPtr) & 0xFFFFFF, kEntryCap);
         CPU.d[2] = 0;
-        rc_set_w(CPU.d[3], 0);
+        CPU.d[3] &= 0xFFFF0000u;
         RC_RTS();
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1)); move_b(1, RB(CPU.a[0])); CPU.a[0] += 1;

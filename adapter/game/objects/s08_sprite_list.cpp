@@ -81,7 +81,7 @@ S08_SEQ void head_position(uint32_t a0, uint32_t& src, bool room) {
 S08_SEQ void store_pointer(uint32_t var, uint32_t a0, bool room) {
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4));
     if (room) WL(var, a0);
-    nz_l(a0);
+    tst_l(a0);
 }
 
 // A staging entry and its end word, 18 bytes at `a0`, where they can be written as plain
@@ -101,7 +101,7 @@ S08_SEQ vxm_bus_detail::RamByte* staging_entry_in_page(uint32_t a0, bool room) {
 S08_SEQ void store_pointer_in_page(uint32_t var, uint32_t a0, bool room) {
     using namespace vxm_bus_detail;
     if (room) ram_put32(ram(vxm_bus_write_page[WORK_PAGE]) + (var & 0xFFFF), a0);
-    nz_l(a0);
+    tst_l(a0);
 }
 
 // staging_add_obj below where the record's bytes +2..+15 lie in work RAM and the entry
@@ -151,13 +151,13 @@ inline void staging_add_obj(uint32_t ptr_var, uint32_t list) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + 2);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
     if (room) WW(CPU.a[0], STAGED_ENTRY);
-    nz_w(STAGED_ENTRY);
+    tst_w(STAGED_ENTRY);
     for (int i = 0; i < 3; ++i) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         const uint32_t v = RL(CPU.a[1]);
         CPU.a[1] += 4;
         if (room) WL(CPU.a[0] + 2 + 4 * i, v);
-        nz_l(v);
+        tst_l(v);
     }
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; if (room) move_w_m(CPU.a[0] + 14, v); else tst_w(v); }
@@ -218,11 +218,11 @@ inline void staging_add_regs(uint32_t ptr_var, uint32_t list) {
     const bool room = vxm_staging_list_room(CPU.a[0], list);
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2));
     if (room) WW(CPU.a[0], STAGED_ENTRY);
-    nz_w(STAGED_ENTRY);
+    tst_w(STAGED_ENTRY);
     for (int r = 1; r <= 5; ++r) {
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2));
         if (room) WW(CPU.a[0] + 2 * r, CPU.d[r]);
-        nz_w(CPU.d[r]);
+        tst_w(CPU.d[r]);
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) move_l_m(CPU.a[0] + 12, 0); else tst_l(0);
@@ -245,7 +245,7 @@ inline void flush_flag() {
     RC_CYC(vxm_t_tst(EA_POSTINC, 2));
     const uint32_t v = RW(CPU.a[6]);
     CPU.a[6] += 2;
-    nz_w(v);
+    tst_w(v);
 }
 
 // One staging entry into the sprite list at A0, converted as rc_sprite_add_obj does.
@@ -335,12 +335,14 @@ S08_SEQ bool flush_in_one_step() {
         }
     }
     if (copied) {
-        c.d[0] = (sum >> 6) & and_mask;
-        c.flag_x = (sum >> 5) & 1;
+        // The last entry's position as its LSR.L and AND.W leave D0, X with it.
+        move_l_nf(0, sum);
+        lsr_l(0, 6);
+        and_w_nf(0, c.d[6]);
     }
     c.a[0] = ptr;
     c.a[6] = a6 + read;
-    if (ended) nz_w(ram_be16(list + 16 * copied)); else nz_l(c.d[0]);
+    if (ended) tst_w(ram_be16(list + 16 * copied)); else tst_l(c.d[0]);
     // The entries of the last turn before the ending flag: a TST.W and the BPL not
     // taken (a .W at the turn's first), then the copy; the ending flag's TST.W and
     // its BPL taken.
@@ -382,9 +384,10 @@ S08_SEQ bool add_obj_in_pages() {
     // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
     const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
     const uint32_t y = (ram_be16(h + 8) + ram_be16(h + 14)) & 0xFFFF;
-    const uint32_t sum = x << 16 | y;
-    CPU.flag_x = (sum >> 5) & 1;
-    const uint32_t d0 = (sum >> 6) & 0xFFFF03FFu;
+    move_l_nf(0, x << 16 | y);
+    lsr_l(0, 6);
+    andi_w_nf(0, PIXEL_MASK);
+    const uint32_t d0 = CPU.d[0];
     uint32_t next = a0;
     if (room) {
         RamByte* e = ram(bank) + (a0 & 0xFFFF);
@@ -394,10 +397,9 @@ S08_SEQ bool add_obj_in_pages() {
         next += 16;
         ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), next);
     }
-    nz_l(next);
+    tst_l(next);
     CPU.a[0] = next;
     CPU.a[1] = head + 16;
-    CPU.d[0] = d0;
     return true;
 }
 
@@ -462,19 +464,24 @@ S08_SEQ bool add_regs_in_pages() {
     ram_put32(s + 4, CPU.d[4]);
     ram_put32(s + 8, CPU.a[0]);
     const bool room = vxm_sprite_list_room(a0);
-    CPU.flag_x = (CPU.d[4] >> 5) & 1;
+    // The shifts to pixels, the second's X the one the 68000 leaves; the pop below gives
+    // D3 and D4 back as they were pushed.
+    lsr_w_nf(3, 6);
+    lsr_w(4, 6);
     uint32_t next = a0;
     if (room) {
         RamByte* e = ram(bank) + (a0 & 0xFFFF);
         ram_put16(e, CPU.d[1]);
         ram_put16(e + 2, CPU.d[2]);
-        ram_put16(e + 4, (CPU.d[3] & 0xFFFF) >> 6);
-        ram_put16(e + 6, (CPU.d[4] & 0xFFFF) >> 6);
+        ram_put16(e + 4, CPU.d[3]);
+        ram_put16(e + 6, CPU.d[4]);
         ram_put16(e + 8, CPU.d[5]);
         next += 16;
         ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), next);
     }
-    nz_l(next);
+    tst_l(next);
+    CPU.d[3] = ram_be32(s);
+    CPU.d[4] = ram_be32(s + 4);
     return true;
 }
 

@@ -61,7 +61,7 @@ constexpr uint64_t kLabelTurn = vxm_t_move(EA_IMM, EA_IND, 2) + vxm_t_move(EA_PO
                                 vxm_t_addi(EA_DN, 2);
 constexpr uint32_t LABELS = 3;
 constexpr uint32_t kEntriesMost = DIGIT_ENTRIES + LABELS;
-// ADDI.W #84,D1 never carries out of the word: X is clear after the labels.
+// ADDI.W #84,D1 never carries out of the word, so D1 is the long the labels' sums give.
 static_assert((LABEL_XY & 0xFFFF) + LABELS * LABEL_STEP <= 0xFFFF, "the label y stays inside the word");
 
 bool digits_and_labels_in_one_step() {
@@ -108,14 +108,14 @@ bool digits_and_labels_in_one_step() {
     }
     ram_put32(ram(vxm_bus_write_page[WORK_PAGE]) + (w_sprite_ptr - VXM_WORK_RAM_FIRST), ptr);
     c.d[0] = d0;
-    c.d[1] = LABEL_XY + LABELS * LABEL_STEP;
+    c.d[1] = LABEL_XY + (LABELS - 1) * LABEL_STEP;
+    addi_w(1, LABEL_STEP);   // the last label's ADDI.W, whose X stays
     c.d[2] = 0xFFFF;   // MOVEQ #2 and the DBRA
     c.d[7] = 0xFFFF;   // MOVEQ #23 and the DBRA
     c.a[0] = ptr;
     c.a[1] = w_score_digits + 8 * DIGIT_ENTRIES;
     c.a[2] = w_p1_continue_code + 2 * LABELS;
-    nz_l(ptr);
-    c.flag_x = 0;
+    tst_l(ptr);
     // The instructions as the loops written out count them: a shown digit's turn 8, a
     // parked one's 7, two before the labels, a label's turn 7, the pointer's store.
     vxm_one_step_charge(to_last_check + kLabelTurn + VXM_T_DBCC_EXPIRED + vxm_t_move(EA_AN, EA_ABSL, 4),

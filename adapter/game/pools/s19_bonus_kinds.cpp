@@ -67,13 +67,12 @@ inline void mark_display() {
 //   SUBQ.W #1,24(A6) ; BCC.S done ; MOVE.W #1,24(A6) ; LEA 4(A6),A0 ; ADDI.W #9,(A0) ;
 //   CMPI.W #$A090,(A0) ; BNE.S done ; MOVE.W #$A000,(A0) ; MOVE.W #24,24(A6)
 inline void animate_a000() {
-    uint32_t v;
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer, 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_CC))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 1);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + kCode);
-    RC_CYC(vxm_t_addi(EA_IND, 2)); v = vxm_flags_add(9, RW(CPU.a[0]), 2, 1); WW(CPU.a[0], v);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(v, 0xA090);
+    RC_CYC(vxm_t_addi(EA_IND, 2)); addi_w_m(CPU.a[0], 9);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[0]), 0xA090);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) { return; }
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m_nf(CPU.a[0], 0xA000);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kTimer, 24);
@@ -142,7 +141,7 @@ RC_ROUTINE(0x04D740, rc_04d740) {
 // Kind 10, the extra-stock item: a ground object on layer 1's scroll. Its pickup raises
 // the player's stock (no cap), starts the extend sound and redraws the stock icons.
 RC_ROUTINE(0x04D75C, rc_04d75c) {
-    uint32_t d6, d7, v;
+    uint32_t d6, d7;
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D760, 0x04D76A);                                  // BEQ.S player 2?
     RC_CYC(vxm_t_addq(EA_ABSL, 2)); addq_w_m(w_p1_lives, 1);                                 // ADDQ.W #1,(w_p1_lives).L
@@ -173,8 +172,8 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
         RC_CYC(vxm_t_addq(EA_D16, 1));                                                // ADDQ.B #4,28(A6)
         add_b_m(CPU.a[6] + kTimer10, 4);
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
-        v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC729);                             // CMPI.W #$C729,4(A6)
+        addq_w_m(CPU.a[6] + kCode, 4);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), 0xC729);          // CMPI.W #$C729,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, 0xC719);                             // MOVE.W #$C719,4(A6)
         }
@@ -265,7 +264,6 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
 // ground window or when their group's flag is set; 16 codes from 0xC010. Kind 8 draws
 // into staging list A, the others into the sprite list.
 RC_ROUTINE(0x04D4F0, rc_04d4f0) {
-    uint32_t v;
     if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D558; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
@@ -309,8 +307,8 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                            // BCC.S draw
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kTimer, 3);                                // MOVE.W #3,24(A6)
         RC_CYC(vxm_t_addq(EA_D16, 2));                                                // ADDQ.W #4,4(A6)
-        v = vxm_flags_add(4, RW(CPU.a[6] + kCode), 2, 1); WW(CPU.a[6] + kCode, v);
-        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(v, 0xC050);                             // CMPI.W #$C050,4(A6)
+        addq_w_m(CPU.a[6] + kCode, 4);
+        RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), 0xC050);          // CMPI.W #$C050,4(A6)
         if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                        // BNE.S draw
             RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, 0xC010);                             // MOVE.W #$C010,4(A6)
         }

@@ -51,7 +51,6 @@ inline void stage_cell(uint32_t ptr_var, uint32_t list) {
 // `middle` up), up in octants 0-3 and down in 4-7, and at the octant's limit wraps to
 // its restart code with the overshoot kept.
 void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
-    uint32_t code;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b_nf(0, RB(CPU.a[4]));                                                   // MOVE.B (A4),D0
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 4);                                                                                // MOVEQ #4,D2
     RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[6]);                           // CMP.B D6,D0
@@ -69,15 +68,15 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                // CMPI.W #32,D0
     if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                           // BCC.S down
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // ADD.W D2,-(A2)
-        code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
-        RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], code);                           // CMP.W (A2),D1
+        add_w_m(CPU.a[2], CPU.d[2]);
+        RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], RW(CPU.a[2]));                   // CMP.W (A2),D1
         if (RC_BCC_FOLDED(vxm_cond(CC_HI))) {                                          // BHI.S done: below the limit
             RC_RTS();
         }
     } else {
         RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                         // SUB.W D2,-(A2)
-        code = vxm_flags_sub(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
-        RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], code);                           // CMP.W (A2),D1
+        sub_w_m(CPU.a[2], CPU.d[2]);
+        RC_CYC(vxm_t_cmp(EA_IND, 2)); cmp_w(CPU.d[1], RW(CPU.a[2]));                   // CMP.W (A2),D1
         if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                          // BCS.S done: above the limit
             RC_RTS();
         }
@@ -92,10 +91,9 @@ void spin(RC_TAIL_SCOPE, uint32_t middle, uint32_t table) {
 
 // code += D2; from `end` on, code := `first`.
 void cycle_step(RC_TAIL_SCOPE, uint32_t first, uint32_t end) {
-    uint32_t code;
     RC_CYC(vxm_t_alu_to_mem(EA_PREDEC, 2)); CPU.a[2] -= 2;                             // ADD.W D2,-(A2)
-    code = vxm_flags_add(CPU.d[2], RW(CPU.a[2]), 2, 1); WW(CPU.a[2], code);
-    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(code, end);                                 // CMPI.W #end,(A2)
+    add_w_m(CPU.a[2], CPU.d[2]);
+    RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(RW(CPU.a[2]), end);                         // CMPI.W #end,(A2)
     if (RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                                            // BCS.S done
         RC_RTS();
     }

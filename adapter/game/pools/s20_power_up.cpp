@@ -66,17 +66,16 @@ inline bool draw_cell_in_one_step() {
     RamByte* entry = ram(list) + (a0 & 0xFFFF);
     ram_put32(entry, ram_be32(cell + kAttr));
     const uint32_t x = ram_be16(cell + kX) + ram_be16(cell + kOffX), y = ram_be16(cell + kY) + ram_be16(cell + kOffY);
-    const uint32_t position = (x & 0xFFFF) << 16 | (y & 0xFFFF);
-    const uint32_t d0 = (position >> 6 & 0xFFFF0000u) | (position >> 6 & 0x03FF);
-    ram_put32(entry + 4, d0);
+    move_l_nf(0, (x & 0xFFFF) << 16 | (y & 0xFFFF));
+    lsr_l(0, 6);
+    andi_w_nf(0, 0x03FF);
+    ram_put32(entry + 4, c.d[0]);
     ram_put16(entry + 8, ram_be16(cell + kSize));
     a0 += 16;
     ram_put32(ram(wram) + (w_sprite_ptr & 0xFFFF), a0);
     vxm_one_step_charge(kDrawCycles, 0, 0, 13);
-    c.d[0] = d0;
     c.a[0] = a0;
-    nz_l(a0);
-    c.flag_x = (position >> 5) & 1;
+    tst_l(a0);
     return true;
 }
 

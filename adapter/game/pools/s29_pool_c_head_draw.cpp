@@ -30,25 +30,23 @@ constexpr uint32_t PIXEL_MASK = 0x03FF;
 //   ADD.W (A1)+,D0 ; SWAP D0 ; ADD.W (A1)+,D0 ; LSR.L #6,D0 ; ANDI.W #$03FF,D0 ;
 //   MOVE.L D0,(A0)+ ; ADDQ.L #8,A0                                         (30 bytes)
 void draw_cell() {
-    uint32_t a0 = CPU.a[0], a1, d0, v;
+    uint32_t a0 = CPU.a[0], a1, v;
     const bool room = vxm_sprite_list_room(a0);
     RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); v = RL(a1); a1 += 4;
-    if (room) { WL(a0, v); a0 += 4; }
-    nz_l(v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); d0 = RL(a1); a1 += 4; nz_l(d0);
+    if (room) { move_l_m(a0, v); a0 += 4; } else tst_l(v);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(0, RL(a1)); a1 += 4;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); v = RW(a1); a1 += 2; if (room) move_w_m(a0 + 4, v); else tst_w(v);
-    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d0, vxm_flags_add(RW(a1), d0, 2, 1)); a1 += 2;
-    RC_CYC(VXM_T_SWAP); d0 = (d0 << 16) | (d0 >> 16); nz_l(d0);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); rc_set_w(d0, vxm_flags_add(RW(a1), d0, 2, 1)); a1 += 2;
-    RC_CYC(vxm_t_shift(4, 6)); d0 = vxm_flags_shift(VXM_LSR, d0, 6, 4);
-    RC_CYC(vxm_t_andi(EA_DN, 2)); rc_set_w(d0, d0 & PIXEL_MASK); nz_w(d0);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { WL(a0, d0); a0 += 4; } nz_l(d0);
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(0, RW(a1)); a1 += 2;
+    RC_CYC(VXM_T_SWAP); swap(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(0, RW(a1)); a1 += 2;
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, PIXEL_MASK);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); if (room) { move_l_m(a0, CPU.d[0]); a0 += 4; } else tst_l(CPU.d[0]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) a0 += 8;
     CPU.a[0] = a0;
     CPU.a[1] = a1;
-    CPU.d[0] = d0;
 }
 
 // The pieces' turns (the draw, LEA 32(A6),A6 and the DBRA taken, its check point at
@@ -99,10 +97,12 @@ void pieces_in_one_step(uint32_t dbra_at) {
     c.a[6] = a6 + CELL * n;
     c.a[1] = c.a[6] - CELL + 16;
     c.a[0] = a0 + ENTRY * n;
-    c.d[0] = d0;
-    rc_set_w(c.d[7], c.d[7] - n);
-    nz_l(d0);
-    c.flag_x = (position >> 5) & 1;
+    move_w_nf(7, c.d[7] - n);   // the DBRAs' count
+    // The last piece's position as its LSR.L and ANDI.W leave D0, X with it.
+    move_l_nf(0, position);
+    lsr_l(0, 6);
+    andi_w_nf(0, PIXEL_MASK);
+    tst_l(CPU.d[0]);
 }
 
 // One fixed 32 x 32 entry from immediates (code 0x5E9D, size 0x0202), x and y in pixels.

@@ -191,6 +191,13 @@ TEST(Ops, OtherFormsSetRegistersMemoryAndFlagsAsThe68000) {
         {"subq an", [] { vxm_cpu.a[1] = 1; subq_a(1, 2); return vxm_cpu.a[1]; }, 0xFFFFFFFF, 0x1F},
         {"cmpa.w equal", [] { vxm_cpu.a[1] = 0xFFFF8000; cmpa_w(1, 0x8000); return vxm_cpu.a[1]; }, 0xFFFF8000, 0x14},
         {"cmpa.l borrow", [] { vxm_cpu.a[1] = 0; cmpa_l(1, 1); return vxm_cpu.a[1]; }, 0, 0x19},
+        // The flags of an ADD or SUB whose result is not stored; the value is the form's only input.
+        {"add_flags.b", [] { add_flags_b(0x180, 0x80); return 0u; }, 0, 0x17},
+        {"add_flags.w", [] { add_flags_w(0x12347FFF, 1); return 0u; }, 0, 0x0A},
+        {"add_flags.l", [] { add_flags_l(0xFFFFFFF0, 16); return 0u; }, 0, 0x15},
+        {"sub_flags.b", [] { sub_flags_b(0x05, 0x05); return 0u; }, 0, 0x04},
+        {"sub_flags.w", [] { sub_flags_w(0xFFFF0000, 1); return 0u; }, 0, 0x19},
+        {"sub_flags.l", [] { sub_flags_l(0x80000000, 1); return 0u; }, 0, 0x02},
         // AND: 8C8C8C8C & F0F0F0F0 = 80808080; OR: 0C0C0C0C | 80808080; EOR of a value with itself.
 #define LOGIC(f, dst, src, reg_result, mem_result, fl)                                                    \
         {#f, [] { vxm_cpu.d[1] = dst; f(1, src); return vxm_cpu.d[1]; }, reg_result, fl},                  \
