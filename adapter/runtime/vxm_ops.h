@@ -147,6 +147,25 @@ VXM_OP void sub_flags_b(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, d
 VXM_OP void sub_flags_w(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 2, 1); }
 VXM_OP void sub_flags_l(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 4, 1); }
 
+// ADDX Dy,Dx: Dx + Dy + X. C and X are the carry out, V the signed overflow, N the top
+// bit; Z is only ever cleared (a non-zero result), so a chain over a multi-word number
+// leaves Z set only when every part came out zero.
+namespace vxm_ops_detail {
+VXM_OP uint32_t addx(uint32_t src, uint32_t dst, uint32_t mask, uint32_t sign) {
+    const uint64_t s = src & mask, d = dst & mask;
+    const uint64_t t = s + d + (uint64_t)(vxm_cpu.flag_x != 0);
+    const uint32_t r = (uint32_t)t & mask;
+    vxm_cpu.flag_c = vxm_cpu.flag_x = t > mask;
+    vxm_cpu.flag_v = ((s ^ r) & (d ^ r) & sign) != 0;
+    vxm_cpu.flag_n = (r & sign) != 0;
+    if (r != 0) vxm_cpu.flag_z = 0;
+    return r;
+}
+}  // namespace vxm_ops_detail
+VXM_OP void addx_b(int dx, int dy) { vxm_ops_detail::put_b(vxm_cpu.d[dx], vxm_ops_detail::addx(vxm_cpu.d[dy], vxm_cpu.d[dx], 0xFF, 0x80)); }
+VXM_OP void addx_w(int dx, int dy) { vxm_ops_detail::put_w(vxm_cpu.d[dx], vxm_ops_detail::addx(vxm_cpu.d[dy], vxm_cpu.d[dx], 0xFFFF, 0x8000)); }
+VXM_OP void addx_l(int dx, int dy) { vxm_cpu.d[dx] = vxm_ops_detail::addx(vxm_cpu.d[dy], vxm_cpu.d[dx], 0xFFFFFFFFu, 0x80000000u); }
+
 // ADDA, SUBA, and ADDQ, SUBQ to An: the whole register, no flags; a word source is
 // sign-extended.
 VXM_OP void adda_w(int an, uint32_t v) { vxm_cpu.a[an] += vxm_ops_detail::sx_w(v); }

@@ -79,8 +79,8 @@ inline const BulletCodeCycleRoutine* vxm_bullet_code_cycle_routine(uint32_t entr
 // vxm_bullet_code_cycle's instructions up to its DBRA on the record at A6, reached in
 // work RAM at `r` (A6 inside the pool, work RAM written as plain memory): the code, D0
 // and the flags as the bus-served instructions leave them, A6 moved on by 64.
-// Flags dropped for speed: the frame gate's are set again by the ADDQ or the CMPI, and
-// the ADDQ's N, Z, V and C by the CMPI, before the DBRA can see them; the ADDQ's X stays.
+// The frame gate's flags are dropped: the ADDQ or the CMPI sets them again before the
+// DBRA can see them.
 inline void vxm_bullet_code_cycle_in_pool(vxm_bus_detail::RamByte* r, const BulletCodeCycle& p) {
     using namespace vxm_bus_detail;
     const uint32_t rec = CPU.a[6];
@@ -95,13 +95,13 @@ inline void vxm_bullet_code_cycle_in_pool(vxm_bus_detail::RamByte* r, const Bull
     uint32_t code = ram_be16(r + BulletRecord::code);
     if (step) {
         RC_CYC(vxm_t_addq(EA_IND, 2));                                            // ADDQ.W #1,(A6)
-        CPU.flag_x = code == 0xFFFF;
+        add_flags_w(code, 1);
         code = (code + 1) & 0xFFFF;
         ram_put16(r + BulletRecord::code, code);
     }
     RC_CYC(vxm_t_cmpi(EA_IND, 2)); cmpi_w(code, p.compare);                      // CMPI.W #compare,(A6)
     if (!RC_BCC_FOLDED(code != p.compare)) {                                      // BNE: no reset
-        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); ram_put16(r + BulletRecord::code, p.reset); nz_w(p.reset);
+        RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); ram_put16(r + BulletRecord::code, p.reset); tst_w(p.reset);
     }
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, rec + BulletRecord::size);  // LEA 60(A6),A6
 }

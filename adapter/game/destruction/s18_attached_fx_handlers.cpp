@@ -111,8 +111,7 @@ void follow_sprite(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                                            // MOVE.W 10(A6),(A0)
     if (room) move_w_m_nf(a0, RW(CPU.a[6] + kSize)); else tst_w_nf(VXM_FULL_FLAGS ? RW(CPU.a[6] + kSize) : 0);
     RC_CYC(vxm_t_addi(EA_ABSL, 4));                                                   // ADDI.L #16,(w_sprite_ptr).L
-    const uint32_t next = vxm_flags_add(16, entry, 4, 1);
-    if (room) WL(w_sprite_ptr, next);
+    if (room) addi_l_m(w_sprite_ptr, 16); else add_flags_l(entry, 16);
     CPU.a[0] = a0;
     RC_RTS();
 }

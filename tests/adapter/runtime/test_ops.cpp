@@ -191,6 +191,20 @@ TEST(Ops, OtherFormsSetRegistersMemoryAndFlagsAsThe68000) {
         {"subq an", [] { vxm_cpu.a[1] = 1; subq_a(1, 2); return vxm_cpu.a[1]; }, 0xFFFFFFFF, 0x1F},
         {"cmpa.w equal", [] { vxm_cpu.a[1] = 0xFFFF8000; cmpa_w(1, 0x8000); return vxm_cpu.a[1]; }, 0xFFFF8000, 0x14},
         {"cmpa.l borrow", [] { vxm_cpu.a[1] = 0; cmpa_l(1, 1); return vxm_cpu.a[1]; }, 0, 0x19},
+        // ADDX: X comes in (set at the start of each case); Z is only cleared.
+        {"addx.b carry, zero result keeps Z", [] { vxm_cpu.d[1] = 0x123456FF; vxm_cpu.d[2] = 0; addx_b(1, 2); return vxm_cpu.d[1]; },
+         0x12345600, 0x15},
+        {"addx.b zero result leaves a clear Z clear", [] { set_flags(0x10); vxm_cpu.d[1] = 0xFF; vxm_cpu.d[2] = 0;
+                                                          addx_b(1, 2); return vxm_cpu.d[1]; }, 0, 0x11},
+        {"addx.b overflow", [] { vxm_cpu.d[1] = 0xAAAAAA7F; vxm_cpu.d[2] = 0xFFFFFF00; addx_b(1, 2); return vxm_cpu.d[1]; },
+         0xAAAAAA80, 0x0A},
+        // MOVEQ #0,D0 ; ADDX.B D0,D0: D0 takes X, and with X clear Z stays as it came.
+        {"addx.b d0,d0 of X set", [] { vxm_cpu.d[0] = 0; addx_b(0, 0); return vxm_cpu.d[0]; }, 1, 0x00},
+        {"addx.b d0,d0 of X clear", [] { set_flags(0x04); vxm_cpu.d[0] = 0; addx_b(0, 0); return vxm_cpu.d[0]; }, 0, 0x04},
+        {"addx.w carry", [] { vxm_cpu.d[1] = 0x1234FFFF; vxm_cpu.d[2] = 0xFFFF0001; addx_w(1, 2); return vxm_cpu.d[1]; },
+         0x12340001, 0x11},
+        {"addx.l carry and overflow", [] { vxm_cpu.d[1] = 0x80000000; vxm_cpu.d[2] = 0x80000000; addx_l(1, 2); return vxm_cpu.d[1]; },
+         1, 0x13},
         // The flags of an ADD or SUB whose result is not stored; the value is the form's only input.
         {"add_flags.b", [] { add_flags_b(0x180, 0x80); return 0u; }, 0, 0x17},
         {"add_flags.w", [] { add_flags_w(0x12347FFF, 1); return 0u; }, 0, 0x0A},
@@ -233,6 +247,9 @@ TEST(Ops, OtherFormsSetRegistersMemoryAndFlagsAsThe68000) {
         // Too wide a quotient: V set, C clear, the register kept (N and Z are undefined).
         {"divu overflow", [] { vxm_cpu.d[1] = 0x00030000; divu(1, 2); return vxm_cpu.d[1]; }, 0x00030000, 0x12, 0x13},
         {"divs -100/-3", [] { vxm_cpu.d[1] = 0xFFFFFF9C; divs(1, 0xFFFD); return vxm_cpu.d[1]; }, 0xFFFF0021, 0x10},
+        // A remainder takes the dividend's sign: -7680 = 169 * -45 - 75.
+        {"divs -7680/169", [] { vxm_cpu.d[1] = 0xFFFFE200; divs(1, 169); return vxm_cpu.d[1]; }, 0xFFB5FFD3, 0x18},
+        {"divs 57855/169", [] { vxm_cpu.d[1] = 0x0000E1FF; divs(1, 169); return vxm_cpu.d[1]; }, 0x00390156, 0x10},
         {"divs overflow", [] { vxm_cpu.d[1] = 0x00010000; divs(1, 1); return vxm_cpu.d[1]; }, 0x00010000, 0x12, 0x13},
         {"btst.l #31", [] { return (uint32_t)btst_l(0x80000000, 31); }, 1, 0x1B},
         {"btst.l #63 is bit 31", [] { return (uint32_t)btst_l(0x80000000, 63); }, 1, 0x1B},

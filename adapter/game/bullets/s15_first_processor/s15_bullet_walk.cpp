@@ -143,7 +143,7 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     if (signal & 0x8000) return kNotTaken;
     // D0 and D1 by halves (high, low), each 16 bits: the word operations touch only the
     // low half and SWAP exchanges them.
-    uint32_t d0h, d0l, d1h, d1l, a0, a1, v, x;
+    uint32_t d0h, d0l, d1h, d1l, a0, a1, v;
     bool room;
     RamByte* entry = nullptr;   // the sprite entry's 12 bytes, where they lie in one plain page
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                        // MOVE.W (A6),D2
@@ -171,7 +171,7 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$C400,D0
     if (RC_BCC_FOLDED(d0l >= 0x3C00)) {                                          // BCS: y outside
         CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[0] = a0, CPU.a[1] = a1;
-        rc_set_w(CPU.d[2], st);
+        move_w_nf(2, st);
         addi_w(0, 0xC400);
         return kOutside;
     }
@@ -184,21 +184,20 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     RC_CYC(vxm_t_addi(EA_DN, 2));                                                // ADDI.W #$B000,D0
     if (RC_BCC_FOLDED(d0l >= 0x5000)) {                                          // BCS: x outside
         CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1h << 16 | d1l, CPU.a[0] = a0, CPU.a[1] = a1;
-        rc_set_w(CPU.d[2], st);
+        move_w_nf(2, st);
         addi_w(0, 0xB000);
         return kOutside;
     }
     d0l = (d0l + 0xB000) & 0xFFFF;
     // The sprite entry's end, as sprite_entry_tail writes it.
-    RC_CYC(VXM_T_SWAP);                                                          // SWAP D1
-    uint32_t d1 = d1l << 16 | d1h;
+    RC_CYC(VXM_T_SWAP); move_l_nf(1, d1l << 16 | d1h);                           // SWAP D1
     RC_CYC(vxm_t_move(EA_PREDEC, EA_POSTINC, 4)); a1 -= 4; v = ram_be32(r + R::attr);  // MOVE.L -(A1),(A0)+
     if (entry) ram_put32(entry, v); else if (room) WL(a0, v);
     if (room) a0 += 4;
-    RC_CYC(vxm_t_shift(4, 6)); x = (d1 >> 5) & 1; d1 >>= 6;                      // LSR.L #6,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); d1 &= 0xFFFF03FFu;                             // ANDI.W #$3FF,D1
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(1, 6);                                      // LSR.L #6,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3FF);                              // ANDI.W #$3FF,D1
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));                                        // MOVE.L D1,(A0)
-    if (entry) ram_put32(entry + 4, d1); else if (room) WL(a0, d1);
+    if (entry) ram_put32(entry + 4, CPU.d[1]); else if (room) WL(a0, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_ABSW, 4));                   // LEA 12(A0),A0 ; MOVE.L A0,(w_sprite_ptr)
     if (room) {
         a0 += 12;
@@ -206,10 +205,9 @@ __attribute__((always_inline)) inline JumpInLocals jump_step_in_locals(uint32_t 
     }
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); v = ram_be32(r + R::handler);          // MOVEA.L 60(A6),A0
     RC_CYC(vxm_t_jmp(EA_IND));                                                   // JMP (A0)
-    CPU.d[0] = d0h << 16 | d0l, CPU.d[1] = d1, CPU.a[0] = v, CPU.a[1] = a1;
-    rc_set_w(CPU.d[2], st);
-    nz_l(a0);
-    CPU.flag_x = (int32_t)x;
+    CPU.d[0] = d0h << 16 | d0l, CPU.a[0] = v, CPU.a[1] = a1;
+    move_w_nf(2, st);
+    tst_l(a0);   // the flags of the MOVE.L A0 to the pointer; X stays the LSR's
     return kDrawn;
 }
 }  // namespace

@@ -65,14 +65,14 @@ void extra_sprite(uint32_t dx, int32_t dy) {
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));
     if (room) move_w_m(CPU.a[2], CPU.d[2]); else tst_w(CPU.d[2]);
     RC_CYC(vxm_t_addq(EA_POSTINC, 2));
-    if (room) addq_w_m(rc_postinc(2, 2), dx); else (void)vxm_flags_add(dx, CPU.d[2] & 0xFFFF, 2, 1);
+    if (room) addq_w_m(rc_postinc(2, 2), dx); else add_flags_w(CPU.d[2], dx);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));
     if (room) move_w_m(CPU.a[2], CPU.d[3]); else tst_w(CPU.d[3]);
     RC_CYC(vxm_t_addi(EA_POSTINC, 2));
     if (dy < 0) {
-        if (room) subi_w_m(rc_postinc(2, 2), (uint32_t)-dy); else (void)vxm_flags_sub((uint32_t)-dy, CPU.d[3] & 0xFFFF, 2, 1);
+        if (room) subi_w_m(rc_postinc(2, 2), (uint32_t)-dy); else sub_flags_w(CPU.d[3], (uint32_t)-dy);
     } else {
-        if (room) addi_w_m(rc_postinc(2, 2), (uint32_t)dy); else (void)vxm_flags_add((uint32_t)dy, CPU.d[3] & 0xFFFF, 2, 1);
+        if (room) addi_w_m(rc_postinc(2, 2), (uint32_t)dy); else add_flags_w(CPU.d[3], (uint32_t)dy);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 2)); v = RW(CPU.a[6] + 10);
     if (room) move_w_m(rc_postinc(2, 2), v); else tst_w(v);

@@ -63,21 +63,23 @@ void count_turns_in_one_step(uint32_t step, uint32_t n, uint32_t from) {
     CpuState& c = CPU;
     const uint64_t most = vxm_one_step_turns(kCountTurn);
     const uint32_t d0 = c.d[0] & 0xFFFF;
-    uint32_t d1 = c.d[1] & 0xFFFF, d2 = c.d[2] & 0xFFFF, x = 0;
+    uint32_t d1 = c.d[1] & 0xFFFF, d2 = c.d[2] & 0xFFFF;
     uint64_t k = 0;
     while (k < most) {
         const uint32_t next = (d1 + step) & 0xFFFF;
         if (d0 < next) break;   // this turn's BCC falls through
-        x = d2 + n > 0xFFFF;
         d1 = next;
         d2 = (d2 + n) & 0xFFFF;
         ++k;
     }
     if (k == 0) return;
-    rc_set_w(c.d[1], d1);
-    rc_set_w(c.d[2], d2);
+    // D1 and D2 as the turns before the last leave them, then the last turn's
+    // instructions, whose flags stay.
+    move_w_nf(1, d1 - step);
+    move_w_nf(2, d2 - n);
+    addi_w(1, step);
+    addq_w(2, n);
     cmp_w(c.d[0], c.d[1]);
-    c.flag_x = (int32_t)x;
     vxm_one_step_charge(kCountTurn * k, k, from, 4 * k);   // each turn's four instructions, run one by one on the 68000
 }
 // LEA AUX_WAYPOINTS(PC),A0 ; ADDA.W 40(A5),A0: the waypoint entry.

@@ -120,29 +120,31 @@ bool layout_in_one_step() {
     cyc += 2 * vxm_t_move(EA_D16, EA_D16, 2);
     for (uint32_t n : {2u, 3u}) m.w16(part(n) + kY, d0);
     cyc += 2 * vxm_t_move(EA_DN, EA_D16, 2);
-    uint32_t d1 = c.d[1];
     struct Trailing { int entry; uint32_t a, b; };
     for (const Trailing t : {Trailing{11, 4, 5}, Trailing{7, 6, 7}, Trailing{9, 19, 20}}) {
-        d1 = m.r32(history(t.entry));
-        m.w32(part(t.a) + kPosition, d1);
-        m.w32(part(t.b) + kPosition, d1);
+        move_l_nf(1, m.r32(history(t.entry)));
+        m.w32(part(t.a) + kPosition, c.d[1]);
+        m.w32(part(t.b) + kPosition, c.d[1]);
     }
     cyc += 3 * (vxm_t_move(EA_D16, EA_DN, 4) + 2 * vxm_t_move(EA_DN, EA_D16, 4));
-    rc_set_w(d1, m.r16(history(4)));
-    uint32_t d2 = c.d[2];
-    rc_set_w(d2, d1 - 2560);
-    m.w16(part(10) + kPosition, d2);
-    m.w16(part(11) + kPosition, d2);
-    rc_set_w(d1, d1 - 3584);
-    m.w16(part(12) + kPosition, d1);
-    m.w16(part(13) + kPosition, d1);
-    rc_set_w(d1, d0 + 3072);
-    m.w16(part(10) + kY, d1);
-    m.w16(part(12) + kY, d1);
-    const bool borrow = (d0 & 0xFFFF) < 3072;
-    rc_set_w(d1, d0 - 3072);
-    m.w16(part(11) + kY, d1);
-    m.w16(part(13) + kY, d1);
+    // The flags of the word moves and adds are set again by the last move to the history,
+    // all but the X of the last SUBI.W.
+    move_w_nf(1, m.r16(history(4)));
+    move_w_nf(2, c.d[1]);
+    subi_w_nf(2, 2560);
+    m.w16(part(10) + kPosition, c.d[2]);
+    m.w16(part(11) + kPosition, c.d[2]);
+    subi_w_nf(1, 3584);
+    m.w16(part(12) + kPosition, c.d[1]);
+    m.w16(part(13) + kPosition, c.d[1]);
+    move_w_nf(1, d0);
+    addi_w_nf(1, 3072);
+    m.w16(part(10) + kY, c.d[1]);
+    m.w16(part(12) + kY, c.d[1]);
+    move_w_nf(1, d0);
+    subi_w(1, 3072);
+    m.w16(part(11) + kY, c.d[1]);
+    m.w16(part(13) + kY, c.d[1]);
     cyc += vxm_t_move(EA_D16, EA_DN, 2) + 3 * vxm_t_move(EA_DN, EA_DN, 2) + 4 * vxm_t_addi(EA_DN, 2) +
            8 * vxm_t_move(EA_DN, EA_D16, 2);
     for (int k = 14; k >= 2; --k) m.w32(history(k), m.r32(history(k - 1)));
@@ -150,11 +152,7 @@ bool layout_in_one_step() {
     m.w32(history(1), d0);
     cyc += vxm_t_move(EA_DN, EA_D16, 4);
     vxm_one_step_charge(cyc, 0, 0, 87);
-    c.d[0] = d0;
-    c.d[1] = d1;
-    c.d[2] = d2;
-    nz_l(d0);
-    c.flag_x = borrow;
+    move_l(0, d0);   // the flags of the MOVE.L D0 to the first history entry; X the SUBI's
     return true;
 }
 

@@ -123,7 +123,7 @@ void part_pass(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 16);                                                 // 2CE98 MOVEQ #16,D0
     RC_CYC(vxm_t_alu_to_mem(EA_ABSL, 4));                                              // 2CE9A ADD.L D0,(w_sprite_ptr).L
     if (room) add_l_m(w_sprite_ptr, CPU.d[0]);
-    else (void)vxm_flags_add(CPU.d[0], RL(w_sprite_ptr), 4, 1);
+    else add_flags_l(RL(w_sprite_ptr), CPU.d[0]);
     RC_RTS();                                                                          // 2CEA0 RTS
 }
 

@@ -52,13 +52,8 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     v = RW(CPU.a[6] + PlayerRecord::y); move_w(0, v);
     RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(0, Y_MIDDLE);
-    RC_CYC(vxm_t_divs(EA_IMM));                                     // DIVS #169,D0
-    {
-        const int32_t q = (int32_t)CPU.d[0] / (int32_t)Y_PER_VIEW;
-        const int32_t r = (int32_t)CPU.d[0] % (int32_t)Y_PER_VIEW;
-        CPU.d[0] = ((uint32_t)r << 16) | ((uint32_t)q & 0xFFFF);
-        nz_w(CPU.d[0]);
-    }
+    // The dividend is a word less Y_MIDDLE, so the quotient always fits a word: no overflow.
+    RC_CYC(vxm_t_divs(EA_IMM)); divs(0, Y_PER_VIEW);                // DIVS #169,D0
     RC_CYC(vxm_t_shift(2, 6)); lsl_w(0, 6);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));
     sub_w(0, RW(VIEW_POSITION));

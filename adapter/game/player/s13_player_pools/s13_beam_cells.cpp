@@ -198,10 +198,10 @@ segment_advance:
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w_nf(0, kSegmentAdvance);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
-        // ADD.W D0,6(A6): only X kept (N, Z, V and C are set again by the CMPI)
-        const uint32_t sum = seg_rw(wram, CPU.a[6] + kX) + (CPU.d[0] & 0xFFFF);
-        seg_ww(wram, CPU.a[6] + kX, sum & 0xFFFF);
-        CPU.flag_x = sum > 0xFFFF;
+        // ADD.W D0,6(A6), the sum written straight to the page
+        const uint32_t x = seg_rw(wram, CPU.a[6] + kX);
+        add_flags_w(x, CPU.d[0]);
+        seg_ww(wram, CPU.a[6] + kX, (x + CPU.d[0]) & 0xFFFF);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, seg_rw(wram, CPU.a[6] + kX));
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));

@@ -116,8 +116,7 @@ void indicator(const IndicatorPlayer& p) {
         if (room) move_w_m(rc_postinc(0, 2), words[i]); else tst_w(words[i]);
     }
     RC_CYC(vxm_t_addi(EA_ABSL, 4));
-    const uint32_t ptr = RL(w_sprite_ptr);
-    if (room) WL(w_sprite_ptr, vxm_flags_add(16, ptr, 4, 1));
+    if (room) addi_l_m(w_sprite_ptr, 16); else add_flags_l(RL(w_sprite_ptr), 16);
 }
 
 }  // namespace

@@ -130,14 +130,7 @@ RC_ROUTINE(0x044CEA, rc_extend_next) {
     RC_DBRA(3, 0x044D10, 0x044D0A);
     // MOVEQ #0,D0 ; ADDX.B D0,D0: D0 := the carry out of the top pair.
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1));
-    {
-        const uint32_t carry = (uint32_t)CPU.flag_x;
-        rc_set_b(CPU.d[0], carry);
-        CPU.flag_c = CPU.flag_x = 0;
-        CPU.flag_v = CPU.flag_n = 0;
-        if (carry) CPU.flag_z = 0;
-    }
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); addx_b(0, 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044D18, 0x044D1E);
     RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[2], CPU.d[2]);  // MOVE.L D2,(A2)
     RC_RTS();

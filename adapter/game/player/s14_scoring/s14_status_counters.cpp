@@ -133,9 +133,10 @@ inline void gauge_segments_in_one_step() {
     if (ptr != first_ptr) WL(w_sprite_ptr, ptr);               // stored by every call with room
     w.shadow_stack[w.shadow_top] = kSegmentReturn;
     w.pc = 0x05A7DC;                                            // the routine entered last
-    rc_set_w(w.d[4], pushed_y + 0x400);
-    w.d[7] = vxm_flags_sub(unit, last_value, 4, 1);           // the last SUB.L, its flags with X
-    rc_set_w(w.d[0], w.d[0] - n);
+    move_w_nf(0, w.d[0] - n);                                   // the DBRAs' count
+    move_w_nf(4, pushed_y + 0x400);                             // after the last ADDI.W #$400,D4
+    w.d[7] = last_value;
+    sub_l(7, unit);                                             // the last SUB.L D6,D7, its flags with X
     vxm_one_step_charge(kSegment * n, n, 0x0453D2, 19 * (uint64_t)n);   // as the segments written out count
 }
 
