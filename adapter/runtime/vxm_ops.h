@@ -136,6 +136,17 @@ VXM_OP void subq_b_m(uint32_t a, uint32_t v) { sub_b_m(a, v); }
 VXM_OP void subq_w_m(uint32_t a, uint32_t v) { sub_w_m(a, v); }
 VXM_OP void subq_l_m(uint32_t a, uint32_t v) { sub_l_m(a, v); }
 
+// The flags of an ADD, ADDI or ADDQ (add_flags) or a SUB, SUBI or SUBQ (sub_flags) of
+// src to the value dst, X included, with the sum nowhere stored by the form: where a full
+// sprite list skips the instruction's store, or where a page path writes the sum itself.
+// The compares' order of operands (cmp_w(dst, src)).
+VXM_OP void add_flags_b(uint32_t dst, uint32_t src) { (void)vxm_flags_add(src, dst, 1, 1); }
+VXM_OP void add_flags_w(uint32_t dst, uint32_t src) { (void)vxm_flags_add(src, dst, 2, 1); }
+VXM_OP void add_flags_l(uint32_t dst, uint32_t src) { (void)vxm_flags_add(src, dst, 4, 1); }
+VXM_OP void sub_flags_b(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 1, 1); }
+VXM_OP void sub_flags_w(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 2, 1); }
+VXM_OP void sub_flags_l(uint32_t dst, uint32_t src) { (void)vxm_flags_sub(src, dst, 4, 1); }
+
 // ADDA, SUBA, and ADDQ, SUBQ to An: the whole register, no flags; a word source is
 // sign-extended.
 VXM_OP void adda_w(int an, uint32_t v) { vxm_cpu.a[an] += vxm_ops_detail::sx_w(v); }
@@ -356,6 +367,28 @@ VXM_NF_FORM(lsr_b, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_b(vxm_cpu.
 VXM_NF_FORM(bclr_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) & ~(1u << (bit & 7)) & 0xFF))
 VXM_NF_FORM(bset_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) | 1u << (bit & 7)))
 VXM_NF_FORM(bchg_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) ^ 1u << (bit & 7)))
+// ADD.W and SUB.W that set X alone (`_xf`) and leave N, Z, V and C as they were: where
+// the next instruction of a fixed sequence sets those four again before anything reads
+// them, and X, which the compares in between leave alone, must stand. In the full-flag
+// build each is its flag-setting form.
+namespace vxm_ops_detail {
+VXM_OP void add_w_x_only(int dn, uint32_t v) {
+    const uint32_t sum = (vxm_cpu.d[dn] & 0xFFFF) + (v & 0xFFFF);
+    vxm_cpu.flag_x = sum > 0xFFFF;
+    put_w(vxm_cpu.d[dn], sum);
+}
+VXM_OP void sub_w_x_only(int dn, uint32_t v) {
+    vxm_cpu.flag_x = (vxm_cpu.d[dn] & 0xFFFF) < (v & 0xFFFF);
+    put_w(vxm_cpu.d[dn], vxm_cpu.d[dn] - v);
+}
+}  // namespace vxm_ops_detail
+#if VXM_FULL_FLAGS
+VXM_OP void add_w_xf(int dn, uint32_t v) { add_w(dn, v); }
+VXM_OP void sub_w_xf(int dn, uint32_t v) { sub_w(dn, v); }
+#else
+VXM_OP void add_w_xf(int dn, uint32_t v) { vxm_ops_detail::add_w_x_only(dn, v); }
+VXM_OP void sub_w_xf(int dn, uint32_t v) { vxm_ops_detail::sub_w_x_only(dn, v); }
+#endif
 #undef VXM_NF_D
 #undef VXM_NF_PUT_L
 #undef VXM_NF_FORM

@@ -191,6 +191,13 @@ TEST(Ops, OtherFormsSetRegistersMemoryAndFlagsAsThe68000) {
         {"subq an", [] { vxm_cpu.a[1] = 1; subq_a(1, 2); return vxm_cpu.a[1]; }, 0xFFFFFFFF, 0x1F},
         {"cmpa.w equal", [] { vxm_cpu.a[1] = 0xFFFF8000; cmpa_w(1, 0x8000); return vxm_cpu.a[1]; }, 0xFFFF8000, 0x14},
         {"cmpa.l borrow", [] { vxm_cpu.a[1] = 0; cmpa_l(1, 1); return vxm_cpu.a[1]; }, 0, 0x19},
+        // The flags of an ADD or SUB whose result is not stored; the value is the form's only input.
+        {"add_flags.b", [] { add_flags_b(0x180, 0x80); return 0u; }, 0, 0x17},
+        {"add_flags.w", [] { add_flags_w(0x12347FFF, 1); return 0u; }, 0, 0x0A},
+        {"add_flags.l", [] { add_flags_l(0xFFFFFFF0, 16); return 0u; }, 0, 0x15},
+        {"sub_flags.b", [] { sub_flags_b(0x05, 0x05); return 0u; }, 0, 0x04},
+        {"sub_flags.w", [] { sub_flags_w(0xFFFF0000, 1); return 0u; }, 0, 0x19},
+        {"sub_flags.l", [] { sub_flags_l(0x80000000, 1); return 0u; }, 0, 0x02},
         // AND: 8C8C8C8C & F0F0F0F0 = 80808080; OR: 0C0C0C0C | 80808080; EOR of a value with itself.
 #define LOGIC(f, dst, src, reg_result, mem_result, fl)                                                    \
         {#f, [] { vxm_cpu.d[1] = dst; f(1, src); return vxm_cpu.d[1]; }, reg_result, fl},                  \
@@ -319,5 +326,35 @@ TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
         set_flags(0x15);
         EXPECT_EQ(k.run(), k.result) << k.what;
         EXPECT_EQ(flags_word(), VXM_FULL_FLAGS ? k.full_flags : 0x15u) << k.what;
+    }
+}
+
+TEST(Ops, XOnlyFormsSetXAloneOutsideTheFullFlagBuild) {
+    struct Case {
+        const char* what;
+        uint32_t (*run)();
+        uint32_t start;       // XNZVC before
+        uint32_t result;
+        uint32_t x_only;      // XNZVC of the _xf form
+        uint32_t full_flags;  // XNZVC of the flag-setting form
+    };
+    static const Case cases[] = {
+        // 0xFFF0 + 0x20 carries out of the word: X = 1; -16 + 32 = 16 does not overflow.
+        {"add_w_xf carry", [] { vxm_cpu.d[1] = 0x1234FFF0; add_w_xf(1, 0xABCD0020); return vxm_cpu.d[1]; }, 0x05,
+         0x12340010, 0x15, 0x11},
+        // 0x7FFF + 1 = 0x8000: no carry (X = 0), negative and overflowed.
+        {"add_w_xf overflow", [] { vxm_cpu.d[1] = 0x00007FFF; add_w_xf(1, 1); return vxm_cpu.d[1]; }, 0x15,
+         0x00008000, 0x05, 0x0A},
+        // 1 - 2 borrows: X = 1, the word 0xFFFF is negative, no overflow.
+        {"sub_w_xf borrow", [] { vxm_cpu.d[1] = 0xABCD0001; sub_w_xf(1, 2); return vxm_cpu.d[1]; }, 0x05,
+         0xABCDFFFF, 0x15, 0x19},
+        // 0x8000 - 1 = 0x7FFF: no borrow (X = 0), positive and overflowed.
+        {"sub_w_xf overflow", [] { vxm_cpu.d[1] = 0x00008000; sub_w_xf(1, 0xFFFF0001); return vxm_cpu.d[1]; }, 0x15,
+         0x00007FFF, 0x05, 0x02},
+    };
+    for (const Case& k : cases) {
+        set_flags(k.start);
+        EXPECT_EQ(k.run(), k.result) << k.what;
+        EXPECT_EQ(flags_word(), VXM_FULL_FLAGS ? k.full_flags : k.x_only) << k.what;
     }
 }
