@@ -79,6 +79,12 @@ inline void vxm_one_step_charge(uint64_t cycles, uint64_t checks, uint32_t at, u
     }
     ++vxm_one_step_passes;
 }
+// The count of a DBRA Dn as the turns passed leave it: its low word counted down by
+// `turns`, or -1 where the DBRA has fallen through. A DBRA sets no flag.
+inline void vxm_one_step_dbra(int dn, uint64_t turns) {
+    rc_set_w(vxm_cpu.d[dn], vxm_cpu.d[dn] - (uint32_t)turns);
+}
+inline void vxm_one_step_dbra_expired(int dn) { rc_set_w(vxm_cpu.d[dn], 0xFFFF); }
 // Cycles spent inside a pass before its own bookkeeping, where a page's writer reads the
 // count at each store (the instructions and check points are charged after).
 inline void vxm_one_step_spend(uint64_t cycles) { vxm_cpu.cycles += cycles; }

@@ -386,6 +386,28 @@ VXM_NF_FORM(lsr_b, (int dn, uint32_t n), (dn, n), vxm_ops_detail::put_b(vxm_cpu.
 VXM_NF_FORM(bclr_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) & ~(1u << (bit & 7)) & 0xFF))
 VXM_NF_FORM(bset_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) | 1u << (bit & 7)))
 VXM_NF_FORM(bchg_b_m, (uint32_t a, uint32_t bit), (a, bit), vxm_bus_write8(a, vxm_bus_read8(a) ^ 1u << (bit & 7)))
+// ADD.W and SUB.W that set X alone (`_xf`) and leave N, Z, V and C as they were: where
+// the next instruction of a fixed sequence sets those four again before anything reads
+// them, and X, which the compares in between leave alone, must stand. In the full-flag
+// build each is its flag-setting form.
+namespace vxm_ops_detail {
+VXM_OP void add_w_x_only(int dn, uint32_t v) {
+    const uint32_t sum = (vxm_cpu.d[dn] & 0xFFFF) + (v & 0xFFFF);
+    vxm_cpu.flag_x = sum > 0xFFFF;
+    put_w(vxm_cpu.d[dn], sum);
+}
+VXM_OP void sub_w_x_only(int dn, uint32_t v) {
+    vxm_cpu.flag_x = (vxm_cpu.d[dn] & 0xFFFF) < (v & 0xFFFF);
+    put_w(vxm_cpu.d[dn], vxm_cpu.d[dn] - v);
+}
+}  // namespace vxm_ops_detail
+#if VXM_FULL_FLAGS
+VXM_OP void add_w_xf(int dn, uint32_t v) { add_w(dn, v); }
+VXM_OP void sub_w_xf(int dn, uint32_t v) { sub_w(dn, v); }
+#else
+VXM_OP void add_w_xf(int dn, uint32_t v) { vxm_ops_detail::add_w_x_only(dn, v); }
+VXM_OP void sub_w_xf(int dn, uint32_t v) { vxm_ops_detail::sub_w_x_only(dn, v); }
+#endif
 #undef VXM_NF_D
 #undef VXM_NF_PUT_L
 #undef VXM_NF_FORM

@@ -111,15 +111,17 @@ bool map_copy_in_one_step() {
         }
         if (banks) a2 += MAP_BANK_SKIP;
     }
-    rc_set_w(c.d[1], word);
-    rc_set_w(c.d[2], (word << 1) & 0x3E);
+    // The last colour's blue: MOVE.W D1,D2 ; ADD.W D2,D2 (its X stands) ; ANDI.W #$3E,D2.
+    move_w_nf(1, word);
+    move_w_nf(2, word);
+    add_w(2, c.d[2]);
+    andi_w_nf(2, 0x003E);
     c.d[3] = out;
     c.d[5] = 15;
-    rc_set_w(c.d[0], 0xFFFF);
+    vxm_one_step_dbra_expired(0);
     c.a[1] = a1;
     c.a[2] = a2;
-    (void)vxm_flags_sub(8, c.d[4], 2, 0);                          // the last CMPI.W #8,D4
-    c.flag_x = (word >> 15) & 1;                                    // the last ADD.W D2,D2
+    cmpi_w(c.d[4], 8);                                              // the last CMPI.W #8,D4
     // The instructions as the turns written out count them.
     vxm_one_step_charge(total, checks, MAP_COLOUR_DBRA, colours * 20 + (uint64_t)blocks * (banks ? 5 : 4));
     return true;

@@ -86,9 +86,9 @@ inline void fill_column_in_one_step() {
         ++k;
         boundary = c.cycles >= c.cycle_limit;
     }
-    nz_l(d0);
+    tst_l(d0);                                              // the last MOVE.L's flags
     c.a[1] = a1;
-    rc_set_w(c.d[5], left - k);
+    vxm_one_step_dbra(5, k);
     vxm_one_step_charge(0, k - 1, FILL_COLUMN_DBRA, 3 * (uint64_t)k);   // as the turns written out count
     RC_ONE_STEP_CHECK(0x06DF04, 0x06DEFE);                  // the last turn's, a boundary or not
 }

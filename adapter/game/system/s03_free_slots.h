@@ -45,9 +45,11 @@ inline uint32_t free_slots_in_one_step() {
     const uint32_t last = first + n - 1;
     CpuState& w = vxm_cpu;
     w.a[5] = w_task_records + 64 * last;
-    WW(w_task_index, vxm_flags_add(1, last, 2, 1));   // the last turn's ADDQ, its flags with X
-    rc_set_w(w.d[0], last + 1);
-    vxm_flags_sub(TASK_SLOTS, last + 1, 2, 0);       // and its CMPI
+    // The last turn's ADDQ (its flags with X), its MOVE into D0 and its CMPI.
+    add_flags_w(last, 1);
+    WW(w_task_index, last + 1);
+    move_w_nf(0, last + 1);
+    cmpi_w(w.d[0], TASK_SLOTS);
     // Each turn's nine instructions, run one by one on the 68000.
     vxm_one_step_charge(FREE_SLOT_TURN * n, n, 0x000ADC, 9 * (uint64_t)n);
     return n;

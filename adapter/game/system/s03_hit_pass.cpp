@@ -27,34 +27,6 @@ namespace box = CollisionBox;
 #define HP_INLINE inline __attribute__((always_inline))
 
 // ---- single instructions on data registers -------------------------------------------
-// The single instructions are the forms of vxm_ops.h; below are ADD and SUB where the next
-// instruction of their fixed sequence sets N, Z, V and C again before any branch, check
-// point or return can see them, and which keep only X, which the compares after them
-// leave alone. The pass spends most of its time in such sequences.
-// Flags dropped for speed: N, Z, V and C. The full-flag build (VXM_FULL_FLAGS) runs the
-// plain forms.
-HP_INLINE void add_w_x(int dn, uint32_t value, VxmEa ea) {
-    RC_CYC(vxm_t_alu_to_dn(ea, 2));
-    if constexpr (VXM_FULL_FLAGS) {
-        add_w(dn, value);
-        return;
-    }
-    const uint32_t sum = (CPU.d[dn] & 0xFFFF) + (value & 0xFFFF);
-    CPU.flag_x = sum > 0xFFFF;
-    rc_set_w(CPU.d[dn], sum);
-}
-HP_INLINE void sub_w_x(int dn, uint32_t value, VxmEa ea) {
-    RC_CYC(vxm_t_alu_to_dn(ea, 2));
-    if constexpr (VXM_FULL_FLAGS) {
-        sub_w(dn, value);
-        return;
-    }
-    CPU.flag_x = (CPU.d[dn] & 0xFFFF) < (value & 0xFFFF);
-    rc_set_w(CPU.d[dn], CPU.d[dn] - value);
-}
-HP_INLINE void add_w_load_q(int dn, uint32_t address, VxmEa ea) { add_w_x(dn, RW(address), ea); }
-HP_INLINE void add_w_reg_q(int dd, int ds) { add_w_x(dd, CPU.d[ds], EA_DN); }
-HP_INLINE void sub_w_load_q(int dn, uint32_t address, VxmEa ea) { sub_w_x(dn, RW(address), ea); }
 
 // The test of a bit pattern in byte +0: MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z
 // set exactly when bits 5 and 0 are both set.
@@ -70,13 +42,13 @@ HP_INLINE void both_bits_5_0(int dn) {
 
 // MOVE.W pos(An),Dh ; ADD.W D6,Dh ; MOVE.W Dh,Dl ; ADD.W hi(An),Dh ; SUB.W lo(An),Dl:
 // one axis of a record's box with the bias of D6, high edge into Dh and low edge into Dl.
-// Every use is followed by a CMPI, a SWAP or a MOVEQ, so only X is kept.
+// Every use is followed by a CMPI, a SWAP or a MOVEQ, so the ADDs and SUBs keep only X.
 HP_INLINE void biased_axis(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int dh, int dl) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(dh, RW(rec + pos));
-    add_w_reg_q(dh, 6);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_xf(dh, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(dl, CPU.d[dh]);
-    add_w_load_q(dh, rec + hi, EA_D16);
-    sub_w_load_q(dl, rec + lo, EA_D16);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w_xf(dh, RW(rec + hi));
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w_xf(dl, RW(rec + lo));
 }
 HP_INLINE void biased_box_x(uint32_t rec, int dh, int dl) { biased_axis(rec, box::x, box::left, box::right, dh, dl); }
 HP_INLINE void biased_box_y(uint32_t rec, int dh, int dl) { biased_axis(rec, box::y, box::top, box::bottom, dh, dl); }
@@ -86,12 +58,12 @@ HP_INLINE void biased_box_y(uint32_t rec, int dh, int dl) { biased_axis(rec, box
 // BCS.S miss ; SUB.W lo(An),Tl ; CMP.W Tl,Oh ; BCS.S miss. True when a miss is taken.
 HP_INLINE bool axis_miss(uint32_t rec, uint32_t pos, uint32_t hi, uint32_t lo, int th, int tl, int oh, int ol) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(th, RW(rec + pos));
-    add_w_reg_q(th, 6);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_xf(th, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(tl, CPU.d[th]);
-    add_w_load_q(th, rec + hi, EA_D16);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w_xf(th, RW(rec + hi));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[th], CPU.d[ol]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return true;
-    sub_w_load_q(tl, rec + lo, EA_D16);
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w_xf(tl, RW(rec + lo));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[oh], CPU.d[tl]);
     return RC_BCC_FOLDED(CPU.flag_c);
 }
@@ -306,14 +278,14 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     if (n == 0) return;
     CpuState& w = CPU;
     switch (last) {   // the last test's flags, as the instruction sets them
-    case kBeyondX: rc_set_w(w.d[4], last_value); cmp_w(w.d[0], last_value); break;
-    case kShortX: rc_set_w(w.d[4], last_value); cmp_w(last_value, w.d[1]); break;
-    case kShortY: rc_set_w(w.d[4], last_value); cmp_w(last_value, w.d[3]); break;
-    case kBeyondY: rc_set_w(w.d[4], last_value); cmp_w(w.d[2], last_value); break;
-    default: w.d[4] = last_value; nz_b(last_value); break;   // MOVEQ #$51,D4 ; AND.B (A5),D4
+    case kBeyondX: move_w_nf(4, last_value); cmp_w(w.d[0], last_value); break;
+    case kShortX: move_w_nf(4, last_value); cmp_w(last_value, w.d[1]); break;
+    case kShortY: move_w_nf(4, last_value); cmp_w(last_value, w.d[3]); break;
+    case kBeyondY: move_w_nf(4, last_value); cmp_w(w.d[2], last_value); break;
+    default: moveq_nf(4, 0x51); and_b(4, last_value); break;   // MOVEQ #$51,D4 ; AND.B (A5),D4
     }
     w.a[5] += n * kTurnBytes;
-    rc_set_w(w.d[7], w.d[7] - n);
+    vxm_one_step_dbra(7, n);
     vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
 }
 
@@ -392,15 +364,15 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     if (without_bits) d0 = 0xFFFFFF00u | (~(0xDEu | without_bits[0]) & 0xFF);
     const uint8_t* last = r - PartRecord::size;
     if (last == without_bits) {
-        nz_b(d0);   // NOT.B D0
+        tst_b(d0);   // the flags of NOT.B D0
     } else if (walk.size == 2) {
-        nz_w(be16(last));
+        tst_w(be16(last));
     } else {
-        nz_b(last[0]);
+        tst_b(last[0]);
     }
     w.d[0] = d0;
     w.a[5] += n * PartRecord::size;
-    rc_set_w(w.d[7], w.d[7] - n);
+    vxm_one_step_dbra(7, n);
     // Each part's instructions, run one by one on the 68000.
     vxm_one_step_charge(spent, 2 * (uint64_t)n, walk.dbra_at, 5 * (uint64_t)n + 4 * in_use);
 }

@@ -101,7 +101,7 @@ inline void clean_blocks_in_one_step() {
     if (n > most) n = most;
     if (n == 0) return;
     c.d[0] = n >= 32 ? 0 : d0 << n;
-    rc_set_w(c.d[6], c.d[6] - (uint32_t)n);
+    vxm_one_step_dbra(6, n);
     vxm_one_step_charge(CLEAN_TURN * n, n, BLOCK_DBRA, 3 * n);      // as the turns written out count
 }
 
@@ -137,7 +137,7 @@ inline void block_to_palette() {
     }
     CPU.a[3] = a3;
     CPU.a[4] = a4;
-    nz_l(v);
+    tst_l(v);   // the last MOVE.L's flags
 }
 
 // The upload of the blocks marked dirty, group by group: A0 the group's PALETTE_RAM,

@@ -62,11 +62,12 @@ inline void checksum_in_one_step() {
         odd += p[2 * k + 1];
     }
     CpuState& w = CPU;
-    rc_set_w(w.d[1], w.d[1] + even);
-    rc_set_w(w.d[2], w.d[2] + odd);
+    add_w_nf(1, even);
+    add_w_nf(2, odd);
     w.d[3] = p[2 * n - 1];
     w.a[0] = from + 2 * (uint32_t)n;
-    w.d[0] = vxm_flags_sub(1, w.d[0] - (uint32_t)n + 1, 4, 1);     // the last turn's SUBQ, its flags with X
+    sub_l_nf(0, (uint32_t)n - 1);                                 // the turns before the last
+    subq_l(0, 1);                                                 // the last turn's SUBQ, its flags with X
     vxm_one_step_charge(CHECKSUM_TURN * n, n, 0x0053E0, 4 * n);   // as the turns written out count
 }
 

@@ -52,7 +52,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
             // that follows it.
             const uint32_t more = (uint32_t)((n - 1) & 0xFF);
             const uint32_t before = RB(w_random_index + 1);
-            vxm_flags_add(1, (before + more - 1) & 0xFF, 1, 1);
+            add_flags_b((before + more - 1) & 0xFF, 1);
             WB(w_random_index + 1, (before + more) & 0xFF);
             tst_w(0);                                                    // the last TST
         }

@@ -72,7 +72,7 @@ inline void tall_char_tiles() {
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x00FC);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, d2);  // its X stands
     RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); CPU.a[0] = d1;
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], d0); nz_l(d0);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], d0); tst_l(d0);
 }
 
 // MOVEA.L D3,A0 ; LEA $100(A0),A0: the next character's cell, one row on, no wrap.
@@ -92,7 +92,7 @@ RC_ROUTINE(0x057846, rc_print_message) {
     RC_LABEL(0x057866);
     next_char();
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05786E, 0x057878);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], CPU.d[0]); nz_l(CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); vxm_text_cell_store(CPU.a[0], CPU.d[0]); tst_l(CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 0x100;
     RC_BRA_BACK(0x057876, 0x057866);
     RC_LABEL(0x057878);

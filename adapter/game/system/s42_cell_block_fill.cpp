@@ -51,10 +51,10 @@ bool text_block_in_one_step() {
         uint32_t at = a0 - TEXT_COLUMN * k;
         for (uint32_t i = 0; i < rows; ++i, at += TEXT_ROW, ++code) vxm_text_layer_put32(at, attribute | (code & 0xFFFF));
     }
-    rc_set_w(c.d[0], code);
-    (void)vxm_flags_add(1, code - 1, 2, 1);                          // the last ADDQ.W #1,D0
-    rc_set_w(c.d[5], 0xFFFF);
-    rc_set_w(c.d[7], 0xFFFF);
+    move_w_nf(0, code - 1);
+    addq_w(0, 1);                                                    // the last ADDQ.W #1,D0
+    vxm_one_step_dbra_expired(5);
+    vxm_one_step_dbra_expired(7);
     c.a[1] = a0 - TEXT_COLUMN * (columns - 1) + TEXT_ROW * rows;
     c.a[0] = a0 - TEXT_COLUMN * columns;
     // The instructions as the turns written out count them.

@@ -345,3 +345,33 @@ TEST(Ops, FlaglessFormsDoTheWorkAndKeepTheFlagsOutsideTheFullFlagBuild) {
         EXPECT_EQ(flags_word(), VXM_FULL_FLAGS ? k.full_flags : 0x15u) << k.what;
     }
 }
+
+TEST(Ops, XOnlyFormsSetXAloneOutsideTheFullFlagBuild) {
+    struct Case {
+        const char* what;
+        uint32_t (*run)();
+        uint32_t start;       // XNZVC before
+        uint32_t result;
+        uint32_t x_only;      // XNZVC of the _xf form
+        uint32_t full_flags;  // XNZVC of the flag-setting form
+    };
+    static const Case cases[] = {
+        // 0xFFF0 + 0x20 carries out of the word: X = 1; -16 + 32 = 16 does not overflow.
+        {"add_w_xf carry", [] { vxm_cpu.d[1] = 0x1234FFF0; add_w_xf(1, 0xABCD0020); return vxm_cpu.d[1]; }, 0x05,
+         0x12340010, 0x15, 0x11},
+        // 0x7FFF + 1 = 0x8000: no carry (X = 0), negative and overflowed.
+        {"add_w_xf overflow", [] { vxm_cpu.d[1] = 0x00007FFF; add_w_xf(1, 1); return vxm_cpu.d[1]; }, 0x15,
+         0x00008000, 0x05, 0x0A},
+        // 1 - 2 borrows: X = 1, the word 0xFFFF is negative, no overflow.
+        {"sub_w_xf borrow", [] { vxm_cpu.d[1] = 0xABCD0001; sub_w_xf(1, 2); return vxm_cpu.d[1]; }, 0x05,
+         0xABCDFFFF, 0x15, 0x19},
+        // 0x8000 - 1 = 0x7FFF: no borrow (X = 0), positive and overflowed.
+        {"sub_w_xf overflow", [] { vxm_cpu.d[1] = 0x00008000; sub_w_xf(1, 0xFFFF0001); return vxm_cpu.d[1]; }, 0x15,
+         0x00007FFF, 0x05, 0x02},
+    };
+    for (const Case& k : cases) {
+        set_flags(k.start);
+        EXPECT_EQ(k.run(), k.result) << k.what;
+        EXPECT_EQ(flags_word(), VXM_FULL_FLAGS ? k.full_flags : k.x_only) << k.what;
+    }
+}
