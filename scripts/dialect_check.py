@@ -11,10 +11,12 @@ string literals, and each line is refused that
   - charges a branch's cost by hand: an RC_CYC( whose cost names VXM_T_BCC_TAKEN,
     VXM_T_BCCS_NOT_TAKEN, VXM_T_BCCW_NOT_TAKEN, VXM_T_BRA or a VXM_T_DBCC_ time;
   - writes the machine's bookkeeping: an assignment, ++ or -- of a member cycles,
-    boundary_count or loop_pc (x.cycles, p->loop_pc).
-The runtime's own macros (RC_DBRA, RC_BCC_FWD, RC_BRA_IN_PLACE, RC_SPIN_CHARGE, ...)
-are the way to do these things, and the flag work that RC_DROPPED_FLAGS(...) names
-is its argument, not a write: the argument is left out of the check. Nothing else is
+    boundary_count or loop_pc (x.cycles, p->loop_pc);
+  - lists an instruction's address in a comment in other than six hex digits
+    ("// 4E070 DBRA D7,loop" is written "// 04E070 DBRA D7,loop"), so that every listing
+    address reads, and is searched for, as the routine tables write it.
+The runtime's own forms and macros (the flagless forms, RC_DBRA, RC_BCC_FWD,
+RC_BRA_IN_PLACE, vxm_one_step_charge, ...) are the way to do these things. Nothing is
 exempt; a comment exempts nothing.
 
 Each hit is listed as file:line: what it is, and the exit status is 1 when there is
@@ -33,9 +35,21 @@ RC_CYC = re.compile(r"\bRC_CYC\s*\(")
 FIELD = r"(?:\.|->)\s*(cycles|boundary_count|loop_pc)\b"
 FIELD_WRITE = re.compile(FIELD + r"\s*(?:(?:[-+*/%&|^]|<<|>>)?=(?!=)|\+\+|--)")
 FIELD_PRE = re.compile(r"(?:\+\+|--)\s*[A-Za-z_][\w\[\]]*(?:\s*(?:\.|->)\s*\w+)*?" + FIELD)
-EXEMPT_MACROS = ("RC_DROPPED_FLAGS",)
+MNEMONIC = (r"(?:MOVEA|MOVEQ|MOVEM|MOVE|LEA|PEA|CLR|TST|CMPI|CMPA|CMPM|CMP|ADDA|ADDI|ADDQ|ADDX|ADD|"
+            r"SUBA|SUBI|SUBQ|SUBX|SUB|ANDI|AND|ORI|OR|EORI|EOR|NOT|NEGX|NEG|EXT|SWAP|EXG|LSL|LSR|"
+            r"ASL|ASR|ROXL|ROXR|ROL|ROR|MULU|MULS|DIVU|DIVS|BTST|BSET|BCLR|BCHG|ABCD|SBCD|NBCD|"
+            r"BRA|BSR|BEQ|BNE|BCC|BCS|BPL|BMI|BGE|BLT|BGT|BLE|BHI|BLS|BVC|BVS|DBRA|DBF|DB[A-Z]{2}|"
+            r"JMP|JSR|RTS|RTE|RTR|TRAP|NOP|STOP|LINK|UNLK|S[A-Z]{2}|TAS|CHK)(?:\.[BWLS])?\b")
+NARROW_LISTING = re.compile(r"(?<![0-9A-Za-z_$#.+\-])([0-9A-F]{4,5}):?\s+(?=" + MNEMONIC + ")")
 
-KINDS = ("flag write", "flag helper", "check point", "branch cost", "bookkeeping write")
+KINDS = ("flag write", "flag helper", "check point", "branch cost", "bookkeeping write",
+         "listing width")
+
+
+def comment_of(line):
+    """The line's // comment, or an empty text."""
+    i = line.find("//")
+    return line[i:] if i >= 0 else ""
 
 
 def strip_text(text):
@@ -77,18 +91,8 @@ def balanced_end(line, open_at):
     return len(line)
 
 
-def without_exempt(line):
-    """The line with the arguments of the exempt runtime macros blanked."""
-    for macro in EXEMPT_MACROS:
-        for m in list(re.finditer(r"\b" + macro + r"\s*\(", line)):
-            start = m.end() - 1
-            end = balanced_end(line, start)
-            line = line[:start] + "(" + " " * max(0, end - start - 2) + ")" + line[end:]
-    return line
-
 
 def hits_of_line(line):
-    line = without_exempt(line)
     found = []
     for m in FLAG_WRITE.finditer(line):
         found.append(("flag write", m.group(1)))
@@ -135,11 +139,16 @@ def main(argv):
         per_kind = counts.setdefault(target, {k: 0 for k in KINDS})
         for path in files_of(target):
             with open(path, encoding="utf-8") as fh:
-                text = strip_text(fh.read())
+                raw = fh.read()
+            text = strip_text(raw)
             for number, line in enumerate(text.split("\n"), 1):
                 for kind, what in hits_of_line(line):
                     per_kind[kind] += 1
                     listed.append("%s:%d: %s: %s" % (path, number, kind, what))
+            for number, line in enumerate(raw.split("\n"), 1):
+                for m in NARROW_LISTING.finditer(comment_of(line)):
+                    per_kind["listing width"] += 1
+                    listed.append("%s:%d: listing width: %s" % (path, number, m.group(1)))
     if report:
         for target in targets:
             c = counts[target]
@@ -150,7 +159,7 @@ def main(argv):
     for line in listed:
         print(line)
     if listed:
-        print("%d statement(s) do by hand what the runtime's forms and macros do" % len(listed))
+        print("%d place(s) do by hand what the runtime's forms and macros do" % len(listed))
     return 1 if listed else 0
 
 

@@ -9,10 +9,9 @@ below a FOLDER is a copy when its name is a form's name, a form's name with a su
 mnemonic with the size at its end or spelt out (tst_rec_w, addq_word_abs), whatever
 qualifiers or attribute macros stand before it, and also behind a helper's prefix
 (rc_ or vxm_, with or without a subsystem's number: rc_s14_abcd_predec), as in a
-subsystem's header of forms. Definitions under a comment that says
-"Flags dropped for speed" (up to the next blank line) are variants that leave flags no
-later instruction reads, and no copies. Each copy is listed, and the exit status is 1
-when there is one.
+subsystem's header of forms. A variant that leaves flags out is a copy too: the
+flagless forms of vxm_ops.h (`move_w_nf`) are the only ones. Each copy is listed, and
+the exit status is 1 when there is one.
 """
 import os
 import re
@@ -80,17 +79,9 @@ def main(argv):
         for root, _dirs, files in os.walk(folder):
             paths += [os.path.join(root, n) for n in sorted(files) if n.endswith((".cpp", ".h"))]
     for path in paths:
-        flagless = False
         for number, line in enumerate(open(path, encoding="utf-8"), 1):
-            # A comment that says "Flags dropped for speed" names the definitions up to
-            # the next blank line as variants that leave flags no later instruction
-            # reads; they are no copies.
-            if not line.strip():
-                flagless = False
-            elif line.lstrip().startswith("//") and "flags dropped for speed" in line.lower():
-                flagless = True
             m = DEFINITION.match(line) or MACRO.match(line)
-            if m and pattern.match(unprefixed(m.group(1))) and not flagless:
+            if m and pattern.match(unprefixed(m.group(1))):
                 copies.append("%s:%d: %s defines its own copy of a form of vxm_ops.h"
                               % (path, number, m.group(1)))
     for c in sorted(copies):

@@ -71,28 +71,28 @@ inline void copy_word() {
 // kFineShift further on. Labels carry the plain form's addresses.
 void alloc_code(RC_TAIL_SCOPE, bool fine) {
     const uint32_t shift = fine ? kFineShift : 0;
-    RC_MOVEM_PUSH_L(kSaved);                                         // 4E22 MOVEM.L D7/A0/A1,-(SP)
+    RC_MOVEM_PUSH_L(kSaved);                                         // 004E22 MOVEM.L D7/A0/A1,-(SP)
 
     // The refusal test: any of the four words nonzero holds the fire.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4E26 MOVE.W (w_bullet_hold).L,D7
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 004E26 MOVE.W (w_bullet_hold).L,D7
     move_w(7, RW(w_bullet_hold));
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // 4E2C ADD.W (w_motion_freeze).L,D7
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // 4E32 ADD.W (w_bullet_hold_timer).L,D7
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // 4E38 ADD.W (w_bullet_cancel_obj).L,D7
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x054E3E, 0x054E8A);                 // 4E3E BNE.S: held, unless let through
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_motion_freeze));                                 // 004E2C ADD.W (w_motion_freeze).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_hold_timer));                             // 004E32 ADD.W (w_bullet_hold_timer).L,D7
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); add_w(7, RW(w_bullet_cancel_obj));                             // 004E38 ADD.W (w_bullet_cancel_obj).L,D7
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054E3E, 0x054E8A);                 // 004E3E BNE.S: held, unless let through
 
     // The scan: five records a pass, the first free one in address order.
     RC_LABEL(0x054E40);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);  // 4E40 LEA (w_bullets).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                            // 4E46 MOVE.W #48,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);  // 004E40 LEA (w_bullets).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                            // 004E46 MOVE.W #48,D7
     move_w(7, kPasses);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));  // 4E4A TST.W (w_fx_level).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x054E50, 0x054E54);                 // 4E50 BNE.S: the whole pool
-    RC_CYC(VXM_T_MOVEQ); moveq(7, kPassesLowFx);  // 4E52 MOVEQ #29,D7: 150 records
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_fx_level));  // 004E4A TST.W (w_fx_level).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054E50, 0x054E54);                 // 004E50 BNE.S: the whole pool
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kPassesLowFx);  // 004E52 MOVEQ #29,D7: 150 records
     RC_LABEL(0x054E54);
-    test_record();                                                   // 4E54 TST.W (A0)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E56, 0x054EA2);                 // 4E56 BEQ.S: free
-    next_record();                                                   // 4E58 LEA 64(A0),A0
+    test_record();                                                   // 004E54 TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E56, 0x054EA2);                 // 004E56 BEQ.S: free
+    next_record();                                                   // 004E58 LEA 64(A0),A0
     test_record();                                                   // 4E5C
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E5E, 0x054EA2);
     next_record();
@@ -105,88 +105,88 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     test_record();                                                   // 4E74
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054E76, 0x054EA2);
     next_record();
-    RC_DBRA_TWIN(7, 0x054E7C, 0x054E54, shift);                       // 4E7C DBF D7
+    RC_DBRA_TWIN(7, 0x054E7C, 0x054E54, shift);                       // 004E7C DBF D7
 
     // No free record: carry set.
-    RC_MOVEM_POP_L(kSaved);                                          // 4E80 MOVEM.L (SP)+,D7/A0/A1
-    RC_ORI_CCR(0x01);                                                // 4E84 ORI #1,CCR
-    RC_RTS();                                                        // 4E88 RTS
+    RC_MOVEM_POP_L(kSaved);                                          // 004E80 MOVEM.L (SP)+,D7/A0/A1
+    RC_ORI_CCR(0x01);                                                // 004E84 ORI #1,CCR
+    RC_RTS();                                                        // 004E88 RTS
 
     // Held, unless the cancel object is active (bit 15) in an odd state (bit 0).
     RC_LABEL(0x054E8A);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));  // 4E8A TST.W (w_bullet_cancel_obj).L
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 4E90 BPL.S: refused
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 4E92 BTST #0,(w_cancel_mode).L
-    RC_BCC_BACK_TWIN(vxm_cond(CC_NE), 0x054E9A, 0x054E40, shift);   // 4E9A BNE.S: let through
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));  // 004E8A TST.W (w_bullet_cancel_obj).L
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 004E90 BPL.S: refused
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 004E92 BTST #0,(w_cancel_mode).L
+    RC_BCC_BACK_TWIN(vxm_cond(CC_NE), 0x054E9A, 0x054E40, shift);   // 004E9A BNE.S: let through
     RC_LABEL(0x054E9C);
-    RC_MOVEM_POP_L(kSaved);                                          // 4E9C MOVEM.L (SP)+,D7/A0/A1
-    RC_RTS();                                                        // 4EA0 RTS: carry clear
+    RC_MOVEM_POP_L(kSaved);                                          // 004E9C MOVEM.L (SP)+,D7/A0/A1
+    RC_RTS();                                                        // 004EA0 RTS: carry clear
 
     // Found, A0 at the record: the descriptor, then the caller's registers.
     RC_LABEL(0x054EA2);
-    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4));                         // 4EA2 MOVE.L D0,-(SP)
+    RC_CYC(vxm_t_move(EA_DN, EA_PREDEC, 4));                         // 004EA2 MOVE.L D0,-(SP)
     move_l_m(rc_predec(7, 4), CPU.d[0]);
-    RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 4EA4 ANDI.W #63,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                    // 004EA4 ANDI.W #63,D0
     andi_w(0, 63);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EA8 ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 004EA8 ADD.W D0,D0
     add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EAA ADD.W D0,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 004EAA ADD.W D0,D0
     add_w(0, CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, BULLET_DESCRIPTORS_B);  // 4EAC LEA (BULLET_DESCRIPTORS_B,PC),A1
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 4EB0 MOVEA.L 0(A1,D0.W),A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, BULLET_DESCRIPTORS_B);  // 004EAC LEA (BULLET_DESCRIPTORS_B,PC),A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                            // 004EB0 MOVEA.L 0(A1,D0.W),A1
     movea_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 4EB4 MOVE.L (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                        // 004EB4 MOVE.L (A1)+,D0
     move_l(0, RL(rc_postinc(1, 4)));
     if (fine) {
-        RC_CYC(vxm_t_bset_dn(true));                                 // 4F88 BSET #25,D0: 256 directions
+        RC_CYC(vxm_t_bset_dn(true));                                 // 004F88 BSET #25,D0: 256 directions
         vxm_flag_btst(CPU.d[0], kStatusFine);
         CPU.d[0] |= 1u << kStatusFine;
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 4EB6 MOVE.L D0,(A0)+: status, attribute
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 004EB6 MOVE.L D0,(A0)+: status, attribute
     move_l_m(rc_postinc(0, 4), CPU.d[0]);
-    copy_word();                                                     // 4EB8 MOVE.W (A1)+,(A0)+: code
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 4EBA MOVE.L D2,(A0)+: x, y
+    copy_word();                                                     // 004EB8 MOVE.W (A1)+,(A0)+: code
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 004EBA MOVE.L D2,(A0)+: x, y
     move_l_m(rc_postinc(0, 4), CPU.d[2]);
-    copy_word();                                                     // 4EBC MOVE.W (A1)+,(A0)+: size
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 4EBE MOVE.L (A1)+,(A0)+: offsets
+    copy_word();                                                     // 004EBC MOVE.W (A1)+,(A0)+: size
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                   // 004EBE MOVE.L (A1)+,(A0)+: offsets
     { const uint32_t v = RL(CPU.a[1]); CPU.a[1] += 4; move_l_m(rc_postinc(0, 4), v); }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 4EC0 MOVE.W (A1)+,D7: speed base
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                        // 004EC0 MOVE.W (A1)+,D7: speed base
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(7, v); }
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 4EC2 ADD.W (SP),D7: + D0's high word
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 2));                              // 004EC2 ADD.W (SP),D7: + D0's high word
     add_w(7, RW(CPU.a[7]));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC4 MOVE.B D7,10(A0): speed
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 004EC4 MOVE.B D7,10(A0): speed
     move_b_m(CPU.a[0] + (BulletRecord::speed - 16), CPU.d[7]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 4EC8 MOVE.B D1,11(A0): direction
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 004EC8 MOVE.B D1,11(A0): direction
     move_b_m(CPU.a[0] + (BulletRecord::dir - 16), CPU.d[1]);
     if (fine) {
-        RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                    // 4FA2 MOVE.W (A1)+,D7: discarded
+        RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                    // 004FA2 MOVE.W (A1)+,D7: discarded
         { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(7, v); }
-        RC_BRA_FOLDED();                                           // 4FA4 BRA.W 0x054ECC: no check point
+        RC_BRA_FOLDED();                                           // 004FA4 BRA.W 0x054ECC: no check point
     }
 
     // The parent: the position from the parent's plus the offset, word by word.
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ECC MOVE.L D3,16(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 004ECC MOVE.L D3,16(A0)
     move_l_m(CPU.a[0] + (BulletRecord::parent - 16), CPU.d[3]);
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054ED0, 0x054EEC);                 // 4ED0 BEQ.S: no parent
-    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(1, CPU.d[3]);  // 4ED2 MOVEA.L D3,A1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));                            // 4ED4 MOVE.L 6(A1),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054ED0, 0x054EEC);                 // 004ED0 BEQ.S: no parent
+    RC_CYC(vxm_t_move(EA_DN, EA_AN, 4)); movea_l(1, CPU.d[3]);  // 004ED2 MOVEA.L D3,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));                            // 004ED4 MOVE.L 6(A1),D0
     move_l(0, RL(CPU.a[1] + BulletRecord::x));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4ED8 MOVE.L D4,20(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 004ED8 MOVE.L D4,20(A0)
     move_l_m(CPU.a[0] + (BulletRecord::parent_offset - 16), CPU.d[4]);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EDC ADD.W D4,D0: y
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 004EDC ADD.W D4,D0: y
     add_w(0, CPU.d[4]);
-    RC_CYC(VXM_T_SWAP); swap(4);                          // 4EDE SWAP D4
-    RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE0 SWAP D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 4EE2 ADD.W D4,D0: x
+    RC_CYC(VXM_T_SWAP); swap(4);                          // 004EDE SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(0);                          // 004EE0 SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                               // 004EE2 ADD.W D4,D0: x
     add_w(0, CPU.d[4]);
-    RC_CYC(VXM_T_SWAP); swap(0);                          // 4EE4 SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 4EE6 MOVE.L D0,-10(A0)
+    RC_CYC(VXM_T_SWAP); swap(0);                          // 004EE4 SWAP D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));                            // 004EE6 MOVE.L D0,-10(A0)
     move_l_m(CPU.a[0] + BulletRecord::x - 16, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap(4);                          // 4EEA SWAP D4
+    RC_CYC(VXM_T_SWAP); swap(4);                          // 004EEA SWAP D4
     RC_LABEL(0x054EEC);
-    RC_MOVEM_POP_L(kSavedWithD0);                                    // 4EEC MOVEM.L (SP)+,D0/D7/A0/A1
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // 4EF0 TST.W D0
-    RC_RTS();                                                        // 4EF2 RTS
+    RC_MOVEM_POP_L(kSavedWithD0);                                    // 004EEC MOVEM.L (SP)+,D0/D7/A0/A1
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // 004EF0 TST.W D0
+    RC_RTS();                                                        // 004EF2 RTS
 }
 
 }  // namespace

@@ -64,33 +64,33 @@ inline void burst_flags_delay(uint32_t word) {
 
 // The burst from the base direction in D0's low byte on (0x05408E).
 void burst_body(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(7, CPU.d[3]);  // 408E MOVE.L D3,D7
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(6, CPU.d[0]);  // 4090 MOVE.B D0,D6
-    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                                     // 4092 MOVEQ #0,D4
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);  // 4094 LEA (w_spawn_params).L,A0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);                                                 // 409A MOVE.L D1,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[4]);                                          // 409C MOVE.W D4,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[4]);                                                 // 409E MOVE.L D4,(A0)+
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // 40A0 MOVEA.L A0,A2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(7, CPU.d[3]);  // 00408E MOVE.L D3,D7
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(6, CPU.d[0]);  // 004090 MOVE.B D0,D6
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 0);                                                     // 004092 MOVEQ #0,D4
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);  // 004094 LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);                                                 // 00409A MOVE.L D1,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[4]);                                          // 00409C MOVE.W D4,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[4]);                                                 // 00409E MOVE.L D4,(A0)+
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // 0040A0 MOVEA.L A0,A2
 
     // Task 1, which also writes the attribute and the fragments.
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0xFB);                                               // 40A2 MOVE.B #$FB,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[6]);  // 40A6 MOVE.B D6,(A0)
-    RC_JSR_L(0x0540AE, rc_random_byte);                              // 40A8 JSR rc_random_byte
-    burst_spread();                                                  // 40AE ASR.B ; 40B0 ADD.B
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B2 MOVE.B D2,(A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[4]);                                          // 40B4 MOVE.B D4,(A0)+
-    RC_CYC(VXM_T_SWAP); swap(2);                                   // 40B6 SWAP D2
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 40B8 MOVE.B D2,(A0)+: the fragment switch
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0540BA, 0x0540C6);                 // 40BA BEQ.S: no fragments
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[3]);                                          // 40BC MOVE.B D3,(A0)+
-    RC_CYC(VXM_T_SWAP); swap(3);                                   // 40BE SWAP D3
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3]);                                          // 40C0 MOVE.W D3,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], kFirstFragWord);  // 40C2 MOVE.W #$00FF,(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), 0xFB);                                               // 0040A2 MOVE.B #$FB,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 1)); move_b_m(CPU.a[0], CPU.d[6]);  // 0040A6 MOVE.B D6,(A0)
+    RC_JSR_L(0x0540AE, rc_random_byte);                              // 0040A8 JSR rc_random_byte
+    burst_spread();                                                  // 0040AE ASR.B ; 0040B0 ADD.B
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 0040B2 MOVE.B D2,(A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[4]);                                          // 0040B4 MOVE.B D4,(A0)+
+    RC_CYC(VXM_T_SWAP); swap(2);                                   // 0040B6 SWAP D2
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[2]);                                          // 0040B8 MOVE.B D2,(A0)+: the fragment switch
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0540BA, 0x0540C6);                 // 0040BA BEQ.S: no fragments
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[3]);                                          // 0040BC MOVE.B D3,(A0)+
+    RC_CYC(VXM_T_SWAP); swap(3);                                   // 0040BE SWAP D3
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), CPU.d[3]);                                          // 0040C0 MOVE.W D3,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], kFirstFragWord);  // 0040C2 MOVE.W #$00FF,(A0)
     RC_LABEL(0x0540C6);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);                                           // 40C6 MOVEQ #7,D0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstTaskD3);  // 40C8 MOVE.L #$05000000,D3
-    RC_JSR_L(0x0540D4, rc_task_start_with_block);                    // 40CE JSR rc_task_start_with_block
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstGroup);                                           // 0040C6 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstTaskD3);  // 0040C8 MOVE.L #$05000000,D3
+    RC_JSR_L(0x0540D4, rc_task_start_with_block);                    // 0040CE JSR rc_task_start_with_block
 
     burst_speed_dir(0xF9, false);                                    // 40D4 task 2
     RC_JSR_L(0x0540E2, rc_random_byte);
@@ -166,12 +166,12 @@ void burst_body(RC_TAIL_SCOPE) {
     // not task 10 found room.
     burst_speed_dir(0xCC, true);                                     // 420C
     burst_frag_word(0x00FD);
-    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(3, 2);                                           // 421A ADDQ.W #2,D3
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(3, 2);                                           // 00421A ADDQ.W #2,D3
     RC_JSR_L(0x054222, rc_task_start_with_block);                    // 421C
 
-    RC_CYC(VXM_T_SWAP); swap(2);                                   // 4222 SWAP D2
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[7]);  // 4224 MOVE.L D7,D3
-    RC_RTS();                                                        // 4226 RTS
+    RC_CYC(VXM_T_SWAP); swap(2);                                   // 004222 SWAP D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[7]);  // 004224 MOVE.L D7,D3
+    RC_RTS();                                                        // 004226 RTS
 }
 
 // The spawn block of every debris object but the two per-object longs, up to the word
@@ -244,8 +244,8 @@ inline void debris_restore() {
 // D1 = centre, D2 = fragment switch (bits 16-23) and attribute byte, D3 = fragments less
 // one (high word) and colour byte; the base direction is drawn (its low six bits).
 RC_ROUTINE(0x054084, rc_explosion_burst) {
-    RC_JSR_L(0x05408A, rc_random_byte2);                             // 4084 JSR rc_random_byte2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 63);  // 408A ANDI.W #63,D0
+    RC_JSR_L(0x05408A, rc_random_byte2);                             // 004084 JSR rc_random_byte2
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 63);  // 00408A ANDI.W #63,D0
     RC_TAIL_CALL(burst_body);                                        // on into 408E
 }
 
@@ -257,58 +257,58 @@ RC_ROUTINE(0x05408E, rc_explosion_burst_alt) {
 // Debris for the kill of the player bits in D2.w (bit 4 player 1, bit 3 player 2), each
 // dropped while that player takes no part.
 RC_ROUTINE(0x05490E, rc_debris_spawn_a) {
-    debris_save();                                                   // 490E MOVEM.L ; 4912 MOVE.L
+    debris_save();                                                   // 00490E MOVEM.L ; 004912 MOVE.L
     debris_block(8, false);                                          // 4916..4936
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);  // 493A TST.W D2
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05493C, 0x054962);                 // 493C BEQ.S: no player
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit);   // 493E BTST #4,D2
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054942, 0x054950);                 // 4942 BEQ.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally1 + kTallyKills));  // 4944 TST.W $1017D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x05494A, 0x054950);                 // 494A BNE.S
-    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit); CPU.d[2] &= ~(1u << kPlayer1Bit);   // 494C BCLR #4,D2
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);  // 00493A TST.W D2
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05493C, 0x054962);                 // 00493C BEQ.S: no player
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit);   // 00493E BTST #4,D2
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054942, 0x054950);                 // 004942 BEQ.S
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally1 + kTallyKills));  // 004944 TST.W $1017D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x05494A, 0x054950);                 // 00494A BNE.S
+    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit); CPU.d[2] &= ~(1u << kPlayer1Bit);   // 00494C BCLR #4,D2
     RC_LABEL(0x054950);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit);   // 4950 BTST #3,D2
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054954, 0x054962);                 // 4954 BEQ.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally2 + kTallyKills));  // 4956 TST.W $1017FA
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x05495C, 0x054962);                 // 495C BNE.S
-    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit); CPU.d[2] &= ~(1u << kPlayer2Bit);   // 495E BCLR #3,D2
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit);   // 004950 BTST #3,D2
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054954, 0x054962);                 // 004954 BEQ.S
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally2 + kTallyKills));  // 004956 TST.W $1017FA
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x05495C, 0x054962);                 // 00495C BNE.S
+    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit); CPU.d[2] &= ~(1u << kPlayer2Bit);   // 00495E BCLR #3,D2
     RC_LABEL(0x054962);
-    debris_player_word();                                            // 4962 MOVE.W D2,14(A0): +34
-    debris_cursor(kDebrisTableA, 46);                                // 4966 MOVE.L ; 496E MOVEQ
+    debris_player_word();                                            // 004962 MOVE.W D2,14(A0): +34
+    debris_cursor(kDebrisTableA, 46);                                // 004966 MOVE.L ; 00496E MOVEQ
     RC_LABEL(0x054970);
     debris_entry();                                                  // 4970..4988
-    RC_JSR_L(0x054994, rc_objtab_spawn);                             // 498E JSR rc_objtab_spawn
-    RC_DBRA(7, 0x054994, 0x054970);                                  // 4994 DBF D7
-    debris_restore();                                                // 4998 MOVE.L ; 499C MOVEM.L
-    RC_RTS();                                                        // 49A0 RTS
+    RC_JSR_L(0x054994, rc_objtab_spawn);                             // 00498E JSR rc_objtab_spawn
+    RC_DBRA(7, 0x054994, 0x054970);                                  // 004994 DBF D7
+    debris_restore();                                                // 004998 MOVE.L ; 00499C MOVEM.L
+    RC_RTS();                                                        // 0049A0 RTS
 }
 
 // Debris whose kill counts for both players (bit 10); the player word goes to block +36.
 RC_ROUTINE(0x0549A2, rc_debris_spawn_b) {
-    debris_save();                                                   // 49A2 MOVEM.L ; 49A6 MOVE.L
+    debris_save();                                                   // 0049A2 MOVEM.L ; 0049A6 MOVE.L
     debris_block(12, true);                                          // 49AA..49CA
-    debris_shared_kill();                                            // 49CE BSET #10,D2
-    debris_player_word();                                            // 49D2 MOVE.W D2,14(A0): +36
-    debris_cursor(kDebrisTableB, 44);                                // 49D6 MOVE.L ; 49DE MOVEQ
+    debris_shared_kill();                                            // 0049CE BSET #10,D2
+    debris_player_word();                                            // 0049D2 MOVE.W D2,14(A0): +36
+    debris_cursor(kDebrisTableB, 44);                                // 0049D6 MOVE.L ; 0049DE MOVEQ
     RC_LABEL(0x0549E0);
     debris_entry();                                                  // 49E0..49F8
-    RC_JSR_L(0x054A04, rc_objtab_spawn);                             // 49FE JSR rc_objtab_spawn
-    RC_DBRA(7, 0x054A04, 0x0549E0);                                  // 4A04 DBF D7
-    debris_restore();                                                // 4A08 MOVE.L ; 4A0C MOVEM.L
-    RC_RTS();                                                        // 4A10 RTS
+    RC_JSR_L(0x054A04, rc_objtab_spawn);                             // 0049FE JSR rc_objtab_spawn
+    RC_DBRA(7, 0x054A04, 0x0549E0);                                  // 004A04 DBF D7
+    debris_restore();                                                // 004A08 MOVE.L ; 004A0C MOVEM.L
+    RC_RTS();                                                        // 004A10 RTS
 }
 
 // As rc_debris_spawn_b with its own table and block +20, the player word at +34.
 RC_ROUTINE(0x054A12, rc_debris_spawn_c) {
-    debris_save();                                                   // 4A12 MOVEM.L ; 4A16 MOVE.L
+    debris_save();                                                   // 004A12 MOVEM.L ; 004A16 MOVE.L
     debris_block(16, false);                                         // 4A1A..4A3A
-    debris_shared_kill();                                            // 4A3E BSET #10,D2
-    debris_player_word();                                            // 4A42 MOVE.W D2,14(A0): +34
-    debris_cursor(kDebrisTableC, 23);                                // 4A46 MOVE.L ; 4A4E MOVEQ
+    debris_shared_kill();                                            // 004A3E BSET #10,D2
+    debris_player_word();                                            // 004A42 MOVE.W D2,14(A0): +34
+    debris_cursor(kDebrisTableC, 23);                                // 004A46 MOVE.L ; 004A4E MOVEQ
     RC_LABEL(0x054A50);
     debris_entry();                                                  // 4A50..4A68
-    RC_JSR_L(0x054A74, rc_objtab_spawn);                             // 4A6E JSR rc_objtab_spawn
-    RC_DBRA(7, 0x054A74, 0x054A50);                                  // 4A74 DBF D7
-    debris_restore();                                                // 4A78 MOVE.L ; 4A7C MOVEM.L
-    RC_RTS();                                                        // 4A80 RTS
+    RC_JSR_L(0x054A74, rc_objtab_spawn);                             // 004A6E JSR rc_objtab_spawn
+    RC_DBRA(7, 0x054A74, 0x054A50);                                  // 004A74 DBF D7
+    debris_restore();                                                // 004A78 MOVE.L ; 004A7C MOVEM.L
+    RC_RTS();                                                        // 004A80 RTS
 }

@@ -144,34 +144,34 @@ inline void screen_axis(uint32_t size) {
 // y goes into the world. Without a delay it goes off at once.
 RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
     part_status_and_attr();                                          // 3F74..3F7E
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kSpawnAt));  // 3F84 MOVE.L 16(A5),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4));                              // 3F88 ADD.L 22(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kSpawnAt));  // 003F84 MOVE.L 16(A5),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 4));                              // 003F88 ADD.L 22(A5),D0
     add_l(0, RL(CPU.a[5] + kOffset));
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPartPos, CPU.d[0]);  // 3F8C MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 3F90 TST.B 13(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053F94, 0x053FA0);                 // 3F94 BEQ.S: no scroll following
-    part_scroll_follow();                                            // 3F96 ORI.W ; 3F9A MOVE.W
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPartPos, CPU.d[0]);  // 003F8C MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 003F90 TST.B 13(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053F94, 0x053FA0);                 // 003F94 BEQ.S: no scroll following
+    part_scroll_follow();                                            // 003F96 ORI.W ; 003F9A MOVE.W
     RC_LABEL(0x053FA0);
-    part_drift_and_no_delay();                                       // 3FA0 MOVE.W ; 3FA6 MOVE.B ; 3FAC CLR.W
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 3FB0 TST.B 15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x053FB4, 0x053FE4);                 // 3FB4 BNE.S: it waits
-    move_task_b_d0(kBonus);                                          // 3FB6 MOVE.B 29(A5),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FBA, 0x053FC6);                 // 3FBA BEQ.S: no bonus
-    bonus_kind_mask();                                               // 3FBC ANDI.W #7,D0
-    RC_JSR_L(0x053FC6, rc_bonus_spawn);                              // 3FC0 JSR rc_bonus_spawn
+    part_drift_and_no_delay();                                       // 003FA0 MOVE.W ; 003FA6 MOVE.B ; 003FAC CLR.W
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 003FB0 TST.B 15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053FB4, 0x053FE4);                 // 003FB4 BNE.S: it waits
+    move_task_b_d0(kBonus);                                          // 003FB6 MOVE.B 29(A5),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FBA, 0x053FC6);                 // 003FBA BEQ.S: no bonus
+    bonus_kind_mask();                                               // 003FBC ANDI.W #7,D0
+    RC_JSR_L(0x053FC6, rc_bonus_spawn);                              // 003FC0 JSR rc_bonus_spawn
     RC_LABEL(0x053FC6);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 3FC6 TST.B 30(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FCA, 0x053FDE);                 // 3FCA BEQ.S: no fragments
-    fragment_args();                                                 // 3FCC MOVEQ ; 3FCE MOVE.B ; 3FD4 MOVE.L
-    RC_JSR_L(0x053FDE, rc_fragment_spawn);                           // 3FD8 JSR rc_fragment_spawn
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 003FC6 TST.B 30(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FCA, 0x053FDE);                 // 003FCA BEQ.S: no fragments
+    fragment_args();                                                 // 003FCC MOVEQ ; 003FCE MOVE.B ; 003FD4 MOVE.L
+    RC_JSR_L(0x053FDE, rc_fragment_spawn);                           // 003FD8 JSR rc_fragment_spawn
     RC_LABEL(0x053FDE);
-    RC_JSR_L(0x053FE4, rc_obj_explode_begin_keep_attr);              // 3FDE JSR rc_obj_explode_begin_keep_attr
+    RC_JSR_L(0x053FE4, rc_obj_explode_begin_keep_attr);              // 003FDE JSR rc_obj_explode_begin_keep_attr
     RC_LABEL(0x053FE4);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 3FE4 TST.B 13(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FE8, 0x053FF4);                 // 3FE8 BEQ.S
-    part_view_y_add();                                               // 3FEA MOVE.W ; 3FF0 ADD.W
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 003FE4 TST.B 13(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x053FE8, 0x053FF4);                 // 003FE8 BEQ.S
+    part_view_y_add();                                               // 003FEA MOVE.W ; 003FF0 ADD.W
     RC_LABEL(0x053FF4);
-    RC_RTS();                                                        // 3FF4 RTS
+    RC_RTS();                                                        // 003FF4 RTS
 }
 
 // The fixed object once a frame. Waiting: the view and scroll corrections the step would
@@ -179,50 +179,50 @@ RC_ROUTINE(0x053F74, rc_explosion_obj_init) {
 // the explosion's first step. Exploding: ends the task at once when the sprite's rectangle
 // lies wholly outside the picture, else one explosion step.
 RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 3FF6 TST.B 15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x053FFA, 0x054032);                 // 3FFA BNE.S: still waiting
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPartPos));  // 3FFC MOVE.L 6(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartOffsets));  // 4000 MOVE.L 12(A6),D1
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 003FF6 TST.B 15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x053FFA, 0x054032);                 // 003FFA BNE.S: still waiting
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPartPos));  // 003FFC MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartOffsets));  // 004000 MOVE.L 12(A6),D1
     screen_axis(kScreenH);                                           // 4004..400E: y
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x054010, 0x05402C);                 // 4010 BCC.S: off the screen
-    RC_CYC(VXM_T_SWAP); swap(0);                                   // 4012 SWAP D0
-    RC_CYC(VXM_T_SWAP); swap(1);                                   // 4014 SWAP D1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x054010, 0x05402C);                 // 004010 BCC.S: off the screen
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 004012 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(1);                                   // 004014 SWAP D1
     screen_axis(kScreenW);                                           // 4016..4020: x
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x054022, 0x05402C);                 // 4022 BCC.S: off the screen
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 4024 MOVE.W (A6),D4
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x054022, 0x05402C);                 // 004022 BCC.S: off the screen
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 004024 MOVE.W (A6),D4
     move_w(4, RW(CPU.a[6]));
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x054026, 0x053D28, rc_obj_explode_step);   // 4026 JMP rc_obj_explode_step
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x054026, 0x053D28, rc_obj_explode_step);   // 004026 JMP rc_obj_explode_step
     RC_LABEL(0x05402C);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x05402C, 0x048B0C, rc_obj_task_end);       // 402C JMP rc_obj_task_end
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x05402C, 0x048B0C, rc_obj_task_end);       // 00402C JMP rc_obj_task_end
 
     // Waiting. D4 is whatever the code before left there: nothing on the way here loads it.
     RC_LABEL(0x054032);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 5);         // 4032 BTST #5,D4
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054036, 0x054042);                 // 4036 BEQ.S
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 4038 MOVE.W (w_view_y_delta).L,D1
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 5);         // 004032 BTST #5,D4
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054036, 0x054042);                 // 004036 BEQ.S
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 004038 MOVE.W (w_view_y_delta).L,D1
     move_w(1, RW(w_view_y_delta));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 403E SUB.W D1,8(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 00403E SUB.W D1,8(A6)
     sub_w_m(CPU.a[6] + kPartY, CPU.d[1]);
     RC_LABEL(0x054042);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);   // 4042 BTST #0,13(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054048, 0x054050);                 // 4048 BEQ.S
-    RC_JSR_L(0x054050, rc_obj_layer_scroll_x);                       // 404A JSR rc_obj_layer_scroll_x
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);   // 004042 BTST #0,13(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054048, 0x054050);                 // 004048 BEQ.S
+    RC_JSR_L(0x054050, rc_obj_layer_scroll_x);                       // 00404A JSR rc_obj_layer_scroll_x
     RC_LABEL(0x054050);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 4050 SUBQ.B #1,15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x054054, 0x054082);                 // 4054 BNE.S: it waits on
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 4056 MOVEQ #0,D0
-    move_task_b_d0(kBonus);                                          // 4058 MOVE.B 29(A5),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05405C, 0x054064);                 // 405C BEQ.S: no bonus
-    RC_JSR_L(0x054064, rc_bonus_spawn);                              // 405E JSR rc_bonus_spawn
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 004050 SUBQ.B #1,15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054054, 0x054082);                 // 004054 BNE.S: it waits on
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 004056 MOVEQ #0,D0
+    move_task_b_d0(kBonus);                                          // 004058 MOVE.B 29(A5),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05405C, 0x054064);                 // 00405C BEQ.S: no bonus
+    RC_JSR_L(0x054064, rc_bonus_spawn);                              // 00405E JSR rc_bonus_spawn
     RC_LABEL(0x054064);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 4064 TST.B 30(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054068, 0x05407C);                 // 4068 BEQ.S: no fragments
-    fragment_args();                                                 // 406A MOVEQ ; 406C MOVE.B ; 4072 MOVE.L
-    RC_JSR_L(0x05407C, rc_fragment_spawn);                           // 4076 JSR rc_fragment_spawn
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 004064 TST.B 30(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054068, 0x05407C);                 // 004068 BEQ.S: no fragments
+    fragment_args();                                                 // 00406A MOVEQ ; 00406C MOVE.B ; 004072 MOVE.L
+    RC_JSR_L(0x05407C, rc_fragment_spawn);                           // 004076 JSR rc_fragment_spawn
     RC_LABEL(0x05407C);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x05407C, 0x053C6A, rc_obj_explode_begin_keep_attr);   // 407C JMP
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x05407C, 0x053C6A, rc_obj_explode_begin_keep_attr);   // 00407C JMP
     RC_LABEL(0x054082);
-    RC_RTS();                                                        // 4082 RTS
+    RC_RTS();                                                        // 004082 RTS
 }
 
 // The drifting object's init: part 0 at the spawn point plus the offset, no drift of the
@@ -230,88 +230,88 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
 // direction byte is that direction in 64 steps. No scroll following.
 RC_ROUTINE(0x05422A, rc_explosion_obj_drift_init) {
     part_status_and_attr();                                          // 422A..4234
-    part_position_sum();                                             // 423A MOVE.L ; 4240 MOVE.L ; 4244 ADD.L
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 4248 MOVEQ #0,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);  // 424A MOVEQ #0,D1
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartDrift);  // 424C CLR.W 26(A6)
-    move_task_b_d0(kDrift);                                          // 4250 MOVE.B 26(A5),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 4254 MOVE.B 27(A5),D1
+    part_position_sum();                                             // 00423A MOVE.L ; 004240 MOVE.L ; 004244 ADD.L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 004248 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);  // 00424A MOVEQ #0,D1
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartDrift);  // 00424C CLR.W 26(A6)
+    move_task_b_d0(kDrift);                                          // 004250 MOVE.B 26(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 004254 MOVE.B 27(A5),D1
     move_b(1, RB(CPU.a[5] + kDriftDir));
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1));                             // 4258 MOVE.B D1,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1));                             // 004258 MOVE.B D1,D2
     move_b(2, CPU.d[1]);
-    RC_CYC(vxm_t_shift(1, 2));                                       // 425A LSR.B #2,D2
+    RC_CYC(vxm_t_shift(1, 2));                                       // 00425A LSR.B #2,D2
     lsr_b(2, 2);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 425C MOVE.B D2,34(A5)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                            // 00425C MOVE.B D2,34(A5)
     move_b_m(CPU.a[5] + kFragDir, CPU.d[2]);
-    RC_JSR_L(0x054266, rc_velocity_256);                             // 4260 JSR rc_velocity_256
-    RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2));                        // 4266 MOVEM.W D2-D3,42(A5)
+    RC_JSR_L(0x054266, rc_velocity_256);                             // 004260 JSR rc_velocity_256
+    RC_CYC(vxm_t_movem_to_mem(EA_D16, 2, 2));                        // 004266 MOVEM.W D2-D3,42(A5)
     vxm_movem_store(kVelocityRegs, CPU.a[5] + kVel, 2);
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartCountdown);  // 426C CLR.W 16(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 4270 TST.B 15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x054274, 0x0542A4);                 // 4274 BNE.S: it waits
-    move_task_b_d0(kBonus);                                          // 4276 MOVE.B 29(A5),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05427A, 0x054286);                 // 427A BEQ.S: no bonus
-    bonus_kind_mask();                                               // 427C ANDI.W #7,D0
-    RC_JSR_L(0x054286, rc_bonus_spawn);                              // 4280 JSR rc_bonus_spawn
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kPartCountdown);  // 00426C CLR.W 16(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 004270 TST.B 15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054274, 0x0542A4);                 // 004274 BNE.S: it waits
+    move_task_b_d0(kBonus);                                          // 004276 MOVE.B 29(A5),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05427A, 0x054286);                 // 00427A BEQ.S: no bonus
+    bonus_kind_mask();                                               // 00427C ANDI.W #7,D0
+    RC_JSR_L(0x054286, rc_bonus_spawn);                              // 004280 JSR rc_bonus_spawn
     RC_LABEL(0x054286);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 4286 TST.B 30(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05428A, 0x05429E);                 // 428A BEQ.S: no fragments
-    fragment_args();                                                 // 428C MOVEQ ; 428E MOVE.B ; 4294 MOVE.L
-    RC_JSR_L(0x05429E, rc_fragment_spawn);                           // 4298 JSR rc_fragment_spawn
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 004286 TST.B 30(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05428A, 0x05429E);                 // 00428A BEQ.S: no fragments
+    fragment_args();                                                 // 00428C MOVEQ ; 00428E MOVE.B ; 004294 MOVE.L
+    RC_JSR_L(0x05429E, rc_fragment_spawn);                           // 004298 JSR rc_fragment_spawn
     RC_LABEL(0x05429E);
-    RC_JSR_L(0x0542A4, rc_obj_explode_begin_keep_attr);              // 429E JSR rc_obj_explode_begin_keep_attr
+    RC_JSR_L(0x0542A4, rc_obj_explode_begin_keep_attr);              // 00429E JSR rc_obj_explode_begin_keep_attr
     RC_LABEL(0x0542A4);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 42A4 TST.B 13(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0542A8, 0x0542B4);                 // 42A8 BEQ.S
-    part_view_y_add();                                               // 42AA MOVE.W ; 42B0 ADD.W
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 0042A4 TST.B 13(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0542A8, 0x0542B4);                 // 0042A8 BEQ.S
+    part_view_y_add();                                               // 0042AA MOVE.W ; 0042B0 ADD.W
     RC_LABEL(0x0542B4);
-    RC_RTS();                                                        // 42B4 RTS
+    RC_RTS();                                                        // 0042B4 RTS
 }
 
 // The drifting object once a frame. Waiting: the delay counted down; at its end the part
 // goes back to the spawn point plus the offset and goes off. Exploding: the acceleration
 // every (+37) + 1 frames, the velocity applied, one explosion step. No screen test.
 RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 42B6 TST.B 15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0542BA, 0x0542EC);                 // 42BA BNE.S: still waiting
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kAccelCount, 1);                                        // 42BC SUBQ.B #1,36(A5)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x0542C0, 0x0542D6);                 // 42C0 BCC.S: not this frame
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 42C2 MOVE.B 37(A5),36(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 0042B6 TST.B 15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0542BA, 0x0542EC);                 // 0042BA BNE.S: still waiting
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kAccelCount, 1);                                        // 0042BC SUBQ.B #1,36(A5)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x0542C0, 0x0542D6);                 // 0042C0 BCC.S: not this frame
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                           // 0042C2 MOVE.B 37(A5),36(A5)
     { const uint32_t v = RB(CPU.a[5] + kAccelPeriod); move_b_m(CPU.a[5] + kAccelCount, v); }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kAccel));  // 42C8 MOVE.L 38(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42CC SUB.W D0,44(A5)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kAccel));  // 0042C8 MOVE.L 38(A5),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 0042CC SUB.W D0,44(A5)
     sub_w_m(CPU.a[5] + kVelY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap(0);                                   // 42D0 SWAP D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42D2 SUB.W D0,42(A5)
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 0042D0 SWAP D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 0042D2 SUB.W D0,42(A5)
     sub_w_m(CPU.a[5] + kVel, CPU.d[0]);
     RC_LABEL(0x0542D6);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kVel));  // 42D6 MOVE.L 42(A5),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42DA ADD.W D0,8(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kVel));  // 0042D6 MOVE.L 42(A5),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 0042DA ADD.W D0,8(A6)
     add_w_m(CPU.a[6] + kPartY, CPU.d[0]);
-    RC_CYC(VXM_T_SWAP); swap(0);                                   // 42DE SWAP D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 42E0 ADD.W D0,6(A6)
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 0042DE SWAP D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 0042E0 ADD.W D0,6(A6)
     add_w_m(CPU.a[6] + kPartX, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 42E4 MOVE.W (A6),D4
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                            // 0042E4 MOVE.W (A6),D4
     move_w(4, RW(CPU.a[6]));
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0542E6, 0x053D28, rc_obj_explode_step);   // 42E6 JMP rc_obj_explode_step
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0542E6, 0x053D28, rc_obj_explode_step);   // 0042E6 JMP rc_obj_explode_step
 
     RC_LABEL(0x0542EC);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 42EC SUBQ.B #1,15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0542F0, 0x05432C);                 // 42F0 BNE.S: it waits on
-    part_position_sum();                                             // 42F2 MOVE.L ; 42F8 MOVE.L ; 42FC ADD.L
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 4300 MOVEQ #0,D0
-    move_task_b_d0(kBonus);                                          // 4302 MOVE.B 29(A5),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054306, 0x05430E);                 // 4306 BEQ.S: no bonus
-    RC_JSR_L(0x05430E, rc_bonus_spawn);                              // 4308 JSR rc_bonus_spawn
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kDelay, 1);                                             // 0042EC SUBQ.B #1,15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0542F0, 0x05432C);                 // 0042F0 BNE.S: it waits on
+    part_position_sum();                                             // 0042F2 MOVE.L ; 0042F8 MOVE.L ; 0042FC ADD.L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);  // 004300 MOVEQ #0,D0
+    move_task_b_d0(kBonus);                                          // 004302 MOVE.B 29(A5),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054306, 0x05430E);                 // 004306 BEQ.S: no bonus
+    RC_JSR_L(0x05430E, rc_bonus_spawn);                              // 004308 JSR rc_bonus_spawn
     RC_LABEL(0x05430E);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 430E TST.B 30(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054312, 0x054326);                 // 4312 BEQ.S: no fragments
-    fragment_args();                                                 // 4314 MOVEQ ; 4316 MOVE.B ; 431C MOVE.L
-    RC_JSR_L(0x054326, rc_fragment_spawn);                           // 4320 JSR rc_fragment_spawn
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 00430E TST.B 30(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054312, 0x054326);                 // 004312 BEQ.S: no fragments
+    fragment_args();                                                 // 004314 MOVEQ ; 004316 MOVE.B ; 00431C MOVE.L
+    RC_JSR_L(0x054326, rc_fragment_spawn);                           // 004320 JSR rc_fragment_spawn
     RC_LABEL(0x054326);
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x054326, 0x053C6A, rc_obj_explode_begin_keep_attr);   // 4326 JMP
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x054326, 0x053C6A, rc_obj_explode_begin_keep_attr);   // 004326 JMP
     RC_LABEL(0x05432C);
-    RC_RTS();                                                        // 432C RTS
+    RC_RTS();                                                        // 00432C RTS
 }
 
 // The tile-clearing object's init: as the fixed one, but x and y are each added by
@@ -319,40 +319,40 @@ RC_ROUTINE(0x0542B6, rc_explosion_obj_drift_update) {
 // ends the task at once, with no bonus, fragments or explosion.
 RC_ROUTINE(0x0545D2, rc_explosion_obj_tile_init) {
     part_status_and_attr();                                          // 45D2..45DC
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kSpawnAt));  // 45E2 MOVE.L 16(A5),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45E6 ADD.W 24(A5),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kSpawnAt));  // 0045E2 MOVE.L 16(A5),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 0045E6 ADD.W 24(A5),D0
     add_w(0, RW(CPU.a[5] + kOffsetY));
-    RC_CYC(VXM_T_SWAP); swap(0);                                   // 45EA SWAP D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 45EC ADD.W 22(A5),D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 0045EA SWAP D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 0045EC ADD.W 22(A5),D0
     add_w(0, RW(CPU.a[5] + kOffset));
-    RC_CYC(VXM_T_SWAP); swap(0);                                   // 45F0 SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPartPos, CPU.d[0]);  // 45F2 MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPartX), kTileMaxX);                  // 45F6 CMPI.W #$5C00,6(A6)
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x0545FC, 0x054604);                 // 45FC BCS.S: on the screen's width
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0545FE, 0x048B0C, rc_obj_task_end);   // 45FE JMP rc_obj_task_end
+    RC_CYC(VXM_T_SWAP); swap(0);                                   // 0045F0 SWAP D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPartPos, CPU.d[0]);  // 0045F2 MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPartX), kTileMaxX);                  // 0045F6 CMPI.W #$5C00,6(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x0545FC, 0x054604);                 // 0045FC BCS.S: on the screen's width
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0545FE, 0x048B0C, rc_obj_task_end);   // 0045FE JMP rc_obj_task_end
     RC_LABEL(0x054604);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 4604 TST.B 13(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054608, 0x054614);                 // 4608 BEQ.S: no scroll following
-    part_scroll_follow();                                            // 460A ORI.W ; 460E MOVE.W
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 004604 TST.B 13(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x054608, 0x054614);                 // 004608 BEQ.S: no scroll following
+    part_scroll_follow();                                            // 00460A ORI.W ; 00460E MOVE.W
     RC_LABEL(0x054614);
-    part_drift_and_no_delay();                                       // 4614 MOVE.W ; 461A MOVE.B ; 4620 CLR.W
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 4624 TST.B 15(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x054628, 0x054658);                 // 4628 BNE.S: it waits
-    move_task_b_d0(kBonus);                                          // 462A MOVE.B 29(A5),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05462E, 0x05463A);                 // 462E BEQ.S: no bonus
-    bonus_kind_mask();                                               // 4630 ANDI.W #7,D0
-    RC_JSR_L(0x05463A, rc_bonus_spawn);                              // 4634 JSR rc_bonus_spawn
+    part_drift_and_no_delay();                                       // 004614 MOVE.W ; 00461A MOVE.B ; 004620 CLR.W
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kDelay));                                              // 004624 TST.B 15(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x054628, 0x054658);                 // 004628 BNE.S: it waits
+    move_task_b_d0(kBonus);                                          // 00462A MOVE.B 29(A5),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05462E, 0x05463A);                 // 00462E BEQ.S: no bonus
+    bonus_kind_mask();                                               // 004630 ANDI.W #7,D0
+    RC_JSR_L(0x05463A, rc_bonus_spawn);                              // 004634 JSR rc_bonus_spawn
     RC_LABEL(0x05463A);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 463A TST.B 30(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05463E, 0x054652);                 // 463E BEQ.S: no fragments
-    fragment_args();                                                 // 4640 MOVEQ ; 4642 MOVE.B ; 4648 MOVE.L
-    RC_JSR_L(0x054652, rc_fragment_spawn);                           // 464C JSR rc_fragment_spawn
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kFragments));                                          // 00463A TST.B 30(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05463E, 0x054652);                 // 00463E BEQ.S: no fragments
+    fragment_args();                                                 // 004640 MOVEQ ; 004642 MOVE.B ; 004648 MOVE.L
+    RC_JSR_L(0x054652, rc_fragment_spawn);                           // 00464C JSR rc_fragment_spawn
     RC_LABEL(0x054652);
-    RC_JSR_L(0x054658, rc_obj_explode_begin_keep_attr);              // 4652 JSR rc_obj_explode_begin_keep_attr
+    RC_JSR_L(0x054658, rc_obj_explode_begin_keep_attr);              // 004652 JSR rc_obj_explode_begin_keep_attr
     RC_LABEL(0x054658);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 4658 TST.B 13(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05465C, 0x054668);                 // 465C BEQ.S
-    part_view_y_add();                                               // 465E MOVE.W ; 4664 ADD.W
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kObjFlags));                                           // 004658 TST.B 13(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x05465C, 0x054668);                 // 00465C BEQ.S
+    part_view_y_add();                                               // 00465E MOVE.W ; 004664 ADD.W
     RC_LABEL(0x054668);
-    RC_RTS();                                                        // 4668 RTS
+    RC_RTS();                                                        // 004668 RTS
 }

@@ -107,14 +107,14 @@ inline void corner_code_and_size() {
 // the octant entries' branches back into it.
 void octant_chain(RC_TAIL_SCOPE, uint32_t at) {
     switch (at) {
-        case 0x050C7C: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); [[fallthrough]];     // 50C7C NEG.W D3
-        case 0x050C7E: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 50C7E EXG D3,D4
+        case 0x050C7C: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); [[fallthrough]];     // 050C7C NEG.W D3
+        case 0x050C7E: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 050C7E EXG D3,D4
         case 0x050C80: RC_RTS();                                                   // 50C80
-        case 0x050C82: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 50C82 EXG D3,D4
-        case 0x050C84: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); RC_RTS();            // 50C84 NEG.W D3
-        case 0x050C88: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 50C88 EXG D3,D4
-        case 0x050C8A: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); [[fallthrough]];     // 50C8A NEG.W D3
-        case 0x050C8C: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(4); RC_RTS();            // 50C8C NEG.W D4
+        case 0x050C82: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 050C82 EXG D3,D4
+        case 0x050C84: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); RC_RTS();            // 050C84 NEG.W D3
+        case 0x050C88: RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]); [[fallthrough]]; // 050C88 EXG D3,D4
+        case 0x050C8A: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); [[fallthrough]];     // 050C8A NEG.W D3
+        case 0x050C8C: RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(4); RC_RTS();            // 050C8C NEG.W D4
     }
 }
 
@@ -124,290 +124,290 @@ void octant_chain(RC_TAIL_SCOPE, uint32_t at) {
 // and Z from the word (Z only for the last); none free: D0.w = 0xFFFF, A0 just past the
 // table, C, X and N set, Z and V clear. Only D0, A0 and the flags change.
 RC_ROUTINE(0x0507E2, rc_trail_slot_find) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 507E2 MOVEQ #14,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_trail_requests);  // 507E4 LEA (w_trail_requests).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 0507E2 MOVEQ #14,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_trail_requests);  // 0507E4 LEA (w_trail_requests).L,A0
     RC_LABEL(0x0507EA);
-    RC_CYC(vxm_t_tst(EA_IND, 4)); tst_l(RL(CPU.a[0]));  // 507EA TST.L (A0)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0507EC, 0x0507FA);                           // 507EC BEQ.S found
-    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 8);  // 507EE ADDQ.L #8,A0
-    RC_DBRA(0, 0x0507F0, 0x0507EA);                                            // 507F0 DBF D0
-    RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), (vxm_sr_word() & 0xFF00) | 0x19);     // 507F4 MOVE #$19,CCR: X N C
-    RC_RTS();                                                                  // 507F8 RTS
+    RC_CYC(vxm_t_tst(EA_IND, 4)); tst_l(RL(CPU.a[0]));  // 0507EA TST.L (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0507EC, 0x0507FA);                           // 0507EC BEQ.S found
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(0, 8);  // 0507EE ADDQ.L #8,A0
+    RC_DBRA(0, 0x0507F0, 0x0507EA);                                            // 0507F0 DBF D0
+    RC_MOVE_SR(vxm_t_move_to_sr(EA_IMM), (vxm_sr_word() & 0xFF00) | 0x19);     // 0507F4 MOVE #$19,CCR: X N C
+    RC_RTS();                                                                  // 0507F8 RTS
     RC_LABEL(0x0507FA);
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // 507FA TST.W D0
-    RC_RTS();                                                                  // 507FC RTS
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);  // 0507FA TST.W D0
+    RC_RTS();                                                                  // 0507FC RTS
 }
 
 // Once a pass: the cancel event empties both tables; otherwise the waiting requests
 // become records (as far as free records go, from record 0 on) and every live record
 // takes its step. Saves no registers.
 RC_ROUTINE(0x0507FE, rc_trail_update_all) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_trail_requests);  // 507FE LEA (w_trail_requests).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_trail_records);  // 50804 LEA (w_trail_records).L,A1
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[0] + kEventFromRequests));  // 5080A TST.B $10A(A0): w_event_flags
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x05080E, 0x050828);                           // 5080E BPL.S create
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_trail_requests);  // 0507FE LEA (w_trail_requests).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_trail_records);  // 050804 LEA (w_trail_records).L,A1
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[0] + kEventFromRequests));  // 05080A TST.B $10A(A0): w_event_flags
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x05080E, 0x050828);                           // 05080E BPL.S create
 
     // Cancel: every request and both status words of every record.
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 50810 MOVEQ #0,D1
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRequests - 1);                                               // 50812 MOVEQ #29,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 050810 MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRequests - 1);                                               // 050812 MOVEQ #29,D0
     RC_LABEL(0x050814);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);  // 50814 MOVE.L D1,(A0)+
-    RC_DBRA(0, 0x050816, 0x050814);                                            // 50816 DBRA D0
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRecords - 1);                                                // 5081A MOVEQ #29,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]);  // 050814 MOVE.L D1,(A0)+
+    RC_DBRA(0, 0x050816, 0x050814);                                            // 050816 DBRA D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2 * kRecords - 1);                                                // 05081A MOVEQ #29,D0
     RC_LABEL(0x05081C);
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[1]);  // 5081C MOVE.W D1,(A1)
-    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 32);                                 // 5081E LEA 32(A1),A1
-    RC_DBRA(0, 0x050822, 0x05081C);                                            // 50822 DBRA D0
-    RC_RTS();                                                                  // 50826 RTS
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[1], CPU.d[1]);  // 05081C MOVE.W D1,(A1)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 32);                                 // 05081E LEA 32(A1),A1
+    RC_DBRA(0, 0x050822, 0x05081C);                                            // 050822 DBRA D0
+    RC_RTS();                                                                  // 050826 RTS
 
     // Creation: requests from entry 0 up to the first free one, each into the next free
     // record; with no free record left the rest wait.
     RC_LABEL(0x050828);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[1]);  // 50828 MOVEA.L A1,A6
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, 0x80001B30);  // 5082A MOVE.L #$80001B30,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 50830 MOVEQ #14,D0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[1]);  // 050828 MOVEA.L A1,A6
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, 0x80001B30);  // 05082A MOVE.L #$80001B30,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kRequests - 1);                                                   // 050830 MOVEQ #14,D0
     RC_LABEL(0x050832);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));  // 50832 TST.W (A0)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050834, 0x0508AA);                           // 50834 BEQ.S steps
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));  // 050832 TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050834, 0x0508AA);                           // 050834 BEQ.S steps
     RC_LABEL(0x050836);
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmp_l(CPU.a[1], kRecordsEnd);                 // 50836 CMPA.L #end,A1
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x05083C, 0x0508AA);                           // 5083C BCC.S steps: no record free
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));  // 5083E TST.W (A1)
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x050840, 0x050848);                           // 50840 BPL.S free
-    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);                       // 50842 LEA 64(A1),A1
-    RC_BRA_BACK(0x050846, 0x050836);                                           // 50846 BRA.S
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4)); cmp_l(CPU.a[1], kRecordsEnd);                 // 050836 CMPA.L #end,A1
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x05083C, 0x0508AA);                           // 05083C BCC.S steps: no record free
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));  // 05083E TST.W (A1)
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x050840, 0x050848);                           // 050840 BPL.S free
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + kRecordBytes);                       // 050842 LEA 64(A1),A1
+    RC_BRA_BACK(0x050846, 0x050836);                                           // 050846 BRA.S
     RC_LABEL(0x050848);
-    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[0]));  // 50848 MOVEA.L (A0),A2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(6, RL(CPU.a[0] + 4));  // 5084A MOVE.L 4(A0),D6
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(7, RL(CPU.a[2] + kX));  // 5084E MOVE.L 6(A2),D7
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50852 MOVE.L D2,(A1)+: status, attribute
+    RC_CYC(vxm_t_move(EA_IND, EA_AN, 4)); movea_l(2, RL(CPU.a[0]));  // 050848 MOVEA.L (A0),A2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(6, RL(CPU.a[0] + 4));  // 05084A MOVE.L 4(A0),D6
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(7, RL(CPU.a[2] + kX));  // 05084E MOVE.L 6(A2),D7
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 050852 MOVE.L D2,(A1)+: status, attribute
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x427E);                                                             // 50854 code
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);                                                    // 50858 MOVE.L D7,(A1)+: the parent's position
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);                                                    // 050858 MOVE.L D7,(A1)+: the parent's position
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0202);                                                             // 5085A size
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFC00FC00);                                                 // 5085E display offsets
-    RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.a[2]);                                                    // 50864 MOVE.L A2,(A1)+: parent
+    RC_CYC(vxm_t_move(EA_AN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.a[2]);                                                    // 050864 MOVE.L A2,(A1)+: parent
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 48);                                                                 // 50866 blink countdown
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[6]);                                                    // 5086A MOVE.L D6,(A1)+: anchor offsets
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[6]);                                                    // 05086A MOVE.L D6,(A1)+: anchor offsets
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0xFF6001FF);                                                 // 5086C speed, direction, flight countdown, turn
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 0x0203);                                                             // 50872 head and corner countdowns
     // The anchor in the lower half of the raster turns the spiral the other way.
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[7]);  // 50876 ADD.W D7,D6
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x1E00);                                                      // 50878 CMPI.W #$1E00,D6
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x05087C, 0x050886);                           // 5087C BCS.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] - 6, 0xFFA00101u);  // 5087E MOVE.L #$FFA00101,-6(A1)
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[7]);  // 050876 ADD.W D7,D6
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 0x1E00);                                                      // 050878 CMPI.W #$1E00,D6
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x05087C, 0x050886);                           // 05087C BCS.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[1] - 6, 0xFFA00101u);  // 05087E MOVE.L #$FFA00101,-6(A1)
     RC_LABEL(0x050886);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 50886 MOVE.L D2,(A1)+: second status word
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[2]);                                                    // 050886 MOVE.L D2,(A1)+: second status word
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x42DEE828);                                                 // 50888 corner code, radius, +39
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), 1);                                                                  // 5088E corner countdown
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x01010101);                                                 // 50892 +42, +44
-    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 2);  // 50898 ADDQ.L #2,A1: +46 kept
+    RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 2);  // 050898 ADDQ.L #2,A1: +46 kept
     for (int i = 0; i < 4; ++i) {                                              // 5089A-508A1 MOVE.L D7,(A1)+: the history
         RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), CPU.d[7]);
     }
-    for (int i = 0; i < 2; ++i) {                                              // 508A2 CLR.L (A0)+ ; 508A4 CLR.L (A0)+
+    for (int i = 0; i < 2; ++i) {                                              // 0508A2 CLR.L (A0)+ ; 0508A4 CLR.L (A0)+
         RC_CYC(vxm_t_clr(EA_POSTINC, 4)); clr_l_m(rc_postinc(0, 4));
     }
-    RC_DBRA(0, 0x0508A6, 0x050832);                                            // 508A6 DBRA D0
+    RC_DBRA(0, 0x0508A6, 0x050832);                                            // 0508A6 DBRA D0
 
     // The steps, in table order.
     RC_LABEL(0x0508AA);
-    RC_CYC(VXM_T_MOVEQ); moveq(7, kRecords - 1);                                                    // 508AA MOVEQ #14,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kRecords - 1);                                                    // 0508AA MOVEQ #14,D7
     RC_LABEL(0x0508AC);
     // The records not in flight (bit 15 clear) before the next that can stop.
     vxm_free_records_in_one_step(VxmFreeRun{6, kRecordBytes, 0, 2, 0x8000, -1, VXM_FREE_TURN, 0x0508B6});
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));  // 508AC TST.W (A6)
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 508AE BPL.S
-    RC_BSR(0x0508B2, rc_trail_step);                                           // 508B0 BSR.S rc_trail_step
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));  // 0508AC TST.W (A6)
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 0508AE BPL.S
+    RC_BSR(0x0508B2, rc_trail_step);                                           // 0508B0 BSR.S rc_trail_step
     RC_LABEL(0x0508B2);
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);                       // 508B2 LEA 64(A6),A6
-    RC_DBRA(7, 0x0508B6, 0x0508AC);                                            // 508B6 DBRA D7
-    RC_RTS();                                                                  // 508BA RTS
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kRecordBytes);                       // 0508B2 LEA 64(A6),A6
+    RC_DBRA(7, 0x0508B6, 0x0508AC);                                            // 0508B6 DBRA D7
+    RC_RTS();                                                                  // 0508BA RTS
 }
 
 // One pass of the live trail at A6. Keeps A6; changes D0-D6 and A0-A3.
 RC_ROUTINE(0x0508BC, rc_trail_step) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(rec(kSpeed)));  // 508BC TST.B 26(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0508C0, 0x0509F4);                          // 508C0 BEQ.W arrived
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(rec(kSpeed)));  // 0508BC TST.B 26(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0508C0, 0x0509F4);                          // 0508C0 BEQ.W arrived
 
     // Flight: the speed falls by 3 a pass while the direction turns one step.
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kSpeed), 3);                                                     // 508C4 SUBQ.B #3,26(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(rec(kTurn)));  // 508C8 MOVE.B 29(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(rec(kDir), CPU.d[0]);                              // 508CC ADD.B D0,27(A6)
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                               // 508D0 MOVEQ #0,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 508D2 MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(rec(kSpeed)));  // 508D4 MOVE.B 26(A6),D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(rec(kDir)));  // 508D8 MOVE.B 27(A6),D1
-    RC_JSR_L(0x0508E2, rc_velocity_256);                                       // 508DC JSR rc_velocity_256
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kSpeed), 3);                                                     // 0508C4 SUBQ.B #3,26(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(rec(kTurn)));  // 0508C8 MOVE.B 29(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(rec(kDir), CPU.d[0]);                              // 0508CC ADD.B D0,27(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                               // 0508D0 MOVEQ #0,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                               // 0508D2 MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(rec(kSpeed)));  // 0508D4 MOVE.B 26(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(rec(kDir)));  // 0508D8 MOVE.B 27(A6),D1
+    RC_JSR_L(0x0508E2, rc_velocity_256);                                       // 0508DC JSR rc_velocity_256
     add_nine_times(2, kX);                                                     // 508E2-508EB
     add_nine_times(3, kY);                                                     // 508EC-508F5
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kHistoryStarted);                                              // 508F6 BSET #5,(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0508FA, 0x050910);                           // 508FA BNE.S
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec(kX)));  // 508FC MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kHistoryStarted);                                              // 0508F6 BSET #5,(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0508FA, 0x050910);                           // 0508FA BNE.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(rec(kX)));  // 0508FC MOVE.L 6(A6),D0
     for (uint32_t i = 0; i < 4; ++i) {                                         // 50900-5090F MOVE.L D0,48+4i(A6)
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(rec(kHistory + 4 * i), CPU.d[0]);
     }
     RC_LABEL(0x050910);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 50910 MOVEQ #3,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));  // 50912 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050918, 0x05096C);                           // 50918 BNE.S
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 050910 MOVEQ #3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));  // 050912 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050918, 0x05096C);                           // 050918 BNE.S
     // Two afterimages, from the oldest place and from the second newest.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                   // 5091A MOVE.W 2(A6),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(rec(kSize)));                                                   // 5091E MOVE.W 10(A6),D5
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kCode)));                                                   // 50922 MOVE.W 4(A6),D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x04F6);                                                      // 50926 ADDI.W #$4F6,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                   // 05091A MOVE.W 2(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(rec(kSize)));                                                   // 05091E MOVE.W 10(A6),D5
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kCode)));                                                   // 050922 MOVE.W 4(A6),D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x04F6);                                                      // 050926 ADDI.W #$4F6,D2
     afterimage_code_fix();                                                     // 5092A-50933
     afterimage_place(kHistory + 12);                                           // 50934-50943
-    RC_JSR_L(0x05094A, rc_sprite_add_regs);                                    // 50944 JSR rc_sprite_add_regs
-    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 4);                                           // 5094A SUBQ.W #4,D2
+    RC_JSR_L(0x05094A, rc_sprite_add_regs);                                    // 050944 JSR rc_sprite_add_regs
+    RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(2, 4);                                           // 05094A SUBQ.W #4,D2
     afterimage_code_fix();                                                     // 5094C-50955
     afterimage_place(kHistory + 4);                                            // 50956-50965
-    RC_JSR_L(0x05096C, rc_sprite_add_regs);                                    // 50966 JSR rc_sprite_add_regs
+    RC_JSR_L(0x05096C, rc_sprite_add_regs);                                    // 050966 JSR rc_sprite_add_regs
     RC_LABEL(0x05096C);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                   // 5096C BTST #0,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050970, 0x05098A);                           // 50970 BNE.S: odd pass
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 12), RL(rec(kHistory + 8)));                               // 50972 MOVE.L 56(A6),60(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 8), RL(rec(kHistory + 4)));                                // 50978 MOVE.L 52(A6),56(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 4), RL(rec(kHistory)));                                    // 5097E MOVE.L 48(A6),52(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory), RL(rec(kX)));                                              // 50984 MOVE.L 6(A6),48(A6)
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                   // 05096C BTST #0,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050970, 0x05098A);                           // 050970 BNE.S: odd pass
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 12), RL(rec(kHistory + 8)));                               // 050972 MOVE.L 56(A6),60(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 8), RL(rec(kHistory + 4)));                                // 050978 MOVE.L 52(A6),56(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 4), RL(rec(kHistory)));                                    // 05097E MOVE.L 48(A6),52(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory), RL(rec(kX)));                                              // 050984 MOVE.L 6(A6),48(A6)
     RC_LABEL(0x05098A);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kFlightCount), 1);                                               // 5098A SUBQ.B #1,28(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x05098E, 0x0509A8);                           // 5098E BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kFlightCount), 1);                                           // 50990 MOVE.B #1,28(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50996 ADDQ.W #4,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x429E);                                                 // 5099A CMPI.W #$429E,4(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0509A0, 0x0509A8);                           // 509A0 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x427E);                                             // 509A2 MOVE.W #$427E,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kFlightCount), 1);                                               // 05098A SUBQ.B #1,28(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x05098E, 0x0509A8);                           // 05098E BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kFlightCount), 1);                                           // 050990 MOVE.B #1,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 050996 ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x429E);                                                 // 05099A CMPI.W #$429E,4(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0509A0, 0x0509A8);                           // 0509A0 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x427E);                                             // 0509A2 MOVE.W #$427E,4(A6)
     RC_LABEL(0x0509A8);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParityByte), 1);   // 509A8 BTST #1,(w_frame_count+1).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0509B0, 0x0509D4);                           // 509B0 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1B30);                                                  // 509B2 MOVE.W #$1B30,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x42DA);                                                  // 509B6 MOVE.W #$42DA,D2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                      // 509BA MOVE.W 6(A6),D3
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, 0x0300);                                                      // 509BE ADDI.W #$300,D3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                      // 509C2 MOVE.W 8(A6),D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0300);                                                      // 509C6 ADDI.W #$300,D4
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(rec(kSize)));                                                   // 509CA MOVE.W 10(A6),D5
-    RC_JSR_L(0x0509D4, rc_sprite_add_regs);                                    // 509CE JSR rc_sprite_add_regs
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParityByte), 1);   // 0509A8 BTST #1,(w_frame_count+1).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0509B0, 0x0509D4);                           // 0509B0 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1B30);                                                  // 0509B2 MOVE.W #$1B30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x42DA);                                                  // 0509B6 MOVE.W #$42DA,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                      // 0509BA MOVE.W 6(A6),D3
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, 0x0300);                                                      // 0509BE ADDI.W #$300,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                      // 0509C2 MOVE.W 8(A6),D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0300);                                                      // 0509C6 ADDI.W #$300,D4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(5, RW(rec(kSize)));                                                   // 0509CA MOVE.W 10(A6),D5
+    RC_JSR_L(0x0509D4, rc_sprite_add_regs);                                    // 0509CE JSR rc_sprite_add_regs
     RC_LABEL(0x0509D4);
-    RC_JSR_L(0x0509DA, rc_sprite_add_obj);                                     // 509D4 JSR rc_sprite_add_obj: the head
+    RC_JSR_L(0x0509DA, rc_sprite_add_obj);                                     // 0509D4 JSR rc_sprite_add_obj: the head
     follow_parent();                                                           // 509DA-509F1
-    RC_RTS();                                                                  // 509F2 RTS
+    RC_RTS();                                                                  // 0509F2 RTS
 
     // Arrived.
     RC_LABEL(0x0509F4);
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kArrived);                                                     // 509F4 BSET #4,(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0509F8, 0x050A00);                           // 509F8 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x429E);                                             // 509FA MOVE.W #$429E,4(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kArrived);                                                     // 0509F4 BSET #4,(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0509F8, 0x050A00);                           // 0509F8 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x429E);                                             // 0509FA MOVE.W #$429E,4(A6)
     RC_LABEL(0x050A00);
     follow_parent();                                                           // 50A00-50A17
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kBlinking);                                                    // 50A18 BTST #0,(A6)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x050A1C, 0x050B20);                          // 50A1C BNE.W blink
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), kBlinking);                                                    // 050A18 BTST #0,(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x050A1C, 0x050B20);                          // 050A1C BNE.W blink
 
     // Converging: the corners close in by 8 a pass; the head steps every third pass up
     // to 0x42BE, holds it for four more and then starts the blinking at 0x42C2.
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kRadius), 8);                                                    // 50A20 SUBQ.B #8,38(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 50A24 SUBQ.B #1,30(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x050A28, 0x050A5C);                           // 50A28 BCC.S
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42BE);                                                 // 50A2A CMPI.W #$42BE,4(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050A30, 0x050A44);                           // 50A30 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42C2);                                             // 50A32 MOVE.W #$42C2,4(A6)
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kBlinking);                                                    // 50A38 BSET #0,(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 1);                                             // 50A3C MOVE.B #1,30(A6)
-    RC_BRA_FWD(0x050A42, 0x050A5C);                                            // 50A42 BRA.S
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kRadius), 8);                                                    // 050A20 SUBQ.B #8,38(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 050A24 SUBQ.B #1,30(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x050A28, 0x050A5C);                           // 050A28 BCC.S
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42BE);                                                 // 050A2A CMPI.W #$42BE,4(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050A30, 0x050A44);                           // 050A30 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42C2);                                             // 050A32 MOVE.W #$42C2,4(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kBlinking);                                                    // 050A38 BSET #0,(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 1);                                             // 050A3C MOVE.B #1,30(A6)
+    RC_BRA_FWD(0x050A42, 0x050A5C);                                            // 050A42 BRA.S
     RC_LABEL(0x050A44);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 2);                                             // 50A44 MOVE.B #2,30(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50A4A ADDQ.W #4,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42BE);                                                 // 50A4E CMPI.W #$42BE,4(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050A54, 0x050A5C);                           // 50A54 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 4);                                             // 50A56 MOVE.B #4,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 2);                                             // 050A44 MOVE.B #2,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 050A4A ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42BE);                                                 // 050A4E CMPI.W #$42BE,4(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050A54, 0x050A5C);                           // 050A54 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 4);                                             // 050A56 MOVE.B #4,30(A6)
     RC_LABEL(0x050A5C);
-    RC_JSR_L(0x050A62, rc_sprite_add_obj);                                     // 50A5C JSR rc_sprite_add_obj: the head
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kCornerCount), 1);                                               // 50A62 SUBQ.W #1,40(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x050A66, 0x050A80);                           // 50A66 BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCount), 1);                                           // 50A68 MOVE.W #1,40(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 50A6E ADDQ.W #1,36(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x42E2);                                           // 50A72 CMPI.W #$42E2,36(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050A78, 0x050A80);                           // 50A78 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCode), 0x42DE);                                       // 50A7A MOVE.W #$42DE,36(A6)
+    RC_JSR_L(0x050A62, rc_sprite_add_obj);                                     // 050A5C JSR rc_sprite_add_obj: the head
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kCornerCount), 1);                                               // 050A62 SUBQ.W #1,40(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x050A66, 0x050A80);                           // 050A66 BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCount), 1);                                           // 050A68 MOVE.W #1,40(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 050A6E ADDQ.W #1,36(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x42E2);                                           // 050A72 CMPI.W #$42E2,36(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050A78, 0x050A80);                           // 050A78 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCode), 0x42DE);                                       // 050A7A MOVE.W #$42DE,36(A6)
     RC_LABEL(0x050A80);
     corner_code_and_size();                                                    // 50A80 ; 50A84
     corner_at_radius(0);                                                       // 50A88-50A93
-    RC_BSR(0x050A98, rc_trail_corner_offset);                                  // 50A94 BSR.W
+    RC_BSR(0x050A98, rc_trail_corner_offset);                                  // 050A94 BSR.W
     corner_place_after_offset(0);                                              // 50A98-50AA7
-    RC_JSR_L(0x050AAE, rc_sprite_add_regs);                                    // 50AA8 JSR
+    RC_JSR_L(0x050AAE, rc_sprite_add_regs);                                    // 050AA8 JSR
     corner_at_radius(1);                                                       // 50AAE-50AB9
-    RC_BSR(0x050ABE, rc_trail_corner_offset);                                  // 50ABA BSR.W
+    RC_BSR(0x050ABE, rc_trail_corner_offset);                                  // 050ABA BSR.W
     corner_place_after_offset(1);                                              // 50ABE-50ACD
-    RC_JSR_L(0x050AD4, rc_sprite_add_regs);                                    // 50ACE JSR
+    RC_JSR_L(0x050AD4, rc_sprite_add_regs);                                    // 050ACE JSR
     corner_at_radius(2);                                                       // 50AD4-50ADF
-    RC_BSR(0x050AE4, rc_trail_corner_offset);                                  // 50AE0 BSR.W
+    RC_BSR(0x050AE4, rc_trail_corner_offset);                                  // 050AE0 BSR.W
     corner_place_after_offset(2);                                              // 50AE4-50AF3
-    RC_JSR_L(0x050AFA, rc_sprite_add_regs);                                    // 50AF4 JSR
+    RC_JSR_L(0x050AFA, rc_sprite_add_regs);                                    // 050AF4 JSR
     corner_at_radius(3);                                                       // 50AFA-50B05
-    RC_BSR(0x050B0A, rc_trail_corner_offset);                                  // 50B06 BSR.W
+    RC_BSR(0x050B0A, rc_trail_corner_offset);                                  // 050B06 BSR.W
     corner_place_after_offset(3);                                              // 50B0A-50B19
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 50B1A JMP: its RTS ends the step
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 050B1A JMP: its RTS ends the step
 
     // Blinking: the head's code flips bit 2 every second pass while the blink countdown
     // runs; at its end the final animation starts from 0x42BE.
     RC_LABEL(0x050B20);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kBlink)));  // 50B20 TST.W 20(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B24, 0x050B50);                           // 50B24 BEQ.S final
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kBlink), 1);                                                     // 50B26 SUBQ.W #1,20(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B2A, 0x050B44);                           // 50B2A BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 50B2C SUBQ.B #1,30(A6)
-    RC_BCCW_BACK(vxm_cond(CC_CC), 0x050B30, 0x050A5C);                         // 50B30 BCC.W head and corners
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 1);                                             // 50B34 MOVE.B #1,30(A6)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 50B3A BCHG #2,5(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kBlink)));  // 050B20 TST.W 20(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B24, 0x050B50);                           // 050B24 BEQ.S final
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kBlink), 1);                                                     // 050B26 SUBQ.W #1,20(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B2A, 0x050B44);                           // 050B2A BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 050B2C SUBQ.B #1,30(A6)
+    RC_BCCW_BACK(vxm_cond(CC_CC), 0x050B30, 0x050A5C);                         // 050B30 BCC.W head and corners
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 1);                                             // 050B34 MOVE.B #1,30(A6)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 050B3A BCHG #2,5(A6)
     {
         const uint32_t v = RB(rec(kCode + 1));
         vxm_flag_btst(v, 2);
         WB(rec(kCode + 1), v ^ 4);
     }
-    RC_BRA_BACK(0x050B40, 0x050A5C);                                           // 50B40 BRA.W head and corners
+    RC_BRA_BACK(0x050B40, 0x050A5C);                                           // 050B40 BRA.W head and corners
     RC_LABEL(0x050B44);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42BE);                                             // 50B44 MOVE.W #$42BE,4(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kHeadCount), 0x0202);                                        // 50B4A MOVE.W #$0202,30(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42BE);                                             // 050B44 MOVE.W #$42BE,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kHeadCount), 0x0202);                                        // 050B4A MOVE.W #$0202,30(A6)
 
     // Final: head and corner codes step every third pass; the head's 0x42DA ends it.
     RC_LABEL(0x050B50);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 50B50 SUBQ.B #1,30(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x050B54, 0x050B82);                           // 50B54 BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 2);                                             // 50B56 MOVE.B #2,30(A6)
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kFinal);                                                       // 50B5C BSET #1,(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050B60, 0x050B6E);                           // 50B60 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42C6);                                             // 50B62 MOVE.W #$42C6,4(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCode), 0x4797);                                       // 50B68 MOVE.W #$4797,36(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kHeadCount), 1);                                                 // 050B50 SUBQ.B #1,30(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x050B54, 0x050B82);                           // 050B54 BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kHeadCount), 2);                                             // 050B56 MOVE.B #2,30(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], kFinal);                                                       // 050B5C BSET #1,(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050B60, 0x050B6E);                           // 050B60 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x42C6);                                             // 050B62 MOVE.W #$42C6,4(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCornerCode), 0x4797);                                       // 050B68 MOVE.W #$4797,36(A6)
     RC_LABEL(0x050B6E);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 50B6E ADDQ.W #4,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42DA);                                                 // 50B72 CMPI.W #$42DA,4(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050B78, 0x050B82);                           // 50B78 BNE.S
-    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);  // 50B7A CLR.W (A6): the trail ends
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kStatus2));  // 50B7C CLR.W 32(A6)
-    RC_RTS();                                                                  // 50B80 RTS
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCode), 4);                                                      // 050B6E ADDQ.W #4,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCode)), 0x42DA);                                                 // 050B72 CMPI.W #$42DA,4(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050B78, 0x050B82);                           // 050B78 BNE.S
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);  // 050B7A CLR.W (A6): the trail ends
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kStatus2));  // 050B7C CLR.W 32(A6)
+    RC_RTS();                                                                  // 050B80 RTS
     RC_LABEL(0x050B82);
-    RC_JSR_L(0x050B88, rc_sprite_add_obj);                                     // 50B82 JSR rc_sprite_add_obj: the head
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kCornerStep), 1);                                                // 50B88 SUBQ.B #1,31(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x050B8C, 0x050BAC);                           // 50B8C BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kCornerStep), 2);                                            // 50B8E MOVE.B #2,31(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kCornerCode)));  // 50B94 TST.W 36(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B98, 0x050BAA);                           // 50B98 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 50B9A ADDQ.W #1,36(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x479C);                                           // 50B9E CMPI.W #$479C,36(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x050BA4, 0x050BAC);                           // 50BA4 BNE.S
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kCornerCode));  // 50BA6 CLR.W 36(A6)
+    RC_JSR_L(0x050B88, rc_sprite_add_obj);                                     // 050B82 JSR rc_sprite_add_obj: the head
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(rec(kCornerStep), 1);                                                // 050B88 SUBQ.B #1,31(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x050B8C, 0x050BAC);                           // 050B8C BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(rec(kCornerStep), 2);                                            // 050B8E MOVE.B #2,31(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kCornerCode)));  // 050B94 TST.W 36(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x050B98, 0x050BAA);                           // 050B98 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCornerCode), 1);                                                // 050B9A ADDQ.W #1,36(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCornerCode)), 0x479C);                                           // 050B9E CMPI.W #$479C,36(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x050BA4, 0x050BAC);                           // 050BA4 BNE.S
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(rec(kCornerCode));  // 050BA6 CLR.W 36(A6)
     RC_LABEL(0x050BAA);
-    RC_RTS();                                                                  // 50BAA RTS
+    RC_RTS();                                                                  // 050BAA RTS
     RC_LABEL(0x050BAC);
     corner_code_and_size();                                                    // 50BAC ; 50BB0
     corner_standing(0);                                                        // 50BB4-50BC7
-    RC_JSR_L(0x050BCE, rc_sprite_add_regs);                                    // 50BC8 JSR
+    RC_JSR_L(0x050BCE, rc_sprite_add_regs);                                    // 050BC8 JSR
     corner_standing(1);                                                        // 50BCE-50BE1
-    RC_JSR_L(0x050BE8, rc_sprite_add_regs);                                    // 50BE2 JSR
+    RC_JSR_L(0x050BE8, rc_sprite_add_regs);                                    // 050BE2 JSR
     corner_standing(2);                                                        // 50BE8-50BFB
-    RC_JSR_L(0x050C02, rc_sprite_add_regs);                                    // 50BFC JSR
+    RC_JSR_L(0x050C02, rc_sprite_add_regs);                                    // 050BFC JSR
     corner_standing(3);                                                        // 50C02-50C15
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 50C16 JMP: its RTS ends the step
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                           // 050C16 JMP: its RTS ends the step
 }
 
 // A corner sprite's offset: D3.w = radius (an index into the per-speed pointer table),
@@ -415,22 +415,22 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
 // direction's pair of longs in the radius's block; halved, they go through the octant's
 // fix-up. Results: D3, D4 = x, y offset; D6.w = twice the octant; A2 and A3 changed.
 RC_ROUTINE(0x050C52, rc_trail_corner_offset) {
-    for (int i = 0; i < 2; ++i) {                                              // 50C52 ; 50C54 ADD.W D3,D3
+    for (int i = 0; i < 2; ++i) {                                              // 50C52 ; 050C54 ADD.W D3,D3
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(3, CPU.d[3]);
     }
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);  // 50C56 LEA (SPEED_PAIR_TABLE).L,A3
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[3])));  // 50C5C MOVEA.L 0(A3,D3.W),A3
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[6]);  // 50C60 MOVE.W D6,D4
-    RC_CYC(vxm_t_shift(2, 2)); lsr_w(6, 2);                                                    // 50C62 LSR.W #2,D6
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x000E);  // 50C64 ANDI.W #$E,D6
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);                         // 50C68 ADD.W D4,D4
-    RC_CYC(vxm_t_lea(EA_PCD8X)); lea(2, TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]));  // 50C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
-    RC_CYC(vxm_t_adda(EA_POSTINC, 2)); adda_w(3, RW(CPU.a[2])); CPU.a[2] += 2;  // 50C6E ADDA.W (A2)+,A3
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(3, RL(rc_postinc(3, 4)));  // 50C70 MOVE.L (A3)+,D3
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(4, RL(rc_postinc(3, 4)));  // 50C72 MOVE.L (A3)+,D4
-    RC_CYC(vxm_t_shift(4, 1)); asr_l(3, 1);                                           // 50C74 ASR.L #1,D3
-    RC_CYC(vxm_t_shift(4, 1)); asr_l(4, 1);                                           // 50C76 ASR.L #1,D4
-    RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x050C78, kOctantEntries + (CPU.d[6] & 0xFFFF));   // 50C78 JMP octants(PC,D6.W)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(3, SPEED_PAIR_TABLE);  // 050C56 LEA (SPEED_PAIR_TABLE).L,A3
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); movea_l(3, RL(CPU.a[3] + rc_sx_w(CPU.d[3])));  // 050C5C MOVEA.L 0(A3,D3.W),A3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(4, CPU.d[6]);  // 050C60 MOVE.W D6,D4
+    RC_CYC(vxm_t_shift(2, 2)); lsr_w(6, 2);                                                    // 050C62 LSR.W #2,D6
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(6, 0x000E);  // 050C64 ANDI.W #$E,D6
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[4]);                         // 050C68 ADD.W D4,D4
+    RC_CYC(vxm_t_lea(EA_PCD8X)); lea(2, TRAIL_DIR_TABLE + rc_sx_w(CPU.d[4]));  // 050C6A LEA TRAIL_DIR_TABLE(PC,D4.W),A2
+    RC_CYC(vxm_t_adda(EA_POSTINC, 2)); adda_w(3, RW(CPU.a[2])); CPU.a[2] += 2;  // 050C6E ADDA.W (A2)+,A3
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(3, RL(rc_postinc(3, 4)));  // 050C70 MOVE.L (A3)+,D3
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l(4, RL(rc_postinc(3, 4)));  // 050C72 MOVE.L (A3)+,D4
+    RC_CYC(vxm_t_shift(4, 1)); asr_l(3, 1);                                           // 050C74 ASR.L #1,D3
+    RC_CYC(vxm_t_shift(4, 1)); asr_l(4, 1);                                           // 050C76 ASR.L #1,D4
+    RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x050C78, kOctantEntries + (CPU.d[6] & 0xFFFF));   // 050C78 JMP octants(PC,D6.W)
 }
 
 // The octant entries: each a BRA back into the chain NEG.W D3 / EXG D3,D4 / RTS /

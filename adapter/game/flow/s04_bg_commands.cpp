@@ -96,39 +96,39 @@ RC_ROUTINE(0x0032E8, rc_0032e8) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }  // 23
 
 // Opcode 23: the current music's fade length into record byte +53, and bit 0 of byte +2.
 RC_ROUTINE(0x00357E, rc_bgcmd_music_len_get) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 357E MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 3580 MOVE.B (w_music_word+1).L,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 00357E MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1));                         // 003580 MOVE.B (w_music_word+1).L,D0
     move_b(0, RB(w_music_word + 1));
-    RC_CYC(vxm_t_shift(2, 2));                                     // 3586 LSL.W #2,D0
+    RC_CYC(vxm_t_shift(2, 2));                                     // 003586 LSL.W #2,D0
     lsl_w(0, 2);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);      // 3588 LEA (VoiceDescriptorTable).L,A1
-    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 358E MOVEA.L 0(A1,D0.W),A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, VoiceDescriptorTable);      // 003588 LEA (VoiceDescriptorTable).L,A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4));                          // 00358E MOVEA.L 0(A1,D0.W),A1
     movea_l(1, RL(CPU.a[1] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 3592 MOVE.B 2(A1),53(A5)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                         // 003592 MOVE.B 2(A1),53(A5)
     move_b_m(CPU.a[5] + kMusicFade, RB(CPU.a[1] + 2));
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseFlags, 0);  // 3598 BSET #0,2(A5)
-    RC_BRA_TAIL(rc_bgcmd_next);                                    // 359E BRA.W
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kPhaseFlags, 0);  // 003598 BSET #0,2(A5)
+    RC_BRA_TAIL(rc_bgcmd_next);                                    // 00359E BRA.W
 }
 
 // Opcode 22: starts the sound whose byte offset is the operand.
 RC_ROUTINE(0x0035A6, rc_bgcmd_sound) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 35A6 MOVE.W 2(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 0035A6 MOVE.W 2(A0),D0
     move_w(0, RW(op(kOperand)));
-    RC_JSR_L(0x0035B0, rc_sound_script_start);                     // 35AA JSR rc_sound_script_start
-    RC_BRA_TAIL(rc_bgcmd_next);                                    // 35B0 BRA.W
+    RC_JSR_L(0x0035B0, rc_sound_script_start);                     // 0035AA JSR rc_sound_script_start
+    RC_BRA_TAIL(rc_bgcmd_next);                                    // 0035B0 BRA.W
 }
 
 // Opcode 0: layer n's scroll speed; the parts below one pixel of its step progress and
 // of its pending x scroll are dropped. Runs on into rc_bgcmd_next.
 RC_ROUTINE(0x0035B4, rc_bgcmd_layer_speed_set) {
-    RC_CYC(vxm_t_shift(2, 2));                                     // 35B4 LSL.W #2,D1
+    RC_CYC(vxm_t_shift(2, 2));                                     // 0035B4 LSL.W #2,D1
     lsl_w(1, 2);
-    RC_CYC(vxm_t_move(EA_D16, EA_D8X, 2));                         // 35B6 MOVE.W 2(A0),28(A5,D1.W)
+    RC_CYC(vxm_t_move(EA_D16, EA_D8X, 2));                         // 0035B6 MOVE.W 2(A0),28(A5,D1.W)
     move_w_m(CPU.a[5] + kSpeed + rc_sx_w(CPU.d[1]), RW(op(kOperand)));
-    RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35BC ANDI.W #$FFC0,30(A5,D1.W)
+    RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 0035BC ANDI.W #$FFC0,30(A5,D1.W)
     andi_w_m(CPU.a[5] + kProgress + rc_sx_w(CPU.d[1]), kSubpixelMask);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_frac);             // 35C2 LEA (w_scroll_frac).L,A1
-    RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 35C8 ANDI.W #$FFC0,0(A1,D1.W)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_scroll_frac);             // 0035C2 LEA (w_scroll_frac).L,A1
+    RC_CYC(vxm_t_andi(EA_D8X, 2));                                 // 0035C8 ANDI.W #$FFC0,0(A1,D1.W)
     andi_w_m(CPU.a[1] + rc_sx_w(CPU.d[1]), kSubpixelMask);
     RC_TAIL(0, rc_bgcmd_next);
 }
@@ -136,92 +136,92 @@ RC_ROUTINE(0x0035B4, rc_bgcmd_layer_speed_set) {
 // The reader's next record becomes its current one, its trigger the word before it;
 // returns with A0 = the record after the new current one.
 RC_ROUTINE(0x0035D2, rc_bgcmd_next) {
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 35D2 MOVEA.L 6(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4));                          // 0035D2 MOVEA.L 6(A4),A0
     movea_l(0, RL(CPU.a[4] + kNext));
-    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                         // 35D6 MOVE.W -2(A0),(A4)
+    RC_CYC(vxm_t_move(EA_D16, EA_IND, 2));                         // 0035D6 MOVE.W -2(A0),(A4)
     move_w_m(CPU.a[4] + kTrigger, RW(CPU.a[0] - 2));
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35DA MOVE.L A0,2(A4)
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 0035DA MOVE.L A0,2(A4)
     move_l_m(CPU.a[4] + kCurrent, CPU.a[0]);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += kRecordSize;         // 35DE ADDQ.L #8,A0
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 35E0 MOVE.L A0,6(A4)
+    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] += kRecordSize;         // 0035DE ADDQ.L #8,A0
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4));                          // 0035E0 MOVE.L A0,6(A4)
     move_l_m(CPU.a[4] + kNext, CPU.a[0]);
-    RC_RTS();                                                      // 35E4 RTS
+    RC_RTS();                                                      // 0035E4 RTS
 }
 
 // Opcode 3: layer n's tile-list pointer := the long operand.
 RC_ROUTINE(0x0035E6, rc_bgcmd_rec_long_set) {
     six_n(2);                                                      // 35E6 D2 := 6n
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kStripList);                // 35EE LEA (w_bg_strip0+2).L,A1
-    RC_CYC(vxm_t_move(EA_D16, EA_D8X, 4));                         // 35F4 MOVE.L 2(A0),0(A1,D2.W)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kStripList);                // 0035EE LEA (w_bg_strip0+2).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_D8X, 4));                         // 0035F4 MOVE.L 2(A0),0(A1,D2.W)
     move_l_m(CPU.a[1] + rc_sx_w(CPU.d[2]), RL(op(kOperand)));
-    BG_NEXT_BACK(0x0035FA);                                        // 35FA BRA.S
+    BG_NEXT_BACK(0x0035FA);                                        // 0035FA BRA.S
 }
 
 // Opcode 19: layer 0's strips repeat from the next one drawn, its countdown from 0.
 RC_ROUTINE(0x0035FC, rc_bgcmd_flag20) {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSavedStep);  // 35FC CLR.W 14(A5)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 5);  // 3600 BSET #5,3(A5)
-    BG_NEXT_BACK(0x003606);                                        // 3606 BRA.W
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSavedStep);  // 0035FC CLR.W 14(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 5);  // 003600 BSET #5,3(A5)
+    BG_NEXT_BACK(0x003606);                                        // 003606 BRA.W
 }
 
 // Opcode 21: layer 1's strips repeat. It clears layer 0's countdown (+14), not layer 1's
 // (+20): layer 1 repeats once its own countdown has run out.
 RC_ROUTINE(0x00360A, rc_bgcmd_flag80) {
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSavedStep);  // 360A CLR.W 14(A5)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 7);  // 360E BSET #7,3(A5)
-    BG_NEXT_BACK(0x003614);                                        // 3614 BRA.W
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSavedStep);  // 00360A CLR.W 14(A5)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 7);  // 00360E BSET #7,3(A5)
+    BG_NEXT_BACK(0x003614);                                        // 003614 BRA.W
 }
 
 // Opcode 20: w_bg_counter stops counting.
 RC_ROUTINE(0x003618, rc_bgcmd_flag40) {
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 6);  // 3618 BSET #6,3(A5)
-    BG_NEXT_BACK(0x00361E);                                        // 361E BRA.W
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + kModeBits, 6);  // 003618 BSET #6,3(A5)
+    BG_NEXT_BACK(0x00361E);                                        // 00361E BRA.W
 }
 
 // Opcode 4: marks reader n in w_bg_flags and saves layer n's strip state into the
 // record: the operand, or with 0 the list of the strip drawn last, and the strip step
 // rounded down to a strip.
 RC_ROUTINE(0x003622, rc_003622) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3622 TST.W D1
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x003624, 0x003630);               // 3624 BNE.S
-    bit_abs(w_bg_flags, 6, true);                                  // 3626 BSET #6,(w_bg_flags).L
-    RC_BRA_FWD(0x00362E, 0x003638);                                // 362E BRA.S
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 003622 TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003624, 0x003630);               // 003624 BNE.S
+    bit_abs(w_bg_flags, 6, true);                                  // 003626 BSET #6,(w_bg_flags).L
+    RC_BRA_FWD(0x00362E, 0x003638);                                // 00362E BRA.S
     RC_LABEL(0x003630);
-    bit_abs(w_bg_flags, 2, true);                                  // 3630 BSET #2,(w_bg_flags).L
+    bit_abs(w_bg_flags, 2, true);                                  // 003630 BSET #2,(w_bg_flags).L
     RC_LABEL(0x003638);
     six_n(3);                                                      // 3638 D3 := 6n
     strip_list_a1(3);                                              // 3640 A1 := layer n's list pointer
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 3648 MOVE.L 2(A0),D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x00364C, 0x003656);               // 364C BNE.S
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4));                          // 364E MOVE.L (A1),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 003648 MOVE.L 2(A0),D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x00364C, 0x003656);               // 00364C BNE.S
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4));                          // 00364E MOVE.L (A1),D0
     move_l(0, RL(CPU.a[1]));
-    RC_CYC(vxm_t_addi(EA_DN, 4));                                  // 3650 SUBI.L #40,D0
+    RC_CYC(vxm_t_addi(EA_DN, 4));                                  // 003650 SUBI.L #40,D0
     sub_l(0, kStripBytes);
     RC_LABEL(0x003656);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3656 MOVE.W -2(A1),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 003656 MOVE.W -2(A1),D2
     move_w(2, RW(CPU.a[1] - 2));
-    RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 365A ANDI.W #$FFFC,D2
+    RC_CYC(vxm_t_andi(EA_DN, 2));                                  // 00365A ANDI.W #$FFFC,D2
     andi_w(2, 0xFFFC);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 4));                          // 365E MOVE.L D0,10(A5,D3.W)
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 4));                          // 00365E MOVE.L D0,10(A5,D3.W)
     move_l_m(CPU.a[5] + kSavedList + rc_sx_w(CPU.d[3]), CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 3662 MOVE.W D2,14(A5,D3.W)
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 003662 MOVE.W D2,14(A5,D3.W)
     move_w_m(CPU.a[5] + kSavedStep + rc_sx_w(CPU.d[3]), CPU.d[2]);
-    BG_NEXT_BACK(0x003666);                                        // 3666 BRA.W
+    BG_NEXT_BACK(0x003666);                                        // 003666 BRA.W
 }
 
 // Opcode 5: clears reader n's mark; a non-zero operand then becomes layer n's tile-list
 // pointer as with opcode 3.
 RC_ROUTINE(0x003670, rc_003670) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3670 TST.W D1
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x003672, 0x00367E);               // 3672 BNE.S
-    bit_abs(w_bg_flags, 6, false);                                 // 3674 BCLR #6,(w_bg_flags).L
-    RC_BRA_FWD(0x00367C, 0x003686);                                // 367C BRA.S
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 003670 TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x003672, 0x00367E);               // 003672 BNE.S
+    bit_abs(w_bg_flags, 6, false);                                 // 003674 BCLR #6,(w_bg_flags).L
+    RC_BRA_FWD(0x00367C, 0x003686);                                // 00367C BRA.S
     RC_LABEL(0x00367E);
-    bit_abs(w_bg_flags, 2, false);                                 // 367E BCLR #2,(w_bg_flags).L
+    bit_abs(w_bg_flags, 2, false);                                 // 00367E BCLR #2,(w_bg_flags).L
     RC_LABEL(0x003686);
-    RC_CYC(vxm_t_tst(EA_D16, 4)); tst_l(RL(op(kOperand)));         // 3686 TST.L 2(A0)
-    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 368A BEQ.W
-    RC_BRA_TAIL_BACK(0x00368E, 0x0035E6, rc_bgcmd_rec_long_set);   // 368E BRA.W
+    RC_CYC(vxm_t_tst(EA_D16, 4)); tst_l(RL(op(kOperand)));         // 003686 TST.L 2(A0)
+    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00368A);                    // 00368A BEQ.W
+    RC_BRA_TAIL_BACK(0x00368E, 0x0035E6, rc_bgcmd_rec_long_set);   // 00368E BRA.W
 }
 
 // Opcodes 6 and 7 steer layer 1 only (reader 1, so the flag byte 0x104AF6 - n is
@@ -229,33 +229,33 @@ RC_ROUTINE(0x003670, rc_003670) {
 // cleared (7), and the tile-list pointer := the operand, or with 0 moved back (6) or on
 // (7) by twelve strips.
 RC_ROUTINE(0x003698, rc_bgcmd_rec_long_dec480) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3698 TST.W D1
-    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00369A);                    // 369A BEQ.W
-    bit_abs(w_bg_flags, 4, true);                                  // 369E BSET #4,(w_bg_flags).L
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 36A6 LEA (w_bg_strip1+2).L,A1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 36AC MOVE.L 2(A0),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036B0, 0x0036B8);               // 36B0 BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);             // 36B2 MOVE.L D0,(A1)
-    BG_NEXT_BACK(0x0036B4);                                        // 36B4 BRA.W
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 003698 TST.W D1
+    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x00369A);                    // 00369A BEQ.W
+    bit_abs(w_bg_flags, 4, true);                                  // 00369E BSET #4,(w_bg_flags).L
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 0036A6 LEA (w_bg_strip1+2).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 0036AC MOVE.L 2(A0),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036B0, 0x0036B8);               // 0036B0 BEQ.S
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);             // 0036B2 MOVE.L D0,(A1)
+    BG_NEXT_BACK(0x0036B4);                                        // 0036B4 BRA.W
     RC_LABEL(0x0036B8);
-    RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 36B8 SUBI.L #480,(A1)
+    RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 0036B8 SUBI.L #480,(A1)
     subi_l_m(CPU.a[1], kTwelveStrips);
-    BG_NEXT_BACK(0x0036BE);                                        // 36BE BRA.W
+    BG_NEXT_BACK(0x0036BE);                                        // 0036BE BRA.W
 }
 
 RC_ROUTINE(0x0036C8, rc_bgcmd_rec_long_inc480) {
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 36C8 TST.W D1
-    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x0036CA);                    // 36CA BEQ.W
-    bit_abs(w_bg_flags, 4, false);                                 // 36CE BCLR #4,(w_bg_flags).L
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 36D6 LEA (w_bg_strip1+2).L,A1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 36DC MOVE.L 2(A0),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036E0, 0x0036E8);               // 36E0 BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);             // 36E2 MOVE.L D0,(A1)
-    BG_NEXT_BACK(0x0036E4);                                        // 36E4 BRA.W
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 0036C8 TST.W D1
+    BG_NEXT_BACK_IF(vxm_cond(CC_EQ), 0x0036CA);                    // 0036CA BEQ.W
+    bit_abs(w_bg_flags, 4, false);                                 // 0036CE BCLR #4,(w_bg_flags).L
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_bg_strip1 + 2);           // 0036D6 LEA (w_bg_strip1+2).L,A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(op(kOperand)));  // 0036DC MOVE.L 2(A0),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0036E0, 0x0036E8);               // 0036E0 BEQ.S
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);             // 0036E2 MOVE.L D0,(A1)
+    BG_NEXT_BACK(0x0036E4);                                        // 0036E4 BRA.W
     RC_LABEL(0x0036E8);
-    RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 36E8 ADDI.L #480,(A1)
+    RC_CYC(vxm_t_addi(EA_IND, 4));                                 // 0036E8 ADDI.L #480,(A1)
     addi_l_m(CPU.a[1], kTwelveStrips);
-    BG_NEXT_BACK(0x0036EE);                                        // 36EE BRA.W
+    BG_NEXT_BACK(0x0036EE);                                        // 0036EE BRA.W
 }
 
 // Opcode 8: a negative operand from reader 1 sets bit 5 of w_bg_flags (layer 1 stops
@@ -264,21 +264,21 @@ RC_ROUTINE(0x0036C8, rc_bgcmd_rec_long_inc480) {
 // so the case is ignored, as opcodes 6 and 7 ignore reader 0. A positive operand goes
 // into the word of reader n.
 RC_ROUTINE(0x0036FE, rc_bgcmd_word_set) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 36FE MOVE.W 2(A0),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 0036FE MOVE.W 2(A0),D0
     move_w(0, RW(op(kOperand)));
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x003702, 0x003712);               // 3702 BPL.S
-    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 3704 TST.W D1
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x003706, 0x00371E);               // 3706 BEQ.S: reader 0
-    bit_abs(w_bg_flags, 5, true);                                  // 3708 BSET #5,(w_bg_flags).L
-    RC_BRA_FWD(0x003710, 0x00371E);                                // 3710 BRA.S
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x003702, 0x003712);               // 003702 BPL.S
+    RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 003704 TST.W D1
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x003706, 0x00371E);               // 003706 BEQ.S: reader 0
+    bit_abs(w_bg_flags, 5, true);                                  // 003708 BSET #5,(w_bg_flags).L
+    RC_BRA_FWD(0x003710, 0x00371E);                                // 003710 BRA.S
     RC_LABEL(0x003712);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 3712 ADD.W D1,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2));                             // 003712 ADD.W D1,D1
     add_w(1, CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kReaderWords);              // 3714 LEA (w_bg_reader2+8).L,A1
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 371A MOVE.W D0,0(A1,D1.W)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, kReaderWords);              // 003714 LEA (w_bg_reader2+8).L,A1
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2));                          // 00371A MOVE.W D0,0(A1,D1.W)
     move_w_m(CPU.a[1] + rc_sx_w(CPU.d[1]), CPU.d[0]);
     RC_LABEL(0x00371E);
-    BG_NEXT_BACK(0x00371E);                                        // 371E BRA.W
+    BG_NEXT_BACK(0x00371E);                                        // 00371E BRA.W
 }
 
 // Opcodes 1, 2, 9-14, 16 and 18 only advance their reader.
@@ -294,10 +294,10 @@ RC_ROUTINE(0x00376A, rc_bgcmd_nop14) { BG_NEXT_BACK(0x00376A); }
 // Opcode 15: the continuation routine that the controller runs each frame instead of the
 // readers while w_bg_flags bit 7 is set; the long after it is cleared.
 RC_ROUTINE(0x003774, rc_bgcmd_continuation_set) {
-    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));                        // 3774 MOVE.L 2(A0),(w_bg_continuation).L
+    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4));                        // 003774 MOVE.L 2(A0),(w_bg_continuation).L
     move_l_m(w_bg_continuation, RL(op(kOperand)));
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(kContinuationArg);          // 377C CLR.L ($10E870).L
-    BG_NEXT_BACK(0x003782);                                        // 3782 BRA.W
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(kContinuationArg);          // 00377C CLR.L ($10E870).L
+    BG_NEXT_BACK(0x003782);                                        // 003782 BRA.W
 }
 
 RC_ROUTINE(0x003786, rc_bgcmd_nop16) { BG_NEXT_BACK(0x003786); }
@@ -306,17 +306,17 @@ RC_ROUTINE(0x003786, rc_bgcmd_nop16) { BG_NEXT_BACK(0x003786); }
 // D3 = the word at +2 above 1, so the new record gets the object kind and flags at +12
 // and path index 1 at +14. A full group is ignored.
 RC_ROUTINE(0x00378A, rc_bgcmd_task7_start) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                   // 378A MOVEQ #7,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 378C MOVEQ #0,D1
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                              // 378E MOVEQ #0,D2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3790 MOVE.W 4(A0),D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                   // 00378A MOVEQ #7,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                              // 00378C MOVEQ #0,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                              // 00378E MOVEQ #0,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 003790 MOVE.W 4(A0),D2
     move_w(2, RW(op(kOperand2)));
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 3794 MOVE.W 2(A0),D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                          // 003794 MOVE.W 2(A0),D3
     move_w(3, RW(op(kOperand)));
-    RC_CYC(VXM_T_SWAP); swap(3);                                                      // 3798 SWAP D3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 1);                               // 379A MOVE.W #1,D3
-    RC_JSR_L(0x0037A4, rc_task_start);                             // 379E JSR rc_task_start
-    BG_NEXT_BACK(0x0037A4);                                        // 37A4 BRA.W
+    RC_CYC(VXM_T_SWAP); swap(3);                                                      // 003798 SWAP D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 1);                               // 00379A MOVE.W #1,D3
+    RC_JSR_L(0x0037A4, rc_task_start);                             // 00379E JSR rc_task_start
+    BG_NEXT_BACK(0x0037A4);                                        // 0037A4 BRA.W
 }
 
 RC_ROUTINE(0x0037A8, rc_bgcmd_nop18) { BG_NEXT_BACK(0x0037A8); }

@@ -93,64 +93,64 @@ inline void kept_cells_in_one_step() {
 // run's first cell, D0.w = 0xFFFF. Carry set (and extend): no run; nothing written,
 // D2.w = 0xFFFF, A6 one cell past the pool. Changes D0.w, D1.w, D2 and A6.
 RC_ROUTINE(0x048A2E, rc_obj_cells_alloc) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 8A2E MOVE.W D0,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 008A2E MOVE.W D0,D1
     move_w(1, CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 8A30 MOVE.B 13(A5),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                            // 008A30 MOVE.B 13(A5),D2
     move_b(2, RB(CPU.a[5] + TaskRecord.obj_flags));
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x048A34, 0x048A40);                 // 8A34 BMI.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_a);               // 8A36 LEA (w_part_pool_a).L,A6
-    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolACells);                      // 8A3C MOVEQ #80,D2
-    RC_BRA_FWD(0x048A3E, 0x048A58);                                  // 8A3E BRA.S
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x048A34, 0x048A40);                 // 008A34 BMI.S
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_a);               // 008A36 LEA (w_part_pool_a).L,A6
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolACells);                      // 008A3C MOVEQ #80,D2
+    RC_BRA_FWD(0x048A3E, 0x048A58);                                  // 008A3E BRA.S
     RC_LABEL(0x048A40);
-    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kFlagsPoolC);   // 8A40 BTST #2,D2
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A44, 0x048A50);                 // 8A44 BEQ.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_c);               // 8A46 LEA (w_part_pool_c).L,A6
-    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolCCells);                      // 8A4C MOVEQ #73,D2
-    RC_BRA_FWD(0x048A4E, 0x048A58);                                  // 8A4E BRA.S
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kFlagsPoolC);   // 008A40 BTST #2,D2
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A44, 0x048A50);                 // 008A44 BEQ.S
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_c);               // 008A46 LEA (w_part_pool_c).L,A6
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolCCells);                      // 008A4C MOVEQ #73,D2
+    RC_BRA_FWD(0x048A4E, 0x048A58);                                  // 008A4E BRA.S
     RC_LABEL(0x048A50);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_b);               // 8A50 LEA (w_part_pool_b).L,A6
-    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolBCells);                      // 8A56 MOVEQ #34,D2
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_part_pool_b);               // 008A50 LEA (w_part_pool_b).L,A6
+    RC_CYC(VXM_T_MOVEQ); moveq(2, kPoolBCells);                      // 008A56 MOVEQ #34,D2
 
     RC_LABEL(0x048A58);
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                    // 8A58 SUBQ.W #1,D2
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                    // 008A58 SUBQ.W #1,D2
     sub_w(2, 1);
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x048A5A, 0x048A78);                 // 8A5A BCS.S: pool exhausted
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[6]));               // 8A5C TST.B (A6)
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 8A5E LEA 32(A6),A6
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A62, 0x048A68);                 // 8A62 BEQ.S
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 8A64 MOVE.W D0,D1: a new run
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x048A5A, 0x048A78);                 // 008A5A BCS.S: pool exhausted
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[6]));               // 008A5C TST.B (A6)
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += PartRecord::size;         // 008A5E LEA 32(A6),A6
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048A62, 0x048A68);                 // 008A62 BEQ.S
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2));                             // 008A64 MOVE.W D0,D1: a new run
     move_w(1, CPU.d[0]);
-    RC_BRA_BACK(0x048A66, 0x048A58);                                 // 8A66 BRA.S
+    RC_BRA_BACK(0x048A66, 0x048A58);                                 // 008A66 BRA.S
     RC_LABEL(0x048A68);
-    RC_DBRA(1, 0x048A68, 0x048A58);                                  // 8A68 DBRA D1
+    RC_DBRA(1, 0x048A68, 0x048A58);                                  // 008A68 DBRA D1
 
     RC_LABEL(0x048A6C);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= PartRecord::size;         // 8A6C LEA -32(A6),A6
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2));                           // 8A70 MOVE.W #$8000,(A6)
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= PartRecord::size;         // 008A6C LEA -32(A6),A6
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2));                           // 008A70 MOVE.W #$8000,(A6)
     move_w_m(CPU.a[6], kCellInUse);                                  // carry clear
-    RC_DBRA(0, 0x048A74, 0x048A6C);                                  // 8A74 DBRA D0
+    RC_DBRA(0, 0x048A74, 0x048A6C);                                  // 008A74 DBRA D0
     RC_LABEL(0x048A78);
-    RC_RTS();                                                        // 8A78 RTS
+    RC_RTS();                                                        // 008A78 RTS
 }
 
 // Frees every cell of pools a and b whose byte +0 is 1 to 0x7F (released); free cells
 // and cells in use (bit 7) are left alone. Ends with D0.w = 0xFFFF, D1 = 0 and A0 just
 // past pool b.
 RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoolABCells - 1);                    // 8B26 MOVEQ #113,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                    // 8B28 MOVEQ #0,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);                   // 8B2A LEA (w_part_pool_a).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoolABCells - 1);                    // 008B26 MOVEQ #113,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                    // 008B28 MOVEQ #0,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);                   // 008B2A LEA (w_part_pool_a).L,A0
     RC_LABEL(0x048B30);
     kept_cells_in_one_step();
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));                   // 8B30 TST.B (A0)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B32, 0x048B38);                     // 8B32 BEQ.S
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x048B34, 0x048B38);                     // 8B34 BMI.S
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                                // 8B36 MOVE.W D1,(A0)
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));                   // 008B30 TST.B (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B32, 0x048B38);                     // 008B32 BEQ.S
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x048B34, 0x048B38);                     // 008B34 BMI.S
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2));                                // 008B36 MOVE.W D1,(A0)
     move_w_m(CPU.a[0], CPU.d[1]);
     RC_LABEL(0x048B38);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PartRecord::size;             // 8B38 LEA 32(A0),A0
-    RC_DBRA(0, 0x048B3C, 0x048B30);                                      // 8B3C DBRA D0
-    RC_RTS();                                                            // 8B40 RTS
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PartRecord::size;             // 008B38 LEA 32(A0),A0
+    RC_DBRA(0, 0x048B3C, 0x048B30);                                      // 008B3C DBRA D0
+    RC_RTS();                                                            // 008B40 RTS
 }
 
 // A5 = the object's TaskRecord. An even slot prefers player 1, an odd one player 2; the
@@ -158,23 +158,23 @@ RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
 // taken untested. D0.l = the choice (0 or 1), also into byte +5; A0 stays the preferred
 // player's record.
 RC_ROUTINE(0x048B42, rc_pick_target_player) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                    // 8B42 MOVEQ #0,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                       // 8B44 LEA (w_player1).L,A0
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                // 8B4A BTST #0,1(A5)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                    // 008B42 MOVEQ #0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                       // 008B44 LEA (w_player1).L,A0
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                // 008B4A BTST #0,1(A5)
     btst_b(RB(CPU.a[5] + 1), 0);
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B50, 0x048B5A);                     // 8B50 BEQ.S
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                       // 8B52 LEA (w_player2).L,A0
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                    // 8B58 MOVEQ #1,D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B50, 0x048B5A);                     // 008B50 BEQ.S
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player2);                       // 008B52 LEA (w_player2).L,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                    // 008B58 MOVEQ #1,D0
     RC_LABEL(0x048B5A);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // 8B5A TST.W (A0)
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x048B5C, 0x048B68);                     // 8B5C BMI.S
-    RC_CYC(vxm_t_btst_mem(EA_IND, true));                                // 8B5E BTST #0,(A0)
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                   // 008B5A TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x048B5C, 0x048B68);                     // 008B5C BMI.S
+    RC_CYC(vxm_t_btst_mem(EA_IND, true));                                // 008B5E BTST #0,(A0)
     btst_b(RB(CPU.a[0]), kKeepBit);
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x048B62, 0x048B68);                     // 8B62 BNE.S
-    RC_CYC(vxm_t_addi(EA_DN, 1));                                        // 8B64 EORI.B #1,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x048B62, 0x048B68);                     // 008B62 BNE.S
+    RC_CYC(vxm_t_addi(EA_DN, 1));                                        // 008B64 EORI.B #1,D0
     eori_b(0, 1);
     RC_LABEL(0x048B68);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                                // 8B68 MOVE.B D0,5(A5)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1));                                // 008B68 MOVE.B D0,5(A5)
     move_b_m(CPU.a[5] + TaskRecord.target_player, CPU.d[0]);
-    RC_RTS();                                                            // 8B6C RTS
+    RC_RTS();                                                            // 008B6C RTS
 }

@@ -35,54 +35,54 @@ constexpr uint32_t kGlyphStep = 0x200;    // 8 pixels along y
 // character, 8 pixels apart. The glyph code is taken modulo 256 from the character 0x20
 // on, so characters below it get the codes above 0xCA00.
 RC_ROUTINE(0x00454C, rc_sprite_text_print) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 454C MOVE.W #$0101,D5
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 00454C MOVE.W #$0101,D5
     RC_LABEL(0x004550);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 4550 MOVE.B (A0)+,D2
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 004550 MOVE.B (A0)+,D2
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b(2, v); }
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x004552, 0x00456C);                         // 4552 BEQ.S
-    RC_CYC(vxm_t_addi(EA_DN, 1)); sub_b(2, 0x20);   // 4554 SUBI.B #$20,D2
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0xFF);                                           // 4558 ANDI.W #$FF,D2
-    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, kGlyphBase);  // 455C ADDI.W #$C920,D2
-    RC_JSR_L(0x004566, rc_sprite_add_regs);                                  // 4560 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, kGlyphStep);  // 4566 ADDI.W #$200,D4
-    RC_BRA_BACK(0x00456A, 0x004550);                                         // 456A BRA.S
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x004552, 0x00456C);                         // 004552 BEQ.S
+    RC_CYC(vxm_t_addi(EA_DN, 1)); sub_b(2, 0x20);   // 004554 SUBI.B #$20,D2
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 0xFF);                                           // 004558 ANDI.W #$FF,D2
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(2, kGlyphBase);  // 00455C ADDI.W #$C920,D2
+    RC_JSR_L(0x004566, rc_sprite_add_regs);                                  // 004560 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, kGlyphStep);  // 004566 ADDI.W #$200,D4
+    RC_BRA_BACK(0x00456A, 0x004550);                                         // 00456A BRA.S
     RC_LABEL(0x00456C);
-    RC_RTS();                                                                // 456C RTS
+    RC_RTS();                                                                // 00456C RTS
 }
 
 // Lays the prompt's 22 letters out at w_type_sequence.
 RC_ROUTINE(0x00430E, rc_start_wave_init) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_type_sequence);                      // 430E LEA (w_type_sequence).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_type_sequence);                      // 00430E LEA (w_type_sequence).L,A1
     for (uint32_t k = 0; k < 22; ++k) {                                      // 4314 + 18k
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k), kPrompt[k].x);  // MOVE.W #x,6k(A1)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k + 2), kPrompt[k].y);  // MOVE.W #y,6k+2(A1)
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + (kLetterSize * k + 4), kPrompt[k].code);  // MOVE.W #code,6k+4(A1)
     }
-    RC_RTS();                                                                // 44A0 RTS
+    RC_RTS();                                                                // 0044A0 RTS
 }
 
 // Draws the prompt and moves its wave on: the x words rotate by one letter, the last
 // one's x going to the first.
 RC_ROUTINE(0x0044A2, rc_start_wave_draw) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_type_sequence);                      // 44A2 LEA (w_type_sequence).L,A6
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kPromptAttr);            // 44A8 MOVE.W #$3D30,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 44AC MOVE.W #$0101,D5
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 21);                                       // 44B0 MOVEQ #21,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_type_sequence);                      // 0044A2 LEA (w_type_sequence).L,A6
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, kPromptAttr);            // 0044A8 MOVE.W #$3D30,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 0044AC MOVE.W #$0101,D5
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 21);                                       // 0044B0 MOVEQ #21,D7
     RC_LABEL(0x0044B2);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(rc_postinc(6, 2)));  // 44B2 MOVE.W (A6)+,D3
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(rc_postinc(6, 2)));  // 44B4 MOVE.W (A6)+,D4
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(2, RW(rc_postinc(6, 2)));  // 44B6 MOVE.W (A6)+,D2
-    RC_JSR_L(0x0044BE, rc_sprite_add_regs);                                  // 44B8 JSR
-    RC_DBRA(7, 0x0044BE, 0x0044B2);                                          // 44BE DBRA D7
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(3, RW(rc_postinc(6, 2)));  // 0044B2 MOVE.W (A6)+,D3
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(4, RW(rc_postinc(6, 2)));  // 0044B4 MOVE.W (A6)+,D4
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w(2, RW(rc_postinc(6, 2)));  // 0044B6 MOVE.W (A6)+,D2
+    RC_JSR_L(0x0044BE, rc_sprite_add_regs);                                  // 0044B8 JSR
+    RC_DBRA(7, 0x0044BE, 0x0044B2);                                          // 0044BE DBRA D7
 
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 22 * kLetterSize;                 // 44C2 LEA -132(A6),A6
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                    // 44C6 MOVE.W 126(A6),D7
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 22 * kLetterSize;                 // 0044C2 LEA -132(A6),A6
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));                                    // 0044C6 MOVE.W 126(A6),D7
     move_w(7, RW(CPU.a[6] + 21 * kLetterSize));
     for (uint32_t k = 21; k >= 1; --k) {                                     // 44CA + 6(21 - k)
         RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                               // MOVE.W 6(k-1)(A6),6k(A6)
         const uint32_t v = RW(CPU.a[6] + kLetterSize * (k - 1));
         move_w_m(CPU.a[6] + kLetterSize * k, v);
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[7]);             // 4548 MOVE.W D7,(A6)
-    RC_RTS();                                                                // 454A RTS
+    RC_CYC(vxm_t_move(EA_DN, EA_IND, 2)); move_w_m(CPU.a[6], CPU.d[7]);             // 004548 MOVE.W D7,(A6)
+    RC_RTS();                                                                // 00454A RTS
 }

@@ -36,20 +36,20 @@ static void attract_flow_restart(RcCallScope);
 // a slot still running keeps its record, counters included, and the flow task simply
 // finds state 0 on its next run.
 RC_ROUTINE(0x00202E, rc_game_flow_restart) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 202E MOVEQ #0,D0
-    RC_JSR_L(0x002036, rc_task_start_noargs);                      // 2030 JSR rc_task_start_noargs
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                              // 00202E MOVEQ #0,D0
+    RC_JSR_L(0x002036, rc_task_start_noargs);                      // 002030 JSR rc_task_start_noargs
     RC_TAIL_CALL(attract_flow_restart);                            // 2036
 }
 
 // The whole long 0x1017A4 is written, so every flag bit but attract mode is cleared.
 static void attract_flow_restart(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);          // 2036 CLR.W (w_motion_freeze).L
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));                              // 203C MOVE.L #$00800000,D0
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_motion_freeze);          // 002036 CLR.W (w_motion_freeze).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4));                              // 00203C MOVE.L #$00800000,D0
     move_l(0, kAttractStateZero);
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4));                             // 2042 MOVE.L D0,(w_flow_flags).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4));                             // 002042 MOVE.L D0,(w_flow_flags).L
     move_l_m(w_flow_flags, CPU.d[0]);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                        // 2048 MOVEQ #60,D0
-    RC_JMP_TAIL(rc_task_start_noargs);                             // 204A JMP rc_task_start_noargs
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFlowSlot);                        // 002048 MOVEQ #60,D0
+    RC_JMP_TAIL(rc_task_start_noargs);                             // 00204A JMP rc_task_start_noargs
 }
 
 // The same tail entered on its own, as a whole (the tests run it so).
@@ -59,14 +59,14 @@ void rc_attract_flow_restart() { attract_flow_restart(RcCallScope{}); }
 // of its loop only sets N and Z from the long D1; a frame end or the interrupt may come at
 // its check point.
 RC_ROUTINE(0x002624, rc_sprite_script_wait) {
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 2624 MOVE.W #399,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 002624 MOVE.W #399,D0
     move_w(0, 399);
     RC_LABEL(0x002628);
-    for (int i = 0; i < 7; ++i) {                                  // 2628 TST.L D1, seven times
+    for (int i = 0; i < 7; ++i) {                                  // 002628 TST.L D1, seven times
         RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[1]);
     }
-    RC_DBRA(0, 0x002636, 0x002628);                                // 2636 DBRA D0
-    RC_RTS();                                                      // 263A RTS
+    RC_DBRA(0, 0x002636, 0x002628);                                // 002636 DBRA D0
+    RC_RTS();                                                      // 00263A RTS
 }
 
 // Ends the stage controller and the play tasks, clears the play area and frees every
@@ -74,43 +74,43 @@ RC_ROUTINE(0x002624, rc_sprite_script_wait) {
 // player tasks, slots 4 to 60 (the flow task then ends too); slot 0 always survives. The
 // keep bit is cleared afterwards.
 RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                              // 263C MOVEQ #1,D0
-    RC_JSR_L(0x002644, rc_task_kill);                              // 263E JSR rc_task_kill
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                              // 2644 MOVEQ #2,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 57);                             // 2646 MOVEQ #57,D2
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 2648 BTST #1,(w_flow_flags).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                              // 00263C MOVEQ #1,D0
+    RC_JSR_L(0x002644, rc_task_kill);                              // 00263E JSR rc_task_kill
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                              // 002644 MOVEQ #2,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 57);                             // 002646 MOVEQ #57,D2
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                         // 002648 BTST #1,(w_flow_flags).L
     btst_b(RB(w_flow_flags), kKeepPlayersBit);
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x002650, 0x002656);               // 2650 BEQ.S
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 56);                             // 2652 MOVEQ #56,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                              // 2654 MOVEQ #4,D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x002650, 0x002656);               // 002650 BEQ.S
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 56);                             // 002652 MOVEQ #56,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                              // 002654 MOVEQ #4,D0
     RC_LABEL(0x002656);
-    RC_JSR_L(0x00265C, rc_task_kill);                              // 2656 JSR rc_task_kill
-    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 265C ADDQ.W #1,D0
+    RC_JSR_L(0x00265C, rc_task_kill);                              // 002656 JSR rc_task_kill
+    RC_CYC(vxm_t_addq(EA_DN, 2));                                  // 00265C ADDQ.W #1,D0
     add_w(0, 1);
-    RC_DBRA(2, 0x00265E, 0x002656);                                // 265E DBRA D2
+    RC_DBRA(2, 0x00265E, 0x002656);                                // 00265E DBRA D2
 
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPlayAreaStart);            // 2662 LEA (w_p1_shot_list).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPlayAreaStart);            // 002662 LEA (w_p1_shot_list).L,A0
     RC_LABEL(0x002668);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2));                              // 2668 CLR.W (A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2));                              // 002668 CLR.W (A0)+
     clr_w_m(CPU.a[0]); CPU.a[0] += 2;
-    RC_CYC(vxm_t_cmpa(EA_IMM, 4));                                 // 266A CMPA.L #w_palette_buf,A0
+    RC_CYC(vxm_t_cmpa(EA_IMM, 4));                                 // 00266A CMPA.L #w_palette_buf,A0
     cmpa_l(0, kPlayAreaEnd);
-    RC_BCC_BACK(vxm_cond(CC_NE), 0x002670, 0x002668);              // 2670 BNE.S
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x002670, 0x002668);              // 002670 BNE.S
 
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 2672 BCLR #1,(w_flow_flags).L
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 002672 BCLR #1,(w_flow_flags).L
     {
         const uint32_t v = RB(w_flow_flags);
         vxm_flag_btst(v, kKeepPlayersBit);
         WB(w_flow_flags, v & ~(1u << kKeepPlayersBit));
     }
 
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);                 // 267A LEA (w_bullets).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 2680 MOVE.W #244,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_bullets);                 // 00267A LEA (w_bullets).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2));                          // 002680 MOVE.W #244,D0
     move_w(0, kBulletCount - 1);
     RC_LABEL(0x002684);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                         // 2684 MOVE.W #$FFFF,6(A0)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                         // 002684 MOVE.W #$FFFF,6(A0)
     move_w_m(CPU.a[0] + kBulletFree, 0xFFFF);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kBulletSize;            // 268A LEA 64(A0),A0
-    RC_DBRA(0, 0x00268E, 0x002684);                                // 268E DBRA D0
-    RC_RTS();                                                      // 2692 RTS
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += kBulletSize;            // 00268A LEA 64(A0),A0
+    RC_DBRA(0, 0x00268E, 0x002684);                                // 00268E DBRA D0
+    RC_RTS();                                                      // 002692 RTS
 }

@@ -106,20 +106,20 @@ void vxm_blast_update(RC_TAIL_SCOPE, int parts, uint32_t at) {
 RC_ROUTINE(0x033C16, rc_033c16) {
     if (vxm_part_cells_short(kBlast8A.parts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     vxm_blast_parts_fill(kBlast8A);                                               // 33C16..33C96
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(0, RB(w_blast_attr));          // 33C96 MOVE.B (w_blast_attr).L,D0
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(0, RB(w_blast_attr));          // 033C96 MOVE.B (w_blast_attr).L,D0
     vxm_blast_fragment_attr(kBlast8A.parts);                                      // 33C9C..33CB4
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartPos));    // 33CB4 MOVE.L 6(A6),D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurstFragments);            // 33CB8 MOVE.L #$10030,D2
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstSpread);               // 33CBE MOVE.L #$A0000,D3
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(3, RB(w_blast_attr));          // 33CC4 MOVE.B (w_blast_attr).L,D3
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_blast_burst_off));                 // 33CCA TST.B (w_blast_burst_off).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x033CD0, 0x033CEA);                             // 33CD0 BNE.S: no bursts
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstDirs8A[0]);                              // 33CD2 MOVEQ #28,D0
-    RC_JSR_L(0x033CDA, rc_explosion_burst_alt);                                  // 33CD4 JSR
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstDirs8A[1]);                              // 33CDA MOVEQ #32,D0
-    RC_JSR_L(0x033CE2, rc_explosion_burst_alt);                                  // 33CDC JSR
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstDirs8A[2]);                              // 33CE2 MOVEQ #36,D0
-    RC_JSR_L(0x033CEA, rc_explosion_burst_alt);                                  // 33CE4 JSR
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartPos));    // 033CB4 MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurstFragments);            // 033CB8 MOVE.L #$10030,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstSpread);               // 033CBE MOVE.L #$A0000,D3
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(3, RB(w_blast_attr));          // 033CC4 MOVE.B (w_blast_attr).L,D3
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_blast_burst_off));                 // 033CCA TST.B (w_blast_burst_off).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x033CD0, 0x033CEA);                             // 033CD0 BNE.S: no bursts
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstDirs8A[0]);                              // 033CD2 MOVEQ #28,D0
+    RC_JSR_L(0x033CDA, rc_explosion_burst_alt);                                  // 033CD4 JSR
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstDirs8A[1]);                              // 033CDA MOVEQ #32,D0
+    RC_JSR_L(0x033CE2, rc_explosion_burst_alt);                                  // 033CDC JSR
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kBurstDirs8A[2]);                              // 033CE2 MOVEQ #36,D0
+    RC_JSR_L(0x033CEA, rc_explosion_burst_alt);                                  // 033CE4 JSR
     RC_LABEL(0x033CEA);
     RC_TAIL_CALL(vxm_blast_passes, kBlast8A.parts, 0x033CEA);                    // 33CEA..33DCC
 }

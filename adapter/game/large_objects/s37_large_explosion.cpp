@@ -26,17 +26,17 @@ constexpr uint32_t kPartPos = 6;
 RC_ROUTINE(0x035F8E, rc_035f8e) {
     if (vxm_part_cells_short(kBlast90.parts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     vxm_blast_parts_fill(kBlast90);                                               // 35F8E..3603E
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kFragAttr90);                                   // 3603E MOVEQ #40,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kFragAttr90);                                   // 03603E MOVEQ #40,D0
     vxm_blast_fragment_attr(kBlast90.parts);                                      // 36040..36060
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurstFragments);            // 36060 MOVE.L #$10030,D2
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstSpread);               // 36066 MOVE.L #$A0028,D3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartPos));    // 3606C MOVE.L 6(A6),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, kBurstOffsetY);                      // 36070 SUBI.W #$1400,D1
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 24);                                            // 36074 MOVEQ #24,D0
-    RC_JSR_L(0x03607C, rc_explosion_burst_alt);                                  // 36076 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 2 * kBurstOffsetY);                  // 3607C ADDI.W #$2800,D1
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 46);                                            // 36080 MOVEQ #46,D0
-    RC_JSR_L(0x036088, rc_explosion_burst_alt);                                  // 36082 JSR
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(2, kBurstFragments);            // 036060 MOVE.L #$10030,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kBurstSpread);               // 036066 MOVE.L #$A0028,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(1, RL(CPU.a[6] + kPartPos));    // 03606C MOVE.L 6(A6),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, kBurstOffsetY);                      // 036070 SUBI.W #$1400,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 24);                                            // 036074 MOVEQ #24,D0
+    RC_JSR_L(0x03607C, rc_explosion_burst_alt);                                  // 036076 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 2 * kBurstOffsetY);                  // 03607C ADDI.W #$2800,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 46);                                            // 036080 MOVEQ #46,D0
+    RC_JSR_L(0x036088, rc_explosion_burst_alt);                                  // 036082 JSR
     RC_TAIL_CALL(vxm_blast_passes, kBlast90.parts, 0x036088);                    // 36088..361C6
 }
 

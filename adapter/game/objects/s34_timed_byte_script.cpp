@@ -23,11 +23,11 @@ constexpr uint32_t kSavedRegs = 0x011F;      // D0-D4/A0
 // The set-byte command: byte at A6 + offset := value, both from the operands at A0.
 void set_byte_body(RC_TAIL_SCOPE) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                       // 2C548 MOVE.B (A0)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                       // 02C548 MOVE.B (A0)+,D0
     v = RB(rc_postinc(0, 1)); move_b(0, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D8X, 1));                                      // 2C54A MOVE.B (A0)+,0(A6,D0.W)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D8X, 1));                                      // 02C54A MOVE.B (A0)+,0(A6,D0.W)
     v = RB(rc_postinc(0, 1)); move_b_m(CPU.a[6] + rc_sx_w(CPU.d[0]), v);
-    RC_RTS();                                                                       // 2C54E RTS
+    RC_RTS();                                                                       // 02C54E RTS
 }
 
 }  // namespace
@@ -39,27 +39,27 @@ void set_byte_body(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x02C518, rc_timed_byte_script) {
     uint32_t v;
     RC_LABEL(0x02C518);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kScriptPos));    // 2C518 MOVEA.L 48(A5),A0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                       // 2C51C MOVE.B (A0)+,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kScriptPos));    // 02C518 MOVEA.L 48(A5),A0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                       // 02C51C MOVE.B (A0)+,D0
     v = RB(rc_postinc(0, 1)); move_b(0, v);
-    RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[7]);                         // 2C51E CMP.B D7,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02C520, 0x02C536);                                // 2C520 BNE.S: another time
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                               // 2C522 MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                       // 2C524 MOVE.B (A0)+,D0
+    RC_CYC(vxm_t_cmp(EA_DN, 1)); cmp_b(CPU.d[0], CPU.d[7]);                         // 02C51E CMP.B D7,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02C520, 0x02C536);                                // 02C520 BNE.S: another time
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                               // 02C522 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                       // 02C524 MOVE.B (A0)+,D0
     v = RB(rc_postinc(0, 1)); move_b(0, v);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kEndCommand);                    // 2C526 CMPI.B #$FF,D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02C52A, 0x02C536);                                // 2C52A BEQ.S: the end
-    RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x02C52C, 0x02C530,                             // 2C52C JSR $0E(PC,D0.W)
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kEndCommand);                    // 02C526 CMPI.B #$FF,D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02C52A, 0x02C536);                                // 02C52A BEQ.S: the end
+    RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x02C52C, 0x02C530,                             // 02C52C JSR $0E(PC,D0.W)
                kCommandBase + rc_sx_w(CPU.d[0]));
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kScriptPos, CPU.a[0]);   // 2C530 MOVE.L A0,48(A5)
-    RC_BRA_BACK(0x02C534, 0x02C518);                                                // 2C534 BRA.S
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kScriptPos, CPU.a[0]);   // 02C530 MOVE.L A0,48(A5)
+    RC_BRA_BACK(0x02C534, 0x02C518);                                                // 02C534 BRA.S
     RC_LABEL(0x02C536);
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kEndCommand);                    // 2C536 CMPI.B #$FF,D0
-    RC_RTS();                                                                       // 2C53A RTS
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], kEndCommand);                    // 02C536 CMPI.B #$FF,D0
+    RC_RTS();                                                                       // 02C53A RTS
 }
 
 // Command byte 0x00: the same store as command 0x0C, reached through a branch.
-RC_ROUTINE(0x02C53C, rc_02c53c) { RC_BRA_BODY(0x02C53C, 0x02C548, set_byte_body); }   // 2C53C BRA.S
+RC_ROUTINE(0x02C53C, rc_02c53c) { RC_BRA_BODY(0x02C53C, 0x02C548, set_byte_body); }   // 02C53C BRA.S
 
 // Command byte 0x0C.
 RC_ROUTINE(0x02C548, rc_script_cmd_set_byte) { RC_TAIL_CALL(set_byte_body); }
@@ -68,26 +68,26 @@ RC_ROUTINE(0x02C548, rc_script_cmd_set_byte) { RC_TAIL_CALL(set_byte_body); }
 // column D0.w and row D1.w, each digit one row (256 bytes) below the one before; every
 // register comes back as it was.
 RC_ROUTINE(0x02C550, rc_print_hex8) {
-    RC_MOVEM_PUSH_L(kSavedRegs);                                                    // 2C550 MOVEM.L D0-D4/A0,-(A7)
-    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                         // 2C554 LSL.W #2,D0
-    RC_CYC(vxm_t_shift(2, 8)); lsl_w(1, 8);                                         // 2C556 LSL.W #8,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                          // 2C558 ADD.W D0,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TEXT_MAP);                                   // 2C55A LEA $704000,A0
-    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[1]);                              // 2C560 ADDA.W D1,A0
-    RC_CYC(VXM_T_MOVEQ); moveq(4, 7);                                               // 2C562 MOVEQ #7,D4
+    RC_MOVEM_PUSH_L(kSavedRegs);                                                    // 02C550 MOVEM.L D0-D4/A0,-(A7)
+    RC_CYC(vxm_t_shift(2, 2)); lsl_w(0, 2);                                         // 02C554 LSL.W #2,D0
+    RC_CYC(vxm_t_shift(2, 8)); lsl_w(1, 8);                                         // 02C556 LSL.W #8,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[0]);                          // 02C558 ADD.W D0,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TEXT_MAP);                                   // 02C55A LEA $704000,A0
+    RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(0, CPU.d[1]);                              // 02C560 ADDA.W D1,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(4, 7);                                               // 02C562 MOVEQ #7,D4
     RC_LABEL(0x02C564);
-    RC_CYC(vxm_t_shift(4, 4)); rol_l(2, 4);                                         // 2C564 ROL.L #4,D2
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[2]);                       // 2C566 MOVE.W D2,D3
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x000F);                                // 2C568 ANDI.W #$F,D3
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], 10);                             // 2C56C CMPI.W #10,D3
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                          // 2C570 BCS.S: a decimal digit
-        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(3, 7);                                 // 2C572 ADDQ.W #7,D3: A-F
+    RC_CYC(vxm_t_shift(4, 4)); rol_l(2, 4);                                         // 02C564 ROL.L #4,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(3, CPU.d[2]);                       // 02C566 MOVE.W D2,D3
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(3, 0x000F);                                // 02C568 ANDI.W #$F,D3
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[3], 10);                             // 02C56C CMPI.W #10,D3
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                          // 02C570 BCS.S: a decimal digit
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(3, 7);                                 // 02C572 ADDQ.W #7,D3: A-F
     }
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, 0x30);                                  // 2C574 ADDI.W #$30,D3
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], kTextAttr);          // 2C578 MOVE.W #$C000,(A0)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + 2, CPU.d[3]);        // 2C57C MOVE.W D3,2(A0)
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kRowBytes);                        // 2C580 LEA 256(A0),A0
-    RC_DBRA(4, 0x02C584, 0x02C564);                                                 // 2C584 DBRA D4
-    RC_MOVEM_POP_L(kSavedRegs);                                                     // 2C588 MOVEM.L (A7)+,D0-D4/A0
-    RC_RTS();                                                                       // 2C58C RTS
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(3, 0x30);                                  // 02C574 ADDI.W #$30,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[0], kTextAttr);          // 02C578 MOVE.W #$C000,(A0)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[0] + 2, CPU.d[3]);        // 02C57C MOVE.W D3,2(A0)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kRowBytes);                        // 02C580 LEA 256(A0),A0
+    RC_DBRA(4, 0x02C584, 0x02C564);                                                 // 02C584 DBRA D4
+    RC_MOVEM_POP_L(kSavedRegs);                                                     // 02C588 MOVEM.L (A7)+,D0-D4/A0
+    RC_RTS();                                                                       // 02C58C RTS
 }

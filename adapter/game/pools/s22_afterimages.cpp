@@ -38,7 +38,7 @@ inline void put_coordinate(int reg, uint32_t from, uint32_t to, bool room) {
 // The body from A0 = the position history, A1 = the code history, A6 = the player.
 void afterimages(RC_TAIL_SCOPE) {
     bool room;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(4, RL(w_sprite_ptr));              // 9DE4 MOVEA.L (w_sprite_ptr).L,A4
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(4, RL(w_sprite_ptr));              // 009DE4 MOVEA.L (w_sprite_ptr).L,A4
     RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[0] + 60);                                 // LEA 60(A0),A2: entry 15
     RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[1] + 30);                                 // LEA 30(A1),A3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(2, kFirstBase);                                                     // MOVE.W #$0276,D2
@@ -62,7 +62,7 @@ void afterimages(RC_TAIL_SCOPE) {
     RC_LABEL(0x009E50);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, kBaseStep);                                          // SUBI.W #60,D2
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(7, 1);                                                  // SUBQ.W #1,D7
-    RC_BCC_BACK(vxm_cond(CC_NE), 0x009E5C, 0x009E08);                                 // 9E5C BNE.S
+    RC_BCC_BACK(vxm_cond(CC_NE), 0x009E5C, 0x009E08);                                 // 009E5C BNE.S
     RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(w_sprite_ptr, CPU.a[4]);                                        // MOVE.L A4,(w_sprite_ptr).L
     // Entry 0: this frame's position and code.
     RC_CYC(vxm_t_move(EA_D16, EA_IND, 4)); move_l_m_nf(CPU.a[0], RL(CPU.a[6] + kPos)); // MOVE.L 6(A6),(A0)
@@ -75,14 +75,14 @@ void afterimages(RC_TAIL_SCOPE) {
 
 // Player 2: its own histories, then the shared body behind player 1's entry.
 RC_ROUTINE(0x009DCA, rc_pos_trail_draw_p2) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_trail);                                   // 9DCA LEA (w_p2_trail).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_trail_codes);                             // 9DD0 LEA (w_p2_trail_codes).L,A1
-    RC_BRA_FOLDED();                                                                // 9DD6 BRA.S body
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p2_trail);                                   // 009DCA LEA (w_p2_trail).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p2_trail_codes);                             // 009DD0 LEA (w_p2_trail_codes).L,A1
+    RC_BRA_FOLDED();                                                                // 009DD6 BRA.S body
     RC_TAIL_CALL(afterimages);
 }
 
 RC_ROUTINE(0x009DD8, rc_pos_trail_draw_p1) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_trail);                                   // 9DD8 LEA (w_p1_trail).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail_codes);                             // 9DDE LEA (w_p1_trail_codes).L,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_p1_trail);                                   // 009DD8 LEA (w_p1_trail).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_p1_trail_codes);                             // 009DDE LEA (w_p1_trail_codes).L,A1
     RC_TAIL_CALL(afterimages);
 }

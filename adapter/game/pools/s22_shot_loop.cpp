@@ -27,44 +27,44 @@ inline void scroll_record() {
 
 void vxm_shot_loop(RC_TAIL_SCOPE) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_p1_shot_list);                               // 9178 LEA (w_p1_shot_list).L,A6
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 71);                                                // 917E MOVEQ #71,D7
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 9180 MOVE.W (w_view_y_delta).L,D6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_p1_shot_list);                               // 009178 LEA (w_p1_shot_list).L,A6
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 71);                                                // 00917E MOVEQ #71,D7
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                            // 009180 MOVE.W (w_view_y_delta).L,D6
     v = RW(w_view_y_delta); move_w(6, v);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 9186 CMPI.W #11,(w_flow_state).L
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00918E, 0x00A6F6);                                 // 918E BEQ.W the other scan
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), 11);                     // 009186 CMPI.W #11,(w_flow_state).L
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x00918E, 0x00A6F6);                                 // 00918E BEQ.W the other scan
 
     // The scan of the normal table, right in front of it. A free record is a status
     // word of 0, whatever its bits.
     RC_LABEL(0x009192);
     vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x0091AA);         // the free records before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // 9192 MOVE.W (A6),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 9194 BEQ.S next
-    scroll_record();                                                                  // 9196 SUB.W D6,8(A6)
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // 009192 MOVE.W (A6),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 009194 BEQ.S next
+    scroll_record();                                                                  // 009196 SUB.W D6,8(A6)
     kind_offset();                                                                    // 919A
-    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x0091A2,                                        // 91A2 JMP table(PC,D1.W)
+    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x0091A2,                                        // 0091A2 JMP table(PC,D1.W)
                 VXM_SHOT_TABLE_PLAY + rc_sx_w(CPU.d[1]), 0x009192);
     RC_LABEL(0x0091A6);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += VXM_SHOT_RECORD_BYTES;                     // 91A6 LEA 40(A6),A6
-    RC_DBRA(7, 0x0091AA, 0x009192);                                                   // 91AA DBRA D7,scan
-    RC_RTS();                                                                         // 91AE RTS
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += VXM_SHOT_RECORD_BYTES;                     // 0091A6 LEA 40(A6),A6
+    RC_DBRA(7, 0x0091AA, 0x009192);                                                   // 0091AA DBRA D7,scan
+    RC_RTS();                                                                         // 0091AE RTS
 
     // The scan of the flow-state-11 table, right behind it: the attribute's bit 4 is
     // cleared in every active record before its handler.
     RC_LABEL(0x00A6F6);
     vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x00A714);         // the free records before the next that can stop
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // A6F6 MOVE.W (A6),D0
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // A6F8 BEQ.S next
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // A6FA BCLR #4,3(A6)
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // 00A6F6 MOVE.W (A6),D0
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // 00A6F8 BEQ.S next
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // 00A6FA BCLR #4,3(A6)
     bclr_b_m(CPU.a[6] + 3, 4);
-    scroll_record();                                                                  // A700 SUB.W D6,8(A6)
+    scroll_record();                                                                  // 00A700 SUB.W D6,8(A6)
     kind_offset();                                                                    // A704
-    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x00A70C,                                        // A70C JMP table(PC,D1.W)
+    RC_WALK_JMP(vxm_t_jmp(EA_PCD8X), 0x00A70C,                                        // 00A70C JMP table(PC,D1.W)
                 VXM_SHOT_TABLE_SCRIPTED + rc_sx_w(CPU.d[1]), 0x00A6F6);
     RC_LABEL(0x00A710);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += VXM_SHOT_RECORD_BYTES;                     // A710 LEA 40(A6),A6
-    RC_DBRA(7, 0x00A714, 0x00A6F6);                                                   // A714 DBRA D7,scan
-    RC_RTS();                                                                         // A718 RTS
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += VXM_SHOT_RECORD_BYTES;                     // 00A710 LEA 40(A6),A6
+    RC_DBRA(7, 0x00A714, 0x00A6F6);                                                   // 00A714 DBRA D7,scan
+    RC_RTS();                                                                         // 00A718 RTS
 }
 
 // The normal table: BRA to the handler of each kind (kinds 5-7 share one).

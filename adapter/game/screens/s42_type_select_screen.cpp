@@ -224,10 +224,10 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 RC_ROUTINE(0x045D84, rc_045d84) {
     uint32_t v;
     bool goto_confirm = false, skip_buttons = false;
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = kRecord;                            // 5D84 LEA (w_type_sequence).L,A6
-    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 5D8A BSET #0,8(A5)
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = kRecord;                            // 005D84 LEA (w_type_sequence).L,A6
+    RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 005D8A BSET #0,8(A5)
     bset_b_m(CPU.a[5] + 8, 0);
-    RC_BCCW_FWD(!CPU.flag_z, 0x045D90, 0x046320);                              // 5D90 BNE.W: a frame pass
+    RC_BCCW_FWD(!CPU.flag_z, 0x045D90, 0x046320);                              // 005D90 BNE.W: a frame pass
 
     // ---- first frame -----------------------------------------------------------------
     RC_JSR_L(0x045D9A, rc_sound_stop_all);
@@ -268,7 +268,7 @@ RC_ROUTINE(0x045D84, rc_045d84) {
         if (b.rows >= 0) { RC_CYC(VXM_T_MOVEQ); moveq(6, b.rows); }
         RC_JSR_L(b.ret, rc_cell_block_fill_l01);
     }
-    RC_JMP_TAIL(rc_palette_load_default);                                      // 61C4 JMP: its RTS ends the call
+    RC_JMP_TAIL(rc_palette_load_default);                                      // 0061C4 JMP: its RTS ends the call
 
     // ---- frame pass ------------------------------------------------------------------
     // 1. Background: every 16th frame two columns of the picture are laid again, column

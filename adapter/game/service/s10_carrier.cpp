@@ -221,18 +221,18 @@ inline void ship_follow() {
 // carrier on its path and each carried ship beside it (player 1's 0x480 towards smaller y,
 // player 2's towards larger y).
 RC_ROUTINE(0x04A77C, rc_carrier_init) {
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                   // 4A77C MOVEA.L A6,A1
-    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = CARRIER_TEMPLATE;                   // 4A77E LEA (PC),A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];                   // 04A77C MOVEA.L A6,A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[0] = CARRIER_TEMPLATE;                   // 04A77E LEA (PC),A0
     RC_JSR_L(0x04A788, rc_part_setup);                                          // 4A782
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCleared22);        // 4A788 CLR.W 22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                                      // 4A78C MOVE.L #,24(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCleared22);        // 04A788 CLR.W 22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                                      // 04A78C MOVE.L #,24(A5)
     move_l_m(CPU.a[5] + kInitLong24, 0x107B107B);
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kArrived);          // 4A794 CLR.B 36(A5)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kArrived);          // 04A794 CLR.B 36(A5)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kInitWord48, 0x1400);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kCarrierSound);              // 4A79E MOVEQ #$7C,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kCarrierSound);              // 04A79E MOVEQ #$7C,D0
     RC_JSR_L(0x04A7A6, rc_sound_script_start);                                  // 4A7A0
     // The flags are gathered in D7: running, started, then carried and not yet launched.
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                 // 4A7A6 MOVEQ #3,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                 // 04A7A6 MOVEQ #3,D7
     carry_player(w_player1, kBay1, kShip1, 0x14);                               // 4A7A8-4A7CD
     carry_player(w_player2, kBay2, kShip2, 0x28);                               // 4A7CE-4A7F3
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_players_held, CPU.d[7]);
@@ -257,11 +257,11 @@ RC_ROUTINE(0x04A77C, rc_carrier_init) {
 RC_ROUTINE(0x04A90C, rc_carrier_update) {
     uint32_t& d0 = CPU.d[0];
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));
-    RC_CYC(vxm_t_shift(2, 3)); asr_w(0, 3);   // 4A912 ASR.W #3,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                           // 4A914 SUB.W D0,8(A6)
+    RC_CYC(vxm_t_shift(2, 3)); asr_w(0, 3);   // 04A912 ASR.W #3,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                           // 04A914 SUB.W D0,8(A6)
     sub_w_m(CPU.a[6] + kY, d0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_players_held));
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x30);            // 4A91E ANDI.W #$30,D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x30);            // 04A91E ANDI.W #$30,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A922, 0x04A976);
 
     // Every carried ship is launched: the carrier leaves.
@@ -270,7 +270,7 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04A930, 0x04A996);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), kEndHigh);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04A938, 0x04A996);
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_players_held);              // 4A93A CLR.W (abs).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_players_held);              // 04A93A CLR.W (abs).L
     test_carried(CPU.a[6], kBay1);                                              // 4A940
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A946, 0x04A958);
     subrecords_on(w_p1_subrecs);
@@ -279,41 +279,41 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A95E, 0x04A970);
     subrecords_on(w_p2_subrecs);
     RC_LABEL(0x04A970);
-    RC_JMP_TAIL_BACK(0x04A970, 0x048B0C, rc_obj_task_end);                      // 4A970 JMP
+    RC_JMP_TAIL_BACK(0x04A970, 0x048B0C, rc_obj_task_end);                      // 04A970 JMP
 
     // A ship is still carried: the script runs until the carrier faces 0x60.
     RC_LABEL(0x04A976);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kArrived));                // 4A976 TST.B 36(A5)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kArrived));                // 04A976 TST.B 36(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A97A, 0x04A996);
     RC_JSR_L(0x04A982, rc_motion_script_run);                                   // 4A97C
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + kDir), kArrivalDir);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04A988, 0x04A996);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kArrived, 1); // 4A98A MOVE.B #1,36(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kArrived, 1); // 04A98A MOVE.B #1,36(A5)
     RC_JSR_L(0x04A996, rc_player_icons_draw);                                   // 4A990
 
     // Bays on the carrier, ships on its x and moved with the whole view.
     RC_LABEL(0x04A996);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kX));     // 4A996 MOVE.L 6(A6),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kX));     // 04A996 MOVE.L 6(A6),D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kBay1 + kX, d0);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kBay2 + kX, d0);
-    RC_CYC(VXM_T_SWAP); swap(0);                     // 4A9A2 SWAP D0
+    RC_CYC(VXM_T_SWAP); swap(0);                     // 04A9A2 SWAP D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kShip1 + kX, d0);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kShip2 + kX, d0);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y_delta));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4A9B2 SUB.W D0,72(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 04A9B2 SUB.W D0,72(A6)
     sub_w_m(CPU.a[6] + kShip1 + kY, d0);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4A9B6 SUB.W D0,136(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 04A9B6 SUB.W D0,136(A6)
     sub_w_m(CPU.a[6] + kShip2 + kY, d0);
 
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[4] = CPU.a[6];                   // 4A9BA MOVEA.L A6,A4
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[4] = CPU.a[6];                   // 04A9BA MOVEA.L A6,A4
     test_carried(CPU.a[4], kBay1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A9C2, 0x04A9CC);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[4] + kBay1;                     // 4A9C4 LEA 32(A4),A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[4] + kBay1;                     // 04A9C4 LEA 32(A4),A6
     RC_BSR(0x04A9CC, rc_carrier_bay_step);                                      // 4A9C8
     RC_LABEL(0x04A9CC);
     test_carried(CPU.a[4], kBay2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04A9D2, 0x04A9DC);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[4] + kBay2;                     // 4A9D4 LEA 96(A4),A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] = CPU.a[4] + kBay2;                     // 04A9D4 LEA 96(A4),A6
     RC_BSR(0x04A9DC, rc_carrier_bay_step);                                      // 4A9D8
 
     // The carrier itself into staging list B: X in D0, Y in D1, the flag word in D3.
@@ -321,11 +321,11 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); CPU.a[0] = RL(w_stage_ptr_b);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kX));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[4] + kY));
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[4] + kAnim;                     // 4A9EA LEA 160(A4),A1
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[4] + kAnim;                     // 04A9EA LEA 160(A4),A1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kStaged);
     for (const BodySprite& s : kHull) body_sprite(s);                           // 4A9F2-4AB23
     // The first light pair shows on every other frame, stepping its code when it is off.
-    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AB24 SUBQ.W #1,2(A1)
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 04AB24 SUBQ.W #1,2(A1)
     subq_w_m(CPU.a[1] + kCounter1, 1);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04AB28, 0x04AB6C);
     body_sprite(kLights1[0]);
@@ -333,17 +333,17 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
     RC_BRA_FWD(0x04AB6A, 0x04AB86);
     RC_LABEL(0x04AB6C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCounter1, 1);
-    RC_CYC(vxm_t_addi(EA_D16, 2));                                              // 4AB72 ADDI.W #$15,4(A1)
+    RC_CYC(vxm_t_addi(EA_D16, 2));                                              // 04AB72 ADDI.W #$15,4(A1)
     addi_w_m(CPU.a[1] + kCode1, 0x15);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + kCode1), 0x6F2A);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AB7E, 0x04AB86);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCode1, 0x6EEB);
     RC_LABEL(0x04AB86);
-    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AB86 SUBQ.W #1,10(A1)
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 04AB86 SUBQ.W #1,10(A1)
     subq_w_m(CPU.a[1] + kCounter2, 1);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04AB8A, 0x04ABA4);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[1] + kCounter2, 1);
-    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AB92 ADDQ.W #1,12(A1)
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 04AB92 ADDQ.W #1,12(A1)
     addq_w_m(CPU.a[1] + kCode2, 1);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[1] + kCode2), 0x6EEA);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AB9C, 0x04ABA4);
@@ -361,19 +361,19 @@ RC_ROUTINE(0x04A90C, rc_carrier_update) {
 // ship's flight. Leaves A4-A6 as they came.
 RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     uint32_t& d0 = CPU.d[0];
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 32;                        // 4AC02 LEA 32(A6),A1
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] = CPU.a[6] + 32;                        // 04AC02 LEA 32(A6),A1
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kArrived));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04AC0A, 0x04AD0C);
 
     // The countdown: bay and ship move by the ship's step.
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCountdown));              // 4AC0E TST.W 20(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCountdown));              // 04AC0E TST.W 20(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC12, 0x04AC28);
-    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AC14 SUBQ.W #1,20(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 04AC14 SUBQ.W #1,20(A6)
     subq_w_m(CPU.a[6] + kCountdown, 1);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kStep));
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4AC1C ADD.W D0,14(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 04AC1C ADD.W D0,14(A6)
     add_w_m(CPU.a[6] + kOffY, d0);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4AC20 ADD.W D0,8(A1)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 04AC20 ADD.W D0,8(A1)
     add_w_m(CPU.a[1] + kY, d0);
     RC_BRA_FWD(0x04AC24, 0x04AD0C);                                             // BRA.W
 
@@ -381,90 +381,90 @@ RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     RC_LABEL(0x04AC28);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kBayOpen);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC2E, 0x04AC46);
-    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AC30 SUBQ.W #1,30(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 04AC30 SUBQ.W #1,30(A6)
     subq_w_m(CPU.a[6] + kOpenTimer, 1);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x04AC34, 0x04AD0C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kOpenTimer, 1);
-    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 4AC3E ADDQ.W #3,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2));                                              // 04AC3E ADDQ.W #3,4(A6)
     addq_w_m(CPU.a[6] + kCode, 3);
     RC_BRA_FWD(0x04AC42, 0x04AD0C);                                             // BRA.W
 
     // The slide: the ship's x offset follows the slide script.
     RC_LABEL(0x04AC46);
-    RC_CYC(vxm_t_bset_mem(EA_IND, true));                                       // 4AC46 BSET #2,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true));                                       // 04AC46 BSET #2,(A6)
     bset_b_m(CPU.a[6], 2);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AC4A, 0x04AC62);
-    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + kInListB);          // 4AC4C CLR.L 22(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + 26);                // 4AC50 CLR.L 26(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                                      // 4AC54 MOVE.W 16(A1),26(A1)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + kInListB);          // 04AC4C CLR.L 22(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 4)); clr_l_m(CPU.a[6] + 26);                // 04AC50 CLR.L 26(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 2));                                      // 04AC54 MOVE.W 16(A1),26(A1)
     { const uint32_t v = RW(CPU.a[1] + kStep); move_w_m(CPU.a[1] + kSavedStep, v); }
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                                      // 4AC5A MOVE.L #,16(A1)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4));                                      // 04AC5A MOVE.L #,16(A1)
     move_l_m(CPU.a[1] + kStep, CARRIER_SLIDE_SCRIPT);
     RC_LABEL(0x04AC62);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSlideDone));              // 4AC62 TST.W 28(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSlideDone));              // 04AC62 TST.W 28(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AC66, 0x04ACB0);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kStep);      // 4AC68 MOVEA.L 16(A1),A0
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                   // 4AC6C MOVE.W (A0)+,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kStep);      // 04AC68 MOVEA.L 16(A1),A0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                   // 04AC6C MOVE.W (A0)+,D0
     { const uint32_t v = RW(CPU.a[0]); CPU.a[0] += 2; move_w(0, v); }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AC6E, 0x04AC82);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kInListB));                // 4AC70 TST.W 22(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kInListB));                // 04AC70 TST.W 22(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC74, 0x04AC7C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kSlideDone, 1);
     RC_LABEL(0x04AC7C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kInListB, 1);
     RC_LABEL(0x04AC82);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4AC82 ADD.W D0,30(A1)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 04AC82 ADD.W D0,30(A1)
     add_w_m(CPU.a[1] + kOffsetX, d0);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[1] + kStep, CPU.a[0]);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kInListB));                // 4AC8A TST.W 22(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kInListB));                // 04AC8A TST.W 22(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04AC8E, 0x04AD0C);
     // Out of the bay the ship is drawn into staging list B, above the carrier.
     ship_follow();                                                              // 4AC90
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                   // 4ACA0 MOVEA.L A1,A6
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                   // 04ACA0 MOVEA.L A1,A6
     RC_JSR_L(0x04ACA8, rc_staging_b_add_obj);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 32;                                  // 4ACA8 LEA -32(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 32;                                  // 04ACA8 LEA -32(A6),A6
     RC_BRA_FWD(0x04ACAC, 0x04AD52);                                             // BRA.W
 
     // The slide is done: the launch, then the launched ship's flight.
     RC_LABEL(0x04ACB0);
-    RC_CYC(vxm_t_bset_mem(EA_IND, true));                                       // 4ACB0 BSET #1,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true));                                       // 04ACB0 BSET #1,(A6)
     bset_b_m(CPU.a[6], 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04ACB4, 0x04ACCE);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kPlayerIndex));
-    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);     // 4ACBA ADDQ.W #4,D0
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, false));                                     // 4ACBC BCLR D0,(abs).L
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 4);     // 04ACBA ADDQ.W #4,D0
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, false));                                     // 04ACBC BCLR D0,(abs).L
     bclr_b_m(w_players_held + 1, d0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kLaunchSound);
     RC_JSR_L(0x04ACCC, rc_sound_script_start);                                  // 4ACC6
     RC_BRA_FWD(0x04ACCC, 0x04AD0C);
 
     RC_LABEL(0x04ACCE);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kPosOut);    // 4ACCE MOVEA.L 22(A1),A0
-    RC_CYC(vxm_t_addi(EA_IND, 2));                                              // 4ACD2 SUBI.W #$10,(A0)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); CPU.a[0] = RL(CPU.a[1] + kPosOut);    // 04ACCE MOVEA.L 22(A1),A0
+    RC_CYC(vxm_t_addi(EA_IND, 2));                                              // 04ACD2 SUBI.W #$10,(A0)
     subi_w_m(CPU.a[0], kLaunchedFlight);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[1] + kSavedStep));
-    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1); // 4ACDA ASR.W #1,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 4ACDC SUB.W D0,14(A6)
+    RC_CYC(vxm_t_shift(2, 1)); asr_w(0, 1); // 04ACDA ASR.W #1,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                        // 04ACDC SUB.W D0,14(A6)
     sub_w_m(CPU.a[6] + kOffY, d0);
-    RC_MOVEM_PUSH_L(1u << 12 | 1u << 14);                                       // 4ACE0 MOVEM.L A4/A6,-(A7)
+    RC_MOVEM_PUSH_L(1u << 12 | 1u << 14);                                       // 04ACE0 MOVEM.L A4/A6,-(A7)
     // The flame routine reads A4 as a control byte: the variant word's high byte, 0.
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kVariant4;                 // 4ACE4 LEA 16(A6),A4
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPlayerIndex));            // 4ACE8 TST.W 18(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player1;                           // 4ACEC LEA (w_player1).L,A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + kVariant4;                 // 04ACE4 LEA 16(A6),A4
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPlayerIndex));            // 04ACE8 TST.W 18(A6)
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player1;                           // 04ACEC LEA (w_player1).L,A6
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04ACF2, 0x04ACFA);
-    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                           // 4ACF4 LEA (w_player2).L,A6
+    RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = w_player2;                           // 04ACF4 LEA (w_player2).L,A6
     RC_LABEL(0x04ACFA);
     RC_JSR_L(0x04AD00, rc_staging_a_add_obj);
     RC_JSR_L(0x04AD06, rc_ship_exhaust_draw);
-    RC_MOVEM_POP_L(1u << 12 | 1u << 14);                                        // 4AD06 MOVEM.L (A7)+,A4/A6
+    RC_MOVEM_POP_L(1u << 12 | 1u << 14);                                        // 04AD06 MOVEM.L (A7)+,A4/A6
     RC_BRA_FWD(0x04AD0A, 0x04AD52);
 
     // Carried: the ship at its offset into staging list A, with the flare of variant 1.
     RC_LABEL(0x04AD0C);
     ship_follow();                                                              // 4AD0C
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                   // 4AD1C MOVEA.L A1,A6
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[6] = CPU.a[1];                   // 04AD1C MOVEA.L A1,A6
     RC_JSR_L(0x04AD24, rc_staging_a_add_obj);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2));                                              // 4AD24 CMPI.W #4,-16(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2));                                              // 04AD24 CMPI.W #4,-16(A6)
     cmpi_w(RW(CPU.a[6] - 32 + kVariant4), kFlareVariant4);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04AD2A, 0x04AD4E);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1630);
@@ -476,7 +476,7 @@ RC_ROUTINE(0x04AC02, rc_carrier_bay_step) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x202);
     RC_JSR_L(0x04AD4E, rc_staging_b_add_regs);                                  // 4AD48
     RC_LABEL(0x04AD4E);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 32;                                  // 4AD4E LEA -32(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] -= 32;                                  // 04AD4E LEA -32(A6),A6
 
     // The bay into staging list B: MOVE.W #$8000,(A0)+ ; MOVE.L 2(A6),(A0)+ ;
     // MOVE.L 6(A6),(A0)+ ; MOVE.W 10(A6),(A0)+ ; MOVE.L 12(A6),(A0)+

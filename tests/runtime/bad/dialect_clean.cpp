@@ -14,11 +14,11 @@ bool same_flags() { return CPU.flag_z == CPU.flag_n && CPU.cycles != 0; }
 }  // namespace
 
 RC_ROUTINE(0x001000, rc_001000) {
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);     // 001000 MOVEQ #3,D0
     RC_LABEL(0x001002);
     RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(0x100000, CPU.d[0]);
     RC_DBRA(0, 0x001008, 0x001002);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); RC_DROPPED_FLAGS(nz_l(CPU.a[0]));
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); move_l_m_nf(0x100004, CPU.a[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00100A, 0x001010);
     RC_LABEL(0x001010);
     RC_RTS();

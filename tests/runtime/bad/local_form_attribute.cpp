@@ -1,5 +1,4 @@
-// A routine file with a form's copy behind a forced-inline macro, under a comment that
-// names no dropped flags.
+// A routine file with a form's copy behind a forced-inline macro.
 #include "vxm_rc.h"
 namespace {
 #define FAST_INLINE inline __attribute__((always_inline))

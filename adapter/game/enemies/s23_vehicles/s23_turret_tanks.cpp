@@ -273,8 +273,8 @@ void tank_rank_reload() {
 // bullet set B), the first motion step, the turret facing the hull; late in the stage
 // more hit points.
 RC_ROUTINE(0x010A2C, rc_010a2c) {
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                      // 0A2C MOVEA.L A6,A1
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TANK_A_TEMPLATE);                           // 0A2E LEA tpl(PC),A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                      // 000A2C MOVEA.L A6,A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TANK_A_TEMPLATE);                           // 000A2E LEA tpl(PC),A0
     RC_JSR_L(0x010A38, rc_part_setup);                                              // 0A32
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 0x9D);    // 0A38
     RC_BCC_FWD(vxm_cond(CC_NE), 0x010A3E, 0x010A58);
@@ -495,7 +495,7 @@ RC_ROUTINE(0x010EC6, rc_010ec6) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kFireCount, 1);              // 1058
     RC_BCC_FWD(vxm_cond(CC_CC), 0x01105C, 0x011094);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + kFireCount, RB(CPU.a[5] + kFireReload));  // 105E
-    RC_CYC(vxm_t_btst_mem(EA_IND, true));                                           // 1064 BTST #5,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true));                                           // 001064 BTST #5,(A6)
     RC_BCC_FWD(!btst_b(RB(CPU.a[6]), 5), 0x011068, 0x011094);
     RC_JSR_L(0x011070, rc_near_player_check);                                       // 106A
     RC_BCC_FWD(vxm_cond(CC_CS), 0x011070, 0x011094);

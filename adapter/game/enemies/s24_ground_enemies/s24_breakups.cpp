@@ -108,7 +108,7 @@ RC_ROUTINE(0x016550, rc_breakup6_alt_init) {
     if (vxm_part_cells_short(5)) RC_TAIL(0, rc_obj_task_end);
     six_status_words<0x016566, 0x016556>(0x80300030, kSixAltStatus);                              // 16550-16569
     six_first_and_third();                                                                         // 1656A-16575
-    RC_BRA_BODY(0x016576, 0x0164A6, six_pieces);                                                   // 16576 BRA.W
+    RC_BRA_BODY(0x016576, 0x0164A6, six_pieces);                                                   // 016576 BRA.W
 }
 
 // Seven pieces, status 0x80F0 plus the second table's addend, attribute 0x0030 plus the

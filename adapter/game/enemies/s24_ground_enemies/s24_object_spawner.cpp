@@ -98,7 +98,7 @@ RC_ROUTINE(0x016774, rc_016774) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kCount));                          // 167D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0167D6, 0x0167DE);                                     // 167D6
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kCount + 1, 1);                   // 167D8
-    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0167DC, 0x01678E);                                    // 167DC BEQ.S end
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0167DC, 0x01678E);                                    // 0167DC BEQ.S end
     RC_LABEL(0x0167DE);
     RC_RTS();                                                                            // 167DE
 }

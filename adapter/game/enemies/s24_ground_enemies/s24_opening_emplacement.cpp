@@ -51,19 +51,19 @@ void quadrant_offsets(uint32_t field) {
 
 // The init: the part, its spawn list, the set-up block and the level's cut of the wait.
 RC_ROUTINE(0x0136C2, rc_0136c2) {
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 36C2 MOVEA.L A6,A1
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 36C4 LEA tpl(PC),A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 0036C2 MOVEA.L A6,A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 0036C4 LEA tpl(PC),A0
     RC_JSR_L(0x0136CE, rc_part_setup);                                      // 36C8
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);   // 36CE
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSetUp);                            // 36D2 LEA blk(PC),A0
-    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[5] + kEntered);                 // 36D6 LEA 22(A5),A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSetUp);                            // 0036D2 LEA blk(PC),A0
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[5] + kEntered);                 // 0036D6 LEA 22(A5),A1
     uint32_t v;
     for (int i = 0; i < 5; ++i) {                                           // 36DA-36E3 MOVE.L (A0)+,(A1)+
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
         v = RL(rc_postinc(0, 4));
         move_l_m(rc_postinc(1, 4), v);
     }
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                          // 36E4 MOVE.W (A0)+,(A1)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));                          // 0036E4 MOVE.W (A0)+,(A1)+
     v = RW(rc_postinc(0, 2));
     move_w_m(rc_postinc(1, 2), v);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));         // 36E6
@@ -130,7 +130,7 @@ RC_ROUTINE(0x01373A, rc_01373a) {
     }
     // The explosion follows layer 1's x scroll word.
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollOff, 4);      // 385A
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 3860 JMP 0x053BCA
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 003860 JMP 0x053BCA
     RC_TAIL_CALL(vxm_parts_clear_then_begin);                               // up to 3866
 
     RC_LABEL(0x013866);
@@ -261,10 +261,10 @@ RC_ROUTINE(0x01373A, rc_01373a) {
     // half; the second half unmirrored. The part is left as it was.
     RC_LABEL(0x0139E2);
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                               // 39E2 MOVE.L 2(A6),-(A7)
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                               // 0039E2 MOVE.L 2(A6),-(A7)
     v = RL(CPU.a[6] + PartRecord::attr);
     move_l_m(rc_predec(7, 4), v);
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                               // 39E6 MOVE.L 12(A6),-(A7)
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                               // 0039E6 MOVE.L 12(A6),-(A7)
     v = RL(CPU.a[6] + kOffsets);
     move_l_m(rc_predec(7, 4), v);
     RC_JSR_L(0x0139F0, rc_staging_a_add_obj);                                 // 39EA
@@ -277,10 +277,10 @@ RC_ROUTINE(0x01373A, rc_01373a) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kAttrLow, 4);        // 3A12
     quadrant_offsets(kQuadrant4);                                           // 3A16
     RC_JSR_L(0x013A22, rc_staging_a_add_obj);                                 // 3A1C
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                              // 3A22 MOVE.L (A7)+,12(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                              // 003A22 MOVE.L (A7)+,12(A6)
     v = RL(rc_postinc(7, 4));
     move_l_m(CPU.a[6] + kOffsets, v);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                              // 3A26 MOVE.L (A7)+,2(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                              // 003A26 MOVE.L (A7)+,2(A6)
     v = RL(rc_postinc(7, 4));
     move_l_m(CPU.a[6] + PartRecord::attr, v);
     RC_RTS();                                                               // 3A2A, up to 3A2C

@@ -281,7 +281,7 @@ RC_ROUTINE(0x015114, rc_015114) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x015268, 0x01526C);
     RC_CYC(VXM_T_MOVEQ); moveq(4, (int32_t)kFlashIdle);                                  // 526A
     RC_LABEL(0x01526C);
-    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(4, kFlashXor);                                  // 526C EORI.B #$33,D4
+    RC_CYC(vxm_t_addi(EA_DN, 1)); eori_b(4, kFlashXor);                                  // 00526C EORI.B #$33,D4
     // The smallest hit points of the five (unsigned): CMP.W d(A6),D2 ; BLS.S + ; MOVE.W d(A6),D2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + PartRecord::hit_points));   // 5270
     for (int i = 1; i < 5; ++i) {                                                        // 5274-529B

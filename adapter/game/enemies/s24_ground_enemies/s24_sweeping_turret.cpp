@@ -90,17 +90,17 @@ void take_loss(uint32_t hp) {
 // writes nothing and ends the task.
 RC_ROUTINE(0x013DF6, rc_013df6) {
     if (vxm_part_cells_short(2)) RC_TAIL(0, rc_obj_task_end);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 3DF6 MOVEA.L A6,A1
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 3DF8 LEA tpl(PC),A0
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 003DF6 MOVEA.L A6,A1
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 003DF8 LEA tpl(PC),A0
     RC_JSR_L(0x013E00, rc_part_setup);                                      // 3DFC
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);   // 3E00
     // The wait of 16 frames and its reload 0x50 less the level, the volley timer 16.
-    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[5] + kWaitWord);                // 3E04 LEA 22(A5),A1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[5] + kWaitWord);                // 003E04 LEA 22(A5),A1
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00001050);  // 3E08
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));         // 3E0E
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[1] - 1, CPU.d[0]);  // 3E14 SUB.B D0,-1(A1)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[1] - 1, CPU.d[0]);  // 003E14 SUB.B D0,-1(A1)
     RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(1, 4), 0x00100008);  // 3E18
-    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);                        // 3E1E CLR.W (A1)
+    RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);                        // 003E1E CLR.W (A1)
     // Random turns of both sweeps and random starts within them.
     RC_JSR_L(0x013E26, rc_random_byte);                                     // 3E20
     RC_BCC_FWD(vxm_cond(CC_MI), 0x013E26, 0x013E2C);

@@ -66,7 +66,7 @@ RC_ROUTINE(0x01840A, rc_01840a) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 1840A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01840E, 0x018416);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 18410
-    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                                 // 18412 BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                                 // 018412 BRA.W
     RC_LABEL(0x018416);
     RC_JSR_L(0x01841C, rc_motion_script_run);                                               // 18416
     RC_JSR_L(0x018422, rc_ground_window_test_wide);                                         // 1841C
@@ -117,7 +117,7 @@ RC_ROUTINE(0x01840A, rc_01840a) {
     for (uint32_t n = 1; n <= kParts; ++n) {                                                // 184A4-184B3
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + kPart * n + PartRecord::x, CPU.d[0]);
     }
-    RC_BRA_FWD(0x0184B4, 0x0184E0); // 184B4 BRA.W over the explosion table
+    RC_BRA_FWD(0x0184B4, 0x0184E0); // 0184B4 BRA.W over the explosion table
 
     // The decorations on odd frames, the body's shadow and the body.
     RC_LABEL(0x0184E0);
@@ -234,5 +234,5 @@ RC_ROUTINE(0x01840A, rc_01840a) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, MOVER_EXPLOSIONS);                                  // 18616
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 1861A
     RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                                       // 1861C
-    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                                 // 1861E BRA.W, up to 18622
+    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                                 // 01861E BRA.W, up to 18622
 }

@@ -110,7 +110,7 @@ RC_ROUTINE(0x017F2A, rc_pod_battery_update) {
     RC_JSR_L(0x017FC2, rc_task_start_with_block);                                           // 17FBC
     RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[3] - 16);                                       // 17FC2
     RC_DBRA(7, 0x017FC6, 0x017FB4);
-    RC_BRA_FWD(0x017FCA, 0x018010); // 17FCA BRA.W over the burst table
+    RC_BRA_FWD(0x017FCA, 0x018010); // 017FCA BRA.W over the burst table
     // The wreck: body status 0x8080, the pods' wreck code and size, pod 2's picture 16
     // pixels lower; pod 3's offset gets 0 added.
     RC_LABEL(0x018010);
@@ -188,7 +188,7 @@ RC_ROUTINE(0x017F2A, rc_pod_battery_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kIdle, RB(CPU.a[6] + kIdleReload));  // 180F8
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kRingCount);                           // 180FE
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kStepTimer);                           // 18102
-    RC_BRA_FWD(0x018106, 0x018260); // 18106 BRA.W
+    RC_BRA_FWD(0x018106, 0x018260); // 018106 BRA.W
     RC_LABEL(0x01810A);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 0xFFFF);                                 // 1810A
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01810E, 0x018120);
@@ -199,7 +199,7 @@ RC_ROUTINE(0x017F2A, rc_pod_battery_update) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kPod2 + PartRecord::code, CPU.d[1]);  // 18120
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kPod3 + PartRecord::code, CPU.d[1]);  // 18124
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSeqAt, 2);                          // 18128
-    RC_BRA_FWD(0x01812C, 0x018260); // 1812C BRA.W over the code sequence
+    RC_BRA_FWD(0x01812C, 0x018260); // 01812C BRA.W over the code sequence
 
     // The spread phase: a volley 16 frames after its start, then every 9; the phase's
     // end reloads its counters and holds the code steps 16 frames.
@@ -258,7 +258,7 @@ RC_ROUTINE(0x017F2A, rc_pod_battery_update) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kVolleyStep), 12);                  // 18238
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01823E, 0x018260);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kVolleyStep);                          // 18240
-    RC_BRA_FWD(0x018244, 0x018260); // 18244 BRA.S over the spread offsets
+    RC_BRA_FWD(0x018244, 0x018260); // 018244 BRA.S over the spread offsets
 
     // The ring, while no pod sequence runs: fourteen bullets of type 17 from the ring
     // table when the countdown runs out and the body is in view.

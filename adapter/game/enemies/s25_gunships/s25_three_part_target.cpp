@@ -59,7 +59,7 @@ RC_ROUTINE(0x0186F2, rc_0186f2) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 186F2
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0186F6, 0x0186FE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 186F8
-    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                                 // 186FA BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                                 // 0186FA BRA.W
     RC_LABEL(0x0186FE);
     RC_JSR_L(0x018704, rc_world_to_screen_x);                                               // 186FE
     RC_JSR_L(0x01870A, rc_ground_window_test_wide);                                         // 18704
@@ -177,7 +177,7 @@ RC_ROUTINE(0x0186F2, rc_0186f2) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                       // 18872
     RC_JSR_L(0x01887A, rc_pool_6836_spawn);                                                 // 18874
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x400);               // 1887A
-    RC_BRA_FWD(0x018880, 0x01889C); // 18880 BRA.W over the explosion table
+    RC_BRA_FWD(0x018880, 0x01889C); // 018880 BRA.W over the explosion table
     RC_LABEL(0x01889C);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                       // 1889C
     RC_JSR_L(0x0188A4, rc_pool_6836_spawn);                                                 // 1889E
@@ -202,5 +202,5 @@ RC_ROUTINE(0x0186F2, rc_0186f2) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, TARGET3_EXPLOSIONS);                                // 188F0
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 188F4
     RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                                       // 188F6
-    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                                 // 188F8 BRA.W, up to 188FC
+    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                                 // 0188F8 BRA.W, up to 188FC
 }

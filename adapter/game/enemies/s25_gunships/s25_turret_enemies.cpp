@@ -395,7 +395,7 @@ sprite:
 // stage 0 fewer hit points and, with bullet set A, slower fire that early in the stage
 // may never come; the stage path, the first step and the turret facing the body.
 RC_ROUTINE(0x016FF8, rc_016ff8) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWO_STAGE1_TEMPLATE);                  // 6FF8 LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWO_STAGE1_TEMPLATE);                  // 006FF8 LEA tpl(PC),A0
     RC_JSR_L(0x017002, rc_part_setup);                                      // 6FFC
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRefill, 112);       // 7002
     work_fields(0x0303);                                                    // 7008-7025
@@ -632,7 +632,7 @@ RC_ROUTINE(0x017898, rc_017898) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[2]);                 // 7920
     RC_CYC(vxm_t_shift(2, 1)); lsr_w(1, 1);                                 // 7922
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 0x7000);                        // 7924
-    RC_CYC(vxm_t_btst_dn(true));                                            // 7928 BTST #6,D7
+    RC_CYC(vxm_t_btst_dn(true));                                            // 007928 BTST #6,D7
     RC_BCC_FWD(btst_l(CPU.d[7], 6), 0x01792C, 0x01793C);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                  // 792E
     RC_BCC_FWD(!btst_b(RB(w_frame_count + 1), 2), 0x017936, 0x01793C);
@@ -640,7 +640,7 @@ RC_ROUTINE(0x017898, rc_017898) {
     RC_LABEL(0x01793C);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[1]);
     RC_LABEL(0x017940);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                   // 7940 BTST #5,3(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                   // 007940 BTST #5,3(A6)
     RC_BCC_FWD(btst_b(RB(CPU.a[6] + kAttrLow), 5), 0x017946, 0x017978);
     body_sprite();                                                          // 7948-7975
     RC_BRA_FWD(0x017976, 0x01797E);
@@ -778,7 +778,7 @@ RC_ROUTINE(0x017898, rc_017898) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAttrLow, RB(CPU.a[5] + kStyle3));  // 7870
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 4);                 // 7876
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01787E, 0x01788C);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                   // 7880 BTST #4,3(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                   // 007880 BTST #4,3(A6)
     RC_BCC_FWD(!btst_b(RB(CPU.a[6] + kAttrLow), 4), 0x017886, 0x01788C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x80);                  // 7888
     RC_LABEL(0x01788C);

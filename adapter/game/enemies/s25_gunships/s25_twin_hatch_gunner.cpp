@@ -191,7 +191,7 @@ RC_ROUTINE(0x017C4A, rc_017c4a) {
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x017DB4, 0x017E8E);
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kHatchFrame);                          // 17DB8
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + kDelay, RB(CPU.a[5] + kDelayReload));  // 17DBC
-    RC_BRA_FWD(0x017DC2, 0x017E8E); // 17DC2 BRA.W over the hatch frames' table
+    RC_BRA_FWD(0x017DC2, 0x017E8E); // 017DC2 BRA.W over the hatch frames' table
 
     // A volley: the countdown put back by the interval; a used-up burst, or no player to
     // aim the burst at, resets it for the frame's last ten steps without firing.

@@ -147,7 +147,7 @@ RC_ROUTINE(0x019FA8, rc_019fa8) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(part(5) + kVolleys, 3);              // A026
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(part(6) + kVolleys, 4);              // A02C
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kEmerging, 1);            // A032
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6] + PartRecord::status, kArmed);    // A038 BCLR #5,(A6)
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bclr_b_m(CPU.a[6] + PartRecord::status, kArmed);    // 00A038 BCLR #5,(A6)
     RC_LABEL(0x01A03C);
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 5);                              // A03C
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01A044, 0x01A052);
@@ -186,14 +186,14 @@ RC_ROUTINE(0x01A054, rc_01a054) {
     // Only the body's hits count. D0 keeps what the window test left for the award.
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                 // A0C0
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6] + PartRecord::status));    // A0C2
-    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                               // A0C4 BEQ.W quiet
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                               // 00A0C4 BEQ.W quiet
         RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kNormal);                                 // A1CE quiet
     } else {
         RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + PartRecord::status, 0xE3);   // A0C8
         RC_JSR_L(0x01A0D2, rc_kill_award);                                               // A0CC
         hit_colour(kNormal, kFlash);                                                     // A0D2-A0DD
         RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PartRecord::hit_points));     // A0DE
-        if (!RC_BCCW_FOLDED(vxm_cond(CC_PL))) {                                          // A0E2 BPL.W blink
+        if (!RC_BCCW_FOLDED(vxm_cond(CC_PL))) {                                          // 00A0E2 BPL.W blink
             // Destroyed: the chained award, the bonus ring on stage 0, two pool objects
             // left of the body above and below, two fragments above and below it, the
             // attribute bytes lowered on stage 3, and the seven explosions.
@@ -390,7 +390,7 @@ RC_ROUTINE(0x01A16A, rc_parts_explosion_start_loop) {
 RC_ROUTINE(0x01A2FA, rc_twin_volley_crawler_turret_step) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                            // A2FA
-    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_JMP_TAIL(rc_sprite_add_obj);                 // A300 BNE.W draw
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) RC_JMP_TAIL(rc_sprite_add_obj);                 // 00A300 BNE.W draw
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + PartRecord::x);           // A304
     move_l_m(rc_predec(7, 4), v);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffsets));             // A308

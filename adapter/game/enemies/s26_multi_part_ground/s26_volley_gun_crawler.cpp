@@ -161,7 +161,7 @@ RC_ROUTINE(0x018F3A, rc_volley_gun_crawler_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // 8F3A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x018F3E, 0x018F46);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 8);                                                    // 8F40
-    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                              // 8F42 BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_step_loop);                                                              // 008F42 BRA.W
     RC_LABEL(0x018F46);
 
     // While armed: the attribute step when its countdown reaches 0, and the hit box's
@@ -257,7 +257,7 @@ RC_ROUTINE(0x018F3A, rc_volley_gun_crawler_update) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(4, VOLLEY_GUN_EXPLOSIONS);                          // 907A
     RC_CYC(VXM_T_MOVEQ); moveq(7, 8);                                                    // 907E
     RC_CYC(VXM_T_MOVEQ); moveq(6, 4);                                                    // 9080
-    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                              // 9082 BRA.W
+    RC_BRA_TAIL(rc_parts_explosion_start_loop);                                                              // 009082 BRA.W
 
     // The first kill: the chained award, new hit points, the spawn list's pointer one
     // word on, and both turrets lost; the frame goes on in the normal colours.
@@ -484,7 +484,7 @@ RC_ROUTINE(0x018F3A, rc_volley_gun_crawler_update) {
     RC_BSR(0x0193DA, rc_volley_gun_crawler_turret_step);                                                         // 93D6
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // 93DA
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                    // 93DE
-    RC_BRA_TAIL(rc_volley_gun_crawler_turret_step);                                                              // 93E0 BRA.W
+    RC_BRA_TAIL(rc_volley_gun_crawler_turret_step);                                                              // 0093E0 BRA.W
 }
 
 // The turret loss: the turret marked lost and its pieces thrown into the object table,

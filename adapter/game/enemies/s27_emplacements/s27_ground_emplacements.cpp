@@ -123,7 +123,7 @@ RC_ROUTINE(0x01A55C, rc_01a55c) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                              // 1A60E
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x01A614, 0x01A758);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kDelay, 1);                          // 1A618
-    RC_BRA_FWD(0x01A61C, 0x01A758); // 1A61C BRA.W
+    RC_BRA_FWD(0x01A61C, 0x01A758); // 01A61C BRA.W
 
     // The sequence: a step lasts its duration + 1 frames; its entry sets the overlay.
     RC_LABEL(0x01A620);
@@ -146,7 +146,7 @@ RC_ROUTINE(0x01A55C, rc_01a55c) {
     // The ending entry: back to the start and the delay.
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kStepIndex);                           // 1A644
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kDelay, RB(CPU.a[6] + kDelayReload));  // 1A648
-    RC_BRA_FWD(0x01A64E, 0x01A758); // 1A64E BRA.W
+    RC_BRA_FWD(0x01A64E, 0x01A758); // 01A64E BRA.W
     RC_LABEL(0x01A652);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01A652, 0x01A65E);
     // A burst entry aims coarsely; with no player the byte takes D1 as it was.
@@ -161,7 +161,7 @@ RC_ROUTINE(0x01A55C, rc_01a55c) {
         move_l_m(CPU.a[5] + kOverlayDx, v);
     }
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kStepIndex, 2);                      // 1A66A
-    RC_BRA_FWD(0x01A66E, 0x01A758); // 1A66E BRA.W
+    RC_BRA_FWD(0x01A66E, 0x01A758); // 01A66E BRA.W
 
     // The burst: a shot every third frame after eight, five shots, then six frames to
     // the next entry.
@@ -174,7 +174,7 @@ RC_ROUTINE(0x01A55C, rc_01a55c) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[5] + kShotsLeft, RB(CPU.a[5] + kShots));  // 1A686
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kStepTimer, 6);              // 1A68C
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kShotTimer, 8);              // 1A692
-    RC_BRA_FWD(0x01A698, 0x01A758); // 1A698 BRA.W
+    RC_BRA_FWD(0x01A698, 0x01A758); // 01A698 BRA.W
     // Shot n = shots - 1 - shots left; the first takes the fine aim and speed -10.
     RC_LABEL(0x01A69C);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kShots));                 // 1A69C
@@ -185,7 +185,7 @@ RC_ROUTINE(0x01A55C, rc_01a55c) {
     RC_JSR_L(0x01A6B6, rc_dir_to_player_256);                                               // 1A6B0
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x01A6B6, 0x01A758);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kShotDir, CPU.d[1]);          // 1A6BA
-    RC_BRA_FWD(0x01A6BE, 0x01A730); // 1A6BE BRA.W, over the tables
+    RC_BRA_FWD(0x01A6BE, 0x01A730); // 01A6BE BRA.W, over the tables
 
     // The second shot picks the sweep's side: the player's direction now against the
     // first shot's, redrawn while they are equal.
@@ -337,7 +337,7 @@ RC_ROUTINE(0x01A822, rc_01a822) {
     RC_JSR_L(0x01A8D8, rc_player_in_stage_range);                                           // 1A8D2
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x01A8D8, 0x01A98C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kDelay, 16);                 // 1A8DC
-    RC_BRA_FWD(0x01A8E2, 0x01A98C); // 1A8E2 BRA.W
+    RC_BRA_FWD(0x01A8E2, 0x01A98C); // 01A8E2 BRA.W
     RC_LABEL(0x01A8E6);
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kDelay);                               // 1A8E6
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kListFlag), 1);             // 1A8EA

@@ -191,7 +191,7 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
     if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 7);                  // 1EA7A
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01EA82, 0x01EA88);                                      // 1EA82
-    RC_BRA_FWD(0x01EA84, 0x01EB74);                                                       // 1EA84 BRA.W
+    RC_BRA_FWD(0x01EA84, 0x01EB74);                                                       // 01EA84 BRA.W
     // End sequence.
     RC_LABEL(0x01EA88);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_flash_count));                              // 1EA88
@@ -255,7 +255,7 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
     RC_JSR_L(0x01EB6A, rc_fade_start_20);                                                 // 1EB64
     RC_BSR(0x01EB6E, rc_aux_final_burst);                                                          // 1EB6A
     // D4 is what the final burst's task starts left: the explosion's sound and options.
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                                           // 1EB6E JMP $053BCA
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                                           // 01EB6E JMP $053BCA
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
     // Fight frame.
     RC_LABEL(0x01EB74);
@@ -360,7 +360,7 @@ void fight_from_count(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 18000);                  // 1EC26
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01EC2C, 0x01EC36);                                      // 1EC2C
     RC_BSR(0x01EC32, rc_gauge_hide_reset);                                                // 1EC2E
-    RC_BRA_FWD(0x01EC32, 0x01ED1E);                                                       // 1EC32 BRA.W
+    RC_BRA_FWD(0x01EC32, 0x01ED1E);                                                       // 01EC32 BRA.W
     // Hits on the five target parts.
     RC_LABEL(0x01EC36);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(p0 + part(16)));                   // 1EC36

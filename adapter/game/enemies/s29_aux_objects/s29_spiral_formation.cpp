@@ -245,7 +245,7 @@ RC_ROUTINE(0x020A52, rc_020a52) {
     RC_LABEL(0x020AF6);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + 32);                                   // 20AF6
     RC_DBRA(7, 0x020AFA, 0x020A8C);                                                     // 20AFA
-    RC_BRA_FWD(0x020AFE, 0x020B98);                                                     // 20AFE BRA.W
+    RC_BRA_FWD(0x020AFE, 0x020B98);                                                     // 020AFE BRA.W
     // Scattering: wait the delay, then spiral out until the piece leaves the band.
     RC_LABEL(0x020B02);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[1]), 0);                      // 20B02

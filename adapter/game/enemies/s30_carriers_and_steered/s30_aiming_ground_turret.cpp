@@ -119,8 +119,8 @@ RC_ROUTINE(0x02390E, rc_02390e) {
 
 // Update. Exploding: both parts' explosion steps until both colours are 0.
 RC_ROUTINE(0x023920, rc_023920) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 3920 MOVE.B 1(A6),D4
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x023924, 0x02394A);                                           // 3924 BPL.S alive
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 003920 MOVE.B 1(A6),D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x023924, 0x02394A);                                           // 003924 BPL.S alive
     //   MOVE.B 2(A6),D0 ; OR.B 34(A6),D0 ; BNE.S step ; JMP (rc_obj_task_end).L ;
     //   step: JSR (rc_obj_explode_step).L ; LEA 32(A6),A6 ; MOVE.B 1(A6),D4 ;
     //   JMP (rc_obj_explode_step).L

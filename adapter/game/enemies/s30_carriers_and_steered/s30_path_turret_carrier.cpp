@@ -141,8 +141,8 @@ RC_ROUTINE(0x02102A, rc_02102a) {
 
 // Update. Exploding: the nine explosion steps until all nine colours are 0.
 RC_ROUTINE(0x0210BA, rc_0210ba) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                  // 10BA MOVE.B 1(A6),D4
-    RC_BCCW_FWD(vxm_cond(CC_MI), 0x0210BE, 0x0214EC);                                         // 10BE BMI.W dead
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                  // 0010BA MOVE.B 1(A6),D4
+    RC_BCCW_FWD(vxm_cond(CC_MI), 0x0210BE, 0x0214EC);                                         // 0010BE BMI.W dead
     // Moving, the other parts on part 0; the wide window ends it only once it was inside.
     //   JSR (rc_motion_script_run).L ; MOVE.L 6(A6),D0 ; MOVE.L D0,38(A6) ... 262(A6) ;
     //   JSR (rc_ground_window_test_wide).L ; BCC.S in ; TST.W 22(A5) ; BEQ.S hits ;

@@ -261,7 +261,7 @@ RC_ROUTINE(0x02283A, rc_02283a) {
     for (uint32_t at : kColoured) {                                                           // 28F0-290D
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + at + kColour, kNormal);
     }
-    RC_BRA_FWD(0x02290E, 0x0229F0);                                                           // 290E BRA.W
+    RC_BRA_FWD(0x02290E, 0x0229F0);                                                           // 00290E BRA.W
     RC_LABEL(0x022912);
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + kStatus, 0xE3);                        // 2912
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[6] + kPod1 + kStatus, 0xE3);                // 2916

@@ -137,43 +137,43 @@ RC_ROUTINE(0x021EA2, rc_021ea2) {
 // Update: steered, window-tested and hit-tested in every state but exploding; the own
 // sprite once shown, then on even frames the overlay and the next step until the last.
 RC_ROUTINE(0x021EE0, rc_021ee0) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 1EE0 MOVE.B 1(A6),D4
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x021EE4, 0x021EEC);                                           // 1EE4 BPL.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 001EE0 MOVE.B 1(A6),D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x021EE4, 0x021EEC);                                           // 001EE4 BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 1EE6
     RC_LABEL(0x021EEC);
     RC_JSR_L(0x021EF2, rc_steer_by_p2_input);                                                  // 1EEC
     RC_JSR_L(0x021EF8, rc_ground_window_test);                                                 // 1EF2
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x021EF8, 0x021F00);                                           // 1EF8 BCC.S
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x021EF8, 0x021F00);                                           // 001EF8 BCC.S
     RC_JMP_TAIL(rc_obj_task_end);                                                              // 1EFA: gone, unpaid
     RC_LABEL(0x021F00);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 1F00 MOVEQ #$1C,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 1F02 AND.B (A6),D1
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x021F04, 0x021F0E);                                           // 1F04 BNE.S hit
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kMatNormal);          // 1F06 MOVE.B #$2B,2(A6)
-    RC_BRA_FWD(0x021F0C, 0x021F4E);                                                            // 1F0C BRA.S draw
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 001F00 MOVEQ #$1C,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 001F02 AND.B (A6),D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x021F04, 0x021F0E);                                           // 001F04 BNE.S hit
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kMatNormal);          // 001F06 MOVE.B #$2B,2(A6)
+    RC_BRA_FWD(0x021F0C, 0x021F4E);                                                            // 001F0C BRA.S draw
     RC_LABEL(0x021F0E);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                                   // 1F0E ANDI.B #$E3,(A6)
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                                   // 001F0E ANDI.B #$E3,(A6)
     RC_JSR_L(0x021F18, rc_kill_award);                                                         // 1F12
-    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kMatFlash);                    // 1F18 EORI.B #$39,2(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                           // 1F1E TST.W 24(A6)
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x021F22, 0x021F4E);                                           // 1F22 BPL.S draw
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kMatPoints);                                                 // 1F24 MOVEQ #$12,D0
+    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kMatFlash);                    // 001F18 EORI.B #$39,2(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                           // 001F1E TST.W 24(A6)
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x021F22, 0x021F4E);                                           // 001F22 BPL.S draw
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kMatPoints);                                                 // 001F24 MOVEQ #$12,D0
     RC_JSR_L(0x021F2C, rc_kill_award_chain);                                                   // 1F26
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kMatFragments);                            // 1F2C MOVE.L #$40001,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kMatFragments);                            // 001F2C MOVE.L #$40001,D0
     RC_JSR_L(0x021F38, rc_fragment_spawn);                                                     // 1F32
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kMatBlast);            // 1F38 MOVE.B #$43,1(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, kLayer1Word);    // 1F3E MOVE.W #4,18(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kBox);                                    // 1F44 CLR.W 16(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kMatBlast);            // 001F38 MOVE.B #$43,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, kLayer1Word);    // 001F3E MOVE.W #4,18(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kBox);                                    // 001F44 CLR.W 16(A6)
     RC_JMP_TAIL(rc_obj_explode_begin);                                                         // 1F48
     RC_LABEL(0x021F4E);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kShown), 1);                   // 1F4E BTST #1,57(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x021F54, 0x021F5C);                                           // 1F54 BEQ.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kShown), 1);                   // 001F4E BTST #1,57(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x021F54, 0x021F5C);                                           // 001F54 BEQ.S
     RC_JSR_L(0x021F5C, rc_sprite_add_obj);                                                     // 1F56
     RC_LABEL(0x021F5C);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kShown), 0);                   // 1F5C BTST #0,57(A5)
-    RC_BCC_RTS(vxm_cond(CC_NE), 0x021F62, 0x021FBE);                                           // 1F62 BNE.S done
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);                  // 1F64 BTST #0,(w_frame_count+1).L
-    RC_BCC_RTS(vxm_cond(CC_NE), 0x021F6C, 0x021FBE);                                           // 1F6C BNE.S done
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kShown), 0);                   // 001F5C BTST #0,57(A5)
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x021F62, 0x021FBE);                                           // 001F62 BNE.S done
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);                  // 001F64 BTST #0,(w_frame_count+1).L
+    RC_BCC_RTS(vxm_cond(CC_NE), 0x021F6C, 0x021FBE);                                           // 001F6C BNE.S done
     // The overlay: the part drawn again, recoloured and given the step's code, size and
     // pixel offsets.
     //   JSR (rc_sprite_add_obj).L ; MOVE.B #$32,-16(A0) ; LEA ($021FC0).L,A1 ;
@@ -224,30 +224,30 @@ void twin_init(RC_TAIL_SCOPE, const Twin& t) {
 
 // Update, the first twin's addresses in the comments.
 void twin_update(RC_TAIL_SCOPE, const Twin& t) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 33FE MOVE.B 1(A6),D4
-    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                     // 3402 BPL.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 0033FE MOVE.B 1(A6),D4
+    if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                     // 003402 BPL.S
         RC_JMP_TAIL(rc_obj_explode_step);                                                      // 3404
     }
     RC_JSR_L(0x023410 + t.shift, rc_steer_by_p2_input);                                        // 340A
     RC_JSR_L(0x023416 + t.shift, rc_ground_window_test);                                       // 3410
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                     // 3416 BCC.S
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                                     // 003416 BCC.S
         RC_JMP_TAIL(rc_obj_task_end);                                                          // 3418: gone, unpaid
     }
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 341E MOVEQ #$1C,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 3420 AND.B (A6),D1
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                     // 3422 BNE.S hit
-        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, t.colour);        // 3424 MOVE.B #colour,2(A6)
-        RC_BRA_FOLDED();                                                                       // 342A BRA.S draw
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 00341E MOVEQ #$1C,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 003420 AND.B (A6),D1
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                     // 003422 BNE.S hit
+        RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, t.colour);        // 003424 MOVE.B #colour,2(A6)
+        RC_BRA_FOLDED();                                                                       // 00342A BRA.S draw
     } else {
-        RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                               // 342C ANDI.B #$E3,(A6)
+        RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                               // 00342C ANDI.B #$E3,(A6)
         RC_JSR_L(0x023436 + t.shift, rc_kill_award);                                           // 3430
-        RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, t.flash);                  // 3436 EORI.B #flash,2(A6)
-        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                       // 343C TST.W 24(A6)
-        if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                 // 3440 BPL.S draw
-            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kTwinPoints);                      // 3442 MOVE.L #$100000,D0
+        RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, t.flash);                  // 003436 EORI.B #flash,2(A6)
+        RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                       // 00343C TST.W 24(A6)
+        if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                                 // 003440 BPL.S draw
+            RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kTwinPoints);                      // 003442 MOVE.L #$100000,D0
             RC_JSR_L(0x02344E + t.shift, rc_kill_award_chain);                                 // 3448
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kTwinBlast);   // 344E MOVE.B #$43,1(A6)
-            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, kLayer1Word); // 3454 MOVE.W #4,18(A6)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kTwinBlast);   // 00344E MOVE.B #$43,1(A6)
+            RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, kLayer1Word); // 003454 MOVE.W #4,18(A6)
             RC_JMP_TAIL(rc_obj_explode_begin);                                                 // 345A
         }
     }
@@ -346,40 +346,40 @@ void hatch_move(uint32_t n, bool open) {
 // shut compare reads as ORI.B #4,(A2)+ and the code goes on with the SUBQ behind it.
 void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
     if (entry == 0x023000) {
-        RC_CYC(vxm_t_andi(EA_POSTINC, 1)); ori_b_m(rc_postinc(2, 1), 4);                       // 3000 ORI.B #4,(A2)+
+        RC_CYC(vxm_t_andi(EA_POSTINC, 1)); ori_b_m(rc_postinc(2, 1), 4);                       // 003000 ORI.B #4,(A2)+
         goto L_0x023004;
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 2D48 MOVE.B 1(A6),D4
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x022D4C, 0x022D54);                                           // 2D4C BPL.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 002D48 MOVE.B 1(A6),D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x022D4C, 0x022D54);                                           // 002D4C BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 2D4E
     RC_LABEL(0x022D54);
     RC_JSR_L(0x022D5A, rc_steer_by_p2_input);                                                  // 2D54
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                                                     // 2D5A MOVE.L 6(A6),38(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                                                     // 002D5A MOVE.L 6(A6),38(A6)
     { const uint32_t v = RL(CPU.a[6] + kPosition); move_l_m(CPU.a[6] + kPart + kPosition, v); }
     RC_JSR_L(0x022D66, rc_ground_window_test);                                                 // 2D60
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x022D66, 0x022D6E);                                           // 2D66 BCC.S
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x022D66, 0x022D6E);                                           // 002D66 BCC.S
     RC_JMP_TAIL(rc_obj_task_end);                                                              // 2D68: gone, unpaid
     RC_LABEL(0x022D6E);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 2D6E MOVEQ #$1C,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 2D70 AND.B (A6),D1
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x022D72, 0x022D7C);                                           // 2D72 BNE.S hit
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kGunNormal);          // 2D74 MOVE.B #$29,2(A6)
-    RC_BRA_FWD(0x022D7A, 0x022DC4);                                                            // 2D7A BRA.S cycle
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 002D6E MOVEQ #$1C,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 002D70 AND.B (A6),D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x022D72, 0x022D7C);                                           // 002D72 BNE.S hit
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kGunNormal);          // 002D74 MOVE.B #$29,2(A6)
+    RC_BRA_FWD(0x022D7A, 0x022DC4);                                                            // 002D7A BRA.S cycle
     RC_LABEL(0x022D7C);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0xFFFFFFE3);                                                 // 2D7C MOVEQ #-29,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_IND, 1)); and_b_m(CPU.a[6], CPU.d[0]);                          // 2D7E AND.B D0,(A6)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0xFFFFFFE3);                                                 // 002D7C MOVEQ #-29,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_IND, 1)); and_b_m(CPU.a[6], CPU.d[0]);                          // 002D7E AND.B D0,(A6)
     RC_JSR_L(0x022D86, rc_kill_award);                                                         // 2D80
-    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kGunFlash);                    // 2D86 EORI.B #$3B,2(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                           // 2D8C TST.W 24(A6)
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x022D90, 0x022DC4);                                           // 2D90 BPL.S cycle
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kGunPoints);                                                 // 2D92 MOVEQ #$66,D0
+    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kGunFlash);                    // 002D86 EORI.B #$3B,2(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                           // 002D8C TST.W 24(A6)
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x022D90, 0x022DC4);                                           // 002D90 BPL.S cycle
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kGunPoints);                                                 // 002D92 MOVEQ #$66,D0
     RC_JSR_L(0x022D9A, rc_kill_award_chain);                                                   // 2D94
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040000);                               // 2D9A MOVE.L #$40000,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040000);                               // 002D9A MOVE.L #$40000,D0
     RC_JSR_L(0x022DA6, rc_fragment_spawn);                                                     // 2DA0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040001);                               // 2DA6 MOVE.L #$40001,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040001);                               // 002DA6 MOVE.L #$40001,D0
     RC_JSR_L(0x022DB2, rc_fragment_spawn);                                                     // 2DAC
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kGunBlast);            // 2DB2 MOVE.B #$45,1(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, kLayer1Word);    // 2DB8 MOVE.W #4,18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kGunBlast);            // 002DB2 MOVE.B #$45,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, kLayer1Word);    // 002DB8 MOVE.W #4,18(A6)
     RC_JMP_TAIL(rc_obj_explode_begin);                                                         // 2DBE
     // The cycle. Waiting:
     //   MOVE.B 53(A5),D0 ; ANDI.B #$30,D0 ; BNE.S spray ; SUBQ.B #1,28(A6) ; BNE.W anim ;
@@ -393,7 +393,7 @@ void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                                     // 2DD6
     { const uint32_t v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kTimer, v); }
     phase_set(kSpraying);                                                                      // 2DDC
-    RC_BRA_FWD(0x022DE2, 0x022F3C);                                                            // 2DE2 BRA.W
+    RC_BRA_FWD(0x022DE2, 0x022F3C);                                                            // 002DE2 BRA.W
     RC_LABEL(0x022DE6);
     // a. Spray, every fourth frame: one shot of type 0 at x - 0x380 in direction
     // 32 + (random - 1); the 16th opens hatch 1 and starts the sequence.
@@ -523,7 +523,7 @@ void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
     //   MOVE.W (w_frame_count).L,D0 ; ANDI.W #3,D0 ; BNE.W sprites
     frame_and(3);                                                                              // 2FB6
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x022FC0, 0x02304C);                                          // 2FC0
-    phase_bit(0);                                                                              // 2FC4 BTST #0,53(A5)
+    phase_bit(0);                                                                              // 002FC4 BTST #0,53(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x022FCA, 0x022FDA);                                           // 2FCA
     hatch_compare(0, kHatchOpen);                                                              // 2FCC
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x022FD2, 0x022FE6);                                           // 2FD2
@@ -534,19 +534,19 @@ void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x022FE0, 0x022FE6);                                           // 2FE0
     hatch_move(0, false);                                                                      // 2FE2
     RC_LABEL(0x022FE6);
-    phase_bit(1);                                                                              // 2FE6 BTST #1,53(A5)
+    phase_bit(1);                                                                              // 002FE6 BTST #1,53(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x022FEC, 0x022FFC);                                           // 2FEC
     hatch_compare(1, kHatchOpen);                                                              // 2FEE
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x022FF4, 0x023008);                                           // 2FF4
     hatch_move(1, true);                                                                       // 2FF6
     RC_BRA_FWD(0x022FFA, 0x023008);                                                            // 2FFA
     RC_LABEL(0x022FFC);
-    hatch_compare(1, kHatchShut);                                                              // 2FFC CMPI.W #$692D,26(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x023002, 0x023008);                                           // 3002 BEQ.S
+    hatch_compare(1, kHatchShut);                                                              // 002FFC CMPI.W #$692D,26(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x023002, 0x023008);                                           // 003002 BEQ.S
     RC_LABEL(0x023004);
-    hatch_move(1, false);                                                                      // 3004 SUBQ.W #1,26(A5)
+    hatch_move(1, false);                                                                      // 003004 SUBQ.W #1,26(A5)
     RC_LABEL(0x023008);
-    phase_bit(2);                                                                              // 3008 BTST #2,53(A5)
+    phase_bit(2);                                                                              // 003008 BTST #2,53(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x02300E, 0x02301E);                                           // 300E
     hatch_compare(2, kHatchOpen);                                                              // 3010
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x023016, 0x02302A);                                           // 3016
@@ -557,7 +557,7 @@ void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x023024, 0x02302A);                                           // 3024
     hatch_move(2, false);                                                                      // 3026
     RC_LABEL(0x02302A);
-    phase_bit(3);                                                                              // 302A BTST #3,53(A5)
+    phase_bit(3);                                                                              // 00302A BTST #3,53(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x023030, 0x023040);                                           // 3030
     hatch_compare(3, kHatchOpen);                                                              // 3032
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x023038, 0x02304C);                                           // 3038
@@ -577,7 +577,7 @@ void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
     hatch_sprite_patch(2);
     RC_JSR_L(0x0230C8, rc_staging_b_add_obj);                                                  // 30C2
     hatch_sprite_patch(3);
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                       // 30EC LEA 32(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                       // 0030EC LEA 32(A6),A6
     RC_JMP_TAIL(rc_shadow_a_obj);                                                              // 30F0, up to 30F6
 }
 

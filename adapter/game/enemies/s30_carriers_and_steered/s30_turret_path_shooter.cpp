@@ -86,8 +86,8 @@ RC_ROUTINE(0x0230F8, rc_0230f8) {
 // Update: along the path; the turret and the shadow part on the body; the window and
 // hit tests; then the body, its guns, the side sprites, the turret and the shadow.
 RC_ROUTINE(0x023172, rc_023172) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 3172 MOVE.B 1(A6),D4
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x023176, 0x02317E);                                           // 3176 BPL.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 003172 MOVE.B 1(A6),D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x023176, 0x02317E);                                           // 003176 BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 3178
     RC_LABEL(0x02317E);
     RC_JSR_L(0x023184, rc_motion_script_run);                                                  // 317E
@@ -97,30 +97,30 @@ RC_ROUTINE(0x023172, rc_023172) {
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kPart + kX, 0x100);                     // 318C
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 2 * kPart + kPosition, CPU.d[0]); // 3192
     RC_JSR_L(0x02319C, rc_ground_window_test);                                                 // 3196
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x02319C, 0x0231A4);                                           // 319C BCC.S
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x02319C, 0x0231A4);                                           // 00319C BCC.S
     RC_JMP_TAIL(rc_obj_task_end);                                                              // 319E: gone, unpaid
     RC_LABEL(0x0231A4);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 31A4 MOVEQ #$1C,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 31A6 AND.B (A6),D1
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0231A8, 0x0231B8);                                           // 31A8 BNE.S hit
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kNormal);             // 31AA MOVE.B #$2E,2(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kPart + kColour, kNormal);     // 31B0 MOVE.B #$2E,34(A6)
-    RC_BRA_FWD(0x0231B6, 0x023206);                                                            // 31B6 BRA.S draw
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0x1C);                                                       // 0031A4 MOVEQ #$1C,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                                // 0031A6 AND.B (A6),D1
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0231A8, 0x0231B8);                                           // 0031A8 BNE.S hit
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kNormal);             // 0031AA MOVE.B #$2E,2(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kPart + kColour, kNormal);     // 0031B0 MOVE.B #$2E,34(A6)
+    RC_BRA_FWD(0x0231B6, 0x023206);                                                            // 0031B6 BRA.S draw
     RC_LABEL(0x0231B8);
-    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                                   // 31B8 ANDI.B #$E3,(A6)
+    RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], 0xE3);                                   // 0031B8 ANDI.B #$E3,(A6)
     RC_JSR_L(0x0231C2, rc_kill_award);                                                         // 31BC
-    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kFlash);                       // 31C2 EORI.B #$3C,2(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kPart + kColour, kFlash);               // 31C8 EORI.B #$3C,34(A6)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                           // 31CE TST.W 24(A6)
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x0231D2, 0x023206);                                           // 31D2 BPL.S draw
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);                                                    // 31D4 MOVEQ #$66,D0
+    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kFlash);                       // 0031C2 EORI.B #$3C,2(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kPart + kColour, kFlash);               // 0031C8 EORI.B #$3C,34(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                           // 0031CE TST.W 24(A6)
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x0231D2, 0x023206);                                           // 0031D2 BPL.S draw
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kPoints);                                                    // 0031D4 MOVEQ #$66,D0
     RC_JSR_L(0x0231DC, rc_kill_award_chain);                                                   // 31D6
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040000);                               // 31DC MOVE.L #$40000,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040000);                               // 0031DC MOVE.L #$40000,D0
     RC_JSR_L(0x0231E8, rc_fragment_spawn);                                                     // 31E2
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040001);                               // 31E8 MOVE.L #$40001,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00040001);                               // 0031E8 MOVE.L #$40001,D0
     RC_JSR_L(0x0231F4, rc_fragment_spawn);                                                     // 31EE
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kBlast);               // 31F4 MOVE.B #$45,1(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, 4);              // 31FA MOVE.W #4,18(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kFlags, kBlast);               // 0031F4 MOVE.B #$45,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollIndex, 4);              // 0031FA MOVE.W #4,18(A6)
     RC_JMP_TAIL(rc_obj_explode_begin);                                                         // 3200
     RC_LABEL(0x023206);
     RC_JSR_L(0x02320C, rc_staging_b_add_obj);                                                  // 3206
@@ -189,7 +189,7 @@ RC_ROUTINE(0x023172, rc_023172) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kTimer));                                // 3302
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x023306, 0x023310);                                           // 3306
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kTimer, 1);                             // 3308
-    RC_BRA_FWD(0x02330C, 0x0233A6);                                                            // 330C BRA.W
+    RC_BRA_FWD(0x02330C, 0x0233A6);                                                            // 00330C BRA.W
     RC_LABEL(0x023310);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kTurretMode), 0);              // 3310
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x023316, 0x023348);                                           // 3316

@@ -61,9 +61,9 @@ RC_ROUTINE(0x0246BA, rc_0246ba) {
 // the burst. Killed: the countdown runs; when it ends, four items around its x and the
 // end, undrawn.
 RC_ROUTINE(0x0246E8, rc_0246e8) {
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                                // 46E8 TST.B 1(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                                // 0046E8 TST.B 1(A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0246EC, 0x024734);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCountdown, 1);                        // 46EE SUBQ.W #1,28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCountdown, 1);                        // 0046EE SUBQ.W #1,28(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x0246F2, 0x024776);
     // The drop: x0 + 0x2C0, + 0x780, - 0x200, - 0x6C0, each with D0 = 2.
     //   MOVEQ #2,D0 ; ADDI.W #$2C0,6(A6) ; JSR (rc_bonus_spawn).L ; MOVEQ #2,D0 ;
@@ -126,7 +126,7 @@ RC_ROUTINE(0x02479A, rc_02479a) {
 // window test, hits; the kill drops a bonus item down and to the left (one long
 // subtraction, undone exactly), starts the explosion and the four effect tasks.
 RC_ROUTINE(0x024808, rc_024808) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 4808 MOVE.B 1(A6),D4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 004808 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02480C, 0x024814);
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 480E
     RC_LABEL(0x024814);
@@ -177,7 +177,7 @@ RC_ROUTINE(0x024898, rc_024898) {
 // Fragment target, update: the bonus target's steps with its own colour and kill value,
 // five fragments in place of the item, drawn into staging list A.
 RC_ROUTINE(0x0248C6, rc_0248c6) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 48C6 MOVE.B 1(A6),D4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 0048C6 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0248CA, 0x0248D2);
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 48CC
     RC_LABEL(0x0248D2);

@@ -46,26 +46,26 @@ void corner(uint32_t gun, bool right, bool down) {
 // are addressed whatever the task was given: fewer end the task before a write.
 RC_ROUTINE(0x02764E, rc_02764e) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kCentreEntry);                       // 764E LEA entry.L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kCentreEntry);                       // 00764E LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 7654
     RC_JSR_L(0x02765C, rc_part_init_indexed);                               // 7656
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 765C LEA entry.L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 00765C LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                       // 7662
     RC_JSR_L(0x02766A, rc_part_init_indexed);                               // 7664
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 766A LEA entry.L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 00766A LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                       // 7670
     RC_JSR_L(0x027678, rc_part_init_indexed);                               // 7672
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 7678 LEA entry.L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 007678 LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                       // 767E
     RC_JSR_L(0x027686, rc_part_init_indexed);                               // 7680
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 7686 LEA entry.L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGunEntry);                          // 007686 LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                                       // 768C
     RC_JSR_L(0x027694, rc_part_init_indexed);                               // 768E
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kEntered);             // 7694
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_half));     // 7698
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[5] + kFireCount, CPU.d[0]);   // 769E
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[5] + kFireReload, CPU.d[0]);  // 76A2
-    RC_JMP_TAIL(rc_motion_path_start);                                      // 76A6 JMP.L, up to 76AC
+    RC_JMP_TAIL(rc_motion_path_start);                                      // 0076A6 JMP.L, up to 76AC
 }
 
 // The update: the end once no gun shows anything; each gun's frame on the corners of the
@@ -80,10 +80,10 @@ RC_ROUTINE(0x0276AC, rc_0276ac) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0276BC, 0x0276C4);
     RC_JMP_TAIL(rc_obj_task_end);                                           // 76BE
     RC_LABEL(0x0276C4);
-    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m(rc_predec(7, 4), CPU.a[6]);   // 76C4 MOVE.L A6,-(A7)
+    RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4)); move_l_m(rc_predec(7, 4), CPU.a[6]);   // 0076C4 MOVE.L A6,-(A7)
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                       // 76C6
     RC_LABEL(0x0276C8);
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                    // 76C8 LEA 32(A6),A6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                    // 0076C8 LEA 32(A6),A6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast)); // 76CC
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0276D0, 0x0276DA);
     RC_JSR_L(0x0276D8, rc_obj_explode_step);                                // 76D2
@@ -99,8 +99,8 @@ RC_ROUTINE(0x0276AC, rc_0276ac) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PartRecord::code, CPU.d[0]);   // 76FA
     RC_JSR_L(0x027704, rc_sprite_add_obj);                                  // 76FE
     RC_LABEL(0x027704);
-    RC_DBRA(7, 0x027704, 0x0276C8);                                         // 7704 DBRA D7
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4));                               // 7708 MOVEA.L (A7)+,A6
+    RC_DBRA(7, 0x027704, 0x0276C8);                                         // 007704 DBRA D7
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_AN, 4));                               // 007708 MOVEA.L (A7)+,A6
     v = RL(rc_postinc(7, 4)); movea_l(6, v);
     RC_JSR_L(0x027710, rc_world_to_screen_x);                               // 770A
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + PartRecord::x));   // 7710
@@ -117,14 +117,14 @@ RC_ROUTINE(0x0276AC, rc_0276ac) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027768, 0x02776C);
     RC_RTS();                                                               // 776A
     RC_LABEL(0x02776C);
-    RC_JMP_TAIL(rc_obj_task_end);                                           // 776C JMP.L, up to 7772
+    RC_JMP_TAIL(rc_obj_task_end);                                           // 00776C JMP.L, up to 7772
 }
 
 // One gun's hits: the flash, the award of the hit and, when its hit points go negative,
 // the chain award, the bonus and its own explosion, kept so that the task goes on.
 RC_ROUTINE(0x027772, rc_027772) {
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);                                // 7772 MOVEQ #$1C,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6] + PartRecord::status));   // 7774 AND.B (A6),D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);                                // 007772 MOVEQ #$1C,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6] + PartRecord::status));   // 007774 AND.B (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x027776, 0x0277B4);
     RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6] + PartRecord::status, kHitClear);  // 7778
     RC_JSR_L(0x027782, rc_kill_award);                                      // 777C
@@ -138,7 +138,7 @@ RC_ROUTINE(0x027772, rc_027772) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kBlast, kBlastMode);    // 779E
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + kDelay);               // 77A4
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kScrollOff, 4);         // 77A8
-    RC_JMP_TAIL(rc_obj_explode_begin_keep);                                 // 77AE JMP.L
+    RC_JMP_TAIL(rc_obj_explode_begin_keep);                                 // 0077AE JMP.L
     RC_LABEL(0x0277B4);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, kNormalAttr);  // 77B4
     RC_LABEL(0x0277BA);
@@ -165,7 +165,7 @@ RC_ROUTINE(0x0277BC, rc_0277bc) {
     RC_CYC(vxm_t_alu_to_dn(EA_D8X, 4)); add_l(2, RL(CPU.a[0] + rc_sx_w(CPU.d[1])));   // 77EC
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 77F0
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                       // 77F2
-    RC_JMP_TAIL(rc_bullet_fire);                                            // 77F4 JMP.L
+    RC_JMP_TAIL(rc_bullet_fire);                                            // 0077F4 JMP.L
     RC_LABEL(0x0277FA);
     RC_RTS();                                                               // 77FA
 }

@@ -52,7 +52,7 @@ void pair_bullet(uint32_t muzzles) {
 // direction), then the countdowns less the level, the defaults and the second stage's
 // bonus, group, salvo mode, kill slot and colours by progress.
 RC_ROUTINE(0x027DCE, rc_027dce) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kTemplate);                           // 7DCE LEA tpl.L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kTemplate);                           // 007DCE LEA tpl.L,A0
     RC_JSR_L(0x027DDA, rc_part_setup);                                      // 7DD4
     RC_JSR_L(0x027DE0, rc_motion_path_start);                               // 7DDA
     RC_JSR_L(0x027DE6, rc_motion_script_run);                               // 7DE0
@@ -162,7 +162,7 @@ RC_ROUTINE(0x027F0E, rc_027f0e) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kPause));             // 7F7C
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x027F80, 0x027F8A);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kPause, 1);          // 7F82
-    RC_BRA_FWD(0x027F86, 0x02800C);                                         // 7F86 BRA.W
+    RC_BRA_FWD(0x027F86, 0x02800C);                                         // 007F86 BRA.W
     RC_LABEL(0x027F8A);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));    // 7F8A
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 3);                             // 7F90
@@ -220,6 +220,6 @@ RC_ROUTINE(0x027F0E, rc_027f0e) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kBonus)); // 803C
     RC_JSR_L(0x028046, rc_bonus_spawn);                                     // 8040
     blast_fields();                                                         // 8046-804F
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 8050 JMP 0x053C60
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 008050 JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 8056
 }

@@ -45,7 +45,7 @@ void shot_registers(uint32_t muzzles) {
 // The init of the frame-counting gun: stage 1 and stage 2 colour it, stage 2 also gives
 // it bonus 5 and a group by the stage's progress; then the stage's placement.
 RC_ROUTINE(0x027BBC, rc_027bbc) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kShotTemplate);                     // 7BBC LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kShotTemplate);                     // 007BBC LEA tpl(PC),A0
     RC_JSR_L(0x027BC6, rc_part_setup);                                      // 7BC0
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 7BC6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027BCE, 0x027BD6);
@@ -119,7 +119,7 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 7CE0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027CE6, 0x027D22);
     // The turn's carry is not looked at: the countdown runs whether it turned or not.
-    RC_JSR_PC(0x027CEC, rc_throttled_turn);                                         // 7CE8 JSR d16(PC)
+    RC_JSR_PC(0x027CEC, rc_throttled_turn);                                         // 007CE8 JSR d16(PC)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 7CEC
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027CF0, 0x027D22);
     RC_JSR_L(0x027CF8, rc_player_in_stage_range);                           // 7CF2
@@ -148,14 +148,14 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x80);           // 7D54
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x200);          // 7D5A
     blast_fields();                                                         // 7D60-7D69
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 7D6A JMP 0x053C60
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 007D6A JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 7D70
 }
 
 // The init of the slow twin: one colour pair on every stage, the stage-2 bonus and
 // groups as the frame-counting gun has them; then the stage's placement.
 RC_ROUTINE(0x02859C, rc_02859c) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSlowTemplate);                     // 859C LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSlowTemplate);                     // 00859C LEA tpl(PC),A0
     RC_JSR_L(0x0285A6, rc_part_setup);                                      // 85A0
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 85A6
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0285AE, 0x0285B6);
@@ -218,7 +218,7 @@ RC_ROUTINE(0x02862C, rc_02862c) {
     frame_offset();                                                         // 8686-8691
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 8692
     RC_BCC_FWD(vxm_cond(CC_NE), 0x028698, 0x0286D6);
-    RC_JSR_PC(0x02869E, rc_throttled_turn);                                         // 869A JSR d16(PC)
+    RC_JSR_PC(0x02869E, rc_throttled_turn);                                         // 00869A JSR d16(PC)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02869E, 0x0286D6);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 86A0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0286A4, 0x0286D6);
@@ -241,6 +241,6 @@ RC_ROUTINE(0x02862C, rc_02862c) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kBonus)); // 86EC
     RC_JSR_L(0x0286F6, rc_bonus_spawn);                                     // 86F0
     blast_fields();                                                         // 86F6-86FF
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 8700 JMP 0x053C60
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 008700 JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 8706
 }

@@ -49,7 +49,7 @@ void muzzle_start() {
 
 // The init.
 RC_ROUTINE(0x02721E, rc_02721e) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 721E LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 00721E LEA tpl(PC),A0
     RC_JSR_L(0x027228, rc_part_setup);                                      // 7222
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kKillSlot);            // 7228
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kMode);                // 722C
@@ -115,7 +115,7 @@ RC_ROUTINE(0x02721E, rc_02721e) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[1], 320);                    // 7332
     RC_BCC_FWD(vxm_cond(CC_GE), 0x027336, 0x027350);
     colours(0x28, 0x3A);                                                    // 7338-7349
-    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);      // 734A LSL.W 24(A6)
+    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);      // 00734A LSL.W 24(A6)
     RC_BRA_FWD(0x02734E, 0x02736E);
     RC_LABEL(0x027350);
     colours(0x29, 0x3B);                                                    // 7350-7361
@@ -192,7 +192,7 @@ RC_ROUTINE(0x0273C8, rc_0273c8) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x027452, 0x027562);
 
     // Mode 0: one bullet on the turn that empties the countdown.
-    RC_JSR_PC(0x02745A, rc_throttled_turn);                                         // 7456 JSR d16(PC)
+    RC_JSR_PC(0x02745A, rc_throttled_turn);                                         // 007456 JSR d16(PC)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x02745A, 0x027490);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 745C
     RC_BCC_FWD(vxm_cond(CC_NE), 0x027460, 0x027490);
@@ -263,7 +263,7 @@ RC_ROUTINE(0x0273C8, rc_0273c8) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWait, 0x40);        // 754C
     RC_LABEL(0x027552);
     frame_offset();                                                         // 7552-755D
-    RC_BRA_BACK(0x02755E, 0x027490);                                        // 755E BRA.W
+    RC_BRA_BACK(0x02755E, 0x027490);                                        // 00755E BRA.W
 
     // Mode 2: every eighth frame one step of the spin and a bullet whose direction is
     // the new one + 2, not taken modulo 64.
@@ -287,7 +287,7 @@ RC_ROUTINE(0x0273C8, rc_0273c8) {
     RC_JSR_L(0x0275AA, rc_bullet_fire);                                     // 75A4
     RC_LABEL(0x0275AA);
     frame_offset();                                                         // 75AA-75B5
-    RC_BRA_BACK(0x0275B6, 0x027490);                                        // 75B6 BRA.W
+    RC_BRA_BACK(0x0275B6, 0x027490);                                        // 0075B6 BRA.W
 
     // Destroyed by a hit: the chain award and the kill count of its slot.
     RC_LABEL(0x0275BA);
@@ -302,6 +302,6 @@ RC_ROUTINE(0x0273C8, rc_0273c8) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kBonus)); // 75D2
     RC_JSR_L(0x0275DC, rc_bonus_spawn);                                     // 75D6
     blast_fields();                                                         // 75DC-75E5
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 75E6 JMP 0x053C60
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 0075E6 JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 75EC
 }

@@ -43,7 +43,7 @@ void barrel_start(uint32_t barrel, int dn) {
 // The init: stage 2 colours the gun, gives it bonus 5 and a group by the stage's progress
 // and, late in the stage, doubled hit points and the burst mode; stage 3 always bursts.
 RC_ROUTINE(0x027822, rc_027822) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 7822 LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 007822 LEA tpl(PC),A0
     RC_JSR_L(0x02782C, rc_part_setup);                                      // 7826
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kMode);                // 782C
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 7830
@@ -80,7 +80,7 @@ RC_ROUTINE(0x027822, rc_027822) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PartRecord::attr, 0x29);        // 78BA
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kFlashMask, 0x3B);   // 78C0
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kNormalAttr, 0x29);  // 78C6
-    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);          // 78CC LSL.W 24(A6)
+    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);          // 0078CC LSL.W 24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kMode, 1);   // 78D0
     RC_BRA_FWD(0x0278D6, 0x0278EA);
     RC_LABEL(0x0278D8);
@@ -148,7 +148,7 @@ RC_ROUTINE(0x027930, rc_027930) {
     frame_offset();                                                         // 7992-799D
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));              // 799E
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0279A4, 0x0279F8);
-    RC_JSR_PC(0x0279AA, rc_throttled_turn);                                         // 79A6 JSR d16(PC)
+    RC_JSR_PC(0x0279AA, rc_throttled_turn);                                         // 0079A6 JSR d16(PC)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0279AA, 0x0279F8);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kFireCount, 1);      // 79AC
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0279B0, 0x0279F8);
@@ -235,7 +235,7 @@ RC_ROUTINE(0x027930, rc_027930) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWait, kWaitFrames); // 7AD2
     RC_LABEL(0x027AD8);
     frame_offset();                                                         // 7AD8-7AE3
-    RC_BRA_BACK(0x027AE4, 0x0279F8);                                        // 7AE4 BRA.W
+    RC_BRA_BACK(0x027AE4, 0x0279F8);                                        // 007AE4 BRA.W
 
     // Destroyed by a hit: the chain award, no kill count.
     RC_LABEL(0x027AE8);
@@ -246,6 +246,6 @@ RC_ROUTINE(0x027930, rc_027930) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kBonus)); // 7AF0
     RC_JSR_L(0x027AFA, rc_bonus_spawn);                                     // 7AF4
     blast_fields();                                                         // 7AFA-7B03
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 7B04 JMP 0x053C60
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 007B04 JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 7B0A
 }

@@ -51,7 +51,7 @@ void offset_d7() {
 
 // The init.
 RC_ROUTINE(0x0280F6, rc_0280f6) {
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_TURRET_PART);                       // 80F6 LEA tpl(PC),A0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_TURRET_PART);                       // 0080F6 LEA tpl(PC),A0
     RC_JSR_L(0x028100, rc_part_setup);                                      // 80FA
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kKillSlot);            // 8100
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 8104
@@ -125,12 +125,12 @@ RC_ROUTINE(0x0280F6, rc_0280f6) {
     colours(0x2F, 0x3D);                                                    // 8236-8247
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kMode, 2);   // 8248
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::hit_points, 0x40);  // 824E
-    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);      // 8254 LSL.W 24(A6)
+    RC_CYC(vxm_t_shift_mem(EA_D16)); lsl_m(CPU.a[6] + PartRecord::hit_points);      // 008254 LSL.W 24(A6)
 
     RC_LABEL(0x028258);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kWait, kWaitFrames); // 8258
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSweep);               // 825E
-    RC_JMP_TAIL(rc_motion_path_start);                                      // 8262 JMP.L, up to 8268
+    RC_JMP_TAIL(rc_motion_path_start);                                      // 008262 JMP.L, up to 8268
 }
 
 // The update.
@@ -172,7 +172,7 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x0282DE, 0x028394);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kTurnsLeft));         // 82E2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0282E6, 0x0282F0);
-    RC_JSR_PC(0x0282EC, rc_throttled_turn);                                         // 82E8 JSR d16(PC)
+    RC_JSR_PC(0x0282EC, rc_throttled_turn);                                         // 0082E8 JSR d16(PC)
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x0282EC, 0x028376);
     RC_LABEL(0x0282F0);
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kMode));              // 82F0
@@ -267,12 +267,12 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kSide, 1);           // 83E8
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[5] + kSide, 1);           // 83EC
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0283F2, 0x0283FA);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0xFFFFFFF4);                              // 83F4 MOVEQ #-12,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0xFFFFFFF4);                              // 0083F4 MOVEQ #-12,D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 1);                                       // 83F6
     RC_BRA_FWD(0x0283F8, 0x0283FE);
     RC_LABEL(0x0283FA);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 12);                                      // 83FA
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0xFFFFFFFF);                              // 83FC MOVEQ #-1,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0xFFFFFFFF);                              // 0083FC MOVEQ #-1,D1
     RC_LABEL(0x0283FE);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[5] + kSweepStart, CPU.d[0]);  // 83FE
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[5] + kSweepStart, 0x3F);  // 8402
@@ -320,7 +320,7 @@ RC_ROUTINE(0x028268, rc_028268) {
     // Mode 2 draws the direction after this frame's turns.
     RC_LABEL(0x02849A);
     offset_d7();                                                            // 849A-84A3
-    RC_BRA_BACK(0x0284A4, 0x028376);                                        // 84A4 BRA.W
+    RC_BRA_BACK(0x0284A4, 0x028376);                                        // 0084A4 BRA.W
 
     // Destroyed by a hit: the chain award and the kill count of its slot.
     RC_LABEL(0x0284A8);
@@ -335,6 +335,6 @@ RC_ROUTINE(0x028268, rc_028268) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kBonus)); // 84C0
     RC_JSR_L(0x0284CA, rc_bonus_spawn);                                     // 84C4
     blast_fields();                                                         // 84CA-84D3
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 84D4 JMP 0x053C60
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                             // 0084D4 JMP 0x053C60
     RC_TAIL_CALL(vxm_parts_clear_then_begin_keep);                          // up to 84DA
 }

@@ -49,22 +49,22 @@ RC_ROUTINE(0x029412, rc_029412) {
 RC_ROUTINE(0x02943C, rc_02943c) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(kP2Pressed));               // 2943C
-    RC_CYC(vxm_t_btst_dn(true));                                                    // 29442 BTST #4,D0
-    if (!RC_BCC_FOLDED(!btst_l(CPU.d[0], kTypeUp))) {                               // 29446 BEQ.S
+    RC_CYC(vxm_t_btst_dn(true));                                                    // 029442 BTST #4,D0
+    if (!RC_BCC_FOLDED(!btst_l(CPU.d[0], kTypeUp))) {                               // 029446 BEQ.S
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kType, 1);               // 29448
     }
-    RC_CYC(vxm_t_btst_dn(true));                                                    // 2944C BTST #5,D0
-    if (!RC_BCC_FOLDED(!btst_l(CPU.d[0], kTypeDown))) {                             // 29450 BEQ.S
+    RC_CYC(vxm_t_btst_dn(true));                                                    // 02944C BTST #5,D0
+    if (!RC_BCC_FOLDED(!btst_l(CPU.d[0], kTypeDown))) {                             // 029450 BEQ.S
         RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kType, 1);               // 29452
-        if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                      // 29456 BPL.S
+        if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) {                                      // 029456 BPL.S
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kType);                // 29458
         }
     }
-    RC_CYC(vxm_t_btst_dn(true));                                                    // 2945C BTST #6,D0
-    if (!RC_BCC_FOLDED(!btst_l(CPU.d[0], kNextCadence))) {                          // 29460 BEQ.S
+    RC_CYC(vxm_t_btst_dn(true));                                                    // 02945C BTST #6,D0
+    if (!RC_BCC_FOLDED(!btst_l(CPU.d[0], kNextCadence))) {                          // 029460 BEQ.S
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kCadence, 2);            // 29462
         RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kCadence), kCadenceEnd);   // 29466
-        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                      // 2946C BNE.S
+        if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                      // 02946C BNE.S
             RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kCadence);             // 2946E
         }
     }
@@ -81,7 +81,7 @@ RC_ROUTINE(0x02943C, rc_02943c) {
     RC_CYC(vxm_t_move(EA_PCD8X, EA_DN, 2));                                         // 294A0
     v = RW(kCadenceMasks + rc_sx_w(CPU.d[0])); move_w(0, v);
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));               // 294A4
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                          // 294AA BNE.S draw
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                          // 0294AA BNE.S draw
         RC_JSR_L(0x0294B2, rc_dir_to_player_256);                                   // 294AC
         RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                           // 294B2
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kType));      // 294B4

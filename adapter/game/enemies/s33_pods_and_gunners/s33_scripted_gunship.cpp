@@ -80,7 +80,7 @@ void dying(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kColour));                  // 2ABFA
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); or_b(4, RB(CPU.a[6] + kPart2 + kColour));             // 2ABFE
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); or_b(4, RB(CPU.a[6] + kPart3 + kColour));             // 2AC02
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) RC_JMP_TAIL(rc_obj_task_end);                        // 2AC06 BNE.S ; 2AC08 JMP
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) RC_JMP_TAIL(rc_obj_task_end);                        // 02AC06 BNE.S ; 02AC08 JMP
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));                    // 2AC0E
     RC_JSR_L(0x02AC18, rc_obj_explode_step);                                                  // 2AC12
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart3);                                     // 2AC18
@@ -139,70 +139,70 @@ RC_ROUTINE(0x02AB60, rc_02ab60) {
 // that leaves is released without score even on a hit frame. The script and its time
 // stand still while objects are frozen; guns, hits and drawing go on.
 RC_ROUTINE(0x02AC38, rc_02ac38) {
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 2AC38 BTST #7,56(A5)
-    RC_BCC_BODY(btst_b(RB(CPU.a[5] + kFlags), kDyingBit), 0x02AC3E, 0x02ABFA, dying);          // 2AC3E BNE.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 02AC38 BTST #7,56(A5)
+    RC_BCC_BODY(btst_b(RB(CPU.a[5] + kFlags), kDyingBit), 0x02AC3E, 0x02ABFA, dying);          // 02AC3E BNE.S
     RC_JSR_L(0x02AC46, rc_motion_script_run);                                                 // 2AC40
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kPos));                     // 2AC46
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, 0x0800);                                          // 2AC4A
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x6800);                                   // 2AC4E
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) RC_JMP_TAIL(rc_obj_task_end);                        // 2AC52 BCS.S ; 2AC54 JMP
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) RC_JMP_TAIL(rc_obj_task_end);                        // 02AC52 BCS.S ; 02AC54 JMP
     RC_CYC(VXM_T_MOVEQ); moveq(1, kHitMarks);                                                 // 2AC5A
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6]));                               // 2AC5C
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    // 2AC5E BEQ.S plain
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                    // 02AC5E BEQ.S plain
         RC_CYC(vxm_t_andi(EA_IND, 1)); andi_b_m(CPU.a[6], kHitClear);                         // 2AC60
-        RC_CYC(vxm_t_btst_mem(EA_IND, true));                                                 // 2AC64 BTST #6,(A6)
-        if (RC_BCC_FOLDED(btst_b(RB(CPU.a[6]), 6))) {                                         // 2AC68 BNE.S armed
+        RC_CYC(vxm_t_btst_mem(EA_IND, true));                                                 // 02AC64 BTST #6,(A6)
+        if (RC_BCC_FOLDED(btst_b(RB(CPU.a[6]), 6))) {                                         // 02AC68 BNE.S armed
             RC_JSR_L(0x02AC84, rc_kill_award);                                                // 2AC7E
             RC_CYC(vxm_t_addi(EA_D16, 1)); eori_b_m(CPU.a[6] + kColour, kColourFlash);        // 2AC84
             RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kHitPoints));                   // 2AC8A
-            if (RC_BCCW_FOLDED(vxm_cond(CC_MI))) goto destruction;                            // 2AC8E BMI.W
+            if (RC_BCCW_FOLDED(vxm_cond(CC_MI))) goto destruction;                            // 02AC8E BMI.W
             goto parts;
         }
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kHitPoints, kFreshHitPoints);   // 2AC6A
         RC_JSR_L(0x02AC76, rc_kill_award);                                                    // 2AC70
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kColour, kColourNormal);       // 2AC76
-    RC_BRA_FOLDED();                                                                          // 2AC7C BRA.S parts
+    RC_BRA_FOLDED();                                                                          // 02AC7C BRA.S parts
 parts:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPos));                     // 2AC92
     for (uint32_t part : {kPart1, kPart2, kPart3}) {                                          // 2AC96 2AC9A 2AC9E
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + part + kPos, CPU.d[0]);
     }
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                                // 2ACA2
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                    // 2ACA8 BNE.S guns
-        RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                 // 2ACAA BTST #6,56(A5)
-        if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kFlags), kScriptBit))) {                    // 2ACB0 BEQ.S guns
+    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                    // 02ACA8 BNE.S guns
+        RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                 // 02ACAA BTST #6,56(A5)
+        if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kFlags), kScriptBit))) {                    // 02ACB0 BEQ.S guns
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(7, RB(CPU.a[5] + kTime));            // 2ACB2
             RC_JSR_L(0x02ACBC, rc_timed_byte_script);                                         // 2ACB6
             RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[5] + kTime, 1);                     // 2ACBC
             RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + kTime), 0xFF);                // 2ACC0
-            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                            // 2ACC6 BNE.S guns
+            if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                            // 02ACC6 BNE.S guns
                 RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(CPU.a[5] + kFlags, 0xDF);             // 2ACC8
             }
         }
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 2ACCE BTST #3,57(A5)
-    if (!RC_BCCW_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kGunsBit))) {                          // 2ACD4 BEQ.W flames
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 02ACCE BTST #3,57(A5)
+    if (!RC_BCCW_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kGunsBit))) {                          // 02ACD4 BEQ.W flames
         RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kShotCount, 1);                    // 2ACD8
-        if (!RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                               // 2ACDC BNE.W flames
+        if (!RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                               // 02ACDC BNE.W flames
             RC_CYC(vxm_t_move(EA_D16, EA_D16, 1));                                            // 2ACE0
             move_b_m(CPU.a[5] + kShotCount, RB(CPU.a[5] + kShotReload));
             RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kPos));             // 2ACE6
             RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, 0x0C00);                                  // 2ACEA
             RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 0x4400);                           // 2ACEE
-            if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                            // 2ACF2 BCC.S flames
+            if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) {                                            // 02ACF2 BCC.S flames
                 RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                            // 2ACF4
                 RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_frame_count));          // 2ACF6
                 RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 15);                                  // 2ACFC
-                if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                        // 2AD00 BNE.S aimed
+                if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                        // 02AD00 BNE.S aimed
                     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kPos), 0x1E00);       // 2AD02
-                    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                    // 2AD08 BCS.S aimed
+                    if (!RC_BCC_FOLDED(vxm_cond(CC_CS))) {                                    // 02AD08 BCS.S aimed
                         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_player1);                        // 2AD0A
                         RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_player2);                        // 2AD10
                         RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kTarget));          // 2AD16
                         if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) { RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]); }   // 2AD1A ; 2AD1C
                         RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                    // 2AD1E
-                        if (!RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                // 2AD20 BMI.S keep
+                        if (!RC_BCC_FOLDED(vxm_cond(CC_MI))) {                                // 02AD20 BMI.S keep
                             RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[1]));                // 2AD22
                             if (!RC_BCC_FOLDED(vxm_cond(CC_PL))) { RC_CYC(VXM_T_EXG); exg(CPU.a[0], CPU.a[1]); }   // 2AD24 ; 2AD26
                         }
@@ -228,23 +228,23 @@ parts:
             }
         }
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 2AD72 BTST #2,57(A5)
-    if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kFlamesBit))) {                         // 2AD78 BEQ.S hull
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 02AD72 BTST #2,57(A5)
+    if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kFlamesBit))) {                         // 02AD78 BEQ.S hull
         RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart2);                                 // 2AD7A
         RC_JSR_L(0x02AD84, rc_oddframe_step1_qb);                                             // 2AD7E
         RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart1);                                 // 2AD84
         RC_JSR_L(0x02AD8E, rc_oddframe_step1_qb);                                             // 2AD88
         RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - kPart3);                                 // 2AD8E
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 2AD92 BTST #1,57(A5)
-    if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kHullBit))) {                           // 2AD98 BEQ.S overlay
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 02AD92 BTST #1,57(A5)
+    if (!RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kHullBit))) {                           // 02AD98 BEQ.S overlay
         frame_from_table(kHullFrame, false);                                                  // 2AD9A-2ADB0
         part_into_staging_b();                                                                // 2ADB4-2ADCC
     }
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                                    // 2ADD2 BTST #0,(w_frame_count+1).L
-    if (RC_BCC_FOLDED(btst_b(RB(w_frame_count + 1), 0))) RC_RTS();                            // 2ADDA BNE.S rts
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 2ADDC BTST #0,57(A5)
-    if (RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kOverlayBit))) RC_RTS();                 // 2ADE2 BEQ.S rts
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                                    // 02ADD2 BTST #0,(w_frame_count+1).L
+    if (RC_BCC_FOLDED(btst_b(RB(w_frame_count + 1), 0))) RC_RTS();                            // 02ADDA BNE.S rts
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 02ADDC BTST #0,57(A5)
+    if (RC_BCC_FOLDED(!btst_b(RB(CPU.a[5] + kShow), kOverlayBit))) RC_RTS();                 // 02ADE2 BEQ.S rts
     frame_from_table(kOverlayFrame, true);                                                    // 2ADE4-2ADFE
     part_into_staging_b();                                                                    // 2AE02-2AE1A
     RC_RTS();                                                                                 // 2AE20

@@ -18,15 +18,15 @@ constexpr uint32_t kFirst = 0x6378, kPastLast = 0x6380;
 }  // namespace
 
 RC_ROUTINE(0x02E114, rc_02e114) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);           // 2E114 BTST #0,(w_frame_count+1).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02E11C, 0x02E120);                                   // 2E11C BNE.S
-    RC_RTS();                                                                          // 2E11E RTS: even frame
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);           // 02E114 BTST #0,(w_frame_count+1).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02E11C, 0x02E120);                                   // 02E11C BNE.S
+    RC_RTS();                                                                          // 02E11E RTS: even frame
     RC_LABEL(0x02E120);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 2);                      // 2E120 ADDQ.W #2,4(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kPastLast);            // 2E124 CMPI.W #$6380,4(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02E12A, 0x02E132);                                   // 2E12A BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kFirst);         // 2E12C MOVE.W #$6378,4(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kCode, 2);                      // 02E120 ADDQ.W #2,4(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kCode), kPastLast);            // 02E124 CMPI.W #$6380,4(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02E12A, 0x02E132);                                   // 02E12A BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, kFirst);         // 02E12C MOVE.W #$6378,4(A6)
     RC_LABEL(0x02E132);
     vxm_type_a_part_draw();                                                            // 2E132
-    RC_RTS();                                                                          // 2E160 RTS
+    RC_RTS();                                                                          // 02E160 RTS
 }

@@ -38,15 +38,15 @@ constexpr uint32_t kShowLowerHalf = 0xC000, kShowUpperHalf = 0x4000;
 // keep what the last writer left. Its return is the task start's, carry included.
 RC_ROUTINE(0x0311DC, rc_0311dc) {
     uint32_t v;
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                             // 311DC LEA (w_spawn_params).L,A0
-    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                      // 311E2 MOVE.L 6(A3),(A0)+
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                             // 0311DC LEA (w_spawn_params).L,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                      // 0311E2 MOVE.L 6(A3),(A0)+
     v = RL(CPU.a[3] + kPos); move_l_m(rc_postinc(0, 4), v);
-    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                    // 311E6 CLR.W (A0)+
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]); // 311E8 MOVE.L D1,(A0)+
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));                                  // 311EA MOVE.B (A2)+,(A0)+
+    RC_CYC(vxm_t_clr(EA_POSTINC, 2)); clr_w_m(rc_postinc(0, 2));                    // 0311E6 CLR.W (A0)+
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), CPU.d[1]); // 0311E8 MOVE.L D1,(A0)+
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));                                  // 0311EA MOVE.B (A2)+,(A0)+
     v = RB(rc_postinc(2, 1)); move_b_m(rc_postinc(0, 1), v);
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 1)); add_b(0, RB(rc_postinc(2, 1)));       // 311EC ADD.B (A2)+,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]); // 311EE MOVE.B D0,(A0)+
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 1)); add_b(0, RB(rc_postinc(2, 1)));       // 0311EC ADD.B (A2)+,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 1)); move_b_m(rc_postinc(0, 1), CPU.d[0]); // 0311EE MOVE.B D0,(A0)+
     for (int i = 0; i < 4; ++i) {                                                   // 311F0-311F6 MOVE.B (A2)+,(A0)+ x 4
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 1));
         v = RB(rc_postinc(2, 1)); move_b_m(rc_postinc(0, 1), v);
@@ -55,10 +55,10 @@ RC_ROUTINE(0x0311DC, rc_0311dc) {
         RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 2));
         v = RW(rc_postinc(2, 2)); move_w_m(rc_postinc(0, 2), v);
     }
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kDebrisGroup);                                    // 31202 MOVEQ #7,D0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kDebrisBlock);                  // 31204 MOVE.L #$4B000000,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(3, RW(rc_postinc(2, 2)));       // 3120A ADD.W (A2)+,D3
-    RC_JMP_TAIL(rc_task_start_with_block);                                          // 3120C JMP rc_task_start_with_block
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kDebrisGroup);                                    // 031202 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kDebrisBlock);                  // 031204 MOVE.L #$4B000000,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(3, RW(rc_postinc(2, 2)));       // 03120A ADD.W (A2)+,D3
+    RC_JMP_TAIL(rc_task_start_with_block);                                          // 03120C JMP rc_task_start_with_block
 }
 
 // One wipe step while flag 0x0100 is set; the first also shows the map's lower half and
@@ -66,35 +66,35 @@ RC_ROUTINE(0x0311DC, rc_0311dc) {
 // and hands over to the final countdown and the big burst. Both exits share the RTS at
 // 0x031948.
 RC_ROUTINE(0x0318CE, rc_b_wipe_step) {
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                           // 318CE BTST #0,610(A6)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[6] + kFlagsHi), kWipeBit), 0x0318D4, 0x031948);     // 318D4 BEQ.S: no wipe
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kWipeStarted));               // 318D6 TST.B 638(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0318DA, 0x0318F6);                                // 318DA BNE.S: scrolled already
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kShowLowerHalf);                // 318DC MOVE.W #$C000,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer2Y);                                        // 318E0 MOVEQ #10,D1
-    RC_JSR_L(0x0318E8, rc_scroll_offset_add);                                       // 318E2 JSR rc_scroll_offset_add
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kWipeStarted, 1);    // 318E8 MOVE.B #1,638(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flash_count, 1);             // 318EE MOVE.W #1,(w_flash_count).L
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                           // 0318CE BTST #0,610(A6)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[6] + kFlagsHi), kWipeBit), 0x0318D4, 0x031948);     // 0318D4 BEQ.S: no wipe
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kWipeStarted));               // 0318D6 TST.B 638(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0318DA, 0x0318F6);                                // 0318DA BNE.S: scrolled already
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kShowLowerHalf);                // 0318DC MOVE.W #$C000,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer2Y);                                        // 0318E0 MOVEQ #10,D1
+    RC_JSR_L(0x0318E8, rc_scroll_offset_add);                                       // 0318E2 JSR rc_scroll_offset_add
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kWipeStarted, 1);    // 0318E8 MOVE.B #1,638(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_flash_count, 1);             // 0318EE MOVE.W #1,(w_flash_count).L
     RC_LABEL(0x0318F6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kWipeTile);                     // 318F6 MOVE.L #$C0000009,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(7, kStripColumns);                                   // 318FC MOVEQ #1,D7
-    RC_CYC(VXM_T_MOVEQ); moveq(6, kStripRows);                                      // 318FE MOVEQ #29,D6
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kWipeCentre);                                // 31900 LEA $706050,A0
-    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kWipeOffset));           // 31906 ADDA.W 636(A6),A0
-    RC_BSR(0x03190C, rc_cell_block_fill_b);                                         // 3190A BSR.S rc_cell_block_fill_b
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kWipeCentre);                                // 3190C LEA $706050,A0
-    RC_CYC(vxm_t_adda(EA_D16, 2)); suba_w(0, RW(CPU.a[6] + kWipeOffset));           // 31912 SUBA.W 636(A6),A0
-    RC_BSR(0x031918, rc_cell_block_fill_b);                                         // 31916 BSR.S rc_cell_block_fill_b
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kWipeOffset, kWipeStep);     // 31918 ADDQ.W #8,636(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kWipeOffset), kWipeEnd);    // 3191C CMPI.W #80,636(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x031922, 0x031948);                                // 31922 BNE.S: strips go on
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kShowUpperHalf);                // 31924 MOVE.W #$4000,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer2Y);                                        // 31928 MOVEQ #10,D1
-    RC_JSR_L(0x031930, rc_scroll_offset_add);                                       // 3192A JSR rc_scroll_offset_add
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_flash_count);                          // 31930 CLR.W (w_flash_count).L
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlagsHi, kWipeBit);  // 31936 BCLR #0,610(A6)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlagsHi, kCountdownBit);   // 3193C BSET #1,610(A6)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlagsLo, kBigBurstBit);    // 31942 BSET #7,611(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kWipeTile);                     // 0318F6 MOVE.L #$C0000009,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(7, kStripColumns);                                   // 0318FC MOVEQ #1,D7
+    RC_CYC(VXM_T_MOVEQ); moveq(6, kStripRows);                                      // 0318FE MOVEQ #29,D6
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kWipeCentre);                                // 031900 LEA $706050,A0
+    RC_CYC(vxm_t_adda(EA_D16, 2)); adda_w(0, RW(CPU.a[6] + kWipeOffset));           // 031906 ADDA.W 636(A6),A0
+    RC_BSR(0x03190C, rc_cell_block_fill_b);                                         // 03190A BSR.S rc_cell_block_fill_b
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kWipeCentre);                                // 03190C LEA $706050,A0
+    RC_CYC(vxm_t_adda(EA_D16, 2)); suba_w(0, RW(CPU.a[6] + kWipeOffset));           // 031912 SUBA.W 636(A6),A0
+    RC_BSR(0x031918, rc_cell_block_fill_b);                                         // 031916 BSR.S rc_cell_block_fill_b
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kWipeOffset, kWipeStep);     // 031918 ADDQ.W #8,636(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kWipeOffset), kWipeEnd);    // 03191C CMPI.W #80,636(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x031922, 0x031948);                                // 031922 BNE.S: strips go on
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kShowUpperHalf);                // 031924 MOVE.W #$4000,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, kLayer2Y);                                        // 031928 MOVEQ #10,D1
+    RC_JSR_L(0x031930, rc_scroll_offset_add);                                       // 03192A JSR rc_scroll_offset_add
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_flash_count);                          // 031930 CLR.W (w_flash_count).L
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlagsHi, kWipeBit);  // 031936 BCLR #0,610(A6)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlagsHi, kCountdownBit);   // 03193C BSET #1,610(A6)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlagsLo, kBigBurstBit);    // 031942 BSET #7,611(A6)
     RC_LABEL(0x031948);
-    RC_RTS();                                                                       // 31948 RTS
+    RC_RTS();                                                                       // 031948 RTS
 }

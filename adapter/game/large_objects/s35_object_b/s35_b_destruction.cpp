@@ -84,305 +84,305 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     uint32_t v;
     // The first frame: the wreck palettes and colours, nothing hittable, speed 5 toward 32,
     // the destruction's start values.
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + 52, 1);                               // 2F500 BSET #1,52(A5)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x02F506, 0x02F59E);                                               // 2F506 BNE.W: set up already
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_WRECK_PALETTE_A);                                    // 2F50A LEA (LARGE_B_WRECK_PALETTE_A).L,A0
-    RC_JSR_L(0x02F516, rc_palette_load);                                                            // 2F510 JSR rc_palette_load
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_WRECK_PALETTE_B);                                    // 2F516 LEA (LARGE_B_WRECK_PALETTE_B).L,A0
-    RC_JSR_L(0x02F522, rc_palette_load);                                                            // 2F51C JSR rc_palette_load
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 130, 37);                            // 2F522 MOVE.B #37,130(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 162, 37);                            // 2F528 MOVE.B #37,162(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 546, 38);                            // 2F52E MOVE.B #38,546(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 578, 38);                            // 2F534 MOVE.B #38,578(A6)
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[6]);                                      // 2F53A MOVEA.L A6,A0
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 18);                                                              // 2F53C MOVEQ #18,D7
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[5] + 52, 1);                               // 02F500 BSET #1,52(A5)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x02F506, 0x02F59E);                                               // 02F506 BNE.W: set up already
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_WRECK_PALETTE_A);                                    // 02F50A LEA (LARGE_B_WRECK_PALETTE_A).L,A0
+    RC_JSR_L(0x02F516, rc_palette_load);                                                            // 02F510 JSR rc_palette_load
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_WRECK_PALETTE_B);                                    // 02F516 LEA (LARGE_B_WRECK_PALETTE_B).L,A0
+    RC_JSR_L(0x02F522, rc_palette_load);                                                            // 02F51C JSR rc_palette_load
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 130, 37);                            // 02F522 MOVE.B #37,130(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 162, 37);                            // 02F528 MOVE.B #37,162(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 546, 38);                            // 02F52E MOVE.B #38,546(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 578, 38);                            // 02F534 MOVE.B #38,578(A6)
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[6]);                                      // 02F53A MOVEA.L A6,A0
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 18);                                                              // 02F53C MOVEQ #18,D7
     RC_LABEL(0x02F53E);
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[0], 0x80);                                // 2F53E MOVE.B #$80,(A0)
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 32);                                               // 2F542 LEA 32(A0),A0
-    RC_DBRA(7, 0x02F546, 0x02F53E);                                                                 // 2F546 DBRA D7: the next part
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 26, 0x0520);                         // 2F54A MOVE.W #$0520,26(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 610);                                          // 2F550 CLR.W 610(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 612, 3);                             // 2F554 MOVE.B #3,612(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 613, 3);                             // 2F55A MOVE.B #3,613(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 614);                                          // 2F560 CLR.W 614(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 616);                                          // 2F564 CLR.W 616(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 618);                                          // 2F568 CLR.W 618(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 620);                                          // 2F56C CLR.W 620(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 622, 0x3200);                        // 2F570 MOVE.W #$3200,622(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 624, 3);                             // 2F576 MOVE.B #3,624(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 626);                                          // 2F57C CLR.W 626(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 628);                                          // 2F580 CLR.W 628(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + 630);                                          // 2F584 CLR.B 630(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + 631);                                          // 2F588 CLR.B 631(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 632);                                          // 2F58C CLR.W 632(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 634, 120);                           // 2F590 MOVE.W #120,634(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 636);                                          // 2F596 CLR.W 636(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + 638);                                          // 2F59A CLR.B 638(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[0], 0x80);                                // 02F53E MOVE.B #$80,(A0)
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 32);                                               // 02F542 LEA 32(A0),A0
+    RC_DBRA(7, 0x02F546, 0x02F53E);                                                                 // 02F546 DBRA D7: the next part
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 26, 0x0520);                         // 02F54A MOVE.W #$0520,26(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 610);                                          // 02F550 CLR.W 610(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 612, 3);                             // 02F554 MOVE.B #3,612(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 613, 3);                             // 02F55A MOVE.B #3,613(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 614);                                          // 02F560 CLR.W 614(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 616);                                          // 02F564 CLR.W 616(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 618);                                          // 02F568 CLR.W 618(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 620);                                          // 02F56C CLR.W 620(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 622, 0x3200);                        // 02F570 MOVE.W #$3200,622(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 624, 3);                             // 02F576 MOVE.B #3,624(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 626);                                          // 02F57C CLR.W 626(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 628);                                          // 02F580 CLR.W 628(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + 630);                                          // 02F584 CLR.B 630(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + 631);                                          // 02F588 CLR.B 631(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 632);                                          // 02F58C CLR.W 632(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 634, 120);                           // 02F590 MOVE.W #120,634(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 636);                                          // 02F596 CLR.W 636(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + 638);                                          // 02F59A CLR.B 638(A6)
     RC_LABEL(0x02F59E);
     // The drift to the destination, which moves off to 0xEC00 at speed 1 once reached.
-    RC_JSR_L(0x02F5A4, rc_obj_move);                                                                // 2F59E JSR rc_obj_move
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + 622));                            // 2F5A4 MOVE.W 622(A6),D2
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1E00);                                        // 2F5A8 MOVE.W #$1E00,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(3, RW(w_view_y));                                    // 2F5AC SUB.W (w_view_y).L,D3
-    RC_JSR_L(0x02F5B8, rc_dist_to_point);                                                           // 2F5B2 JSR rc_dist_to_point
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                             // 2F5B8 CMPI.W #32,D0
-    RC_BCC_FWD(vxm_cond(CC_GE), 0x02F5BC, 0x02F5CA);                                                // 2F5BC BGE.S: not there
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 622, 0xEC00);                        // 2F5BE MOVE.W #$EC00,622(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 26, 1);                              // 2F5C4 MOVE.B #1,26(A6)
+    RC_JSR_L(0x02F5A4, rc_obj_move);                                                                // 02F59E JSR rc_obj_move
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(CPU.a[6] + 622));                            // 02F5A4 MOVE.W 622(A6),D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x1E00);                                        // 02F5A8 MOVE.W #$1E00,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); sub_w(3, RW(w_view_y));                                    // 02F5AC SUB.W (w_view_y).L,D3
+    RC_JSR_L(0x02F5B8, rc_dist_to_point);                                                           // 02F5B2 JSR rc_dist_to_point
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], 32);                                             // 02F5B8 CMPI.W #32,D0
+    RC_BCC_FWD(vxm_cond(CC_GE), 0x02F5BC, 0x02F5CA);                                                // 02F5BC BGE.S: not there
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + 622, 0xEC00);                        // 02F5BE MOVE.W #$EC00,622(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + 26, 1);                              // 02F5C4 MOVE.B #1,26(A6)
     RC_LABEL(0x02F5CA);
-    RC_JSR_L(0x02F5D0, rc_dir_to_point_64);                                                         // 2F5CA JSR rc_dir_to_point_64
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + 27, CPU.d[1]);                        // 2F5D0 MOVE.B D1,27(A6)
+    RC_JSR_L(0x02F5D0, rc_dir_to_point_64);                                                         // 02F5CA JSR rc_dir_to_point_64
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + 27, CPU.d[1]);                        // 02F5D0 MOVE.B D1,27(A6)
     // The script: the entry whose frames have been counted gives the flags.
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_SCRIPT);                                             // 2F5D4 LEA (LARGE_B_SCRIPT).L,A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + 628));                            // 2F5DA MOVE.W 628(A6),D1
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[1])));              // 2F5DE MOVE.W 0(A0,D1.W),D0
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x02F5E2, 0x02F5FE);                                                // 2F5E2 BMI.S: the flags
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 626));                              // 2F5E4 CMP.W 626(A6),D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F5E8, 0x02F5FA);                                                // 2F5E8 BNE.S: not due
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 628, 4);                                     // 2F5EA ADDQ.W #4,628(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 626);                                          // 2F5EE CLR.W 626(A6)
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[1])); move_w_m(CPU.a[6] + 610, v); // 2F5F2 MOVE.W 2(A0,D1.W),610(A6)
-    RC_BRA_FWD(0x02F5F8, 0x02F5FE);                                                                 // 2F5F8 BRA.S: the flags
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_SCRIPT);                                             // 02F5D4 LEA (LARGE_B_SCRIPT).L,A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + 628));                            // 02F5DA MOVE.W 628(A6),D1
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2)); move_w(0, RW(CPU.a[0] + rc_sx_w(CPU.d[1])));              // 02F5DE MOVE.W 0(A0,D1.W),D0
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x02F5E2, 0x02F5FE);                                                // 02F5E2 BMI.S: the flags
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], RW(CPU.a[6] + 626));                              // 02F5E4 CMP.W 626(A6),D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F5E8, 0x02F5FA);                                                // 02F5E8 BNE.S: not due
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 628, 4);                                     // 02F5EA ADDQ.W #4,628(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + 626);                                          // 02F5EE CLR.W 626(A6)
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 2)); v = RW(CPU.a[0] + 2 + rc_sx_w(CPU.d[1])); move_w_m(CPU.a[6] + 610, v); // 02F5F2 MOVE.W 2(A0,D1.W),610(A6)
+    RC_BRA_FWD(0x02F5F8, 0x02F5FE);                                                                 // 02F5F8 BRA.S: the flags
     RC_LABEL(0x02F5FA);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 626, 1);                                     // 2F5FA ADDQ.W #1,626(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 626, 1);                                     // 02F5FA ADDQ.W #1,626(A6)
     RC_LABEL(0x02F5FE);
     // Flag 15: one fade; flags 13 and 14: the halves spread every eighth frame.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 7);                            // 2F5FE BTST #7,610(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F604, 0x02F618);                                                // 2F604 BEQ.S: flag 13
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE);                                               // 2F606 LEA (LARGE_B_FADE).L,A0
-    RC_JSR_L(0x02F612, rc_fade_start_04);                                                           // 2F60C JSR rc_fade_start_04
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + 610, 7);                              // 2F612 BCLR #7,610(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 7);                            // 02F5FE BTST #7,610(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F604, 0x02F618);                                                // 02F604 BEQ.S: flag 13
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE);                                               // 02F606 LEA (LARGE_B_FADE).L,A0
+    RC_JSR_L(0x02F612, rc_fade_start_04);                                                           // 02F60C JSR rc_fade_start_04
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + 610, 7);                              // 02F612 BCLR #7,610(A6)
     RC_LABEL(0x02F618);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 5);                            // 2F618 BTST #5,610(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F61E, 0x02F636);                                                // 2F61E BEQ.S: flag 14
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 2F620 MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F622 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F628, 0x02F636);                                                // 2F628 BNE.S: flag 14
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 618, 64);                                    // 2F62A ADDI.W #64,618(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 620, 16);                                    // 2F630 ADDI.W #16,620(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 5);                            // 02F618 BTST #5,610(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F61E, 0x02F636);                                                // 02F61E BEQ.S: flag 14
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F620 MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F622 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F628, 0x02F636);                                                // 02F628 BNE.S: flag 14
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 618, 64);                                    // 02F62A ADDI.W #64,618(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 620, 16);                                    // 02F630 ADDI.W #16,620(A6)
     RC_LABEL(0x02F636);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 6);                            // 2F636 BTST #6,610(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F63C, 0x02F654);                                                // 2F63C BEQ.S: flag 5
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 2F63E MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F640 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F646, 0x02F654);                                                // 2F646 BNE.S: flag 5
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 614, 64);                                    // 2F648 ADDI.W #64,614(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 616, 32);                                    // 2F64E ADDI.W #32,616(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 6);                            // 02F636 BTST #6,610(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F63C, 0x02F654);                                                // 02F63C BEQ.S: flag 5
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F63E MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F640 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F646, 0x02F654);                                                // 02F646 BNE.S: flag 5
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 614, 64);                                    // 02F648 ADDI.W #64,614(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + 616, 32);                                    // 02F64E ADDI.W #32,616(A6)
     RC_LABEL(0x02F654);
     // Flags 5, 6 and 7: the big bursts, each with its fade; D0 is what the steps above left.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 5);                            // 2F654 BTST #5,611(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F65A, 0x02F688);                                                // 2F65A BEQ.S: flag 6
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x0000F000);                                    // 2F65C MOVE.L #$0000F000,D1
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 416);                                              // 2F662 LEA 416(A6),A3
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST8);                                      // 2F666 LEA (LARGE_B_DEBRIS_BURST8).L,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                               // 2F66C MOVEQ #7,D7
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 5);                            // 02F654 BTST #5,611(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F65A, 0x02F688);                                                // 02F65A BEQ.S: flag 6
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x0000F000);                                    // 02F65C MOVE.L #$0000F000,D1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 416);                                              // 02F662 LEA 416(A6),A3
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST8);                                      // 02F666 LEA (LARGE_B_DEBRIS_BURST8).L,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                               // 02F66C MOVEQ #7,D7
     RC_LABEL(0x02F66E);
-    RC_BSR(0x02F672, rc_0311dc);                                                                    // 2F66E BSR.W rc_0311dc
-    RC_DBRA(7, 0x02F672, 0x02F66E);                                                                 // 2F672 DBRA D7: the next spawn
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE_BURST);                                         // 2F676 LEA (LARGE_B_FADE_BURST).L,A0
-    RC_JSR_L(0x02F682, rc_fade_start_14);                                                           // 2F67C JSR rc_fade_start_14
-    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0xECDC);                                // 2F682 ANDI.W #$ECDC,610(A6)
+    RC_BSR(0x02F672, rc_0311dc);                                                                    // 02F66E BSR.W rc_0311dc
+    RC_DBRA(7, 0x02F672, 0x02F66E);                                                                 // 02F672 DBRA D7: the next spawn
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE_BURST);                                         // 02F676 LEA (LARGE_B_FADE_BURST).L,A0
+    RC_JSR_L(0x02F682, rc_fade_start_14);                                                           // 02F67C JSR rc_fade_start_14
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0xECDC);                                // 02F682 ANDI.W #$ECDC,610(A6)
     RC_LABEL(0x02F688);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 6);                            // 2F688 BTST #6,611(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F68E, 0x02F6BC);                                                // 2F68E BEQ.S: flag 7
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x00000F00);                                    // 2F690 MOVE.L #$00000F00,D1
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 2F696 LEA 384(A6),A3
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST8);                                      // 2F69A LEA (LARGE_B_DEBRIS_BURST8).L,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                               // 2F6A0 MOVEQ #7,D7
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 6);                            // 02F688 BTST #6,611(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F68E, 0x02F6BC);                                                // 02F68E BEQ.S: flag 7
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x00000F00);                                    // 02F690 MOVE.L #$00000F00,D1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 02F696 LEA 384(A6),A3
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST8);                                      // 02F69A LEA (LARGE_B_DEBRIS_BURST8).L,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                               // 02F6A0 MOVEQ #7,D7
     RC_LABEL(0x02F6A2);
-    RC_BSR(0x02F6A6, rc_0311dc);                                                                    // 2F6A2 BSR.W rc_0311dc
-    RC_DBRA(7, 0x02F6A6, 0x02F6A2);                                                                 // 2F6A6 DBRA D7: the next spawn
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE_BURST);                                         // 2F6AA LEA (LARGE_B_FADE_BURST).L,A0
-    RC_JSR_L(0x02F6B6, rc_fade_start_14);                                                           // 2F6B0 JSR rc_fade_start_14
-    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0x0713);                                // 2F6B6 ANDI.W #$0713,610(A6)
+    RC_BSR(0x02F6A6, rc_0311dc);                                                                    // 02F6A2 BSR.W rc_0311dc
+    RC_DBRA(7, 0x02F6A6, 0x02F6A2);                                                                 // 02F6A6 DBRA D7: the next spawn
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE_BURST);                                         // 02F6AA LEA (LARGE_B_FADE_BURST).L,A0
+    RC_JSR_L(0x02F6B6, rc_fade_start_14);                                                           // 02F6B0 JSR rc_fade_start_14
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0x0713);                                // 02F6B6 ANDI.W #$0713,610(A6)
     RC_LABEL(0x02F6BC);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 7);                            // 2F6BC BTST #7,611(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F6C2, 0x02F6E6);                                                // 2F6C2 BEQ.S: flag 0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                              // 2F6C4 MOVEQ #32,D1
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 2F6C6 LEA 384(A6),A3
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST16);                                     // 2F6CA LEA (LARGE_B_DEBRIS_BURST16).L,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 15);                                                              // 2F6D0 MOVEQ #15,D7
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 7);                            // 02F6BC BTST #7,611(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F6C2, 0x02F6E6);                                                // 02F6C2 BEQ.S: flag 0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 32);                                                              // 02F6C4 MOVEQ #32,D1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 02F6C6 LEA 384(A6),A3
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST16);                                     // 02F6CA LEA (LARGE_B_DEBRIS_BURST16).L,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 15);                                                              // 02F6D0 MOVEQ #15,D7
     RC_LABEL(0x02F6D2);
-    RC_BSR(0x02F6D6, rc_0311dc);                                                                    // 2F6D2 BSR.W rc_0311dc
-    RC_DBRA(7, 0x02F6D6, 0x02F6D2);                                                                 // 2F6D6 DBRA D7: the next spawn
-    RC_JSR_L(0x02F6E0, rc_fade_start_20);                                                           // 2F6DA JSR rc_fade_start_20
-    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0xFB4F);                                // 2F6E0 ANDI.W #$FB4F,610(A6)
+    RC_BSR(0x02F6D6, rc_0311dc);                                                                    // 02F6D2 BSR.W rc_0311dc
+    RC_DBRA(7, 0x02F6D6, 0x02F6D2);                                                                 // 02F6D6 DBRA D7: the next spawn
+    RC_JSR_L(0x02F6E0, rc_fade_start_20);                                                           // 02F6DA JSR rc_fade_start_20
+    RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0xFB4F);                                // 02F6E0 ANDI.W #$FB4F,610(A6)
     RC_LABEL(0x02F6E6);
     // Flags 0 and 1: debris from part 13 (flag 0's burst frames skip flag 1).
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 0);                            // 2F6E6 BTST #0,611(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F6EC, 0x02F740);                                               // 2F6EC BEQ.W: flag 1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x08FFF100);                                    // 2F6F0 MOVE.L #$08FFF100,D1
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 416);                                              // 2F6F6 LEA 416(A6),A3
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 612));                                        // 2F6FA TST.B 612(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F6FE, 0x02F726);                                                // 2F6FE BEQ.S: the bursts done
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 2F700 MOVEQ #3,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F702 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F708, 0x02F740);                                                // 2F708 BNE.S: flag 1
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 612, 1);                                     // 2F70A SUBQ.B #1,612(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_FIVE);                                        // 2F70E LEA (LARGE_B_DEBRIS_FIVE).L,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 2F714 MOVEQ #4,D7
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 0);                            // 02F6E6 BTST #0,611(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F6EC, 0x02F740);                                               // 02F6EC BEQ.W: flag 1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x08FFF100);                                    // 02F6F0 MOVE.L #$08FFF100,D1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 416);                                              // 02F6F6 LEA 416(A6),A3
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 612));                                        // 02F6FA TST.B 612(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F6FE, 0x02F726);                                                // 02F6FE BEQ.S: the bursts done
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 02F700 MOVEQ #3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F702 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F708, 0x02F740);                                                // 02F708 BNE.S: flag 1
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 612, 1);                                     // 02F70A SUBQ.B #1,612(A6)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_FIVE);                                        // 02F70E LEA (LARGE_B_DEBRIS_FIVE).L,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 02F714 MOVEQ #4,D7
     RC_LABEL(0x02F716);
-    RC_JSR_L(0x02F71C, rc_random_byte);                                                             // 2F716 JSR rc_random_byte
-    RC_BSR(0x02F720, rc_0311dc);                                                                    // 2F71C BSR.W rc_0311dc
-    RC_DBRA(7, 0x02F720, 0x02F716);                                                                 // 2F720 DBRA D7: the next spawn
-    RC_BRA_FWD(0x02F724, 0x02F782);                                                                 // 2F724 BRA.S: flag 2
+    RC_JSR_L(0x02F71C, rc_random_byte);                                                             // 02F716 JSR rc_random_byte
+    RC_BSR(0x02F720, rc_0311dc);                                                                    // 02F71C BSR.W rc_0311dc
+    RC_DBRA(7, 0x02F720, 0x02F716);                                                                 // 02F720 DBRA D7: the next spawn
+    RC_BRA_FWD(0x02F724, 0x02F782);                                                                 // 02F724 BRA.S: flag 2
     RC_LABEL(0x02F726);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 2F726 MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F728 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F72E, 0x02F740);                                                // 2F72E BNE.S: flag 1
-    RC_JSR_L(0x02F736, rc_random_byte);                                                             // 2F730 JSR rc_random_byte
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE);                                         // 2F736 LEA (LARGE_B_DEBRIS_ONE).L,A2
-    RC_BSR(0x02F740, rc_0311dc);                                                                    // 2F73C BSR.W rc_0311dc
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F726 MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F728 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F72E, 0x02F740);                                                // 02F72E BNE.S: flag 1
+    RC_JSR_L(0x02F736, rc_random_byte);                                                             // 02F730 JSR rc_random_byte
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE);                                         // 02F736 LEA (LARGE_B_DEBRIS_ONE).L,A2
+    RC_BSR(0x02F740, rc_0311dc);                                                                    // 02F73C BSR.W rc_0311dc
     RC_LABEL(0x02F740);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 1);                            // 2F740 BTST #1,611(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F746, 0x02F782);                                                // 2F746 BEQ.S: flag 2
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0xFC00E900);                                    // 2F748 MOVE.L #$FC00E900,D1
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 416);                                              // 2F74E LEA 416(A6),A3
-    RC_JSR_L(0x02F758, rc_random_tab64c);                                                           // 2F752 JSR rc_random_tab64c
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 11);                                             // 2F758 CMPI.B #11,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F75C, 0x02F768);                                                // 2F75C BNE.S: not 11
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_RARE13);                                      // 2F75E LEA (LARGE_B_DEBRIS_RARE13).L,A2
-    RC_BSR(0x02F768, rc_0311dc);                                                                    // 2F764 BSR.W rc_0311dc
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 1);                            // 02F740 BTST #1,611(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F746, 0x02F782);                                                // 02F746 BEQ.S: flag 2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0xFC00E900);                                    // 02F748 MOVE.L #$FC00E900,D1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 416);                                              // 02F74E LEA 416(A6),A3
+    RC_JSR_L(0x02F758, rc_random_tab64c);                                                           // 02F752 JSR rc_random_tab64c
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 11);                                             // 02F758 CMPI.B #11,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F75C, 0x02F768);                                                // 02F75C BNE.S: not 11
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_RARE13);                                      // 02F75E LEA (LARGE_B_DEBRIS_RARE13).L,A2
+    RC_BSR(0x02F768, rc_0311dc);                                                                    // 02F764 BSR.W rc_0311dc
     RC_LABEL(0x02F768);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 2F768 MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F76A AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F770, 0x02F782);                                                // 2F770 BNE.S: flag 2
-    RC_JSR_L(0x02F778, rc_random_byte);                                                             // 2F772 JSR rc_random_byte
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_OCCASIONAL);                                  // 2F778 LEA (LARGE_B_DEBRIS_OCCASIONAL).L,A2
-    RC_BSR(0x02F782, rc_0311dc);                                                                    // 2F77E BSR.W rc_0311dc
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F768 MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F76A AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F770, 0x02F782);                                                // 02F770 BNE.S: flag 2
+    RC_JSR_L(0x02F778, rc_random_byte);                                                             // 02F772 JSR rc_random_byte
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_OCCASIONAL);                                  // 02F778 LEA (LARGE_B_DEBRIS_OCCASIONAL).L,A2
+    RC_BSR(0x02F782, rc_0311dc);                                                                    // 02F77E BSR.W rc_0311dc
     RC_LABEL(0x02F782);
     // Flags 2 and 3: debris from part 12.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 2);                            // 2F782 BTST #2,611(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F788, 0x02F7E2);                                               // 2F788 BEQ.W: flag 3
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 2F78C LEA 384(A6),A3
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 613));                                        // 2F790 TST.B 613(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F794, 0x02F7C2);                                                // 2F794 BEQ.S: the bursts done
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 2F796 MOVEQ #3,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F798 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F79E, 0x02F7E2);                                                // 2F79E BNE.S: flag 3
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 613, 1);                                     // 2F7A0 SUBQ.B #1,613(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x00900F00);                                    // 2F7A4 MOVE.L #$00900F00,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_FIVE);                                        // 2F7AA LEA (LARGE_B_DEBRIS_FIVE).L,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 2F7B0 MOVEQ #4,D7
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 2);                            // 02F782 BTST #2,611(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F788, 0x02F7E2);                                               // 02F788 BEQ.W: flag 3
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 02F78C LEA 384(A6),A3
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 613));                                        // 02F790 TST.B 613(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F794, 0x02F7C2);                                                // 02F794 BEQ.S: the bursts done
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 02F796 MOVEQ #3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F798 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F79E, 0x02F7E2);                                                // 02F79E BNE.S: flag 3
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 613, 1);                                     // 02F7A0 SUBQ.B #1,613(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x00900F00);                                    // 02F7A4 MOVE.L #$00900F00,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_FIVE);                                        // 02F7AA LEA (LARGE_B_DEBRIS_FIVE).L,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 02F7B0 MOVEQ #4,D7
     RC_LABEL(0x02F7B2);
-    RC_JSR_L(0x02F7B8, rc_random_byte);                                                             // 2F7B2 JSR rc_random_byte
-    RC_BSR(0x02F7BC, rc_0311dc);                                                                    // 2F7B8 BSR.W rc_0311dc
-    RC_DBRA(7, 0x02F7BC, 0x02F7B2);                                                                 // 2F7BC DBRA D7: the next spawn
-    RC_BRA_FWD(0x02F7C0, 0x02F7E2);                                                                 // 2F7C0 BRA.S: flag 3
+    RC_JSR_L(0x02F7B8, rc_random_byte);                                                             // 02F7B2 JSR rc_random_byte
+    RC_BSR(0x02F7BC, rc_0311dc);                                                                    // 02F7B8 BSR.W rc_0311dc
+    RC_DBRA(7, 0x02F7BC, 0x02F7B2);                                                                 // 02F7BC DBRA D7: the next spawn
+    RC_BRA_FWD(0x02F7C0, 0x02F7E2);                                                                 // 02F7C0 BRA.S: flag 3
     RC_LABEL(0x02F7C2);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 2F7C2 MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F7C4 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F7CA, 0x02F7E2);                                                // 2F7CA BNE.S: flag 3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x09000F00);                                    // 2F7CC MOVE.L #$09000F00,D1
-    RC_JSR_L(0x02F7D8, rc_random_byte);                                                             // 2F7D2 JSR rc_random_byte
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE);                                         // 2F7D8 LEA (LARGE_B_DEBRIS_ONE).L,A2
-    RC_BSR(0x02F7E2, rc_0311dc);                                                                    // 2F7DE BSR.W rc_0311dc
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F7C2 MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F7C4 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F7CA, 0x02F7E2);                                                // 02F7CA BNE.S: flag 3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x09000F00);                                    // 02F7CC MOVE.L #$09000F00,D1
+    RC_JSR_L(0x02F7D8, rc_random_byte);                                                             // 02F7D2 JSR rc_random_byte
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE);                                         // 02F7D8 LEA (LARGE_B_DEBRIS_ONE).L,A2
+    RC_BSR(0x02F7E2, rc_0311dc);                                                                    // 02F7DE BSR.W rc_0311dc
     RC_LABEL(0x02F7E2);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 3);                            // 2F7E2 BTST #3,611(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F7E8, 0x02F824);                                                // 2F7E8 BEQ.S: flag 4
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0xFC001400);                                    // 2F7EA MOVE.L #$FC001400,D1
-    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 2F7F0 LEA 384(A6),A3
-    RC_JSR_L(0x02F7FA, rc_random_tab64c);                                                           // 2F7F4 JSR rc_random_tab64c
-    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 11);                                             // 2F7FA CMPI.B #11,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F7FE, 0x02F80A);                                                // 2F7FE BNE.S: not 11
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_RARE12);                                      // 2F800 LEA (LARGE_B_DEBRIS_RARE12).L,A2
-    RC_BSR(0x02F80A, rc_0311dc);                                                                    // 2F806 BSR.W rc_0311dc
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 3);                            // 02F7E2 BTST #3,611(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F7E8, 0x02F824);                                                // 02F7E8 BEQ.S: flag 4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0xFC001400);                                    // 02F7EA MOVE.L #$FC001400,D1
+    RC_CYC(vxm_t_lea(EA_D16)); lea(3, CPU.a[6] + 384);                                              // 02F7F0 LEA 384(A6),A3
+    RC_JSR_L(0x02F7FA, rc_random_tab64c);                                                           // 02F7F4 JSR rc_random_tab64c
+    RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 11);                                             // 02F7FA CMPI.B #11,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F7FE, 0x02F80A);                                                // 02F7FE BNE.S: not 11
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_RARE12);                                      // 02F800 LEA (LARGE_B_DEBRIS_RARE12).L,A2
+    RC_BSR(0x02F80A, rc_0311dc);                                                                    // 02F806 BSR.W rc_0311dc
     RC_LABEL(0x02F80A);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 2F80A MOVEQ #7,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F80C AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F812, 0x02F824);                                                // 2F812 BNE.S: flag 4
-    RC_JSR_L(0x02F81A, rc_random_byte);                                                             // 2F814 JSR rc_random_byte
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_OCCASIONAL);                                  // 2F81A LEA (LARGE_B_DEBRIS_OCCASIONAL).L,A2
-    RC_BSR(0x02F824, rc_0311dc);                                                                    // 2F820 BSR.W rc_0311dc
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F80A MOVEQ #7,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F80C AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F812, 0x02F824);                                                // 02F812 BNE.S: flag 4
+    RC_JSR_L(0x02F81A, rc_random_byte);                                                             // 02F814 JSR rc_random_byte
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_OCCASIONAL);                                  // 02F81A LEA (LARGE_B_DEBRIS_OCCASIONAL).L,A2
+    RC_BSR(0x02F824, rc_0311dc);                                                                    // 02F820 BSR.W rc_0311dc
     RC_LABEL(0x02F824);
     // Flag 4: debris from part 0.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 4);                            // 2F824 BTST #4,611(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F82A, 0x02F87C);                                               // 2F82A BEQ.W: the wipe
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x04000000);                                    // 2F82E MOVE.L #$04000000,D1
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(3, CPU.a[6]);                                      // 2F834 MOVEA.L A6,A3
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 624));                                        // 2F836 TST.B 624(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F83A, 0x02F862);                                                // 2F83A BEQ.S: the bursts done
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 2F83C MOVEQ #3,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F83E AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F844, 0x02F87C);                                                // 2F844 BNE.S: the wipe
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 624, 1);                                     // 2F846 SUBQ.B #1,624(A6)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_FIVE0);                                       // 2F84A LEA (LARGE_B_DEBRIS_FIVE0).L,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 2F850 MOVEQ #4,D7
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 4);                            // 02F824 BTST #4,611(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F82A, 0x02F87C);                                               // 02F82A BEQ.W: the wipe
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x04000000);                                    // 02F82E MOVE.L #$04000000,D1
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(3, CPU.a[6]);                                      // 02F834 MOVEA.L A6,A3
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 624));                                        // 02F836 TST.B 624(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F83A, 0x02F862);                                                // 02F83A BEQ.S: the bursts done
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                               // 02F83C MOVEQ #3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F83E AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F844, 0x02F87C);                                                // 02F844 BNE.S: the wipe
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 624, 1);                                     // 02F846 SUBQ.B #1,624(A6)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_FIVE0);                                       // 02F84A LEA (LARGE_B_DEBRIS_FIVE0).L,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 02F850 MOVEQ #4,D7
     RC_LABEL(0x02F852);
-    RC_JSR_L(0x02F858, rc_random_byte);                                                             // 2F852 JSR rc_random_byte
-    RC_BSR(0x02F85C, rc_0311dc);                                                                    // 2F858 BSR.W rc_0311dc
-    RC_DBRA(7, 0x02F85C, 0x02F852);                                                                 // 2F85C DBRA D7: the next spawn
-    RC_BRA_FWD(0x02F860, 0x02F87C);                                                                 // 2F860 BRA.S: the wipe
+    RC_JSR_L(0x02F858, rc_random_byte);                                                             // 02F852 JSR rc_random_byte
+    RC_BSR(0x02F85C, rc_0311dc);                                                                    // 02F858 BSR.W rc_0311dc
+    RC_DBRA(7, 0x02F85C, 0x02F852);                                                                 // 02F85C DBRA D7: the next spawn
+    RC_BRA_FWD(0x02F860, 0x02F87C);                                                                 // 02F860 BRA.S: the wipe
     RC_LABEL(0x02F862);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                              // 2F862 MOVEQ #15,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 2F864 AND.W (w_frame_count).L,D0
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F86A, 0x02F87C);                                                // 2F86A BNE.S: the wipe
-    RC_JSR_L(0x02F872, rc_random_byte);                                                             // 2F86C JSR rc_random_byte
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE0);                                        // 2F872 LEA (LARGE_B_DEBRIS_ONE0).L,A2
-    RC_BSR(0x02F87C, rc_0311dc);                                                                    // 2F878 BSR.W rc_0311dc
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                              // 02F862 MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F864 AND.W (w_frame_count).L,D0
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F86A, 0x02F87C);                                                // 02F86A BNE.S: the wipe
+    RC_JSR_L(0x02F872, rc_random_byte);                                                             // 02F86C JSR rc_random_byte
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE0);                                        // 02F872 LEA (LARGE_B_DEBRIS_ONE0).L,A2
+    RC_BSR(0x02F87C, rc_0311dc);                                                                    // 02F878 BSR.W rc_0311dc
     RC_LABEL(0x02F87C);
-    RC_BSR(0x02F880, rc_b_wipe_step);                                                                    // 2F87C BSR.W rc_b_wipe_step
+    RC_BSR(0x02F880, rc_b_wipe_step);                                                                    // 02F87C BSR.W rc_b_wipe_step
     // Flag 9: the final countdown; at its end the defeat flags, and the object is released.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 1);                            // 2F880 BTST #1,610(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F886, 0x02F89A);                                                // 2F886 BEQ.S: the history
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 634, 1);                                     // 2F888 SUBQ.W #1,634(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F88C, 0x02F89A);                                                // 2F88C BNE.S: the history
-    RC_JSR_L(0x02F894, rc_set_defeat_flags);                                                        // 2F88E JSR rc_set_defeat_flags
-    RC_JMP_TAIL(rc_obj_task_end_loop);                                                                         // 2F894 JMP rc_obj_task_end_loop
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 1);                            // 02F880 BTST #1,610(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F886, 0x02F89A);                                                // 02F886 BEQ.S: the history
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + 634, 1);                                     // 02F888 SUBQ.W #1,634(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x02F88C, 0x02F89A);                                                // 02F88C BNE.S: the history
+    RC_JSR_L(0x02F894, rc_set_defeat_flags);                                                        // 02F88E JSR rc_set_defeat_flags
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                                         // 02F894 JMP rc_obj_task_end_loop
     RC_LABEL(0x02F89A);
     // The trailing segments follow the history as while alive, without shaking.
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(4, RL(CPU.a[6] + 6));                              // 2F89A MOVE.L 6(A6),D4
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(4, RL(CPU.a[6] + 6));                              // 02F89A MOVE.L 6(A6),D4
     vxm_b_history_view();                                                                           // 2F89E-2F8B6
     vxm_b_trailing_from_history();                                                                  // 2F8B8-2F910
     vxm_b_history_shift();                                                                          // 2F912-2F94E
     // The spread: the two halves apart by the spread offsets.
     spread_layout();                                                                                // 2F950-2F9F2
     // Drawing, while flag 10 is set: the halves by flags 12 and 11.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 2);                            // 2F9F4 BTST #2,610(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F9FA, 0x02FAC4);                                               // 2F9FA BEQ.W: not drawn
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(4, CPU.a[6]);                                      // 2F9FE MOVEA.L A6,A4
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 32);                                               // 2FA00 LEA 32(A4),A6
-    RC_JSR_L(0x02FA0A, rc_sprite_add_obj);                                                          // 2FA04 JSR rc_sprite_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 64);                                               // 2FA0A LEA 64(A4),A6
-    RC_JSR_L(0x02FA14, rc_staging_a_add_obj);                                                       // 2FA0E JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 96);                                               // 2FA14 LEA 96(A4),A6
-    RC_JSR_L(0x02FA1E, rc_staging_a_add_obj);                                                       // 2FA18 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 256);                                              // 2FA1E LEA 256(A4),A6
-    RC_JSR_L(0x02FA28, rc_staging_a_add_obj);                                                       // 2FA22 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 352);                                              // 2FA28 LEA 352(A4),A6
-    RC_JSR_L(0x02FA32, rc_staging_a_add_obj);                                                       // 2FA2C JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[4] + 610), 4);                            // 2FA32 BTST #4,610(A4)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02FA38, 0x02FA76);                                                // 2FA38 BEQ.S: flag 11
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 160);                                              // 2FA3A LEA 160(A4),A6
-    RC_JSR_L(0x02FA44, rc_staging_a_add_obj);                                                       // 2FA3E JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 224);                                              // 2FA44 LEA 224(A4),A6
-    RC_JSR_L(0x02FA4E, rc_staging_a_add_obj);                                                       // 2FA48 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 320);                                              // 2FA4E LEA 320(A4),A6
-    RC_JSR_L(0x02FA58, rc_staging_a_add_obj);                                                       // 2FA52 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 416);                                              // 2FA58 LEA 416(A4),A6
-    RC_JSR_L(0x02FA62, rc_staging_a_add_obj);                                                       // 2FA5C JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 512);                                              // 2FA62 LEA 512(A4),A6
-    RC_JSR_L(0x02FA6C, rc_staging_a_add_obj);                                                       // 2FA66 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 576);                                              // 2FA6C LEA 576(A4),A6
-    RC_JSR_L(0x02FA76, rc_staging_a_add_obj);                                                       // 2FA70 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 610), 2);                            // 02F9F4 BTST #2,610(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x02F9FA, 0x02FAC4);                                               // 02F9FA BEQ.W: not drawn
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(4, CPU.a[6]);                                      // 02F9FE MOVEA.L A6,A4
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 32);                                               // 02FA00 LEA 32(A4),A6
+    RC_JSR_L(0x02FA0A, rc_sprite_add_obj);                                                          // 02FA04 JSR rc_sprite_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 64);                                               // 02FA0A LEA 64(A4),A6
+    RC_JSR_L(0x02FA14, rc_staging_a_add_obj);                                                       // 02FA0E JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 96);                                               // 02FA14 LEA 96(A4),A6
+    RC_JSR_L(0x02FA1E, rc_staging_a_add_obj);                                                       // 02FA18 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 256);                                              // 02FA1E LEA 256(A4),A6
+    RC_JSR_L(0x02FA28, rc_staging_a_add_obj);                                                       // 02FA22 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 352);                                              // 02FA28 LEA 352(A4),A6
+    RC_JSR_L(0x02FA32, rc_staging_a_add_obj);                                                       // 02FA2C JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[4] + 610), 4);                            // 02FA32 BTST #4,610(A4)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02FA38, 0x02FA76);                                                // 02FA38 BEQ.S: flag 11
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 160);                                              // 02FA3A LEA 160(A4),A6
+    RC_JSR_L(0x02FA44, rc_staging_a_add_obj);                                                       // 02FA3E JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 224);                                              // 02FA44 LEA 224(A4),A6
+    RC_JSR_L(0x02FA4E, rc_staging_a_add_obj);                                                       // 02FA48 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 320);                                              // 02FA4E LEA 320(A4),A6
+    RC_JSR_L(0x02FA58, rc_staging_a_add_obj);                                                       // 02FA52 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 416);                                              // 02FA58 LEA 416(A4),A6
+    RC_JSR_L(0x02FA62, rc_staging_a_add_obj);                                                       // 02FA5C JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 512);                                              // 02FA62 LEA 512(A4),A6
+    RC_JSR_L(0x02FA6C, rc_staging_a_add_obj);                                                       // 02FA66 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 576);                                              // 02FA6C LEA 576(A4),A6
+    RC_JSR_L(0x02FA76, rc_staging_a_add_obj);                                                       // 02FA70 JSR rc_staging_a_add_obj
     RC_LABEL(0x02FA76);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[4] + 610), 3);                            // 2FA76 BTST #3,610(A4)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02FA7C, 0x02FABA);                                                // 2FA7C BEQ.S: part 14
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 128);                                              // 2FA7E LEA 128(A4),A6
-    RC_JSR_L(0x02FA88, rc_staging_a_add_obj);                                                       // 2FA82 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 192);                                              // 2FA88 LEA 192(A4),A6
-    RC_JSR_L(0x02FA92, rc_staging_a_add_obj);                                                       // 2FA8C JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 288);                                              // 2FA92 LEA 288(A4),A6
-    RC_JSR_L(0x02FA9C, rc_staging_a_add_obj);                                                       // 2FA96 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 384);                                              // 2FA9C LEA 384(A4),A6
-    RC_JSR_L(0x02FAA6, rc_staging_a_add_obj);                                                       // 2FAA0 JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 480);                                              // 2FAA6 LEA 480(A4),A6
-    RC_JSR_L(0x02FAB0, rc_staging_a_add_obj);                                                       // 2FAAA JSR rc_staging_a_add_obj
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 544);                                              // 2FAB0 LEA 544(A4),A6
-    RC_JSR_L(0x02FABA, rc_staging_a_add_obj);                                                       // 2FAB4 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[4] + 610), 3);                            // 02FA76 BTST #3,610(A4)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x02FA7C, 0x02FABA);                                                // 02FA7C BEQ.S: part 14
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 128);                                              // 02FA7E LEA 128(A4),A6
+    RC_JSR_L(0x02FA88, rc_staging_a_add_obj);                                                       // 02FA82 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 192);                                              // 02FA88 LEA 192(A4),A6
+    RC_JSR_L(0x02FA92, rc_staging_a_add_obj);                                                       // 02FA8C JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 288);                                              // 02FA92 LEA 288(A4),A6
+    RC_JSR_L(0x02FA9C, rc_staging_a_add_obj);                                                       // 02FA96 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 384);                                              // 02FA9C LEA 384(A4),A6
+    RC_JSR_L(0x02FAA6, rc_staging_a_add_obj);                                                       // 02FAA0 JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 480);                                              // 02FAA6 LEA 480(A4),A6
+    RC_JSR_L(0x02FAB0, rc_staging_a_add_obj);                                                       // 02FAAA JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 544);                                              // 02FAB0 LEA 544(A4),A6
+    RC_JSR_L(0x02FABA, rc_staging_a_add_obj);                                                       // 02FAB4 JSR rc_staging_a_add_obj
     RC_LABEL(0x02FABA);
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 448);                                              // 2FABA LEA 448(A4),A6
-    RC_JSR_L(0x02FAC4, rc_staging_a_add_obj);                                                       // 2FABE JSR rc_staging_a_add_obj
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[4] + 448);                                              // 02FABA LEA 448(A4),A6
+    RC_JSR_L(0x02FAC4, rc_staging_a_add_obj);                                                       // 02FABE JSR rc_staging_a_add_obj
     RC_LABEL(0x02FAC4);
-    RC_RTS();                                                                                       // 2FAC4 RTS
+    RC_RTS();                                                                                       // 02FAC4 RTS
 }

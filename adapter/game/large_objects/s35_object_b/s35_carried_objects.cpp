@@ -53,123 +53,123 @@ void carried_stage_in_list_a() {
 
 // Init, plain type: the template, then the parent's position and the countdown.
 RC_ROUTINE(0x030938, rc_030938) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CARRIED_TEMPLATE);                       // 30938 LEA (CARRIED_TEMPLATE).L,A0
-    RC_JSR_L(0x030944, rc_part_setup);                                         // 3093E JSR rc_part_setup
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 30944 MOVEA.L 16(A5),A0
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[0]));   // 30948 MOVE.L (A0),6(A6)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kPlainCount, kPlainFrames);    // 3094C MOVE.W #48,24(A5)
-    RC_RTS();                                                                  // 30952 RTS
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CARRIED_TEMPLATE);                       // 030938 LEA (CARRIED_TEMPLATE).L,A0
+    RC_JSR_L(0x030944, rc_part_setup);                                         // 03093E JSR rc_part_setup
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 030944 MOVEA.L 16(A5),A0
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[0]));   // 030948 MOVE.L (A0),6(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kPlainCount, kPlainFrames);    // 03094C MOVE.W #48,24(A5)
+    RC_RTS();                                                                  // 030952 RTS
 }
 
 // Update, plain type. Its plain instructions take 170 bytes, more than the 152 between its
 // entry and the offset type's count word; nothing depends on the labels past it.
 RC_ROUTINE(0x030970, rc_030970) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                 // 30970 TST.W (w_motion_freeze).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030976, 0x0309E8);                           // 30976 BNE.S: frozen, only drawn
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));   // 30978 MOVE.B 1(A6),D4
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x03097C, 0x030984);                           // 3097C BPL.S
-    RC_JMP_TAIL(rc_obj_explode_step);                                          // 3097E JMP: exploding
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                 // 030970 TST.W (w_motion_freeze).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030976, 0x0309E8);                           // 030976 BNE.S: frozen, only drawn
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));   // 030978 MOVE.B 1(A6),D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x03097C, 0x030984);                           // 03097C BPL.S
+    RC_JMP_TAIL(rc_obj_explode_step);                                          // 03097E JMP: exploding
     RC_LABEL(0x030984);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 30984 TST.W 28(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030988, 0x0309A0);                           // 30988 BNE.S: flying
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 3098A MOVEA.L 16(A5),A0
-    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[0]));   // 3098E MOVE.L (A0),6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kRelease));  // 30992 MOVEA.L 20(A5),A0
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                         // 30996 TST.W (A0)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030998, 0x0309BC);                           // 30998 BEQ.S: still carried
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReleased, 1);  // 3099A MOVE.W #1,28(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 030984 TST.W 28(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030988, 0x0309A0);                           // 030988 BNE.S: flying
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 03098A MOVEA.L 16(A5),A0
+    RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[0]));   // 03098E MOVE.L (A0),6(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kRelease));  // 030992 MOVEA.L 20(A5),A0
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                         // 030996 TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030998, 0x0309BC);                           // 030998 BEQ.S: still carried
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReleased, 1);  // 03099A MOVE.W #1,28(A6)
     RC_LABEL(0x0309A0);
-    RC_JSR_L(0x0309A6, rc_obj_move);                                           // 309A0 JSR rc_obj_move
-    RC_JSR_L(0x0309AC, rc_ground_window_test);                                 // 309A6 JSR rc_ground_window_test
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x0309AC, 0x0309B6);                           // 309AC BCS.S: outside
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeenInside, 1);   // 309AE MOVE.W #1,22(A5)
-    RC_BRA_FWD(0x0309B4, 0x0309BC);                                            // 309B4 BRA.S
+    RC_JSR_L(0x0309A6, rc_obj_move);                                           // 0309A0 JSR rc_obj_move
+    RC_JSR_L(0x0309AC, rc_ground_window_test);                                 // 0309A6 JSR rc_ground_window_test
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x0309AC, 0x0309B6);                           // 0309AC BCS.S: outside
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeenInside, 1);   // 0309AE MOVE.W #1,22(A5)
+    RC_BRA_FWD(0x0309B4, 0x0309BC);                                            // 0309B4 BRA.S
     RC_LABEL(0x0309B6);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeenInside));           // 309B6 TST.W 22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0309BA, 0x030A14);                           // 309BA BNE.S: gone
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeenInside));           // 0309B6 TST.W 22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0309BA, 0x030A14);                           // 0309BA BNE.S: gone
     RC_LABEL(0x0309BC);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_event_flags));                   // 309BC TST.W (w_event_flags).L
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x0309C2, 0x030A08);                           // 309C2 BMI.S: all bullets cancelled
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 309C4 TST.W 28(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0309C8, 0x0309E8);                           // 309C8 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kPlainCount, 1);        // 309CA SUBQ.W #1,24(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x0309CE, 0x0309E8);                           // 309CE BNE.S
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_event_flags));                   // 0309BC TST.W (w_event_flags).L
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x0309C2, 0x030A08);                           // 0309C2 BMI.S: all bullets cancelled
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 0309C4 TST.W 28(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x0309C8, 0x0309E8);                           // 0309C8 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kPlainCount, 1);        // 0309CA SUBQ.W #1,24(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x0309CE, 0x0309E8);                           // 0309CE BNE.S
     // The countdown ran out: the follow-up kind takes over where the object is.
-    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4)); move_l_m(w_spawn_params, RL(CPU.a[6] + PartRecord::x));   // 309D0 MOVE.L 6(A6),(w_spawn_params).L
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                               // 309D8 MOVEQ #7,D0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kPlainNext);               // 309DA MOVE.L #$2B000000,D3
-    RC_JSR_L(0x0309E6, rc_task_start_with_block);                              // 309E0 JSR rc_task_start_with_block
-    RC_BRA_FWD(0x0309E6, 0x030A14);                                            // 309E6 BRA.S: ended, started or not
+    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4)); move_l_m(w_spawn_params, RL(CPU.a[6] + PartRecord::x));   // 0309D0 MOVE.L 6(A6),(w_spawn_params).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                               // 0309D8 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kPlainNext);               // 0309DA MOVE.L #$2B000000,D3
+    RC_JSR_L(0x0309E6, rc_task_start_with_block);                              // 0309E0 JSR rc_task_start_with_block
+    RC_BRA_FWD(0x0309E6, 0x030A14);                                            // 0309E6 BRA.S: ended, started or not
     RC_LABEL(0x0309E8);
     carried_stage_in_list_a();                                                 // 309E8 the staging-list A entry
-    RC_RTS();                                                                  // 30A06 RTS
+    RC_RTS();                                                                  // 030A06 RTS
     RC_LABEL(0x030A08);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, kExplodeBack);   // 30A08 SUBI.W #$400,6(A6)
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 30A0E JMP $053BCA: explode
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, kExplodeBack);   // 030A08 SUBI.W #$400,6(A6)
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 030A0E JMP $053BCA: explode
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
     RC_LABEL(0x030A14);
-    RC_JMP_TAIL(rc_obj_task_end_loop);                                                    // 30A14 JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                    // 030A14 JMP: ended
 }
 
 // Init, offset type: the template and the countdown; the first update places it.
 RC_ROUTINE(0x030A0A, rc_030a0a) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CARRIED_OFFSET_TEMPLATE);               // 30A0A LEA (CARRIED_OFFSET_TEMPLATE).L,A0
-    RC_JSR_L(0x030A16, rc_part_setup);                                         // 30A10 JSR rc_part_setup
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 30A16 MOVEA.L 16(A5),A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kOffsetCount, kOffsetFrames);  // 30A1A MOVE.W #40,28(A5)
-    RC_RTS();                                                                  // 30A20 RTS
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CARRIED_OFFSET_TEMPLATE);               // 030A0A LEA (CARRIED_OFFSET_TEMPLATE).L,A0
+    RC_JSR_L(0x030A16, rc_part_setup);                                         // 030A10 JSR rc_part_setup
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 030A16 MOVEA.L 16(A5),A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kOffsetCount, kOffsetFrames);  // 030A1A MOVE.W #40,28(A5)
+    RC_RTS();                                                                  // 030A20 RTS
 }
 
 // Update, offset type. Its plain instructions take 178 bytes, more than the 158 between its
 // entry and the next type's template; nothing depends on the labels past it.
 RC_ROUTINE(0x030B3E, rc_030b3e) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                 // 30B3E TST.W (w_motion_freeze).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030B44, 0x030BC4);                           // 30B44 BNE.S: frozen, only drawn
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));   // 30B46 MOVE.B 1(A6),D4
-    RC_BCC_FWD(vxm_cond(CC_PL), 0x030B4A, 0x030B52);                           // 30B4A BPL.S
-    RC_JMP_TAIL(rc_obj_explode_step);                                          // 30B4C JMP: exploding
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                 // 030B3E TST.W (w_motion_freeze).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030B44, 0x030BC4);                           // 030B44 BNE.S: frozen, only drawn
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));   // 030B46 MOVE.B 1(A6),D4
+    RC_BCC_FWD(vxm_cond(CC_PL), 0x030B4A, 0x030B52);                           // 030B4A BPL.S
+    RC_JMP_TAIL(rc_obj_explode_step);                                          // 030B4C JMP: exploding
     RC_LABEL(0x030B52);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 30B52 TST.W 28(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030B56, 0x030B7C);                           // 30B56 BNE.S: flying
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 030B52 TST.W 28(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030B56, 0x030B7C);                           // 030B56 BNE.S: flying
     // Carried: behind the parent in x and shifted in y, each word on its own.
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 30B58 MOVEA.L 16(A5),A0
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[0]));             // 30B5C MOVE.L (A0),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[5] + kYOffset));     // 30B5E ADD.W 24(A5),D0
-    RC_CYC(VXM_T_SWAP); swap(0);                                               // 30B62 SWAP D0
-    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, kCarryBack);                       // 30B64 SUBI.W #$800,D0
-    RC_CYC(VXM_T_SWAP); swap(0);                                               // 30B68 SWAP D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, CPU.d[0]);   // 30B6A MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kRelease));  // 30B6E MOVEA.L 20(A5),A0
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                         // 30B72 TST.W (A0)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030B74, 0x030B98);                           // 30B74 BEQ.S: still carried
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReleased, 1);  // 30B76 MOVE.W #1,28(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 030B58 MOVEA.L 16(A5),A0
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[0]));             // 030B5C MOVE.L (A0),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[5] + kYOffset));     // 030B5E ADD.W 24(A5),D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                               // 030B62 SWAP D0
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(0, kCarryBack);                       // 030B64 SUBI.W #$800,D0
+    RC_CYC(VXM_T_SWAP); swap(0);                                               // 030B68 SWAP D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, CPU.d[0]);   // 030B6A MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kRelease));  // 030B6E MOVEA.L 20(A5),A0
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));                         // 030B72 TST.W (A0)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030B74, 0x030B98);                           // 030B74 BEQ.S: still carried
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kReleased, 1);  // 030B76 MOVE.W #1,28(A6)
     RC_LABEL(0x030B7C);
-    RC_JSR_L(0x030B82, rc_obj_move);                                           // 30B7C JSR rc_obj_move
-    RC_JSR_L(0x030B88, rc_ground_window_test);                                 // 30B82 JSR rc_ground_window_test
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x030B88, 0x030B92);                           // 30B88 BCS.S: outside
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeenInside, 1);   // 30B8A MOVE.W #1,22(A5)
-    RC_BRA_FWD(0x030B90, 0x030B98);                                            // 30B90 BRA.S
+    RC_JSR_L(0x030B82, rc_obj_move);                                           // 030B7C JSR rc_obj_move
+    RC_JSR_L(0x030B88, rc_ground_window_test);                                 // 030B82 JSR rc_ground_window_test
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x030B88, 0x030B92);                           // 030B88 BCS.S: outside
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kSeenInside, 1);   // 030B8A MOVE.W #1,22(A5)
+    RC_BRA_FWD(0x030B90, 0x030B98);                                            // 030B90 BRA.S
     RC_LABEL(0x030B92);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeenInside));           // 30B92 TST.W 22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030B96, 0x030BEA);                           // 30B96 BNE.S: gone
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kSeenInside));           // 030B92 TST.W 22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030B96, 0x030BEA);                           // 030B96 BNE.S: gone
     RC_LABEL(0x030B98);
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_event_flags));                   // 30B98 TST.W (w_event_flags).L
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x030B9E, 0x030BE4);                           // 30B9E BMI.S: all bullets cancelled
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 30BA0 TST.W 28(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030BA4, 0x030BC4);                           // 30BA4 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kOffsetCount, 1);       // 30BA6 SUBQ.W #1,28(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030BAA, 0x030BC4);                           // 30BAA BNE.S
-    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4)); move_l_m(w_spawn_params, RL(CPU.a[6] + PartRecord::x));   // 30BAC MOVE.L 6(A6),(w_spawn_params).L
-    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                               // 30BB4 MOVEQ #7,D0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kOffsetNext);              // 30BB6 MOVE.L #$2A000000,D3
-    RC_JSR_L(0x030BC2, rc_task_start_with_block);                              // 30BBC JSR rc_task_start_with_block
-    RC_BRA_FWD(0x030BC2, 0x030BEA);                                            // 30BC2 BRA.S: ended, started or not
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_event_flags));                   // 030B98 TST.W (w_event_flags).L
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x030B9E, 0x030BE4);                           // 030B9E BMI.S: all bullets cancelled
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kReleased));             // 030BA0 TST.W 28(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030BA4, 0x030BC4);                           // 030BA4 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kOffsetCount, 1);       // 030BA6 SUBQ.W #1,28(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030BAA, 0x030BC4);                           // 030BAA BNE.S
+    RC_CYC(vxm_t_move(EA_D16, EA_ABSL, 4)); move_l_m(w_spawn_params, RL(CPU.a[6] + PartRecord::x));   // 030BAC MOVE.L 6(A6),(w_spawn_params).L
+    RC_CYC(VXM_T_MOVEQ); moveq(0, kObjectGroup);                               // 030BB4 MOVEQ #7,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(3, kOffsetNext);              // 030BB6 MOVE.L #$2A000000,D3
+    RC_JSR_L(0x030BC2, rc_task_start_with_block);                              // 030BBC JSR rc_task_start_with_block
+    RC_BRA_FWD(0x030BC2, 0x030BEA);                                            // 030BC2 BRA.S: ended, started or not
     RC_LABEL(0x030BC4);
     carried_stage_in_list_a();                                                 // 30BC4 the staging-list A entry
-    RC_RTS();                                                                  // 30BE2 RTS
+    RC_RTS();                                                                  // 030BE2 RTS
     RC_LABEL(0x030BE4);
-    RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 30BE4 JMP $053BCA: explode where it is
+    RC_CYC(vxm_t_jmp(EA_ABSL));                                                // 030BE4 JMP $053BCA: explode where it is
     RC_TAIL_CALL(vxm_parts_clear_then_begin);
     RC_LABEL(0x030BEA);
-    RC_JMP_TAIL(rc_obj_task_end_loop);                                                    // 30BEA JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                    // 030BEA JMP: ended
 }

@@ -74,125 +74,125 @@ void decel_draw(uint32_t frames) {
 // step, ten middle passes, then the start speed loses the low byte of w_level_quarter
 // (wrapping).
 RC_ROUTINE(0x030BFA, rc_030bfa) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DECEL_TEMPLATE);                                // 30BFA LEA (DECEL_TEMPLATE).L,A0
-    RC_JSR_L(0x030C06, rc_part_setup);                                                 // 30C00 JSR rc_part_setup
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kStart));   // 30C06 MOVE.L 16(A5),6(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kFrame);                          // 30C0A CLR.W 22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kMotion, kBothPhasesFirst);   // 30C0E MOVE.W #$101,24(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kPasses, kMiddlePasses);      // 30C14 MOVE.W #10,26(A5)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_quarter));             // 30C1A MOVE.W (w_level_quarter).L,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kSpeed, CPU.d[0]);         // 30C20 SUB.B D0,26(A6)
-    RC_RTS();                                                                          // 30C24 RTS
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DECEL_TEMPLATE);                                // 030BFA LEA (DECEL_TEMPLATE).L,A0
+    RC_JSR_L(0x030C06, rc_part_setup);                                                 // 030C00 JSR rc_part_setup
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kStart));   // 030C06 MOVE.L 16(A5),6(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kFrame);                          // 030C0A CLR.W 22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kMotion, kBothPhasesFirst);   // 030C0E MOVE.W #$101,24(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kPasses, kMiddlePasses);      // 030C14 MOVE.W #10,26(A5)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_quarter));             // 030C1A MOVE.W (w_level_quarter).L,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kSpeed, CPU.d[0]);         // 030C20 SUB.B D0,26(A6)
+    RC_RTS();                                                                          // 030C24 RTS
 }
 
 // Update, first type. Its plain instructions take 250 bytes, more than lie between its
 // entry and its frame table; nothing depends on the labels past it.
 RC_ROUTINE(0x030C26, rc_030c26) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 30C26 TST.W (w_motion_freeze).L
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x030C2C, 0x030CD4);                                  // 30C2C BNE.W: frozen, only drawn
-    RC_JSR_L(0x030C36, rc_obj_move);                                                   // 30C30 JSR rc_obj_move
-    RC_JSR_L(0x030C3C, rc_ground_window_test);                                         // 30C36 JSR rc_ground_window_test
-    RC_BCCW_FWD(vxm_cond(CC_CS), 0x030C3C, 0x030D1A);                                  // 30C3C BCS.W: outside, ended
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 030C26 TST.W (w_motion_freeze).L
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x030C2C, 0x030CD4);                                  // 030C2C BNE.W: frozen, only drawn
+    RC_JSR_L(0x030C36, rc_obj_move);                                                   // 030C30 JSR rc_obj_move
+    RC_JSR_L(0x030C3C, rc_ground_window_test);                                         // 030C36 JSR rc_ground_window_test
+    RC_BCCW_FWD(vxm_cond(CC_CS), 0x030C3C, 0x030D1A);                                  // 030C3C BCS.W: outside, ended
     decel_slow_down();                                                                 // 30C40
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30C5A BTST #1,24(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kMotion), 1), 0x030C60, 0x030C66);                // 30C60 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);                     // 30C62 ADDQ.B #1,26(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030C5A BTST #1,24(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kMotion), 1), 0x030C60, 0x030C66);                // 030C60 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 1)); addq_b_m(CPU.a[6] + kSpeed, 1);                     // 030C62 ADDQ.B #1,26(A6)
     RC_LABEL(0x030C66);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                             // 30C66 BTST #0,(w_frame_count+1).L
-    RC_BCC_FWD(btst_b(RB(w_frame_count + 1), 0), 0x030C6E, 0x030CD4);                  // 30C6E BNE.S: odd frame
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                             // 030C66 BTST #0,(w_frame_count+1).L
+    RC_BCC_FWD(btst_b(RB(w_frame_count + 1), 0), 0x030C6E, 0x030CD4);                  // 030C6E BNE.S: odd frame
     // The animation, phase by phase in one frame: lead-in, ten middle passes, last section.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30C70 BTST #0,25(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 0), 0x030C76, 0x030C94);                  // 30C76 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 30C78 ADDQ.W #8,22(A5)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 32);                  // 30C7C CMPI.W #32,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030C82, 0x030C94);                                   // 30C82 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 24);            // 30C84 MOVE.W #24,22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kMiddle);        // 30C8A MOVE.B #2,25(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[6], kTarget);                // 30C90 MOVE.B #$C0,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030C70 BTST #0,25(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 0), 0x030C76, 0x030C94);                  // 030C76 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 030C78 ADDQ.W #8,22(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 32);                  // 030C7C CMPI.W #32,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030C82, 0x030C94);                                   // 030C82 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 24);            // 030C84 MOVE.W #24,22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kMiddle);        // 030C8A MOVE.B #2,25(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[6], kTarget);                // 030C90 MOVE.B #$C0,(A6)
     RC_LABEL(0x030C94);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30C94 BTST #1,25(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 1), 0x030C9A, 0x030CC0);                  // 30C9A BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 30C9C ADDQ.W #8,22(A5)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 72);                  // 30CA0 CMPI.W #72,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030CA6, 0x030CC0);                                   // 30CA6 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 32);            // 30CA8 MOVE.W #32,22(A5)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kPasses, 1);                    // 30CAE SUBQ.W #1,26(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030CB2, 0x030CC0);                                   // 30CB2 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 64);            // 30CB4 MOVE.W #64,22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kLast);          // 30CBA MOVE.B #4,25(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030C94 BTST #1,25(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 1), 0x030C9A, 0x030CC0);                  // 030C9A BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 030C9C ADDQ.W #8,22(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 72);                  // 030CA0 CMPI.W #72,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030CA6, 0x030CC0);                                   // 030CA6 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 32);            // 030CA8 MOVE.W #32,22(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kPasses, 1);                    // 030CAE SUBQ.W #1,26(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030CB2, 0x030CC0);                                   // 030CB2 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 64);            // 030CB4 MOVE.W #64,22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kLast);          // 030CBA MOVE.B #4,25(A5)
     RC_LABEL(0x030CC0);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30CC0 BTST #2,25(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 2), 0x030CC6, 0x030CD4);                  // 30CC6 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 30CC8 ADDQ.W #8,22(A5)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 120);                 // 30CCC CMPI.W #120,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030CD2, 0x030D1A);                                   // 30CD2 BEQ.S: the sequence is over
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030CC0 BTST #2,25(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 2), 0x030CC6, 0x030CD4);                  // 030CC6 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 030CC8 ADDQ.W #8,22(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 120);                 // 030CCC CMPI.W #120,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030CD2, 0x030D1A);                                   // 030CD2 BEQ.S: the sequence is over
     RC_LABEL(0x030CD4);
     decel_draw(DECEL_FRAMES);                                                          // 30CD4 the frame and the sprite
-    RC_RTS();                                                                          // 30D18 RTS
+    RC_RTS();                                                                          // 030D18 RTS
     RC_LABEL(0x030D1A);
-    RC_JMP_TAIL(rc_obj_task_end_loop);                                                            // 30D1A JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                            // 030D1A JMP: ended
 }
 
 // Init, looping type: as the first type's, without the passes.
 RC_ROUTINE(0x030D90, rc_030d90) {
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DECEL_LOOP_TEMPLATE);                           // 30D90 LEA (DECEL_LOOP_TEMPLATE).L,A0
-    RC_JSR_L(0x030D9C, rc_part_setup);                                                 // 30D96 JSR rc_part_setup
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kStart));   // 30D9C MOVE.L 16(A5),6(A6)
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kFrame);                          // 30DA0 CLR.W 22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kMotion, kBothPhasesFirst);   // 30DA4 MOVE.W #$101,24(A5)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_quarter));             // 30DAA MOVE.W (w_level_quarter).L,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kSpeed, CPU.d[0]);         // 30DB0 SUB.B D0,26(A6)
-    RC_RTS();                                                                          // 30DB4 RTS
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DECEL_LOOP_TEMPLATE);                           // 030D90 LEA (DECEL_LOOP_TEMPLATE).L,A0
+    RC_JSR_L(0x030D9C, rc_part_setup);                                                 // 030D96 JSR rc_part_setup
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kStart));   // 030D9C MOVE.L 16(A5),6(A6)
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kFrame);                          // 030DA0 CLR.W 22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kMotion, kBothPhasesFirst);   // 030DA4 MOVE.W #$101,24(A5)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_quarter));             // 030DAA MOVE.W (w_level_quarter).L,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kSpeed, CPU.d[0]);         // 030DB0 SUB.B D0,26(A6)
+    RC_RTS();                                                                          // 030DB4 RTS
 }
 
 // Update, looping type. Its plain instructions take 256 bytes, more than lie between its
 // entry and its frame table; nothing depends on the labels past it.
 RC_ROUTINE(0x030DB6, rc_030db6) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 30DB6 TST.W (w_motion_freeze).L
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x030DBC, 0x030E6A);                                  // 30DBC BNE.W: frozen, only drawn
-    RC_JSR_L(0x030DC6, rc_obj_move);                                                   // 30DC0 JSR rc_obj_move
-    RC_JSR_L(0x030DCC, rc_ground_window_test);                                         // 30DC6 JSR rc_ground_window_test
-    RC_BCCW_FWD(vxm_cond(CC_CS), 0x030DCC, 0x030EB0);                                  // 30DCC BCS.W: outside, ended
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 030DB6 TST.W (w_motion_freeze).L
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x030DBC, 0x030E6A);                                  // 030DBC BNE.W: frozen, only drawn
+    RC_JSR_L(0x030DC6, rc_obj_move);                                                   // 030DC0 JSR rc_obj_move
+    RC_JSR_L(0x030DCC, rc_ground_window_test);                                         // 030DC6 JSR rc_ground_window_test
+    RC_BCCW_FWD(vxm_cond(CC_CS), 0x030DCC, 0x030EB0);                                  // 030DCC BCS.W: outside, ended
     decel_slow_down();                                                                 // 30DD0
     // Speeding up: by 4 a frame while the second bullet set runs.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30DEA BTST #1,24(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kMotion), 1), 0x030DF0, 0x030E02);                // 30DF0 BEQ.S
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                  // 30DF2 MOVEQ #1,D0
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                            // 30DF4 TST.W (w_bullet_set).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030DFA, 0x030DFE);                                   // 30DFA BEQ.S
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                                                  // 30DFC MOVEQ #4,D0
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030DEA BTST #1,24(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kMotion), 1), 0x030DF0, 0x030E02);                // 030DF0 BEQ.S
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 1);                                                  // 030DF2 MOVEQ #1,D0
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                            // 030DF4 TST.W (w_bullet_set).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x030DFA, 0x030DFE);                                   // 030DFA BEQ.S
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 4);                                                  // 030DFC MOVEQ #4,D0
     RC_LABEL(0x030DFE);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kSpeed, CPU.d[0]);         // 30DFE ADD.B D0,26(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kSpeed, CPU.d[0]);         // 030DFE ADD.B D0,26(A6)
     RC_LABEL(0x030E02);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                             // 30E02 BTST #0,(w_frame_count+1).L
-    RC_BCC_FWD(btst_b(RB(w_frame_count + 1), 0), 0x030E0A, 0x030E6A);                  // 30E0A BNE.S: odd frame
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                                             // 030E02 BTST #0,(w_frame_count+1).L
+    RC_BCC_FWD(btst_b(RB(w_frame_count + 1), 0), 0x030E0A, 0x030E6A);                  // 030E0A BNE.S: odd frame
     // The animation: lead-in, middle once, then the last section for ever.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30E0C BTST #0,25(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 0), 0x030E12, 0x030E2C);                  // 30E12 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 30E14 ADDQ.W #8,22(A5)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 56);                  // 30E18 CMPI.W #56,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030E1E, 0x030E2C);                                   // 30E1E BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 48);            // 30E20 MOVE.W #48,22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kMiddle);        // 30E26 MOVE.B #2,25(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030E0C BTST #0,25(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 0), 0x030E12, 0x030E2C);                  // 030E12 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 030E14 ADDQ.W #8,22(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 56);                  // 030E18 CMPI.W #56,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030E1E, 0x030E2C);                                   // 030E1E BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 48);            // 030E20 MOVE.W #48,22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kMiddle);        // 030E26 MOVE.B #2,25(A5)
     RC_LABEL(0x030E2C);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30E2C BTST #1,25(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 1), 0x030E32, 0x030E50);                  // 30E32 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 30E34 ADDQ.W #8,22(A5)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 80);                  // 30E38 CMPI.W #80,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030E3E, 0x030E50);                                   // 30E3E BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 72);            // 30E40 MOVE.W #72,22(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kLast);          // 30E46 MOVE.B #4,25(A5)
-    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[6], kTarget);                // 30E4C MOVE.B #$C0,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030E2C BTST #1,25(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 1), 0x030E32, 0x030E50);                  // 030E32 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 030E34 ADDQ.W #8,22(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 80);                  // 030E38 CMPI.W #80,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030E3E, 0x030E50);                                   // 030E3E BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 72);            // 030E40 MOVE.W #72,22(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[5] + kAnim, kLast);          // 030E46 MOVE.B #4,25(A5)
+    RC_CYC(vxm_t_move(EA_IMM, EA_IND, 1)); move_b_m(CPU.a[6], kTarget);                // 030E4C MOVE.B #$C0,(A6)
     RC_LABEL(0x030E50);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 30E50 BTST #2,25(A5)
-    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 2), 0x030E56, 0x030E6A);                  // 30E56 BEQ.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 30E58 ADDQ.W #8,22(A5)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 112);                 // 30E5C CMPI.W #112,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x030E62, 0x030E6A);                                   // 30E62 BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 80);            // 30E64 MOVE.W #80,22(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true));                                              // 030E50 BTST #2,25(A5)
+    RC_BCC_FWD(!btst_b(RB(CPU.a[5] + kAnim), 2), 0x030E56, 0x030E6A);                  // 030E56 BEQ.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[5] + kFrame, kFrameStep);            // 030E58 ADDQ.W #8,22(A5)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[5] + kFrame), 112);                 // 030E5C CMPI.W #112,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x030E62, 0x030E6A);                                   // 030E62 BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kFrame, 80);            // 030E64 MOVE.W #80,22(A5)
     RC_LABEL(0x030E6A);
     decel_draw(DECEL_LOOP_FRAMES);                                                     // 30E6A the frame and the sprite
-    RC_RTS();                                                                          // 30EAE RTS
+    RC_RTS();                                                                          // 030EAE RTS
     RC_LABEL(0x030EB0);
-    RC_JMP_TAIL(rc_obj_task_end_loop);                                                            // 30EB0 JMP: ended
+    RC_JMP_TAIL(rc_obj_task_end_loop);                                                            // 030EB0 JMP: ended
 }

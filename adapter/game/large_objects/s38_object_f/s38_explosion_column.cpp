@@ -49,71 +49,71 @@ void put_word(uint32_t at, uint32_t v) {
 // it writes one.
 RC_ROUTINE(0x03AA6A, rc_03aa6a) {
     if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWipe, kWipeFrames);      // 3AA6A MOVE.W #6,22(A5)
-    for (uint32_t k = 0; k < kParts; ++k)                                                // 3AA70 MOVE.W #$8014,(A6) ; #$8034,32(A6) ...
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWipe, kWipeFrames);      // 03AA6A MOVE.W #6,22(A5)
+    for (uint32_t k = 0; k < kParts; ++k)                                                // 03AA70 MOVE.W #$8014,(A6) ; #$8034,32(A6) ...
         put_word(part(k) + kStatus, k == 0 ? kCentreStatus : kOtherStatus);
-    for (uint32_t k = 0; k < kParts; ++k) put_word(part(k) + kAttr, kHidden);            // 3AA98 MOVE.W #$20,2(A6) ...
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kStart));              // 3AAC2 MOVE.L 16(A5),D0
-    for (uint32_t k = 0; k < kParts; ++k) {                                              // 3AAC6 MOVE.L D0,6(A6) ...
+    for (uint32_t k = 0; k < kParts; ++k) put_word(part(k) + kAttr, kHidden);            // 03AA98 MOVE.W #$20,2(A6) ...
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kStart));              // 03AAC2 MOVE.L 16(A5),D0
+    for (uint32_t k = 0; k < kParts; ++k) {                                              // 03AAC6 MOVE.L D0,6(A6) ...
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(part(k) + kPos, CPU.d[0]);
     }
     // On the whole long: y stays, a carry out of x is lost.
-    for (uint32_t k = 0; k < kParts; ++k) {                                              // 3AAE2 ADDI.L #$0C000000,6(A6) ...
+    for (uint32_t k = 0; k < kParts; ++k) {                                              // 03AAE2 ADDI.L #$0C000000,6(A6) ...
         if (kOffset[k] == 0) continue;
         RC_CYC(vxm_t_addi(EA_D16, 4));
         if (kOffset[k] > 0) addi_l_m(part(k) + kPos, (uint32_t)kOffset[k]);
         else subi_l_m(part(k) + kPos, (uint32_t)-kOffset[k]);
     }
-    for (uint32_t k = 0; k < kParts; ++k) put_word(part(k) + kDelay, kDelays[k]);        // 3AB12 CLR.W 16(A6) ; MOVE.W #4,48(A6) ...
-    for (uint32_t k = 0; k < kParts; ++k) put_word(part(k) + kSpeedDir, kSpeedDirs[k]);  // 3AB3A MOVE.W #$1A01,26(A6) ...
-    for (uint32_t k = 0; k < kParts; ++k) {                                              // 3AB62 MOVE.B #$20,30(A6) ...
+    for (uint32_t k = 0; k < kParts; ++k) put_word(part(k) + kDelay, kDelays[k]);        // 03AB12 CLR.W 16(A6) ; MOVE.W #4,48(A6) ...
+    for (uint32_t k = 0; k < kParts; ++k) put_word(part(k) + kSpeedDir, kSpeedDirs[k]);  // 03AB3A MOVE.W #$1A01,26(A6) ...
+    for (uint32_t k = 0; k < kParts; ++k) {                                              // 03AB62 MOVE.B #$20,30(A6) ...
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(part(k) + kFragColour, kFragmentColour);
     }
     // Part 0's fragments: MOVE.L #$10002,D0 ; JSR ; ADDQ.W #1,D0 ; JSR ; ADDQ.W #1,D0 ; JSR
     // (rc_fragment_spawn keeps D0).
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFragments);                         // 3AB8C MOVE.L #$10002,D0
-    RC_JSR_L(0x03AB98, rc_fragment_spawn);                                               // 3AB92 JSR rc_fragment_spawn
-    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // 3AB98 ADDQ.W #1,D0
-    RC_JSR_L(0x03ABA0, rc_fragment_spawn);                                               // 3AB9A JSR rc_fragment_spawn
-    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // 3ABA0 ADDQ.W #1,D0
-    RC_JSR_L(0x03ABA8, rc_fragment_spawn);                                               // 3ABA2 JSR rc_fragment_spawn
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFragments);                         // 03AB8C MOVE.L #$10002,D0
+    RC_JSR_L(0x03AB98, rc_fragment_spawn);                                               // 03AB92 JSR rc_fragment_spawn
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // 03AB98 ADDQ.W #1,D0
+    RC_JSR_L(0x03ABA0, rc_fragment_spawn);                                               // 03AB9A JSR rc_fragment_spawn
+    RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                          // 03ABA0 ADDQ.W #1,D0
+    RC_JSR_L(0x03ABA8, rc_fragment_spawn);                                               // 03ABA2 JSR rc_fragment_spawn
     // Parts 0-5, 38 bytes each from 0x03ABA8: the start, which keeps the countdown and
     // the motion, then the part's fragments, then on to the next part.
     for (uint32_t k = 0; k < kParts - 1; ++k) {
         const uint32_t at = 0x03ABA8 + 38 * k;
-        RC_JSR_L(at + 6, rc_obj_explode_begin_keep);                                     // 3ABA8 JSR rc_obj_explode_begin_keep
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFragments);                     // 3ABAE MOVE.L #$10002,D0
-        RC_JSR_L(at + 18, rc_fragment_spawn);                                            // 3ABB4 JSR rc_fragment_spawn
-        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                      // 3ABBA ADDQ.W #1,D0
-        RC_JSR_L(at + 26, rc_fragment_spawn);                                            // 3ABBC JSR rc_fragment_spawn
-        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                      // 3ABC2 ADDQ.W #1,D0
-        RC_JSR_L(at + 34, rc_fragment_spawn);                                            // 3ABC4 JSR rc_fragment_spawn
-        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);                  // 3ABCA LEA 32(A6),A6
+        RC_JSR_L(at + 6, rc_obj_explode_begin_keep);                                     // 03ABA8 JSR rc_obj_explode_begin_keep
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kFragments);                     // 03ABAE MOVE.L #$10002,D0
+        RC_JSR_L(at + 18, rc_fragment_spawn);                                            // 03ABB4 JSR rc_fragment_spawn
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                      // 03ABBA ADDQ.W #1,D0
+        RC_JSR_L(at + 26, rc_fragment_spawn);                                            // 03ABBC JSR rc_fragment_spawn
+        RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 1);                                      // 03ABC2 ADDQ.W #1,D0
+        RC_JSR_L(at + 34, rc_fragment_spawn);                                            // 03ABC4 JSR rc_fragment_spawn
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);                  // 03ABCA LEA 32(A6),A6
     }
-    RC_JMP_TAIL(rc_obj_explode_begin_keep);                                              // 3AC8C JMP: part 6's start
+    RC_JMP_TAIL(rc_obj_explode_begin_keep);                                              // 03AC8C JMP: part 6's start
 }
 
 // A frame: the layer-1 wipe when its countdown runs out, then one explosion step of each
 // part, the last a tail. An explosion that ends the task releases the parts and leaves
 // A6 past the seventh, on other objects' records: the frame stops there.
 RC_ROUTINE(0x03ACC2, rc_03acc2) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kWipe));                           // 3ACC2 TST.W 22(A5)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03ACC6, 0x03ACD4);                                     // 3ACC6 BEQ.S: wiped already
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWipe, 1);                        // 3ACC8 SUBQ.W #1,22(A5)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03ACCC, 0x03ACD4);                                     // 3ACCC BNE.S
-    RC_JSR_L(0x03ACD4, rc_layer1_clear);                                                 // 3ACCE JSR rc_layer1_clear
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kWipe));                           // 03ACC2 TST.W 22(A5)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03ACC6, 0x03ACD4);                                     // 03ACC6 BEQ.S: wiped already
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWipe, 1);                        // 03ACC8 SUBQ.W #1,22(A5)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03ACCC, 0x03ACD4);                                     // 03ACCC BNE.S
+    RC_JSR_L(0x03ACD4, rc_layer1_clear);                                                 // 03ACCE JSR rc_layer1_clear
     RC_LABEL(0x03ACD4);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));                   // 3ACD4 MOVE.B 1(A6),D4
-    RC_JSR_L(0x03ACDE, rc_obj_explode_step);                                             // 3ACD8 JSR rc_obj_explode_step
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));                   // 03ACD4 MOVE.B 1(A6),D4
+    RC_JSR_L(0x03ACDE, rc_obj_explode_step);                                             // 03ACD8 JSR rc_obj_explode_step
     if (RW(CPU.a[5]) == 0) RC_RTS();                                                     // the task ended
     // Parts 1-5, 14 bytes each from 0x03ACDE.
     for (uint32_t k = 1; k < kParts - 1; ++k) {
-        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);                  // 3ACDE LEA 32(A6),A6
-        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));               // 3ACE2 MOVE.B 1(A6),D4
-        RC_JSR_L(0x03ACEC + 14 * (k - 1), rc_obj_explode_step);                          // 3ACE6 JSR rc_obj_explode_step
+        RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);                  // 03ACDE LEA 32(A6),A6
+        RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));               // 03ACE2 MOVE.B 1(A6),D4
+        RC_JSR_L(0x03ACEC + 14 * (k - 1), rc_obj_explode_step);                          // 03ACE6 JSR rc_obj_explode_step
         if (RW(CPU.a[5]) == 0) RC_RTS();                                                 // the task ended
     }
-    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);                      // 3AD24 LEA 32(A6),A6
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));                   // 3AD28 MOVE.B 1(A6),D4
-    RC_JMP_TAIL(rc_obj_explode_step);                                                    // 3AD2C JMP rc_obj_explode_step
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + PartRecord::size);                      // 03AD24 LEA 32(A6),A6
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + 1));                   // 03AD28 MOVE.B 1(A6),D4
+    RC_JMP_TAIL(rc_obj_explode_step);                                                    // 03AD2C JMP rc_obj_explode_step
 }

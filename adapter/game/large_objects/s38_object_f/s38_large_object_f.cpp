@@ -43,36 +43,36 @@ constexpr uint32_t kPictureCode = 0x036342, kBlockBytes = 22;
 RC_ROUTINE(0x0362B4, rc_large_f_init) {
     // With fewer than thirty records the writes below would land in other objects' cells.
     if (vxm_part_cells_short(kHighestRecord)) RC_TAIL(0, rc_obj_task_end);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 362B4 MOVEA.L A6,A1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_TEMPLATE);                               // 362B6 LEA (LARGE_F_TEMPLATE).L,A0
-    RC_JSR_L(0x0362C2, rc_part_setup);                                                  // 362BC JSR rc_part_setup
-    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + 54, CPU.a[0]);            // 362C2 MOVE.L A0,54(A5)
-    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(w_event_flags, 0);                  // 362C6 BSET #0,(w_event_flags).L
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_A);                              // 362CE LEA (LARGE_F_PALETTE_A).L,A0
-    RC_JSR_L(0x0362DA, rc_palette_load);                                                // 362D4 JSR rc_palette_load
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_B);                              // 362DA LEA (LARGE_F_PALETTE_B).L,A0
-    RC_JSR_L(0x0362E6, rc_palette_load);                                                // 362E0 JSR rc_palette_load
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_C);                              // 362E6 LEA (LARGE_F_PALETTE_C).L,A0
-    RC_JSR_L(0x0362F2, rc_palette_load);                                                // 362EC JSR rc_palette_load
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_player_edge_flags, 0x0080);      // 362F2 MOVE.W #$80,(w_player_edge_flags).L
-    RC_JSR_L(0x036300, rc_layer0_clear);                                                // 362FA JSR rc_layer0_clear
-    RC_JSR_L(0x036306, rc_layer1_clear);                                                // 36300 JSR rc_layer1_clear
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 0362B4 MOVEA.L A6,A1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_TEMPLATE);                               // 0362B6 LEA (LARGE_F_TEMPLATE).L,A0
+    RC_JSR_L(0x0362C2, rc_part_setup);                                                  // 0362BC JSR rc_part_setup
+    RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + 54, CPU.a[0]);            // 0362C2 MOVE.L A0,54(A5)
+    RC_CYC(vxm_t_bset_mem(EA_ABSL, true)); bset_b_m(w_event_flags, 0);                  // 0362C6 BSET #0,(w_event_flags).L
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_A);                              // 0362CE LEA (LARGE_F_PALETTE_A).L,A0
+    RC_JSR_L(0x0362DA, rc_palette_load);                                                // 0362D4 JSR rc_palette_load
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_B);                              // 0362DA LEA (LARGE_F_PALETTE_B).L,A0
+    RC_JSR_L(0x0362E6, rc_palette_load);                                                // 0362E0 JSR rc_palette_load
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_F_PALETTE_C);                              // 0362E6 LEA (LARGE_F_PALETTE_C).L,A0
+    RC_JSR_L(0x0362F2, rc_palette_load);                                                // 0362EC JSR rc_palette_load
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_player_edge_flags, 0x0080);      // 0362F2 MOVE.W #$80,(w_player_edge_flags).L
+    RC_JSR_L(0x036300, rc_layer0_clear);                                                // 0362FA JSR rc_layer0_clear
+    RC_JSR_L(0x036306, rc_layer1_clear);                                                // 036300 JSR rc_layer1_clear
     // Both layers' x scroll at 0; layer 1's y takes the picture's start at the next
     // vertical blank.
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                   // 36306 MOVEQ #0,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_scroll, CPU.d[0]);                // 36308 MOVE.W D0,(w_scroll).L
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_scroll + 4, CPU.d[0]);            // 3630E MOVE.W D0,(w_scroll+4).L
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kLayer1Start);                              // 36314 ADDI.W #$1800,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_scroll_frac + 4, CPU.d[0]);       // 36318 MOVE.L D0,(w_scroll_frac+4).L
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[5] + 40, CPU.d[0]);            // 3631E MOVE.L D0,40(A5)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[5] + 44, CPU.d[0]);            // 36322 MOVE.L D0,44(A5)
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                   // 036306 MOVEQ #0,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_scroll, CPU.d[0]);                // 036308 MOVE.W D0,(w_scroll).L
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 2)); move_w_m(w_scroll + 4, CPU.d[0]);            // 03630E MOVE.W D0,(w_scroll+4).L
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kLayer1Start);                              // 036314 ADDI.W #$1800,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_ABSL, 4)); move_l_m(w_scroll_frac + 4, CPU.d[0]);       // 036318 MOVE.L D0,(w_scroll_frac+4).L
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[5] + 40, CPU.d[0]);            // 03631E MOVE.L D0,40(A5)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[5] + 44, CPU.d[0]);            // 036322 MOVE.L D0,44(A5)
     // The head and its three history longs start at the same place.
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kStart);                            // 36326 MOVE.L #$38001C40,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 6, CPU.d[0]);             // 3632C MOVE.L D0,6(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 308, CPU.d[0]);           // 36330 MOVE.L D0,308(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 312, CPU.d[0]);           // 36334 MOVE.L D0,312(A6)
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 316, CPU.d[0]);           // 36338 MOVE.L D0,316(A6)
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_large_obj_defeated);                       // 3633C CLR.W (w_large_obj_defeated).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, kStart);                            // 036326 MOVE.L #$38001C40,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 6, CPU.d[0]);             // 03632C MOVE.L D0,6(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 308, CPU.d[0]);           // 036330 MOVE.L D0,308(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 312, CPU.d[0]);           // 036334 MOVE.L D0,312(A6)
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + 316, CPU.d[0]);           // 036338 MOVE.L D0,316(A6)
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_large_obj_defeated);                       // 03633C CLR.W (w_large_obj_defeated).L
     // The picture: 24 calls written out in the code, one per block.
     for (uint32_t k = 0; k < 24; ++k) {
         const TileBlock& b = kPicture[k];
@@ -85,37 +85,37 @@ RC_ROUTINE(0x0362B4, rc_large_f_init) {
     }
     // The six turrets' firing directions: five bytes of the second random table through a
     // copy of the index (its byte wraps), the last one from the first table.
-    RC_CYC(vxm_t_addq(EA_ABSL, 1)); addq_b_m(w_random_index + 1, 1);                    // 36552 ADDQ.B #1,(w_random_index+1).L
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_random_index));               // 36558 MOVE.W (w_random_index).L,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, RANDOM_BYTES_B);                                 // 3655E LEA (RANDOM_BYTES_B).L,A0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 36564 MOVE.B 0(A0,D0.W),63(A6)
+    RC_CYC(vxm_t_addq(EA_ABSL, 1)); addq_b_m(w_random_index + 1, 1);                    // 036552 ADDQ.B #1,(w_random_index+1).L
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_random_index));               // 036558 MOVE.W (w_random_index).L,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, RANDOM_BYTES_B);                                 // 03655E LEA (RANDOM_BYTES_B).L,A0
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 036564 MOVE.B 0(A0,D0.W),63(A6)
     move_b_m(CPU.a[6] + 63, RB(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 3656A ADDQ.B #1,D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 3656C MOVE.B 0(A0,D0.W),159(A6)
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 03656A ADDQ.B #1,D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 03656C MOVE.B 0(A0,D0.W),159(A6)
     move_b_m(CPU.a[6] + 159, RB(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 36572 ADDQ.B #1,D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 36574 MOVE.B 0(A0,D0.W),95(A6)
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 036572 ADDQ.B #1,D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 036574 MOVE.B 0(A0,D0.W),95(A6)
     move_b_m(CPU.a[6] + 95, RB(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 3657A ADDQ.B #1,D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 3657C MOVE.B 0(A0,D0.W),191(A6)
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 03657A ADDQ.B #1,D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_D16, 1));                                              // 03657C MOVE.B 0(A0,D0.W),191(A6)
     move_b_m(CPU.a[6] + 191, RB(CPU.a[0] + rc_sx_w(CPU.d[0])));
-    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 36582 ADDQ.B #1,D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); move_b(0, RB(CPU.a[0] + rc_sx_w(CPU.d[0])));  // 36584 MOVE.B 0(A0,D0.W),D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + 127, CPU.d[0]);           // 36588 MOVE.B D0,127(A6)
-    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 0x60);                                      // 3658C ADDI.B #$60,D0
-    RC_JSR_L(0x036596, rc_random_byte_d5);                                              // 36590 JSR rc_random_byte_d5
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[5]);                              // 36596 ADD.B D5,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + 223, CPU.d[0]);           // 36598 MOVE.B D0,223(A6)
+    RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(0, 1);                                         // 036582 ADDQ.B #1,D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); move_b(0, RB(CPU.a[0] + rc_sx_w(CPU.d[0])));  // 036584 MOVE.B 0(A0,D0.W),D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + 127, CPU.d[0]);           // 036588 MOVE.B D0,127(A6)
+    RC_CYC(vxm_t_addi(EA_DN, 1)); addi_b(0, 0x60);                                      // 03658C ADDI.B #$60,D0
+    RC_JSR_L(0x036596, rc_random_byte_d5);                                              // 036590 JSR rc_random_byte_d5
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(0, CPU.d[5]);                              // 036596 ADD.B D5,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + 223, CPU.d[0]);           // 036598 MOVE.B D0,223(A6)
     // Vitality, time limit, entry countdown, the layer-0 strip column, index and
     // countdown; no departure yet.
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[5] + 22);                                   // 3659C LEA 22(A5),A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x00038000);  // 365A0 MOVE.L #$00038000,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0xC4E00280);  // 365A6 MOVE.L #$C4E00280,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x00140000);  // 365AC MOVE.L #$00140000,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x00040010);  // 365B2 MOVE.L #$00040010,(A0)+
-    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), 128);         // 365B8 MOVE.W #128,(A0)+
-    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 52);                               // 365BC CLR.W 52(A5)
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y));                     // 365C0 MOVE.W (w_view_y).L,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + 8, CPU.d[0]);               // 365C6 SUB.W D0,8(A6)
-    RC_RTS();                                                                           // 365CA RTS
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[5] + 22);                                   // 03659C LEA 22(A5),A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x00038000);  // 0365A0 MOVE.L #$00038000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0xC4E00280);  // 0365A6 MOVE.L #$C4E00280,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x00140000);  // 0365AC MOVE.L #$00140000,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 4)); move_l_m(rc_postinc(0, 4), 0x00040010);  // 0365B2 MOVE.L #$00040010,(A0)+
+    RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), 128);         // 0365B8 MOVE.W #128,(A0)+
+    RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + 52);                               // 0365BC CLR.W 52(A5)
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_view_y));                     // 0365C0 MOVE.W (w_view_y).L,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); sub_w_m(CPU.a[6] + 8, CPU.d[0]);               // 0365C6 SUB.W D0,8(A6)
+    RC_RTS();                                                                           // 0365CA RTS
 }

@@ -135,15 +135,15 @@ void core_down(RC_TAIL_SCOPE, bool side2) {
 }  // namespace
 
 // The table: seven 4-byte BRA.W entries by the request word's value.
-RC_ROUTINE(0x038F06, rc_038f06) { RC_BRA_TAIL(rc_038f22); }   // 38F06 BRA.W rc_038f22: no request
-RC_ROUTINE(0x038F0A, rc_038f0a) { RC_BRA_TAIL(rc_038f24); }   // 38F0A BRA.W rc_038f24
-RC_ROUTINE(0x038F0E, rc_038f0e) { RC_BRA_TAIL(rc_038f8e); }   // 38F0E BRA.W rc_038f8e
-RC_ROUTINE(0x038F12, rc_038f12) { RC_BRA_TAIL(rc_039076); }   // 38F12 BRA.W rc_039076
-RC_ROUTINE(0x038F16, rc_038f16) { RC_BRA_TAIL(rc_0391a0); }   // 38F16 BRA.W rc_0391a0
-RC_ROUTINE(0x038F1A, rc_038f1a) { RC_BRA_TAIL(rc_03920a); }   // 38F1A BRA.W rc_03920a
-RC_ROUTINE(0x038F1E, rc_038f1e) { RC_BRA_TAIL(rc_0392f2); }   // 38F1E BRA.W rc_0392f2
+RC_ROUTINE(0x038F06, rc_038f06) { RC_BRA_TAIL(rc_038f22); }   // 038F06 BRA.W rc_038f22: no request
+RC_ROUTINE(0x038F0A, rc_038f0a) { RC_BRA_TAIL(rc_038f24); }   // 038F0A BRA.W rc_038f24
+RC_ROUTINE(0x038F0E, rc_038f0e) { RC_BRA_TAIL(rc_038f8e); }   // 038F0E BRA.W rc_038f8e
+RC_ROUTINE(0x038F12, rc_038f12) { RC_BRA_TAIL(rc_039076); }   // 038F12 BRA.W rc_039076
+RC_ROUTINE(0x038F16, rc_038f16) { RC_BRA_TAIL(rc_0391a0); }   // 038F16 BRA.W rc_0391a0
+RC_ROUTINE(0x038F1A, rc_038f1a) { RC_BRA_TAIL(rc_03920a); }   // 038F1A BRA.W rc_03920a
+RC_ROUTINE(0x038F1E, rc_038f1e) { RC_BRA_TAIL(rc_0392f2); }   // 038F1E BRA.W rc_0392f2
 
-RC_ROUTINE(0x038F22, rc_038f22) { RC_RTS(); }                 // 38F22 RTS
+RC_ROUTINE(0x038F22, rc_038f22) { RC_RTS(); }                 // 038F22 RTS
 
 // Side 1's first part (+32), its second (+64) and its core (+96).
 RC_ROUTINE(0x038F24, rc_038f24) { RC_TAIL_CALL(part_a_down, false); }

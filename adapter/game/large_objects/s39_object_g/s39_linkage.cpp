@@ -23,26 +23,26 @@ void onto_limit(uint32_t f, int limit) {
 }  // namespace
 
 RC_ROUTINE(0x03BB06, rc_03bb06) {
-    RC_CYC(vxm_t_lea(EA_D8X)); lea(0, CPU.a[6] + rc_sx_w(CPU.d[5]));                     // 3BB06 LEA 0(A6,D5.W),A0
-    RC_CYC(vxm_t_lea(EA_D8X)); lea(1, CPU.a[6] + rc_sx_w(CPU.d[6]));                     // 3BB0A LEA 0(A6,D6.W),A1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[1] + kX));                  // 3BB0E MOVE.L 6(A1),D5
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(5, RW(CPU.a[0] + kY));                     // 3BB12 SUB.W 8(A0),D5: dy
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[3]);                              // 3BB16 CMP.W D3,D5
-    RC_BCC_FWD(vxm_cond(CC_LT), 0x03BB18, 0x03BB26);                                     // 3BB18 BLT.S
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(0, CPU.a[6] + rc_sx_w(CPU.d[5]));                     // 03BB06 LEA 0(A6,D5.W),A0
+    RC_CYC(vxm_t_lea(EA_D8X)); lea(1, CPU.a[6] + rc_sx_w(CPU.d[6]));                     // 03BB0A LEA 0(A6,D6.W),A1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[1] + kX));                  // 03BB0E MOVE.L 6(A1),D5
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(5, RW(CPU.a[0] + kY));                     // 03BB12 SUB.W 8(A0),D5: dy
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[3]);                              // 03BB16 CMP.W D3,D5
+    RC_BCC_FWD(vxm_cond(CC_LT), 0x03BB18, 0x03BB26);                                     // 03BB18 BLT.S
     onto_limit(kY, 3);                                                                   // 3BB1A-3BB23
-    RC_BRA_FWD(0x03BB24, 0x03BB34);                                                      // 3BB24 BRA.S
+    RC_BRA_FWD(0x03BB24, 0x03BB34);                                                      // 03BB24 BRA.S
     RC_LABEL(0x03BB26);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[4]);                              // 3BB26 CMP.W D4,D5
-    if (!RC_BCC_FOLDED(vxm_cond(CC_GT))) onto_limit(kY, 4);                              // 3BB28 BGT.S ; 3BB2A-3BB33
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[4]);                              // 03BB26 CMP.W D4,D5
+    if (!RC_BCC_FOLDED(vxm_cond(CC_GT))) onto_limit(kY, 4);                              // 03BB28 BGT.S ; 3BB2A-3BB33
     RC_LABEL(0x03BB34);
-    RC_CYC(VXM_T_SWAP); swap(5);                                                         // 3BB34 SWAP D5
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(5, RW(CPU.a[0] + kX));                     // 3BB36 SUB.W 6(A0),D5: dx
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[1]);                              // 3BB3A CMP.W D1,D5
-    RC_BCC_FWD(vxm_cond(CC_LT), 0x03BB3C, 0x03BB4A);                                     // 3BB3C BLT.S
+    RC_CYC(VXM_T_SWAP); swap(5);                                                         // 03BB34 SWAP D5
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(5, RW(CPU.a[0] + kX));                     // 03BB36 SUB.W 6(A0),D5: dx
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[1]);                              // 03BB3A CMP.W D1,D5
+    RC_BCC_FWD(vxm_cond(CC_LT), 0x03BB3C, 0x03BB4A);                                     // 03BB3C BLT.S
     onto_limit(kX, 1);                                                                   // 3BB3E-3BB47
-    RC_RTS();                                                                            // 3BB48 RTS
+    RC_RTS();                                                                            // 03BB48 RTS
     RC_LABEL(0x03BB4A);
-    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[2]);                              // 3BB4A CMP.W D2,D5
-    if (!RC_BCC_FOLDED(vxm_cond(CC_GT))) onto_limit(kX, 2);                              // 3BB4C BGT.S ; 3BB4E-3BB57
-    RC_RTS();                                                                            // 3BB58 RTS
+    RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[5], CPU.d[2]);                              // 03BB4A CMP.W D2,D5
+    if (!RC_BCC_FOLDED(vxm_cond(CC_GT))) onto_limit(kX, 2);                              // 03BB4C BGT.S ; 3BB4E-3BB57
+    RC_RTS();                                                                            // 03BB58 RTS
 }

@@ -67,11 +67,11 @@ void pause() {
 }  // namespace
 
 // The phase table: a forward branch to each phase.
-RC_ROUTINE(0x03B5F2, rc_03b5f2) { RC_BRA_TAIL(rc_03cd68); }                              // 3B5F2 BRA.W phase 0
-RC_ROUTINE(0x03B5F6, rc_03b5f6) { RC_BRA_TAIL(rc_03d278); }                              // 3B5F6 BRA.W phase 1
-RC_ROUTINE(0x03B5FA, rc_03b5fa) { RC_BRA_TAIL(rc_03cf2a); }                              // 3B5FA BRA.W phase 2
-RC_ROUTINE(0x03B5FE, rc_03b5fe) { RC_BRA_TAIL(rc_03d0b4); }                              // 3B5FE BRA.W phase 3
-RC_ROUTINE(0x03B602, rc_03b602) { RC_BRA_TAIL(rc_03d12a); }                              // 3B602 BRA.W phase 4
+RC_ROUTINE(0x03B5F2, rc_03b5f2) { RC_BRA_TAIL(rc_03cd68); }                              // 03B5F2 BRA.W phase 0
+RC_ROUTINE(0x03B5F6, rc_03b5f6) { RC_BRA_TAIL(rc_03d278); }                              // 03B5F6 BRA.W phase 1
+RC_ROUTINE(0x03B5FA, rc_03b5fa) { RC_BRA_TAIL(rc_03cf2a); }                              // 03B5FA BRA.W phase 2
+RC_ROUTINE(0x03B5FE, rc_03b5fe) { RC_BRA_TAIL(rc_03d0b4); }                              // 03B5FE BRA.W phase 3
+RC_ROUTINE(0x03B602, rc_03b602) { RC_BRA_TAIL(rc_03d12a); }                              // 03B602 BRA.W phase 4
 
 // Phase 0: the side guns out with bursts of ten; it lasts until they have ended ten bursts
 // between them (each takes one off part 0's +24).

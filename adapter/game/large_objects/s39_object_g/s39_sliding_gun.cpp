@@ -94,151 +94,151 @@ RC_ROUTINE(0x03BF0A, rc_03bf0a) {
     uint32_t v;
     bool set;
     // The slide, 0x80 a frame to 0x400 and back; x = the base + 0x0E00 + the slide.
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); set = btst_b(RB(CPU.a[6] + kFlags), 0);        // 3BF0A BTST #0,1(A6)
-    RC_BCC_FWD(!set, 0x03BF10, 0x03BF30);                                                // 3BF10 BEQ.S
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); set = btst_b(RB(CPU.a[6] + kFlags), 1);        // 3BF12 BTST #1,1(A6)
-    RC_BCC_FWD(set, 0x03BF18, 0x03BF3C);                                                 // 3BF18 BNE.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kSlide, 0x80);                    // 3BF1A ADDI.W #$80,26(A6)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kSlide), 0x0400);                // 3BF20 CMPI.W #$400,26(A6)
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x03BF26, 0x03BF3C);                                     // 3BF26 BCS.S
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, 1);                // 3BF28 BSET #1,1(A6)
-    RC_BRA_FWD(0x03BF2E, 0x03BF3C);                                                      // 3BF2E BRA.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); set = btst_b(RB(CPU.a[6] + kFlags), 0);        // 03BF0A BTST #0,1(A6)
+    RC_BCC_FWD(!set, 0x03BF10, 0x03BF30);                                                // 03BF10 BEQ.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); set = btst_b(RB(CPU.a[6] + kFlags), 1);        // 03BF12 BTST #1,1(A6)
+    RC_BCC_FWD(set, 0x03BF18, 0x03BF3C);                                                 // 03BF18 BNE.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kSlide, 0x80);                    // 03BF1A ADDI.W #$80,26(A6)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kSlide), 0x0400);                // 03BF20 CMPI.W #$400,26(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x03BF26, 0x03BF3C);                                     // 03BF26 BCS.S
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, 1);                // 03BF28 BSET #1,1(A6)
+    RC_BRA_FWD(0x03BF2E, 0x03BF3C);                                                      // 03BF2E BRA.S
     RC_LABEL(0x03BF30);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSlide));                          // 3BF30 TST.W 26(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03BF34, 0x03BF3C);                                     // 3BF34 BEQ.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kSlide, 0x80);                    // 3BF36 SUBI.W #$80,26(A6)
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kSlide));                          // 03BF30 TST.W 26(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03BF34, 0x03BF3C);                                     // 03BF34 BEQ.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kSlide, 0x80);                    // 03BF36 SUBI.W #$80,26(A6)
     RC_LABEL(0x03BF3C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0E00);                             // 3BF3C MOVE.W #$E00,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kSlide));                 // 3BF40 ADD.W 26(A6),D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);               // 3BF44 ADD.W D0,6(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 3BF48 BTST #1,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03BF4E, 0x03BFD8);                                    // 3BF4E BEQ.W: not out
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 2);              // 3BF52 BTST #2,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03BF58, 0x03BFDE);                                    // 3BF58 BNE.W swing
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                             // 3BF5C TST.B (w_event_flags).L
-    RC_BCC_FWD(vxm_cond(CC_MI), 0x03BF62, 0x03BFD8);                                     // 3BF62 BMI.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 3BF64 TST.W (w_motion_freeze).L
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03BF6A, 0x03BFD8);                                     // 3BF6A BNE.S
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 3);              // 3BF6C BTST #3,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03BF72, 0x03C0F0);                                    // 3BF72 BNE.W ring
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 4);              // 3BF76 BTST #4,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03BF7C, 0x03C198);                                    // 3BF7C BNE.W cross
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x0E00);                             // 03BF3C MOVE.W #$E00,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(0, RW(CPU.a[6] + kSlide));                 // 03BF40 ADD.W 26(A6),D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + kX, CPU.d[0]);               // 03BF44 ADD.W D0,6(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 03BF48 BTST #1,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03BF4E, 0x03BFD8);                                    // 03BF4E BEQ.W: not out
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 2);              // 03BF52 BTST #2,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03BF58, 0x03BFDE);                                    // 03BF58 BNE.W swing
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                             // 03BF5C TST.B (w_event_flags).L
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x03BF62, 0x03BFD8);                                     // 03BF62 BMI.S
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 03BF64 TST.W (w_motion_freeze).L
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03BF6A, 0x03BFD8);                                     // 03BF6A BNE.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 3);              // 03BF6C BTST #3,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03BF72, 0x03C0F0);                                    // 03BF72 BNE.W ring
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 4);              // 03BF76 BTST #4,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03BF7C, 0x03C198);                                    // 03BF7C BNE.W cross
     // Column: four type-24 bullets linked 0x1580 behind the gun, -8 ... +4. The carry of
     // the aim is not taken: with nobody there D1 is as the gun got it.
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3BF80 SUBQ.B #1,28(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x03BF84, 0x03BFD8);                                     // 3BF84 BCC.S
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03BF80 SUBQ.B #1,28(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x03BF84, 0x03BFD8);                                     // 03BF84 BCC.S
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3BF86
-    RC_JSR_L(0x03BF96, rc_dir_to_player_256);                                            // 3BF90 JSR (gap 3BF8C)
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFF80018);                         // 3BF96 MOVE.L #$FFF80018,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 3BF9C MOVE.L 6(A6),D2
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, kMuzzleBack);                                // 3BFA0 SUBI.L #$05000000,D2
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(3, CPU.a[6]);                            // 3BFA6 MOVE.L A6,D3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0xEA800000);                         // 3BFA8 MOVE.L #$EA800000,D4
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                    // 3BFAE MOVEQ #3,D7
+    RC_JSR_L(0x03BF96, rc_dir_to_player_256);                                            // 03BF90 JSR (gap 3BF8C)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFF80018);                         // 03BF96 MOVE.L #$FFF80018,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 03BF9C MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, kMuzzleBack);                                // 03BFA0 SUBI.L #$05000000,D2
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(3, CPU.a[6]);                            // 03BFA6 MOVE.L A6,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0xEA800000);                         // 03BFA8 MOVE.L #$EA800000,D4
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                    // 03BFAE MOVEQ #3,D7
     RC_LABEL(0x03BFC8);
-    RC_JSR_L(0x03BFCE, rc_bullet_fire_fine);                                             // 3BFC8 JSR (gap 3BFB0)
-    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, 0x00040000);                                 // 3BFCE ADDI.L #$40000,D0
-    RC_DBRA(7, 0x03BFD4, 0x03BFC8);                                                      // 3BFD4 DBRA D7
+    RC_JSR_L(0x03BFCE, rc_bullet_fire_fine);                                             // 03BFC8 JSR (gap 3BFB0)
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, 0x00040000);                                 // 03BFCE ADDI.L #$40000,D0
+    RC_DBRA(7, 0x03BFD4, 0x03BFC8);                                                      // 03BFD4 DBRA D7
     RC_LABEL(0x03BFD8);
-    RC_JMP_TAIL(rc_staging_a_add_obj);                                                   // 3BFD8 JMP rc_staging_a_add_obj
+    RC_JMP_TAIL(rc_staging_a_add_obj);                                                   // 03BFD8 JMP rc_staging_a_add_obj
 
     // Swing: not under freeze; held, it only loads the ramp.
     RC_LABEL(0x03BFDE);
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                             // 3BFDE TST.B (w_event_flags).L
-    RC_BCC_BACK(vxm_cond(CC_MI), 0x03BFE4, 0x03BFD8);                                    // 3BFE4 BMI.S
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold));                             // 3BFE6 TST.W (w_bullet_hold).L
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03BFEC, 0x03BFF6);                                     // 3BFEC BEQ.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kRamp, 16);               // 3BFEE MOVE.W #16,-228(A6)
-    RC_BRA_BACK(0x03BFF4, 0x03BFD8);                                                     // 3BFF4 BRA.S
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                             // 03BFDE TST.B (w_event_flags).L
+    RC_BCC_BACK(vxm_cond(CC_MI), 0x03BFE4, 0x03BFD8);                                    // 03BFE4 BMI.S
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_hold));                             // 03BFE6 TST.W (w_bullet_hold).L
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03BFEC, 0x03BFF6);                                     // 03BFEC BEQ.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kRamp, 16);               // 03BFEE MOVE.W #16,-228(A6)
+    RC_BRA_BACK(0x03BFF4, 0x03BFD8);                                                     // 03BFF4 BRA.S
     RC_LABEL(0x03BFF6);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPhaseTimer, 10);         // 3BFF6 MOVE.W #10,-488(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3BFFC SUBQ.B #1,28(A6)
-    RC_BCC_BACK(vxm_cond(CC_CC), 0x03C000, 0x03BFD8);                                    // 3C000 BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPhaseTimer, 10);         // 03BFF6 MOVE.W #10,-488(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03BFFC SUBQ.B #1,28(A6)
+    RC_BCC_BACK(vxm_cond(CC_CC), 0x03C000, 0x03BFD8);                                    // 03C000 BCC.S
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3C002
-    RC_JSR_L(0x03C012, rc_dir_to_player_256);                                            // 3C00C JSR (gap 3C008)
-    RC_BCC_BACK(vxm_cond(CC_CS), 0x03C012, 0x03BFD8);                                    // 3C012 BCS.S: nobody
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x001A0024);                         // 3C014 MOVE.L #$001A0024,D0
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                              // 3C01A TST.W (w_bullet_set).L
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C020 BEQ.S
-        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00160024);                     // 3C022 MOVE.L #$00160024,D0
+    RC_JSR_L(0x03C012, rc_dir_to_player_256);                                            // 03C00C JSR (gap 3C008)
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x03C012, 0x03BFD8);                                    // 03C012 BCS.S: nobody
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x001A0024);                         // 03C014 MOVE.L #$001A0024,D0
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                              // 03C01A TST.W (w_bullet_set).L
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C020 BEQ.S
+        RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x00160024);                     // 03C022 MOVE.L #$00160024,D0
     }
     speed_ramp();                                                                        // 3C028-3C03D
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 3C03E MOVE.L 6(A6),D2
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, kMuzzleBack);                                // 3C042 SUBI.L #$05000000,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 3C048 MOVEQ #0,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 03C03E MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, kMuzzleBack);                                // 03C042 SUBI.L #$05000000,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 03C048 MOVEQ #0,D3
     swing_half_angle(kPhase1, true);                                                     // 3C04A-3C067
-    RC_JSR_L(0x03C06E, rc_bullet_fire_fast_fine);                                        // 3C068 JSR
+    RC_JSR_L(0x03C06E, rc_bullet_fire_fast_fine);                                        // 03C068 JSR
     swing_other_side();                                                                  // 3C06E-3C071
-    RC_JSR_L(0x03C078, rc_bullet_fire_fast_fine);                                        // 3C072 JSR
-    restore_d1();                                                                        // 3C078 MOVE.W (A7)+,D1
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01C00000);                                 // 3C07A SUBI.L #$01C00000,D2
+    RC_JSR_L(0x03C078, rc_bullet_fire_fast_fine);                                        // 03C072 JSR
+    restore_d1();                                                                        // 03C078 MOVE.W (A7)+,D1
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01C00000);                                 // 03C07A SUBI.L #$01C00000,D2
     swing_half_angle(kPhase2, false);                                                    // 3C080-3C09B
-    RC_JSR_L(0x03C0A2, rc_bullet_fire_fast_fine);                                        // 3C09C JSR
+    RC_JSR_L(0x03C0A2, rc_bullet_fire_fast_fine);                                        // 03C09C JSR
     swing_other_side();                                                                  // 3C0A2-3C0A5
-    RC_JSR_L(0x03C0AC, rc_bullet_fire_fast_fine);                                        // 3C0A6 JSR
-    restore_d1();                                                                        // 3C0AC MOVE.W (A7)+,D1
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                              // 3C0AE TST.W (w_bullet_set).L
-    RC_BCCW_BACK(vxm_cond(CC_EQ), 0x03C0B4, 0x03BFD8);                                   // 3C0B4 BEQ.W
-    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, 0x00C00000);                                 // 3C0B8 ADDI.L #$00C00000,D2
+    RC_JSR_L(0x03C0AC, rc_bullet_fire_fast_fine);                                        // 03C0A6 JSR
+    restore_d1();                                                                        // 03C0AC MOVE.W (A7)+,D1
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));                              // 03C0AE TST.W (w_bullet_set).L
+    RC_BCCW_BACK(vxm_cond(CC_EQ), 0x03C0B4, 0x03BFD8);                                   // 03C0B4 BEQ.W
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, 0x00C00000);                                 // 03C0B8 ADDI.L #$00C00000,D2
     swing_half_angle(kPhase3, false);                                                    // 3C0BE-3C0D9
-    RC_JSR_L(0x03C0E0, rc_bullet_fire_fast_fine);                                        // 3C0DA JSR
+    RC_JSR_L(0x03C0E0, rc_bullet_fire_fast_fine);                                        // 03C0DA JSR
     swing_other_side();                                                                  // 3C0E0-3C0E3
-    RC_JSR_L(0x03C0EA, rc_bullet_fire_fast_fine);                                        // 3C0E4 JSR
-    restore_d1();                                                                        // 3C0EA MOVE.W (A7)+,D1
-    RC_BRA_BACK(0x03C0EC, 0x03BFD8);                                                     // 3C0EC BRA.W
+    RC_JSR_L(0x03C0EA, rc_bullet_fire_fast_fine);                                        // 03C0E4 JSR
+    restore_d1();                                                                        // 03C0EA MOVE.W (A7)+,D1
+    RC_BRA_BACK(0x03C0EC, 0x03BFD8);                                                     // 03C0EC BRA.W
 
     // Ring: five shots 51 apart from a direction turning by part 8's step.
     RC_LABEL(0x03C0F0);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3C0F0 SUBQ.B #1,28(A6)
-    RC_BCCW_BACK(vxm_cond(CC_CC), 0x03C0F4, 0x03BFD8);                                   // 3C0F4 BCC.W
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03C0F0 SUBQ.B #1,28(A6)
+    RC_BCCW_BACK(vxm_cond(CC_CC), 0x03C0F4, 0x03BFD8);                                   // 03C0F4 BCC.W
     spell_step_start();                                                                  // 3C0F8-3C11D
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kTurnStep));           // 3C11E MOVE.B -235(A6),D5
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kPhase1, CPU.d[5]);          // 3C122 ADD.B D5,-226(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase1));             // 3C126 MOVE.B -226(A6),D1
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRest), 0);               // 3C12A BTST #0,-255(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03C130, 0x03C148);                                     // 3C130 BEQ.S: firing
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kRestLeft, 1);                    // 3C132 SUBQ.B #1,-238(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kRestLeft, kRestReload);            // 3C136 BCC.S ; 3C138-3C143
-    RC_BRA_BACK(0x03C144, 0x03BFD8);                                                     // 3C144 BRA.W
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kTurnStep));           // 03C11E MOVE.B -235(A6),D5
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kPhase1, CPU.d[5]);          // 03C122 ADD.B D5,-226(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase1));             // 03C126 MOVE.B -226(A6),D1
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRest), 0);               // 03C12A BTST #0,-255(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03C130, 0x03C148);                                     // 03C130 BEQ.S: firing
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kRestLeft, 1);                    // 03C132 SUBQ.B #1,-238(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kRestLeft, kRestReload);            // 03C136 BCC.S ; 3C138-3C143
+    RC_BRA_BACK(0x03C144, 0x03BFD8);                                                     // 03C144 BRA.W
     RC_LABEL(0x03C148);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kSpell, 1);                       // 3C148 SUBQ.B #1,-240(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kSpell, kSpellReload);              // 3C14C BCC.S ; 3C14E-3C159
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kSpell, 1);                       // 03C148 SUBQ.B #1,-240(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kSpell, kSpellReload);              // 03C14C BCC.S ; 3C14E-3C159
     muzzle_unlinked();                                                                   // 3C15A-3C165
-    RC_JSR_L(0x03C16C, rc_bullet_fire_fine);                                             // 3C166 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 3C16C ADDI.W #51,D1
-    RC_JSR_L(0x03C176, rc_bullet_fire_fine);                                             // 3C170 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 3C176 ADDI.W #51,D1
-    RC_JSR_L(0x03C180, rc_bullet_fire_fine);                                             // 3C17A JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 3C180 ADDI.W #51,D1
-    RC_JSR_L(0x03C18A, rc_bullet_fire_fine);                                             // 3C184 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 3C18A ADDI.W #51,D1
-    RC_JSR_L(0x03C194, rc_bullet_fire_fine);                                             // 3C18E JSR
-    RC_BRA_BACK(0x03C194, 0x03BFD8);                                                     // 3C194 BRA.W
+    RC_JSR_L(0x03C16C, rc_bullet_fire_fine);                                             // 03C166 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 03C16C ADDI.W #51,D1
+    RC_JSR_L(0x03C176, rc_bullet_fire_fine);                                             // 03C170 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 03C176 ADDI.W #51,D1
+    RC_JSR_L(0x03C180, rc_bullet_fire_fine);                                             // 03C17A JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 03C180 ADDI.W #51,D1
+    RC_JSR_L(0x03C18A, rc_bullet_fire_fine);                                             // 03C184 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kRingStep);                                  // 03C18A ADDI.W #51,D1
+    RC_JSR_L(0x03C194, rc_bullet_fire_fine);                                             // 03C18E JSR
+    RC_BRA_BACK(0x03C194, 0x03BFD8);                                                     // 03C194 BRA.W
 
     // Cross: two opposed pairs, part 8 +30 turning one way and +31 the other.
     RC_LABEL(0x03C198);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3C198 SUBQ.B #1,28(A6)
-    RC_BCCW_BACK(vxm_cond(CC_CC), 0x03C19C, 0x03BFD8);                                   // 3C19C BCC.W
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03C198 SUBQ.B #1,28(A6)
+    RC_BCCW_BACK(vxm_cond(CC_CC), 0x03C19C, 0x03BFD8);                                   // 03C19C BCC.W
     spell_step_start();                                                                  // 3C1A0-3C1C5
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kTurnStep));           // 3C1C6 MOVE.B -235(A6),D5
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kPhase1, CPU.d[5]);          // 3C1CA ADD.B D5,-226(A6)
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kPhase2, CPU.d[5]);          // 3C1CE SUB.B D5,-225(A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase1));             // 3C1D2 MOVE.B -226(A6),D1
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRest), 0);               // 3C1D6 BTST #0,-255(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03C1DC, 0x03C1F4);                                     // 3C1DC BEQ.S: firing
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kRestLeft, 1);                    // 3C1DE SUBQ.B #1,-238(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kRestLeft, kRestReload);            // 3C1E2 BCC.S ; 3C1E4-3C1EF
-    RC_BRA_BACK(0x03C1F0, 0x03BFD8);                                                     // 3C1F0 BRA.W
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kTurnStep));           // 03C1C6 MOVE.B -235(A6),D5
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); add_b_m(CPU.a[6] + kPhase1, CPU.d[5]);          // 03C1CA ADD.B D5,-226(A6)
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[6] + kPhase2, CPU.d[5]);          // 03C1CE SUB.B D5,-225(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase1));             // 03C1D2 MOVE.B -226(A6),D1
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kRest), 0);               // 03C1D6 BTST #0,-255(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03C1DC, 0x03C1F4);                                     // 03C1DC BEQ.S: firing
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kRestLeft, 1);                    // 03C1DE SUBQ.B #1,-238(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kRestLeft, kRestReload);            // 03C1E2 BCC.S ; 3C1E4-3C1EF
+    RC_BRA_BACK(0x03C1F0, 0x03BFD8);                                                     // 03C1F0 BRA.W
     RC_LABEL(0x03C1F4);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kSpell, 1);                       // 3C1F4 SUBQ.B #1,-240(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kSpell, kSpellReload);              // 3C1F8 BCC.S ; 3C1FA-3C205
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kSpell, 1);                       // 03C1F4 SUBQ.B #1,-240(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_CC))) spell_turns(kSpell, kSpellReload);              // 03C1F8 BCC.S ; 3C1FA-3C205
     muzzle_unlinked();                                                                   // 3C206-3C211
-    RC_JSR_L(0x03C21A, rc_bullet_fire_fine);                                             // 3C214 JSR (gap 3C212)
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 128);                                        // 3C21A ADDI.W #128,D1
-    RC_JSR_L(0x03C224, rc_bullet_fire_fine);                                             // 3C21E JSR
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase2));             // 3C224 MOVE.B -225(A6),D1
-    RC_JSR_L(0x03C22E, rc_bullet_fire_fine);                                             // 3C228 JSR
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 128);                                        // 3C22E ADDI.W #128,D1
-    RC_JSR_L(0x03C238, rc_bullet_fire_fine);                                             // 3C232 JSR
-    RC_BRA_BACK(0x03C238, 0x03BFD8);                                                     // 3C238 BRA.W
+    RC_JSR_L(0x03C21A, rc_bullet_fire_fine);                                             // 03C214 JSR (gap 3C212)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 128);                                        // 03C21A ADDI.W #128,D1
+    RC_JSR_L(0x03C224, rc_bullet_fire_fine);                                             // 03C21E JSR
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kPhase2));             // 03C224 MOVE.B -225(A6),D1
+    RC_JSR_L(0x03C22E, rc_bullet_fire_fine);                                             // 03C228 JSR
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, 128);                                        // 03C22E ADDI.W #128,D1
+    RC_JSR_L(0x03C238, rc_bullet_fire_fine);                                             // 03C232 JSR
+    RC_BRA_BACK(0x03C238, 0x03BFD8);                                                     // 03C238 BRA.W
 }

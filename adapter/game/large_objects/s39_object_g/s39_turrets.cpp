@@ -106,53 +106,53 @@ bool gate_closed() {
 RC_ROUTINE(0x03C23C, rc_large_g_scissor_gun) {
     uint32_t v;
     bool was;
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0xF800);                      // 3C23C ADDI.W #$F800,6(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x0A00);                      // 3C242 ADDI.W #$A00,8(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 3C248 BTST #2,3(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C24E BEQ.S
-        RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x1400);                  // 3C250 SUBI.W #$1400,8(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kX, 0xF800);                      // 03C23C ADDI.W #$F800,6(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x0A00);                      // 03C242 ADDI.W #$A00,8(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 03C248 BTST #2,3(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C24E BEQ.S
+        RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x1400);                  // 03C250 SUBI.W #$1400,8(A6)
     }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 3C256 BTST #0,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03C25C, 0x03C30A);                                    // 3C25C BEQ.W
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 03C256 BTST #0,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03C25C, 0x03C30A);                                    // 03C25C BEQ.W
     if (gate_closed()) goto L_0x03C30A;                                                  // 3C260-3C273
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3C274 SUBQ.B #1,28(A6)
-    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03C278, 0x03C30A);                                    // 3C278 BCC.W
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03C274 SUBQ.B #1,28(A6)
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03C278, 0x03C30A);                                    // 03C278 BCC.W
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3C27C
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kLeft, 1);                        // 3C282 SUBQ.B #1,30(A6)
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C286, 0x03C2F8);                                     // 3C286 BCS.S: the burst is over
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); was = bset_b_m(CPU.a[6] + kFlags, 1);          // 3C288 BSET #1,1(A6)
-    RC_BCC_FWD(was, 0x03C28E, 0x03C296);                                                 // 3C28E BNE.S
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kLeft, 1);                        // 03C282 SUBQ.B #1,30(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C286, 0x03C2F8);                                     // 03C286 BCS.S: the burst is over
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); was = bset_b_m(CPU.a[6] + kFlags, 1);          // 03C288 BSET #1,1(A6)
+    RC_BCC_FWD(was, 0x03C28E, 0x03C296);                                                 // 03C28E BNE.S
     // The first step aims; with nobody there the old direction stands.
-    RC_JSR_L(0x03C296, rc_aim_at_player_256);                                            // 3C290 JSR rc_aim_at_player_256
+    RC_JSR_L(0x03C296, rc_aim_at_player_256);                                            // 03C290 JSR rc_aim_at_player_256
     RC_LABEL(0x03C296);
     scissor_spread(kLength, kLeft, 2);                                                   // 3C296-3C2A3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3C2A4 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[6]);                               // 3C2A8 SUB.B D6,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0022);                         // 3C2AA MOVE.L #$FFFC0022,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 3C2B0 MOVE.L 6(A6),D2
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x02800100);                                 // 3C2B4 SUBI.L #$02800100,D2
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 3C2BA BTST #2,3(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C2C0 BEQ.S
-        RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0200);                                 // 3C2C2 ADDI.W #$200,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03C2A4 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[6]);                               // 03C2A8 SUB.B D6,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0022);                         // 03C2AA MOVE.L #$FFFC0022,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 03C2B0 MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x02800100);                                 // 03C2B4 SUBI.L #$02800100,D2
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 03C2BA BTST #2,3(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C2C0 BEQ.S
+        RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0200);                                 // 03C2C2 ADDI.W #$200,D2
     }
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 3C2C6 MOVEQ #0,D3
-    RC_JSR_L(0x03C2D4, rc_bullet_fire_fine);                                             // 3C2CE JSR (gap 3C2C8)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3C2D4 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[6]);                               // 3C2D8 ADD.B D6,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 3C2DA MOVE.L 6(A6),D2
-    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01800240);                                 // 3C2DE SUBI.L #$01800240,D2
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 3C2E4 BTST #2,3(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C2EA BEQ.S
-        RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0480);                                 // 3C2EC ADDI.W #$480,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 03C2C6 MOVEQ #0,D3
+    RC_JSR_L(0x03C2D4, rc_bullet_fire_fine);                                             // 03C2CE JSR (gap 3C2C8)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03C2D4 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[6]);                               // 03C2D8 ADD.B D6,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 03C2DA MOVE.L 6(A6),D2
+    RC_CYC(vxm_t_addi(EA_DN, 4)); subi_l(2, 0x01800240);                                 // 03C2DE SUBI.L #$01800240,D2
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 03C2E4 BTST #2,3(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C2EA BEQ.S
+        RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0480);                                 // 03C2EC ADDI.W #$480,D2
     }
-    RC_JSR_L(0x03C2F6, rc_bullet_fire_fine);                                             // 3C2F0 JSR rc_bullet_fire_fine
-    RC_BRA_FWD(0x03C2F6, 0x03C30A);                                                      // 3C2F6 BRA.S
+    RC_JSR_L(0x03C2F6, rc_bullet_fire_fine);                                             // 03C2F0 JSR rc_bullet_fire_fine
+    RC_BRA_FWD(0x03C2F6, 0x03C30A);                                                      // 03C2F6 BRA.S
     RC_LABEL(0x03C2F8);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kLength); move_b_m(CPU.a[6] + kLeft, v);   // 3C2F8
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kCount, 32);              // 3C2FE MOVE.B #32,28(A6)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlags, 1);                // 3C304 BCLR #1,1(A6)
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kCount, 32);              // 03C2FE MOVE.B #32,28(A6)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlags, 1);                // 03C304 BCLR #1,1(A6)
     RC_LABEL(0x03C30A);
-    RC_JMP_TAIL(rc_staging_a_add_obj);                                                   // 3C30A JMP rc_staging_a_add_obj
+    RC_JMP_TAIL(rc_staging_a_add_obj);                                                   // 03C30A JMP rc_staging_a_add_obj
 }
 
 // Turret: a sweep (bit 1) with one type-1 shot a step from a muzzle below it, or scissor
@@ -160,93 +160,93 @@ RC_ROUTINE(0x03C23C, rc_large_g_scissor_gun) {
 RC_ROUTINE(0x03C310, rc_large_g_turret) {
     uint32_t v;
     bool was;
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 3C310 BTST #0,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03C316, 0x03C4AA);                                    // 3C316 BEQ.W
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 03C310 BTST #0,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_EQ), 0x03C316, 0x03C4AA);                                    // 03C316 BEQ.W
     if (gate_closed()) goto L_0x03C4AA;                                                  // 3C31A-3C32D
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 3C32E BTST #1,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03C334, 0x03C3E0);                                    // 3C334 BNE.W sweep
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 03C32E BTST #1,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03C334, 0x03C3E0);                                    // 03C334 BNE.W sweep
     // Scissor state.
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3C338 SUBQ.B #1,28(A6)
-    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03C33C, 0x03C4AA);                                    // 3C33C BCC.W
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03C338 SUBQ.B #1,28(A6)
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03C33C, 0x03C4AA);                                    // 03C33C BCC.W
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3C340
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + kX); move_l_m(rc_predec(7, 4), v);   // 3C346 MOVE.L 6(A6),-(A7)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kTurretLeft, 1);                  // 3C34A SUBQ.B #1,-496(A6)
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C34E, 0x03C3CA);                                     // 3C34E BCS.S: the burst ends
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x0140);                      // 3C350 SUBI.W #$140,6(A6)
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x1680);                      // 3C356 ADDI.W #$1680,8(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 3C35C BTST #2,3(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C362 BEQ.S
-        RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x2D00);                  // 3C364 SUBI.W #$2D00,8(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + kX); move_l_m(rc_predec(7, 4), v);   // 03C346 MOVE.L 6(A6),-(A7)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kTurretLeft, 1);                  // 03C34A SUBQ.B #1,-496(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C34E, 0x03C3CA);                                     // 03C34E BCS.S: the burst ends
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x0140);                      // 03C350 SUBI.W #$140,6(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x1680);                      // 03C356 ADDI.W #$1680,8(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 03C35C BTST #2,3(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C362 BEQ.S
+        RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x2D00);                  // 03C364 SUBI.W #$2D00,8(A6)
     }
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); was = bset_b_m(CPU.a[6] + kFlags, 6);          // 3C36A BSET #6,1(A6)
-    RC_BCC_FWD(was, 0x03C370, 0x03C37A);                                                 // 3C370 BNE.S
-    RC_JSR_L(0x03C378, rc_aim_at_player_256);                                            // 3C372 JSR rc_aim_at_player_256
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C378, 0x03C3CA);                                     // 3C378 BCS.S: nobody
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); was = bset_b_m(CPU.a[6] + kFlags, 6);          // 03C36A BSET #6,1(A6)
+    RC_BCC_FWD(was, 0x03C370, 0x03C37A);                                                 // 03C370 BNE.S
+    RC_JSR_L(0x03C378, rc_aim_at_player_256);                                            // 03C372 JSR rc_aim_at_player_256
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C378, 0x03C3CA);                                     // 03C378 BCS.S: nobody
     RC_LABEL(0x03C37A);
     scissor_spread(kTurretLength, kTurretLeft, 3);                                       // 3C37A-3C387
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3C388 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[6]);                               // 3C38C SUB.B D6,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0022);                         // 3C38E MOVE.L #$FFFC0022,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 3C394 MOVE.L 6(A6),D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 3C398 MOVEQ #0,D3
-    RC_JSR_L(0x03C3A6, rc_bullet_fire_fine);                                             // 3C3A0 JSR (gap 3C39A)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3C3A6 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[6]);                               // 3C3AA ADD.B D6,D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0240);                                     // 3C3AC ADDI.W #$240,D2
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 3C3B0 BTST #2,3(A6)
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C3B6 BEQ.S
-        RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, 0x0480);                                 // 3C3B8 SUBI.W #$480,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03C388 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); sub_b(1, CPU.d[6]);                               // 03C38C SUB.B D6,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0022);                         // 03C38E MOVE.L #$FFFC0022,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 03C394 MOVE.L 6(A6),D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 03C398 MOVEQ #0,D3
+    RC_JSR_L(0x03C3A6, rc_bullet_fire_fine);                                             // 03C3A0 JSR (gap 3C39A)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03C3A6 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(1, CPU.d[6]);                               // 03C3AA ADD.B D6,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x0240);                                     // 03C3AC ADDI.W #$240,D2
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 03C3B0 BTST #2,3(A6)
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C3B6 BEQ.S
+        RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(2, 0x0480);                                 // 03C3B8 SUBI.W #$480,D2
     }
-    RC_JSR_L(0x03C3C6, rc_bullet_fire_fine);                                             // 3C3C0 JSR (gap 3C3BC)
-    RC_BRA_FWD(0x03C3C6, 0x03C4A2);                                                      // 3C3C6 BRA.W
+    RC_JSR_L(0x03C3C6, rc_bullet_fire_fine);                                             // 03C3C0 JSR (gap 3C3BC)
+    RC_BRA_FWD(0x03C3C6, 0x03C4A2);                                                      // 03C3C6 BRA.W
     RC_LABEL(0x03C3CA);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kTurretLength); move_b_m(CPU.a[6] + kTurretLeft, v);   // 3C3CA
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kCount, 32);              // 3C3D0 MOVE.B #32,28(A6)
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlags, 6);                // 3C3D6 BCLR #6,1(A6)
-    RC_BRA_FWD(0x03C3DC, 0x03C4A2);                                                      // 3C3DC BRA.W
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kCount, 32);              // 03C3D0 MOVE.B #32,28(A6)
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlags, 6);                // 03C3D6 BCLR #6,1(A6)
+    RC_BRA_FWD(0x03C3DC, 0x03C4A2);                                                      // 03C3DC BRA.W
     // Sweep state.
     RC_LABEL(0x03C3E0);
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + kX); move_l_m(rc_predec(7, 4), v);   // 3C3E0 MOVE.L 6(A6),-(A7)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3C3E4 SUBQ.B #1,28(A6)
-    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03C3E8, 0x03C4A2);                                    // 3C3E8 BCC.W
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + kX); move_l_m(rc_predec(7, 4), v);   // 03C3E0 MOVE.L 6(A6),-(A7)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03C3E4 SUBQ.B #1,28(A6)
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x03C3E8, 0x03C4A2);                                    // 03C3E8 BCC.W
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3C3EC
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x0140);                      // 3C3F2 SUBI.W #$140,6(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 3C3F8 BTST #2,3(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03C3FE, 0x03C416);                                     // 3C3FE BNE.S flipped
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x1680);                      // 3C400 ADDI.W #$1680,8(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 6);              // 3C406 BTST #6,1(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03C40C, 0x03C42A);                                     // 3C40C BEQ.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x0240);                      // 3C40E ADDI.W #$240,8(A6)
-    RC_BRA_FWD(0x03C414, 0x03C42A);                                                      // 3C414 BRA.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kX, 0x0140);                      // 03C3F2 SUBI.W #$140,6(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlip), 2);               // 03C3F8 BTST #2,3(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03C3FE, 0x03C416);                                     // 03C3FE BNE.S flipped
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x1680);                      // 03C400 ADDI.W #$1680,8(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 6);              // 03C406 BTST #6,1(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03C40C, 0x03C42A);                                     // 03C40C BEQ.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + kY, 0x0240);                      // 03C40E ADDI.W #$240,8(A6)
+    RC_BRA_FWD(0x03C414, 0x03C42A);                                                      // 03C414 BRA.S
     RC_LABEL(0x03C416);
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x1680);                      // 3C416 SUBI.W #$1680,8(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 6);              // 3C41C BTST #6,1(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03C422, 0x03C42A);                                     // 3C422 BNE.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x0240);                      // 3C424 SUBI.W #$240,8(A6)
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x1680);                      // 03C416 SUBI.W #$1680,8(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 6);              // 03C41C BTST #6,1(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03C422, 0x03C42A);                                     // 03C422 BNE.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + kY, 0x0240);                      // 03C424 SUBI.W #$240,8(A6)
     RC_LABEL(0x03C42A);
-    RC_JSR_L(0x03C430, rc_dir_to_player_256);                                            // 3C42A JSR rc_dir_to_player_256
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C430, 0x03C4A2);                                     // 3C430 BCS.S: nobody
+    RC_JSR_L(0x03C430, rc_dir_to_player_256);                                            // 03C42A JSR rc_dir_to_player_256
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x03C430, 0x03C4A2);                                     // 03C430 BCS.S: nobody
     sweep_rule(true);                                                                    // 3C432-3C46D
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3C46E MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0001);                         // 3C472 MOVE.L #$FFFC0001,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 3C478 MOVE.L 6(A6),D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 3C47C MOVEQ #0,D3
-    RC_JSR_L(0x03C4A2, rc_bullet_fire_fine);                                             // 3C49C JSR (gap 3C47E)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03C46E MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0001);                         // 03C472 MOVE.L #$FFFC0001,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(2, RL(CPU.a[6] + kX));                  // 03C478 MOVE.L 6(A6),D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 03C47C MOVEQ #0,D3
+    RC_JSR_L(0x03C4A2, rc_bullet_fire_fine);                                             // 03C49C JSR (gap 3C47E)
     RC_LABEL(0x03C4A2);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[6] + kX, v);   // 3C4A2 MOVE.L (A7)+,6(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[6] + kX, v);   // 03C4A2 MOVE.L (A7)+,6(A6)
     RC_LABEL(0x03C4AA);
-    RC_JSR_L(0x03C4B0, rc_staging_a_add_obj);                                            // 3C4AA JSR (gap 3C4A6)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));               // 3C4B0 MOVE.W 2(A6),D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kOverlay);                           // 3C4B4 MOVE.W #$6432,D2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kX));                  // 3C4B8 MOVE.W 6(A6),D3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));                  // 3C4BC MOVE.W 8(A6),D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0C00);                                     // 3C4C0 ADDI.W #$C00,D4
-    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 2);                                    // 3C4C4 BTST #2,D1
-    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 3C4C8 BEQ.S
-        RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x2000);                                 // 3C4CA SUBI.W #$2000,D4: y - 0x1400
+    RC_JSR_L(0x03C4B0, rc_staging_a_add_obj);                                            // 03C4AA JSR (gap 3C4A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(CPU.a[6] + kAttr));               // 03C4B0 MOVE.W 2(A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kOverlay);                           // 03C4B4 MOVE.W #$6432,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kX));                  // 03C4B8 MOVE.W 6(A6),D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[6] + kY));                  // 03C4BC MOVE.W 8(A6),D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0C00);                                     // 03C4C0 ADDI.W #$C00,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 2);                                    // 03C4C4 BTST #2,D1
+    if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                               // 03C4C8 BEQ.S
+        RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x2000);                                 // 03C4CA SUBI.W #$2000,D4: y - 0x1400
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);                             // 3C4CE MOVE.W #$202,D5
-    RC_JMP_TAIL(rc_staging_b_add_regs);                                                  // 3C4D2 JMP rc_staging_b_add_regs
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);                             // 03C4CE MOVE.W #$202,D5
+    RC_JMP_TAIL(rc_staging_b_add_regs);                                                  // 03C4D2 JMP rc_staging_b_add_regs
 }
 
 // Turret gun, on its turret: idle its code follows its direction; sweeping it turns by 5 a
@@ -254,93 +254,93 @@ RC_ROUTINE(0x03C310, rc_large_g_turret) {
 // straight shots of its long +16, then a rest homing a step a frame.
 RC_ROUTINE(0x03D552, rc_large_g_turret_gun) {
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + kOnTurret); move_l_m(CPU.a[6] + kX, v);   // 3D552 MOVE.L -58(A6),6(A6)
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 3D558 TST.W (w_motion_freeze).L
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03D55E, 0x03D5C6);                                    // 3D55E BNE.W: only drawn
-    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                             // 3D562 TST.B (w_event_flags).L
-    RC_BCCW_FWD(vxm_cond(CC_MI), 0x03D568, 0x03D5C6);                                    // 3D568 BMI.W
-    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + kX); move_l_m(rc_predec(7, 4), v);   // 3D56C MOVE.L 6(A6),-(A7)
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffsets));            // 3D570 MOVE.L 12(A6),D0
-    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, 0x03FF0400);                                 // 3D574 ADDI.L #$03FF0400,D0
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(CPU.a[6] + kX, CPU.d[0]);               // 3D57A ADD.L D0,6(A6)
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 3D57E BTST #0,1(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03D584, 0x03D58C);                                     // 3D584 BNE.S
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 3D586 ADD.W D6,D6
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 3D588 ADD.W D6,D6
-    RC_BRA_FWD(0x03D58A, 0x03D5AE);                                                      // 3D58A BRA.S: the code
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + kOnTurret); move_l_m(CPU.a[6] + kX, v);   // 03D552 MOVE.L -58(A6),6(A6)
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 03D558 TST.W (w_motion_freeze).L
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03D55E, 0x03D5C6);                                    // 03D55E BNE.W: only drawn
+    RC_CYC(vxm_t_tst(EA_ABSL, 1)); tst_b(RB(w_event_flags));                             // 03D562 TST.B (w_event_flags).L
+    RC_BCCW_FWD(vxm_cond(CC_MI), 0x03D568, 0x03D5C6);                                    // 03D568 BMI.W
+    RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[6] + kX); move_l_m(rc_predec(7, 4), v);   // 03D56C MOVE.L 6(A6),-(A7)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kOffsets));            // 03D570 MOVE.L 12(A6),D0
+    RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, 0x03FF0400);                                 // 03D574 ADDI.L #$03FF0400,D0
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(CPU.a[6] + kX, CPU.d[0]);               // 03D57A ADD.L D0,6(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 0);              // 03D57E BTST #0,1(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03D584, 0x03D58C);                                     // 03D584 BNE.S
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 03D586 ADD.W D6,D6
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 03D588 ADD.W D6,D6
+    RC_BRA_FWD(0x03D58A, 0x03D5AE);                                                      // 03D58A BRA.S: the code
     RC_LABEL(0x03D58C);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 3D58C BTST #1,1(A6)
-    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03D592, 0x03D64A);                                    // 3D592 BNE.W bursts
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 3D596 ADD.W D6,D6
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 3D598 ADD.W D6,D6
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetPlayer, 0);         // 3D59A BCHG #0,5(A5)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3D5A0 SUBQ.B #1,28(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x03D5A4, 0x03D5AE);                                     // 3D5A4 BCC.S
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kFlags), 1);              // 03D58C BTST #1,1(A6)
+    RC_BCCW_FWD(vxm_cond(CC_NE), 0x03D592, 0x03D64A);                                    // 03D592 BNE.W bursts
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 03D596 ADD.W D6,D6
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(6, CPU.d[6]);                               // 03D598 ADD.W D6,D6
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetPlayer, 0);         // 03D59A BCHG #0,5(A5)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03D5A0 SUBQ.B #1,28(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x03D5A4, 0x03D5AE);                                     // 03D5A4 BCC.S
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3D5A6
-    RC_BRA_FWD(0x03D5AC, 0x03D5DC);                                                      // 3D5AC BRA.S
+    RC_BRA_FWD(0x03D5AC, 0x03D5DC);                                                      // 03D5AC BRA.S
     // The code by the sector of the direction biased by 4 x D6, and the draw.
     RC_LABEL(0x03D5AE);
     sector_times_four(0);                                                                // 3D5AE-3D5B9
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kGunCodes);                                  // 3D5BA ADDI.W #$82CD,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[0]);          // 3D5BE MOVE.W D0,4(A6)
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(0, kGunCodes);                                  // 03D5BA ADDI.W #$82CD,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[0]);          // 03D5BE MOVE.W D0,4(A6)
     RC_LABEL(0x03D5C2);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[6] + kX, v);   // 3D5C2 MOVE.L (A7)+,6(A6)
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[6] + kX, v);   // 03D5C2 MOVE.L (A7)+,6(A6)
     RC_LABEL(0x03D5C6);
-    RC_JMP_TAIL(rc_staging_b_add_obj);                                                   // 3D5C6 JMP rc_staging_b_add_obj
+    RC_JMP_TAIL(rc_staging_b_add_obj);                                                   // 03D5C6 JMP rc_staging_b_add_obj
     RC_LABEL(0x03D5DC);
-    RC_JSR_L(0x03D5E2, rc_dir_to_player_256);                                            // 3D5DC JSR (gap 3D5CC)
-    RC_BCC_BACK(vxm_cond(CC_CS), 0x03D5E2, 0x03D5AE);                                    // 3D5E2 BCS.S: nobody
+    RC_JSR_L(0x03D5E2, rc_dir_to_player_256);                                            // 03D5DC JSR (gap 3D5CC)
+    RC_BCC_BACK(vxm_cond(CC_CS), 0x03D5E2, 0x03D5AE);                                    // 03D5E2 BCS.S: nobody
     sweep_rule(false);                                                                   // 3D5E4-3D615
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3D616 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0001);                         // 3D61A MOVE.L #$FFFC0001,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03D616 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xFFFC0001);                         // 03D61A MOVE.L #$FFFC0001,D0
     sector_times_four(3);                                                                // 3D620-3D62B
     turret_gun_muzzle();                                                                 // 3D62C-3D639
-    RC_JSR_L(0x03D646, rc_bullet_fire_fine);                                             // 3D640 JSR (gap 3D63A)
-    RC_BRA_BACK(0x03D646, 0x03D5AE);                                                     // 3D646 BRA.W
+    RC_JSR_L(0x03D646, rc_bullet_fire_fine);                                             // 03D640 JSR (gap 3D63A)
+    RC_BRA_BACK(0x03D646, 0x03D5AE);                                                     // 03D646 BRA.W
     // Bursts: one shot every (+20) + 1 frames, +31 + 1 of them, the rest after.
     RC_LABEL(0x03D64A);
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 3D64A SUBQ.B #1,28(A6)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x03D64E, 0x03D6A0);                                     // 3D64E BCC.S
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kShotGap); move_b_m(CPU.a[6] + kCount, v);   // 3D650 MOVE.B 20(A6),28(A6)
-    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kLeft, 1);                        // 3D656 SUBQ.B #1,30(A6)
-    RC_BCC_FWD(vxm_cond(CC_CS), 0x03D65A, 0x03D66C);                                     // 3D65A BCS.S: a new burst
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03D65C, 0x03D672);                                     // 3D65C BNE.S
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 3D65E MOVE.B 29(A6),28(A6)
-    RC_BSR(0x03D66A, rc_03d6e6);                                                         // 3D666 BSR.W (gap 3D664)
-    RC_BRA_FWD(0x03D66A, 0x03D672);                                                      // 3D66A BRA.S
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                       // 03D64A SUBQ.B #1,28(A6)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x03D64E, 0x03D6A0);                                     // 03D64E BCC.S
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kShotGap); move_b_m(CPU.a[6] + kCount, v);   // 03D650 MOVE.B 20(A6),28(A6)
+    RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kLeft, 1);                        // 03D656 SUBQ.B #1,30(A6)
+    RC_BCC_FWD(vxm_cond(CC_CS), 0x03D65A, 0x03D66C);                                     // 03D65A BCS.S: a new burst
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03D65C, 0x03D672);                                     // 03D65C BNE.S
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 03D65E MOVE.B 29(A6),28(A6)
+    RC_BSR(0x03D66A, rc_03d6e6);                                                         // 03D666 BSR.W (gap 3D664)
+    RC_BRA_FWD(0x03D66A, 0x03D672);                                                      // 03D66A BRA.S
     RC_LABEL(0x03D66C);
-    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kLength); move_b_m(CPU.a[6] + kLeft, v);   // 3D66C MOVE.B 31(A6),30(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kLength); move_b_m(CPU.a[6] + kLeft, v);   // 03D66C MOVE.B 31(A6),30(A6)
     RC_LABEL(0x03D672);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3D672 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kShot));               // 3D676 MOVE.L 16(A6),D0
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 3D67A MOVEQ #0,D3
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(3, CPU.d[1]);                            // 3D67C MOVE.B D1,D3
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(3, CPU.d[6]);                               // 3D67E ADD.B D6,D3
-    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(3, 0x3C);                                       // 3D680 ANDI.B #$3C,D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03D672 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kShot));               // 03D676 MOVE.L 16(A6),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                    // 03D67A MOVEQ #0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 1)); move_b(3, CPU.d[1]);                            // 03D67C MOVE.B D1,D3
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); add_b(3, CPU.d[6]);                               // 03D67E ADD.B D6,D3
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(3, 0x3C);                                       // 03D680 ANDI.B #$3C,D3
     turret_gun_muzzle();                                                                 // 3D684-3D693
-    RC_JSR_L(0x03D6A0, rc_bullet_fire_fast);                                             // 3D69A JSR (gap 3D694)
+    RC_JSR_L(0x03D6A0, rc_bullet_fire_fast);                                             // 03D69A JSR (gap 3D694)
     RC_LABEL(0x03D6A0);
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                    // 3D6A0 MOVEQ #0,D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 3D6A2 MOVE.B 27(A6),D1
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kLeft));                           // 3D6A6 TST.B 30(A6)
-    RC_BCC_FWD(vxm_cond(CC_NE), 0x03D6AA, 0x03D6D4);                                     // 3D6AA BNE.S: in a burst
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                                    // 03D6A0 MOVEQ #0,D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDir));                // 03D6A2 MOVE.B 27(A6),D1
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kLeft));                           // 03D6A6 TST.B 30(A6)
+    RC_BCC_FWD(vxm_cond(CC_NE), 0x03D6AA, 0x03D6D4);                                     // 03D6AA BNE.S: in a burst
     // Resting: a step toward the player (the other one with status bit 0).
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 0);                       // 3D6AC BTST #0,(A6)
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03D6B0, 0x03D6CA);                                     // 3D6B0 BEQ.S
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetPlayer, 0);         // 3D6B2 BCHG #0,5(A5)
-    RC_JSR_L(0x03D6BE, rc_home_to_player_64);                                            // 3D6B8 JSR rc_home_to_player_64
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetPlayer, 0);         // 3D6BE BCHG #0,5(A5)
-    RC_BCCW_BACK(vxm_cond(CC_CS), 0x03D6C4, 0x03D5C2);                                   // 3D6C4 BCS.W: nobody
-    RC_BRA_FWD(0x03D6C8, 0x03D6D4);                                                      // 3D6C8 BRA.S
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 0);                       // 03D6AC BTST #0,(A6)
+    RC_BCC_FWD(vxm_cond(CC_EQ), 0x03D6B0, 0x03D6CA);                                     // 03D6B0 BEQ.S
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetPlayer, 0);         // 03D6B2 BCHG #0,5(A5)
+    RC_JSR_L(0x03D6BE, rc_home_to_player_64);                                            // 03D6B8 JSR rc_home_to_player_64
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTargetPlayer, 0);         // 03D6BE BCHG #0,5(A5)
+    RC_BCCW_BACK(vxm_cond(CC_CS), 0x03D6C4, 0x03D5C2);                                   // 03D6C4 BCS.W: nobody
+    RC_BRA_FWD(0x03D6C8, 0x03D6D4);                                                      // 03D6C8 BRA.S
     RC_LABEL(0x03D6CA);
-    RC_JSR_L(0x03D6D0, rc_home_to_player_64);                                            // 3D6CA JSR rc_home_to_player_64
-    RC_BCCW_BACK(vxm_cond(CC_CS), 0x03D6D0, 0x03D5C2);                                   // 3D6D0 BCS.W: nobody
+    RC_JSR_L(0x03D6D0, rc_home_to_player_64);                                            // 03D6CA JSR rc_home_to_player_64
+    RC_BCCW_BACK(vxm_cond(CC_CS), 0x03D6D0, 0x03D5C2);                                   // 03D6D0 BCS.W: nobody
     RC_LABEL(0x03D6D4);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);                               // 3D6D4 ADD.W D6,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3C);                                       // 3D6D6 ANDI.W #$3C,D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kGunCodes);                                  // 3D6DA ADDI.W #$82CD,D1
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[1]);          // 3D6DE MOVE.W D1,4(A6)
-    RC_BRA_BACK(0x03D6E2, 0x03D5C2);                                                     // 3D6E2 BRA.W
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);                               // 03D6D4 ADD.W D6,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x3C);                                       // 03D6D6 ANDI.W #$3C,D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(1, kGunCodes);                                  // 03D6DA ADDI.W #$82CD,D1
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + kCode, CPU.d[1]);          // 03D6DE MOVE.W D1,4(A6)
+    RC_BRA_BACK(0x03D6E2, 0x03D5C2);                                                     // 03D6E2 BRA.W
 }
 
 // Rest shortening at a burst's end: the first vitality threshold passed and not yet taken
@@ -351,7 +351,7 @@ RC_ROUTINE(0x03D6E6, rc_03d6e6) {
     static constexpr uint32_t kAmount[4] = {3, 3, 2, 2};
     static constexpr uint32_t kPart8Flags = 8 * 32 + 1, kRest26 = 26 * 32 + kReload, kRest27 = 27 * 32 + kReload;
     uint32_t v;
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParts));             // 3D6E6 MOVEA.L 6(A5),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParts));             // 03D6E6 MOVEA.L 6(A5),A0
     for (uint32_t k = 0; k < 4; ++k) {                                                   // 3D6EA-3D759, 28 bytes each
         RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + kPart8Flags), k);     // BTST #k,257(A0)
         if (RC_BCC_FOLDED(vxm_cond(CC_NE))) continue;                                    // BNE.S next
@@ -360,12 +360,12 @@ RC_ROUTINE(0x03D6E6, rc_03d6e6) {
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[0] + kPart8Flags, k);       // BSET #k,257(A0)
         RC_CYC(VXM_T_MOVEQ); moveq(0, (int32_t)kAmount[k]);                              // MOVEQ #a,D0
         RC_BRA_FOLDED();                                                                 // BRA.S apply
-        RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[0] + kRest26, CPU.d[0]);      // 3D75C SUB.B D0,861(A0)
-        RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[0] + kRest27, CPU.d[0]);      // 3D760 SUB.B D0,893(A0)
-        RC_CYC(vxm_t_shift(1, 1)); lsr_b(0, 1);                                          // 3D764 LSR.B #1,D0
-        RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); v = RB(CPU.a[6] + kReload); add_b(0, v);     // 3D766 ADD.B 29(A6),D0
-        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kCount, CPU.d[0]);     // 3D76A MOVE.B D0,28(A6)
-        RC_RTS();                                                                        // 3D76E RTS
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[0] + kRest26, CPU.d[0]);      // 03D75C SUB.B D0,861(A0)
+        RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); sub_b_m(CPU.a[0] + kRest27, CPU.d[0]);      // 03D760 SUB.B D0,893(A0)
+        RC_CYC(vxm_t_shift(1, 1)); lsr_b(0, 1);                                          // 03D764 LSR.B #1,D0
+        RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); v = RB(CPU.a[6] + kReload); add_b(0, v);     // 03D766 ADD.B 29(A6),D0
+        RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kCount, CPU.d[0]);     // 03D76A MOVE.B D0,28(A6)
+        RC_RTS();                                                                        // 03D76E RTS
     }
-    RC_RTS();                                                                            // 3D75A RTS
+    RC_RTS();                                                                            // 03D75A RTS
 }

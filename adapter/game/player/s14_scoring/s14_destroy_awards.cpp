@@ -27,7 +27,7 @@ void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     uint32_t& d0 = CPU.d[0];
     const uint32_t timer = tally + PlayerTally::chain_timer;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_chain_gain));  // 4443C
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);                           // 44442 BTST #2,D1
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);                           // 044442 BTST #2,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044446, 0x044466);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, kChainBitGainCut);
     RC_LABEL(0x04444A);
@@ -41,8 +41,8 @@ void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     RC_RTS();                                                                          // 44464
     RC_LABEL(0x044466);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_set));
-    RC_BCC_BACK_TWIN(vxm_cond(CC_EQ), 0x04446C, 0x04444A, shift);                      // 4446C BEQ.S back
-    RC_BRA_BACK_TWIN(0x04446E, 0x044458, shift);                                       // 4446E BRA.S back
+    RC_BCC_BACK_TWIN(vxm_cond(CC_EQ), 0x04446C, 0x04444A, shift);                      // 04446C BEQ.S back
+    RC_BRA_BACK_TWIN(0x04446E, 0x044458, shift);                                       // 04446E BRA.S back
 }
 
 // LEA (pending+4).L,A0
@@ -59,7 +59,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(s.variant));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CHAIN_GAIN_TABLE);
-    RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 44106 MOVE.W 0(A0,D0.W),(gain).L
+    RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 044106 MOVE.W 0(A0,D0.W),(gain).L
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[0])); move_w_m(w_chain_gain, v); }
 
     // The player's own bullet-cancel attack, begun without a running chain: restart.
@@ -82,7 +82,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     rc_chain_step_start();                                                             // 44140
     RC_BSR(0x044164 + shift, rc_bcd_count_inc_a);
     rc_chain_step_count(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44176 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 044176 MOVE.L D3,D0
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + step_points + 4);
     RC_BSR(0x044180 + shift, rc_bcd_add_long);                                         // step_points += award
     rc_tally_base(s);
@@ -96,7 +96,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     pending_lea(s);
     RC_BSR(0x0441AA + shift, rc_bcd_add_long);                                         // pending += step
     rc_tally_base(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 441B0 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 0441B0 MOVE.L D3,D0
     rc_count_display_update(RC_START_COUNT_10, false);
     RC_BRA_FWD(0x04420A, 0x044246);                                                    // BRA.W
 
@@ -106,7 +106,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     if (p1) RC_BSR(0x044216, rc_chain_timer_step_p1);
     else RC_BSR(0x044216 + shift, rc_chain_timer_step_p2);
     RC_LABEL(0x044216);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44216 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 044216 MOVE.L D3,D0
     pending_lea(s);
     RC_BSR(0x044222 + shift, rc_bcd_add_long);
     rc_tally_base(s);
@@ -120,11 +120,11 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
 
     RC_LABEL(0x044246);
     if (!first) RC_RTS();                                                              // 443A4
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);                           // 44246 BTST #3,D1
-    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 4424A BEQ.W to the RTS
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);                           // 044246 BTST #3,D1
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 04424A BEQ.W to the RTS
         RC_RTS();
     }
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 4424E MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 04424E MOVE.L D3,D0
     RC_TAIL_CALL(player_part, RC_CHAIN_P2, kPartP2Shift, false);
 }
 
@@ -133,14 +133,14 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
 // D0.l = the award (BCD), D1 = the award bits: player 1's part (bit 4), then player 2's
 // (bit 3), each with its own variant's chain gain. The cap follows the bullet set.
 RC_ROUTINE(0x0440D2, rc_kill_award_chain) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 440D2 MOVE.L D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 0440D2 MOVE.L D0,D3
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_bullet_set));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CHAIN_CAP_TABLE);
-    RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 440E2 MOVE.W 0(A0,D2.W),(cap).L
+    RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 0440E2 MOVE.W 0(A0,D2.W),(cap).L
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[2])); move_w_m(w_chain_cap, v); }
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // 440EA BTST #4,D1
-    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 440EE BEQ.W to player 2's test
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // 0440EA BTST #4,D1
+    if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 0440EE BEQ.W to player 2's test
         RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04424A, 0x0443A4);
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);

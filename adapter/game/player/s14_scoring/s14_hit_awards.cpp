@@ -29,7 +29,7 @@ inline void pending_lea(const RcChainSide& s) {
 // the points of a step (1); D0 is left at the last amount added.
 void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     using namespace PlayerTally;
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 444D8 MOVE.L D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 0444D8 MOVE.L D0,D3
     rc_tally_base(s);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0444E8, 0x044574);
@@ -43,7 +43,7 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     RC_RTS();                                                                       // 4451E
     RC_LABEL(0x044520);
     rc_hit_count_step(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44556 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 044556 MOVE.L D3,D0
     pending_lea(s);
     RC_BSR(0x044562 + shift, rc_bcd_add_long);
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_hit_timer, 10);
@@ -75,7 +75,7 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     rc_chain_step_start();                                                          // 445CE
     RC_BSR(0x0445F2 + shift, rc_bcd_count_inc_b);
     rc_chain_step_count(s);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 44604 MOVE.L D3,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);  // 044604 MOVE.L D3,D0
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[1] + step_points + 4);  // LEA 26(A1),A0
     RC_BSR(0x04460E + shift, rc_bcd_add_long);                                      // step_points += D3
     rc_tally_base(s);
@@ -98,7 +98,7 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
 // points (1). The fight's first counted hit starts the count; once the large object's
 // strength is low every hit counts twice.
 void cancel_hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 44674 MOVE.L D0,D3
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 044674 MOVE.L D0,D3
     rc_tally_base(s);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_hit_timer));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044682, 0x0446AA);
@@ -143,7 +143,7 @@ void count_inc(RC_TAIL_SCOPE) {
 // chain). A record marked with bit 1 of its status byte earns nothing. D0 is left at 0x60
 // when D1 names no player, else at what the last player's part added last.
 RC_ROUTINE(0x044010, rc_kill_award) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);          // 44010 BTST #1,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);          // 044010 BTST #1,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044014, 0x044018);
     RC_RTS();                                                                       // 44016
     RC_LABEL(0x044018);
@@ -152,7 +152,7 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04402A, 0x044058);
     // The fight's cancel step for the attack's owner, in the phases that spare bullets.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                          // 4402C MOVE.W (abs).L,D2
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                          // 04402C MOVE.W (abs).L,D2
     move_w(2, RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x044032, 0x044058);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], 0);
@@ -188,11 +188,11 @@ RC_ROUTINE(0x044010, rc_kill_award) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04407A, 0x044090);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
-    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                          // 44082 BNE.W
+    if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                          // 044082 BNE.W
         RC_TAIL_CALL(hit_step, RC_CHAIN_P2, kHitStepP2Shift);
     }
     pending_lea(RC_CHAIN_P2);
-    RC_BRA_TAIL(rc_bcd_add_long);                                            // 4408C BRA.W
+    RC_BRA_TAIL(rc_bcd_add_long);                                            // 04408C BRA.W
     RC_LABEL(0x044090);
     RC_RTS();
 }

@@ -106,356 +106,356 @@ void body_exit(RC_TAIL_SCOPE);
 // Steps 4 on of every call: the still screen, the input phase, the completion, the finish
 // and the end countdown.
 void body_phase(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kEnd)));                                                          // 2D92 TST.W 28(A4)
-    RC_BCCW_FWD(!CPU.flag_z, 0x042D96, 0x043058);                             // 2D96 BNE.W: counting down
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCalls), 1);                                                    // 2D9A ADDQ.W #1,2(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCalls)), kStillCalls);                                          // 2D9E CMPI.W #32,2(A4)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x042DA4, 0x042DA8);                          // 2DA4 BCC.S
-    RC_RTS();                                                                 // 2DA6 RTS: the screen stands
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kEnd)));                                                          // 002D92 TST.W 28(A4)
+    RC_BCCW_FWD(!CPU.flag_z, 0x042D96, 0x043058);                             // 002D96 BNE.W: counting down
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kCalls), 1);                                                    // 002D9A ADDQ.W #1,2(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCalls)), kStillCalls);                                          // 002D9E CMPI.W #32,2(A4)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x042DA4, 0x042DA8);                          // 002DA4 BCC.S
+    RC_RTS();                                                                 // 002DA6 RTS: the screen stands
     RC_LABEL(0x042DA8);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCalls)), kTimeUp);                                              // 2DA8 CMPI.W #1232,2(A4)
-    RC_BCCW_FWD(vxm_cond(CC_CC), 0x042DAE, 0x042FE4);                         // 2DAE BCC.W: time up
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kCalls)), kTimeUp);                                              // 002DA8 CMPI.W #1232,2(A4)
+    RC_BCCW_FWD(vxm_cond(CC_CC), 0x042DAE, 0x042FE4);                         // 002DAE BCC.W: time up
 
     // Movement from the held directions; up beats down and left beats right, no wrap.
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                             // 2DB2 MOVEQ #15,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));                                       // 2DB4 AND.B (A3),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 15);                                                             // 002DB2 MOVEQ #15,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));                                       // 002DB4 AND.B (A3),D0
     and_b(0, RB(CPU.a[3]));
-    RC_BCC_FWD(!CPU.flag_z, 0x042DB6, 0x042DBE);                              // 2DB6 BNE.S
-    RC_BSR(0x042DBC, rc_name_cursor_align);                                   // 2DB8 BSR.W
-    RC_BRA_FWD(0x042DBC, 0x042E36);                                           // 2DBC BRA.S
+    RC_BCC_FWD(!CPU.flag_z, 0x042DB6, 0x042DBE);                              // 002DB6 BNE.S
+    RC_BSR(0x042DBC, rc_name_cursor_align);                                   // 002DB8 BSR.W
+    RC_BRA_FWD(0x042DBC, 0x042E36);                                           // 002DBC BRA.S
     RC_LABEL(0x042DBE);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                  // 2DBE BTST #0,D0: up
-    RC_BCC_FWD(CPU.flag_z, 0x042DC2, 0x042DDA);                               // 2DC2 BEQ.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kX), kStep);                                                    // 2DC4 ADDI.W #$100,6(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowTop);                                                  // 2DCA CMPI.W #$2A00,6(A4)
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x042DD0, 0x042DFA);                          // 2DD0 BLS.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowTop);                                              // 2DD2 MOVE.W #$2A00,6(A4)
-    RC_BRA_FWD(0x042DD8, 0x042DFA);                                           // 2DD8 BRA.S
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                  // 002DBE BTST #0,D0: up
+    RC_BCC_FWD(CPU.flag_z, 0x042DC2, 0x042DDA);                               // 002DC2 BEQ.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kX), kStep);                                                    // 002DC4 ADDI.W #$100,6(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowTop);                                                  // 002DCA CMPI.W #$2A00,6(A4)
+    RC_BCC_FWD(vxm_cond(CC_LS), 0x042DD0, 0x042DFA);                          // 002DD0 BLS.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowTop);                                              // 002DD2 MOVE.W #$2A00,6(A4)
+    RC_BRA_FWD(0x042DD8, 0x042DFA);                                           // 002DD8 BRA.S
     RC_LABEL(0x042DDA);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);                  // 2DDA BTST #1,D0: down
-    RC_BCC_FWD(CPU.flag_z, 0x042DDE, 0x042DF6);                               // 2DDE BEQ.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kX), kStep);                                                    // 2DE0 SUBI.W #$100,6(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowBottom);                                               // 2DE6 CMPI.W #$1200,6(A4)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x042DEC, 0x042DFA);                          // 2DEC BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowBottom);                                           // 2DEE MOVE.W #$1200,6(A4)
-    RC_BRA_FWD(0x042DF4, 0x042DFA);                                           // 2DF4 BRA.S
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);                  // 002DDA BTST #1,D0: down
+    RC_BCC_FWD(CPU.flag_z, 0x042DDE, 0x042DF6);                               // 002DDE BEQ.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kX), kStep);                                                    // 002DE0 SUBI.W #$100,6(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowBottom);                                               // 002DE6 CMPI.W #$1200,6(A4)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x042DEC, 0x042DFA);                          // 002DEC BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowBottom);                                           // 002DEE MOVE.W #$1200,6(A4)
+    RC_BRA_FWD(0x042DF4, 0x042DFA);                                           // 002DF4 BRA.S
     RC_LABEL(0x042DF6);
-    RC_BSR(0x042DFA, rc_name_cursor_align_x);                                 // 2DF6 BSR.W: D0 kept
+    RC_BSR(0x042DFA, rc_name_cursor_align_x);                                 // 002DF6 BSR.W: D0 kept
     RC_LABEL(0x042DFA);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                  // 2DFA BTST #2,D0: left
-    RC_BCC_FWD(CPU.flag_z, 0x042DFE, 0x042E16);                               // 2DFE BEQ.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kY), kStep);                                                    // 2E00 SUBI.W #$100,8(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnLeft);                                              // 2E06 CMPI.W #$600,8(A4)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x042E0C, 0x042E36);                          // 2E0C BCC.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnLeft);                                          // 2E0E MOVE.W #$600,8(A4)
-    RC_BRA_FWD(0x042E14, 0x042E36);                                           // 2E14 BRA.S
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                  // 002DFA BTST #2,D0: left
+    RC_BCC_FWD(CPU.flag_z, 0x042DFE, 0x042E16);                               // 002DFE BEQ.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kY), kStep);                                                    // 002E00 SUBI.W #$100,8(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnLeft);                                              // 002E06 CMPI.W #$600,8(A4)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x042E0C, 0x042E36);                          // 002E0C BCC.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnLeft);                                          // 002E0E MOVE.W #$600,8(A4)
+    RC_BRA_FWD(0x042E14, 0x042E36);                                           // 002E14 BRA.S
     RC_LABEL(0x042E16);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);                  // 2E16 BTST #3,D0: right
-    RC_BCC_FWD(CPU.flag_z, 0x042E1A, 0x042E32);                               // 2E1A BEQ.S
-    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kY), kStep);                                                    // 2E1C ADDI.W #$100,8(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnRight);                                             // 2E22 CMPI.W #$3600,8(A4)
-    RC_BCC_FWD(vxm_cond(CC_LS), 0x042E28, 0x042E36);                          // 2E28 BLS.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnRight);                                         // 2E2A MOVE.W #$3600,8(A4)
-    RC_BRA_FWD(0x042E30, 0x042E36);                                           // 2E30 BRA.S
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);                  // 002E16 BTST #3,D0: right
+    RC_BCC_FWD(CPU.flag_z, 0x042E1A, 0x042E32);                               // 002E1A BEQ.S
+    RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kY), kStep);                                                    // 002E1C ADDI.W #$100,8(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnRight);                                             // 002E22 CMPI.W #$3600,8(A4)
+    RC_BCC_FWD(vxm_cond(CC_LS), 0x042E28, 0x042E36);                          // 002E28 BLS.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnRight);                                         // 002E2A MOVE.W #$3600,8(A4)
+    RC_BRA_FWD(0x042E30, 0x042E36);                                           // 002E30 BRA.S
     RC_LABEL(0x042E32);
-    RC_BSR(0x042E36, rc_name_cursor_align_y);                                 // 2E32 BSR.W
+    RC_BSR(0x042E36, rc_name_cursor_align_y);                                 // 002E32 BSR.W
 
     // The cursor's animation every fourth frame, then its sprite on this player's frames.
     RC_LABEL(0x042E36);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                              // 2E36 MOVEQ #3,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 2E38 AND.W (w_frame_count).L,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);                                                              // 002E36 MOVEQ #3,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 002E38 AND.W (w_frame_count).L,D0
     and_w(0, RW(w_frame_count));
-    RC_BCC_FWD(!CPU.flag_z, 0x042E3E, 0x042E52);                              // 2E3E BNE.S
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kAnim), 2);                                                     // 2E40 ADDQ.W #2,36(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kAnim)), kAnimPastLast);                                         // 2E44 CMPI.W #$7F90,36(A4)
-    RC_BCC_FWD(!CPU.flag_z, 0x042E4A, 0x042E52);                              // 2E4A BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnim), kAnimFirst);                                        // 2E4C MOVE.W #$7F88,36(A4)
+    RC_BCC_FWD(!CPU.flag_z, 0x042E3E, 0x042E52);                              // 002E3E BNE.S
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kAnim), 2);                                                     // 002E40 ADDQ.W #2,36(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kAnim)), kAnimPastLast);                                         // 002E44 CMPI.W #$7F90,36(A4)
+    RC_BCC_FWD(!CPU.flag_z, 0x042E4A, 0x042E52);                              // 002E4A BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kAnim), kAnimFirst);                                        // 002E4C MOVE.W #$7F88,36(A4)
     RC_LABEL(0x042E52);
     frame_parity_test();                                                      // 2E52
-    RC_BCC_FWD(CPU.flag_z, 0x042E5E, 0x042E84);                               // 2E5E BEQ.S
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                  // 2E60 MOVE.W 40(A4),D1
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kIndex)));                                                 // 2E64 MOVE.W 38(A4),D2
-    RC_CYC(vxm_t_shift(2, 3)); lsl_w(2, 3);  // 2E68 LSL.W #3,D2
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(rec(kAnim)));  // 2E6A ADD.W 36(A4),D2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                     // 2E6E MOVE.W 6(A4),D3
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                     // 2E72 MOVE.W 8(A4),D4
-    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStep);                                           // 2E76 SUBI.W #$100,D4
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);                                                 // 2E7A MOVE.W #$201,D5
-    RC_JSR_L(0x042E84, rc_sprite_add_regs);                                   // 2E7E JSR
+    RC_BCC_FWD(CPU.flag_z, 0x042E5E, 0x042E84);                               // 002E5E BEQ.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAttr)));                                                  // 002E60 MOVE.W 40(A4),D1
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(2, RW(rec(kIndex)));                                                 // 002E64 MOVE.W 38(A4),D2
+    RC_CYC(vxm_t_shift(2, 3)); lsl_w(2, 3);  // 002E68 LSL.W #3,D2
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); add_w(2, RW(rec(kAnim)));  // 002E6A ADD.W 36(A4),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(rec(kX)));                                                     // 002E6E MOVE.W 6(A4),D3
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(rec(kY)));                                                     // 002E72 MOVE.W 8(A4),D4
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, kStep);                                           // 002E76 SUBI.W #$100,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);                                                 // 002E7A MOVE.W #$201,D5
+    RC_JSR_L(0x042E84, rc_sprite_add_regs);                                   // 002E7E JSR
 
     // The cell under the cursor: row from x (row 0 at the top of x), column from y.
     RC_LABEL(0x042E84);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2E00);                                                 // 2E84 MOVE.W #$2E00,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(rec(kX)));                             // 2E88 SUB.W 6(A4),D0
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x7800);  // 2E8C ANDI.W #$7800,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                             // 2E90 MOVEQ #11,D1
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[1] & 63))); lsr_w(0, CPU.d[1]);                                                              // 2E92 LSR.W D1,D0
-    RC_CYC(vxm_t_mulu(7, EA_IMM)); mulu(0, 7);  // 2E94 MULU #7,D0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kY)));                                                     // 2E98 MOVE.W 8(A4),D1
-    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, 0x0200);                                           // 2E9C SUBI.W #$200,D1
-    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x7800);  // 2EA0 ANDI.W #$7800,D1
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 11);                                                             // 2EA4 MOVEQ #11,D2
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); lsr_w(1, CPU.d[2]);                                                              // 2EA6 LSR.W D2,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);  // 2EA8 ADD.W D1,D0
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kCell), CPU.d[0]);                                                  // 2EAA MOVE.W D0,22(A4)
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, 0x2E00);                                                 // 002E84 MOVE.W #$2E00,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(0, RW(rec(kX)));                             // 002E88 SUB.W 6(A4),D0
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x7800);  // 002E8C ANDI.W #$7800,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 11);                                                             // 002E90 MOVEQ #11,D1
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[1] & 63))); lsr_w(0, CPU.d[1]);                                                              // 002E92 LSR.W D1,D0
+    RC_CYC(vxm_t_mulu(7, EA_IMM)); mulu(0, 7);  // 002E94 MULU #7,D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kY)));                                                     // 002E98 MOVE.W 8(A4),D1
+    RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(1, 0x0200);                                           // 002E9C SUBI.W #$200,D1
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(1, 0x7800);  // 002EA0 ANDI.W #$7800,D1
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 11);                                                             // 002EA4 MOVEQ #11,D2
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[2] & 63))); lsr_w(1, CPU.d[2]);                                                              // 002EA6 LSR.W D2,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[1]);  // 002EA8 ADD.W D1,D0
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(rec(kCell), CPU.d[0]);                                                  // 002EAA MOVE.W D0,22(A4)
 
     // The preview: the cell's tile at the place being typed.
     name_cell_a0();                                                           // 2EAE
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kCell)));                                                  // 2ECC MOVE.W 22(A4),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2ED0 ADD.W D1,D1
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 2ED2 LEA (NAME_GRID_TILES).L,A1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC3000000);                                             // 2ED8 MOVE.L #$C3000000,D0
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 2EDE MOVE.W 0(A1,D1.W),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kCell)));                                                  // 002ECC MOVE.W 22(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 002ED0 ADD.W D1,D1
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 002ED2 LEA (NAME_GRID_TILES).L,A1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC3000000);                                             // 002ED8 MOVE.L #$C3000000,D0
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 002EDE MOVE.W 0(A1,D1.W),D0
     move_w(0, RW(CPU.a[1] + rc_sx_w(CPU.d[1])));
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2EE2 MOVEQ #1,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2EE4 MOVEQ #0,D3
-    RC_JSR_L(0x042EEC, rc_tile_block_seq_256w);                               // 2EE6 JSR
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 002EE2 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 002EE4 MOVEQ #0,D3
+    RC_JSR_L(0x042EEC, rc_tile_block_seq_256w);                               // 002EE6 JSR
 
     // The position marker, on the cursor's frames; its attribute is the animation word.
     frame_parity_test();                                                      // 2EEC
-    RC_BCC_FWD(CPU.flag_z, 0x042EF8, 0x042F28);                               // 2EF8 BEQ.S
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAnim)));                                                  // 2EFA MOVE.W 36(A4),D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x381F);                                                 // 2EFE MOVE.W #$381F,D2
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3600);                                                 // 2F02 MOVE.W #$3600,D3
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY[0]);                                            // 2F06 MOVE.W #$F00,D4
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));                                                        // 2F0A TST.W 38(A4)
-    RC_BCC_FWD(CPU.flag_z, 0x042F0E, 0x042F14);                               // 2F0E BEQ.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY[1]);                                            // 2F10 MOVE.W #$2B00,D4
+    RC_BCC_FWD(CPU.flag_z, 0x042EF8, 0x042F28);                               // 002EF8 BEQ.S
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kAnim)));                                                  // 002EFA MOVE.W 36(A4),D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x381F);                                                 // 002EFE MOVE.W #$381F,D2
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x3600);                                                 // 002F02 MOVE.W #$3600,D3
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY[0]);                                            // 002F06 MOVE.W #$F00,D4
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));                                                        // 002F0A TST.W 38(A4)
+    RC_BCC_FWD(CPU.flag_z, 0x042F0E, 0x042F14);                               // 002F0E BEQ.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kMarkerY[1]);                                            // 002F10 MOVE.W #$2B00,D4
     RC_LABEL(0x042F14);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 2F14 MOVE.W 20(A4),D0
-    RC_CYC(VXM_T_MOVEQ); moveq(5, 10);                                                             // 2F18 MOVEQ #10,D5
-    RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); lsl_w(0, CPU.d[5]);                                                              // 2F1A LSL.W D5,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);  // 2F1C ADD.W D0,D4
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);                                                 // 2F1E MOVE.W #$101,D5
-    RC_JSR_L(0x042F28, rc_sprite_add_regs);                                   // 2F22 JSR
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 002F14 MOVE.W 20(A4),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(5, 10);                                                             // 002F18 MOVEQ #10,D5
+    RC_CYC(vxm_t_shift(2, (int)(CPU.d[5] & 63))); lsl_w(0, CPU.d[5]);                                                              // 002F1A LSL.W D5,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[0]);  // 002F1C ADD.W D0,D4
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);                                                 // 002F1E MOVE.W #$101,D5
+    RC_JSR_L(0x042F28, rc_sprite_add_regs);                                   // 002F22 JSR
 
     // The start button ends the name: the default one when nothing was typed.
     RC_LABEL(0x042F28);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[0]);                                        // 2F28 MOVE.W #$100,D0
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));                                                        // 2F2C TST.W 38(A4)
-    RC_BCC_FWD(CPU.flag_z, 0x042F30, 0x042F36);                               // 2F30 BEQ.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[1]);                                        // 2F32 MOVE.W #$800,D0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[0]);                                        // 002F28 MOVE.W #$100,D0
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kIndex)));                                                        // 002F2C TST.W 38(A4)
+    RC_BCC_FWD(CPU.flag_z, 0x042F30, 0x042F36);                               // 002F30 BEQ.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kStartButton[1]);                                        // 002F32 MOVE.W #$800,D0
     RC_LABEL(0x042F36);
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 2F36 AND.W (w_sys_switches).L,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 002F36 AND.W (w_sys_switches).L,D0
     and_w(0, RW(w_sys_switches));
-    RC_BCC_FWD(CPU.flag_z, 0x042F3C, 0x042F5A);                               // 2F3C BEQ.S
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 2F3E TST.W 20(A4)
-    RC_BCCW_FWD(!CPU.flag_z, 0x042F42, 0x042FE4);                             // 2F42 BNE.W: complete it
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2F46 MOVEA.L 32(A4),A0
-    for (uint32_t w : kDefaultName) {                                         // 2F4A MOVE.W #w,(A0)+ x 3
+    RC_BCC_FWD(CPU.flag_z, 0x042F3C, 0x042F5A);                               // 002F3C BEQ.S
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 002F3E TST.W 20(A4)
+    RC_BCCW_FWD(!CPU.flag_z, 0x042F42, 0x042FE4);                             // 002F42 BNE.W: complete it
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 002F46 MOVEA.L 32(A4),A0
+    for (uint32_t w : kDefaultName) {                                         // 002F4A MOVE.W #w,(A0)+ x 3
         RC_CYC(vxm_t_move(EA_IMM, EA_POSTINC, 2)); move_w_m(rc_postinc(0, 2), w);
     }
-    RC_BRA_FWD(0x042F56, 0x04302E);                                           // 2F56 BRA.W
+    RC_BRA_FWD(0x042F56, 0x04302E);                                           // 002F56 BRA.W
 
     // Newly pressed buttons: 2 deletes, 1 or 3 selects.
     RC_LABEL(0x042F5A);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                     // 2F5A MOVE.B 1(A3),D0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                     // 002F5A MOVE.B 1(A3),D0
     move_b(0, RB(CPU.a[3] + 1));
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                  // 2F5E BTST #5,D0
-    RC_BCC_FWD(!CPU.flag_z, 0x042F62, 0x042F6C);                              // 2F62 BNE.S
-    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x50);  // 2F64 ANDI.B #$50,D0
-    RC_BCC_FWD(!CPU.flag_z, 0x042F68, 0x042FB0);                              // 2F68 BNE.S
-    RC_RTS();                                                                 // 2F6A RTS
+    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                  // 002F5E BTST #5,D0
+    RC_BCC_FWD(!CPU.flag_z, 0x042F62, 0x042F6C);                              // 002F62 BNE.S
+    RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x50);  // 002F64 ANDI.B #$50,D0
+    RC_BCC_FWD(!CPU.flag_z, 0x042F68, 0x042FB0);                              // 002F68 BNE.S
+    RC_RTS();                                                                 // 002F6A RTS
 
     // Delete: the preview's cells cleared, one place back, 0 written there.
     RC_LABEL(0x042F6C);
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 2F6C TST.W 20(A4)
-    RC_BCC_FWD(!CPU.flag_z, 0x042F70, 0x042F74);                              // 2F70 BNE.S
-    RC_RTS();                                                                 // 2F72 RTS: nothing to delete
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(rec(kPos)));                                                          // 002F6C TST.W 20(A4)
+    RC_BCC_FWD(!CPU.flag_z, 0x042F70, 0x042F74);                              // 002F70 BNE.S
+    RC_RTS();                                                                 // 002F72 RTS: nothing to delete
     RC_LABEL(0x042F74);
     name_cell_a0();                                                           // 2F74
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2F92 MOVEQ #1,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2F94 MOVEQ #0,D3
-    RC_JSR_L(0x042F9C, rc_tile_block_clear_128);                              // 2F96 JSR
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kPos), 1);                                                      // 2F9C SUBQ.W #1,20(A4)
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FA0 MOVEA.L 32(A4),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 2FA4 MOVE.W 20(A4),D0
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FA8 ADD.W D0,D0
-    RC_CYC(vxm_t_clr(EA_D8X, 2)); clr_w_m(CPU.a[0] + rc_sx_w(CPU.d[0]));  // 2FAA CLR.W 0(A0,D0.W)
-    RC_RTS();                                                                 // 2FAE RTS
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 002F92 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 002F94 MOVEQ #0,D3
+    RC_JSR_L(0x042F9C, rc_tile_block_clear_128);                              // 002F96 JSR
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kPos), 1);                                                      // 002F9C SUBQ.W #1,20(A4)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 002FA0 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kPos)));                                                   // 002FA4 MOVE.W 20(A4),D0
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 002FA8 ADD.W D0,D0
+    RC_CYC(vxm_t_clr(EA_D8X, 2)); clr_w_m(CPU.a[0] + rc_sx_w(CPU.d[0]));  // 002FAA CLR.W 0(A0,D0.W)
+    RC_RTS();                                                                 // 002FAE RTS
 
     // Select: the cursor snaps, the cell found before the snap is taken.
     RC_LABEL(0x042FB0);
-    RC_BSR(0x042FB4, rc_name_cursor_align);                                   // 2FB0 BSR.W
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kCell)));                                                  // 2FB4 MOVE.W 22(A4),D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 2FB8 CMPI.W #27,D0
-    RC_BCCW_FWD(CPU.flag_z, 0x042FBC, 0x043010);                              // 2FBC BEQ.W: blanks to the end
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FC0 ADD.W D0,D0
-    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, NAME_CHARACTERS);  // 2FC2 LEA NAME_CHARACTERS(PC),A1
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FC6 MOVEA.L 32(A4),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 2FCA MOVE.W 20(A4),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2FCE ADD.W D1,D1
-    RC_CYC(vxm_t_move(EA_D8X, EA_D8X, 2));                                    // 2FD0 MOVE.W 0(A1,D0.W),0(A0,D1.W)
+    RC_BSR(0x042FB4, rc_name_cursor_align);                                   // 002FB0 BSR.W
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kCell)));                                                  // 002FB4 MOVE.W 22(A4),D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 002FB8 CMPI.W #27,D0
+    RC_BCCW_FWD(CPU.flag_z, 0x042FBC, 0x043010);                              // 002FBC BEQ.W: blanks to the end
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 002FC0 ADD.W D0,D0
+    RC_CYC(vxm_t_lea(EA_PCD16)); lea(1, NAME_CHARACTERS);  // 002FC2 LEA NAME_CHARACTERS(PC),A1
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 002FC6 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 002FCA MOVE.W 20(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 002FCE ADD.W D1,D1
+    RC_CYC(vxm_t_move(EA_D8X, EA_D8X, 2));                                    // 002FD0 MOVE.W 0(A1,D0.W),0(A0,D1.W)
     { const uint32_t v = RW(CPU.a[1] + rc_sx_w(CPU.d[0])); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), v); }
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 2FD6 ADDQ.W #1,20(A4)
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 2FDA CMPI.W #3,20(A4)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x042FE0, 0x04302E);                          // 2FE0 BCC.S: the name is full
-    RC_RTS();                                                                 // 2FE2 RTS
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 002FD6 ADDQ.W #1,20(A4)
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 002FDA CMPI.W #3,20(A4)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x042FE0, 0x04302E);                          // 002FE0 BCC.S: the name is full
+    RC_RTS();                                                                 // 002FE2 RTS
 
     // Completion (time up, or start after some characters): the character under the
     // cursor (a blank on the end cell), then blanks to the end.
     RC_LABEL(0x042FE4);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 2FE4 MOVEA.L 32(A4),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 2FE8 MOVE.W 20(A4),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 2FEC ADD.W D1,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kBlank);                                                 // 2FEE MOVE.W #$100,D2
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kCell)));                                                  // 2FF2 MOVE.W 22(A4),D0
-    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 2FF6 CMPI.W #27,D0
-    RC_BCC_FWD(CPU.flag_z, 0x042FFA, 0x043008);                               // 2FFA BEQ.S
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 2FFC ADD.W D0,D0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_CHARACTERS);                                              // 2FFE LEA (NAME_CHARACTERS).L,A1
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 3004 MOVE.W 0(A1,D0.W),D2
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 002FE4 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 002FE8 MOVE.W 20(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 002FEC ADD.W D1,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, kBlank);                                                 // 002FEE MOVE.W #$100,D2
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kCell)));                                                  // 002FF2 MOVE.W 22(A4),D0
+    RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kEndCell);                                                   // 002FF6 CMPI.W #27,D0
+    RC_BCC_FWD(CPU.flag_z, 0x042FFA, 0x043008);                               // 002FFA BEQ.S
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[0]);                                                            // 002FFC ADD.W D0,D0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_CHARACTERS);                                              // 002FFE LEA (NAME_CHARACTERS).L,A1
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 2));                                     // 003004 MOVE.W 0(A1,D0.W),D2
     move_w(2, RW(CPU.a[1] + rc_sx_w(CPU.d[0])));
     RC_LABEL(0x043008);
-    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), CPU.d[2]);  // 3008 MOVE.W D2,0(A0,D1.W)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 300C ADDQ.W #1,20(A4)
+    RC_CYC(vxm_t_move(EA_DN, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), CPU.d[2]);  // 003008 MOVE.W D2,0(A0,D1.W)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 00300C ADDQ.W #1,20(A4)
     RC_LABEL(0x043010);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 3010 CMPI.W #3,20(A4)
-    RC_BCC_FWD(vxm_cond(CC_CC), 0x043016, 0x04302E);                          // 3016 BCC.S
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 3018 MOVEA.L 32(A4),A0
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 301C MOVE.W 20(A4),D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 3020 ADD.W D1,D1
-    RC_CYC(vxm_t_move(EA_IMM, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), kBlank);  // 3022 MOVE.W #$100,0(A0,D1.W)
-    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 3028 ADDQ.W #1,20(A4)
-    RC_BRA_BACK(0x04302C, 0x043010);                                          // 302C BRA.S
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kPos)), 3);                                                      // 003010 CMPI.W #3,20(A4)
+    RC_BCC_FWD(vxm_cond(CC_CC), 0x043016, 0x04302E);                          // 003016 BCC.S
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 003018 MOVEA.L 32(A4),A0
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(1, RW(rec(kPos)));                                                   // 00301C MOVE.W 20(A4),D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);                                                            // 003020 ADD.W D1,D1
+    RC_CYC(vxm_t_move(EA_IMM, EA_D8X, 2)); move_w_m(CPU.a[0] + rc_sx_w(CPU.d[1]), kBlank);  // 003022 MOVE.W #$100,0(A0,D1.W)
+    RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec(kPos), 1);                                                      // 003028 ADDQ.W #1,20(A4)
+    RC_BRA_BACK(0x04302C, 0x043010);                                          // 00302C BRA.S
 
     // Finish: the name into every entry still pending for this player. With the other
     // player still typing this one only drops out; the last one starts the countdown.
     RC_LABEL(0x04302E);
-    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 302E MOVEA.L 32(A4),A0
-    RC_JSR_L(0x043038, rc_name_store);                                        // 3032 JSR
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 3038 MOVE.W 16(A4),D0
-    RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                              // 303C MOVEQ #3,D1
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);                                         // 303E SUB.W D0,D1
-    RC_CYC(vxm_t_btst_mem(EA_D16, false)); vxm_flag_btst(RB(CPU.a[6] + kModeLow), CPU.d[1] & 7);   // 3040 BTST D1,4(A6)
-    RC_BCC_FWD(CPU.flag_z, 0x043044, 0x04304C);                               // 3044 BEQ.S: the last
-    RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 3046 BCLR D0,4(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(rec(kName)));                                                    // 00302E MOVEA.L 32(A4),A0
+    RC_JSR_L(0x043038, rc_name_store);                                        // 003032 JSR
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 003038 MOVE.W 16(A4),D0
+    RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                              // 00303C MOVEQ #3,D1
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);                                         // 00303E SUB.W D0,D1
+    RC_CYC(vxm_t_btst_mem(EA_D16, false)); vxm_flag_btst(RB(CPU.a[6] + kModeLow), CPU.d[1] & 7);   // 003040 BTST D1,4(A6)
+    RC_BCC_FWD(CPU.flag_z, 0x043044, 0x04304C);                               // 003044 BEQ.S: the last
+    RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 003046 BCLR D0,4(A6)
     {
         const uint32_t v = RB(CPU.a[6] + kModeLow);
         vxm_flag_btst(v, CPU.d[0] & 7);
         WB(CPU.a[6] + kModeLow, v & ~(1u << (CPU.d[0] & 7)));
     }
-    RC_RTS();                                                                 // 304A RTS
+    RC_RTS();                                                                 // 00304A RTS
     RC_LABEL(0x04304C);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kEnd), kEndCount);                                          // 304C MOVE.W #128,28(A4)
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sound_stop_all);                           // 3052 JMP
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kEnd), kEndCount);                                          // 00304C MOVE.W #128,28(A4)
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sound_stop_all);                           // 003052 JMP
 
     // The end countdown: the fade-out at 64, the sound off at 96, the exit at 0.
     RC_LABEL(0x043058);
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kFadeAt);                                                // 3058 CMPI.W #64,28(A4)
-    RC_BCC_FWD(!CPU.flag_z, 0x04305E, 0x043072);                              // 305E BNE.S
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kEnd), kFadeAt - 1);                                        // 3060 MOVE.W #63,28(A4)
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 3066 LEA (NAME_FADE_SOURCE).L,A0
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_24);                            // 306C JMP
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kFadeAt);                                                // 003058 CMPI.W #64,28(A4)
+    RC_BCC_FWD(!CPU.flag_z, 0x04305E, 0x043072);                              // 00305E BNE.S
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kEnd), kFadeAt - 1);                                        // 003060 MOVE.W #63,28(A4)
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 003066 LEA (NAME_FADE_SOURCE).L,A0
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_fade_start_24);                            // 00306C JMP
     RC_LABEL(0x043072);
-    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kEnd), 1);                                                      // 3072 SUBQ.W #1,28(A4)
-    if (RC_BCC_FOLDED(CPU.flag_z)) {                                                         // 3076 BEQ.S exit
+    RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(rec(kEnd), 1);                                                      // 003072 SUBQ.W #1,28(A4)
+    if (RC_BCC_FOLDED(CPU.flag_z)) {                                                         // 003076 BEQ.S exit
         RC_TAIL_CALL(body_exit);
     }
-    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kSoundOffAt);                                            // 3078 CMPI.W #96,28(A4)
-    RC_BCC_FWD(!CPU.flag_z, 0x04307E, 0x043086);                              // 307E BNE.S
-    RC_JSR_L(0x043086, rc_sound_stop_all);                                    // 3080 JSR
+    RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kEnd)), kSoundOffAt);                                            // 003078 CMPI.W #96,28(A4)
+    RC_BCC_FWD(!CPU.flag_z, 0x04307E, 0x043086);                              // 00307E BNE.S
+    RC_JSR_L(0x043086, rc_sound_stop_all);                                    // 003080 JSR
     RC_LABEL(0x043086);
-    RC_RTS();                                                                 // 3086 RTS
+    RC_RTS();                                                                 // 003086 RTS
 }
 
 // Step 9: this player's bit cleared; the last one out ends the game.
 void body_exit(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 3088 MOVE.W 16(A4),D0
-    RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 308C BCLR D0,4(A6)
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 003088 MOVE.W 16(A4),D0
+    RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 00308C BCLR D0,4(A6)
     {
         const uint32_t v = RB(CPU.a[6] + kModeLow);
         vxm_flag_btst(v, CPU.d[0] & 7);
         WB(CPU.a[6] + kModeLow, v & ~(1u << (CPU.d[0] & 7)));
     }
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                              // 3090 MOVEQ #6,D0
-    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 3092 AND.W (w_mode_bits).L,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                              // 003090 MOVEQ #6,D0
+    RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2));                                      // 003092 AND.W (w_mode_bits).L,D0
     and_w(0, RW(w_mode_bits));
-    RC_BCC_FWD(CPU.flag_z, 0x043098, 0x04309C);                               // 3098 BEQ.S
-    RC_RTS();                                                                 // 309A RTS: the other one still types
+    RC_BCC_FWD(CPU.flag_z, 0x043098, 0x04309C);                               // 003098 BEQ.S
+    RC_RTS();                                                                 // 00309A RTS: the other one still types
     RC_LABEL(0x04309C);
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kEndingStage);                  // 309C CMPI.W #6,(w_stage).L
-    RC_BCC_FWD(CPU.flag_z, 0x0430A4, 0x0430B0);                               // 30A4 BEQ.S
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_set), kEndingSet);               // 30A6 CMPI.W #2,(w_bullet_set).L
-    RC_BCC_FWD(!CPU.flag_z, 0x0430AE, 0x0430D4);                              // 30AE BNE.S
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), kEndingStage);                  // 00309C CMPI.W #6,(w_stage).L
+    RC_BCC_FWD(CPU.flag_z, 0x0430A4, 0x0430B0);                               // 0030A4 BEQ.S
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bullet_set), kEndingSet);               // 0030A6 CMPI.W #2,(w_bullet_set).L
+    RC_BCC_FWD(!CPU.flag_z, 0x0430AE, 0x0430D4);                              // 0030AE BNE.S
     // The ending, with its own frames.
     RC_LABEL(0x0430B0);
-    RC_JSR_L(0x0430B6, rc_screen_clear);                                      // 30B0 JSR
-    RC_JSR_L(0x0430BC, rc_palette_load_default);                              // 30B6 JSR
-    RC_JSR_L(0x0430C2, rc_frame_sync);                                        // 30BC JSR
-    RC_JSR_L(0x0430C8, rc_sprite_script_sequence);                            // 30C2 JSR
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10175c);  // 30C8 CLR.W (w_10175c).L
-    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);  // 30CE CLR.W (w_credits_redraw).L
+    RC_JSR_L(0x0430B6, rc_screen_clear);                                      // 0030B0 JSR
+    RC_JSR_L(0x0430BC, rc_palette_load_default);                              // 0030B6 JSR
+    RC_JSR_L(0x0430C2, rc_frame_sync);                                        // 0030BC JSR
+    RC_JSR_L(0x0430C8, rc_sprite_script_sequence);                            // 0030C2 JSR
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10175c);  // 0030C8 CLR.W (w_10175c).L
+    RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_credits_redraw);  // 0030CE CLR.W (w_credits_redraw).L
     // Back to the attract cycle: the slot-0 task keeps running, so the restart is
     // entered after its own start of it.
     RC_LABEL(0x0430D4);
-    RC_JSR_L(0x0430DA, rc_sound_stop_all);                                    // 30D4 JSR
-    RC_JSR_L(0x0430E0, rc_screen_clear);                                      // 30DA JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_mode_bits, kGameEndMode);  // 30E0 MOVE.W #8,(w_mode_bits).L
-    RC_JSR_L(0x0430F0, rc_tasks_stop_and_clear);                              // 30EA JSR
-    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0430F0, 0x002036, rc_attract_flow_restart);   // 30F0 JMP $2036
+    RC_JSR_L(0x0430DA, rc_sound_stop_all);                                    // 0030D4 JSR
+    RC_JSR_L(0x0430E0, rc_screen_clear);                                      // 0030DA JSR
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_mode_bits, kGameEndMode);  // 0030E0 MOVE.W #8,(w_mode_bits).L
+    RC_JSR_L(0x0430F0, rc_tasks_stop_and_clear);                              // 0030EA JSR
+    RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0430F0, 0x002036, rc_attract_flow_restart);   // 0030F0 JMP $2036
 }
 
 // Steps 3 on: the grid, the heading, the picture, the music and the fade-in, once for
 // both players; then the phase of this call.
 void body_screen(RC_TAIL_SCOPE) {
-    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));                                           // 2CDE TST.W (w_name_screen_drawn).L
-    if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // 2CE4 BNE.W
+    RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_name_screen_drawn));                                           // 002CDE TST.W (w_name_screen_drawn).L
+    if (RC_BCCW_FOLDED(!CPU.flag_z)) {                                                        // 002CE4 BNE.W
         RC_TAIL_CALL(body_phase);
     }
-    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_name_screen_drawn, 1);  // 2CE8 MOVE.W #1,(w_name_screen_drawn).L
+    RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_name_screen_drawn, 1);  // 002CE8 MOVE.W #1,(w_name_screen_drawn).L
 
     // The grid: 4 rows of 7 cells 0x400 apart, each row 0x10 before the one above.
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGridFirst);                                                   // 2CF0 LEA ($70435C).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 2CF6 LEA (NAME_GRID_TILES).L,A1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC8000000);                                             // 2CFC MOVE.L #$C8000000,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2D02 MOVEQ #1,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 2D04 MOVEQ #0,D3
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                              // 2D06 MOVEQ #3,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kGridFirst);                                                   // 002CF0 LEA ($70435C).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_GRID_TILES);                                              // 002CF6 LEA (NAME_GRID_TILES).L,A1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC8000000);                                             // 002CFC MOVE.L #$C8000000,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 002D02 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                              // 002D04 MOVEQ #0,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                              // 002D06 MOVEQ #3,D7
     RC_LABEL(0x042D08);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // 2D08 MOVEA.L A0,A2
-    RC_CYC(VXM_T_MOVEQ); moveq(6, 6);                                                              // 2D0A MOVEQ #6,D6
+    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(2, CPU.a[0]);  // 002D08 MOVEA.L A0,A2
+    RC_CYC(VXM_T_MOVEQ); moveq(6, 6);                                                              // 002D0A MOVEQ #6,D6
     RC_LABEL(0x042D0C);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D0C MOVE.W (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 002D0C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
-    RC_JSR_L(0x042D14, rc_tile_block_seq_256w);                               // 2D0E JSR
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x400);                             // 2D14 LEA $400(A0),A0
-    RC_DBRA(6, 0x042D18, 0x042D0C);                                           // 2D18 DBRA D6
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[2] - 0x10);  // 2D1C LEA -16(A2),A0
-    RC_DBRA(7, 0x042D20, 0x042D08);                                           // 2D20 DBRA D7
+    RC_JSR_L(0x042D14, rc_tile_block_seq_256w);                               // 002D0E JSR
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x400);                             // 002D14 LEA $400(A0),A0
+    RC_DBRA(6, 0x042D18, 0x042D0C);                                           // 002D18 DBRA D6
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[2] - 0x10);  // 002D1C LEA -16(A2),A0
+    RC_DBRA(7, 0x042D20, 0x042D08);                                           // 002D20 DBRA D7
 
     // The heading: 13 blocks of 2 x 2, 512 apart, a gap word 256 more.
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kHeadingFirst);                                                // 2D24 LEA ($704188).L,A0
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_HEADING);                                                 // 2D2A LEA (NAME_HEADING).L,A1
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);                                             // 2D30 MOVE.L #$C0000000,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 2D36 MOVEQ #1,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);                                                              // 2D38 MOVEQ #1,D3
-    RC_CYC(VXM_T_MOVEQ); moveq(7, 12);                                                             // 2D3A MOVEQ #12,D7
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kHeadingFirst);                                                // 002D24 LEA ($704188).L,A0
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, NAME_HEADING);                                                 // 002D2A LEA (NAME_HEADING).L,A1
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0xC0000000);                                             // 002D30 MOVE.L #$C0000000,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 1);                                                              // 002D36 MOVEQ #1,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 1);                                                              // 002D38 MOVEQ #1,D3
+    RC_CYC(VXM_T_MOVEQ); moveq(7, 12);                                                             // 002D3A MOVEQ #12,D7
     RC_LABEL(0x042D3C);
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 2D3C MOVE.W (A1)+,D0
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2));                                 // 002D3C MOVE.W (A1)+,D0
     { const uint32_t v = RW(CPU.a[1]); CPU.a[1] += 2; move_w(0, v); }
-    RC_BCC_FWD(!CPU.flag_n, 0x042D3E, 0x042D46);                              // 2D3E BPL.S: a block
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);                             // 2D40 LEA 256(A0),A0
-    RC_BRA_BACK(0x042D44, 0x042D3C);                                          // 2D44 BRA.S
+    RC_BCC_FWD(!CPU.flag_n, 0x042D3E, 0x042D46);                              // 002D3E BPL.S: a block
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x100);                             // 002D40 LEA 256(A0),A0
+    RC_BRA_BACK(0x042D44, 0x042D3C);                                          // 002D44 BRA.S
     RC_LABEL(0x042D46);
-    RC_JSR_L(0x042D4C, rc_tile_block_seq_256w);                               // 2D46 JSR
-    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x200);                             // 2D4C LEA 512(A0),A0
-    RC_DBRA(7, 0x042D50, 0x042D3C);                                           // 2D50 DBRA D7
+    RC_JSR_L(0x042D4C, rc_tile_block_seq_256w);                               // 002D46 JSR
+    RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + 0x200);                             // 002D4C LEA 512(A0),A0
+    RC_DBRA(7, 0x042D50, 0x042D3C);                                           // 002D50 DBRA D7
 
     // The picture on layer 0, the music, the colours and the fade-in (w_fade cleared
     // first, so that the fade always starts).
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPictureFirst);                                                // 2D54 LEA ($50004C).L,A0
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x100032D4);                                             // 2D5A MOVE.L #$100032D4,D0
-    RC_CYC(VXM_T_MOVEQ); moveq(2, 19);                                                             // 2D60 MOVEQ #19,D2
-    RC_CYC(VXM_T_MOVEQ); moveq(3, 14);                                                             // 2D62 MOVEQ #14,D3
-    RC_JSR_L(0x042D6A, rc_tile_block_seq_128w);                               // 2D64 JSR
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kEntryMusic);                                            // 2D6A MOVE.W #$E8,D0
-    RC_JSR_L(0x042D74, rc_sound_script_start);                                // 2D6E JSR
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_PALETTE);                                                 // 2D74 LEA (NAME_PALETTE).L,A0
-    RC_JSR_L(0x042D80, rc_palette_load);                                      // 2D7A JSR
-    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);  // 2D80 CLR.L (w_fade).L
-    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 2D86 LEA (NAME_FADE_SOURCE).L,A0
-    RC_JSR_L(0x042D92, rc_fade_start_10);                                     // 2D8C JSR
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kPictureFirst);                                                // 002D54 LEA ($50004C).L,A0
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, 0x100032D4);                                             // 002D5A MOVE.L #$100032D4,D0
+    RC_CYC(VXM_T_MOVEQ); moveq(2, 19);                                                             // 002D60 MOVEQ #19,D2
+    RC_CYC(VXM_T_MOVEQ); moveq(3, 14);                                                             // 002D62 MOVEQ #14,D3
+    RC_JSR_L(0x042D6A, rc_tile_block_seq_128w);                               // 002D64 JSR
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kEntryMusic);                                            // 002D6A MOVE.W #$E8,D0
+    RC_JSR_L(0x042D74, rc_sound_script_start);                                // 002D6E JSR
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_PALETTE);                                                 // 002D74 LEA (NAME_PALETTE).L,A0
+    RC_JSR_L(0x042D80, rc_palette_load);                                      // 002D7A JSR
+    RC_CYC(vxm_t_clr(EA_ABSL, 4)); clr_l_m(w_fade);  // 002D80 CLR.L (w_fade).L
+    RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NAME_FADE_SOURCE);                                             // 002D86 LEA (NAME_FADE_SOURCE).L,A0
+    RC_JSR_L(0x042D92, rc_fade_start_10);                                     // 002D8C JSR
     RC_TAIL_CALL(body_phase);                                                 // on into 2D92
 }
 

@@ -45,7 +45,7 @@ inline void value_attribute() {
 // the other style the line blinks. Sprites outside y 0x0300-0x3700 are left out.
 RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0F30);
-    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[4]);  // 45914 TST.L D4
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[4]);  // 045914 TST.L D4
     RC_BCC_FWD(vxm_cond(CC_MI), 0x045916, 0x045926);
     test_odd_pass();
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045920, 0x045926);
@@ -63,11 +63,11 @@ RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[6]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04593E, 0x045958);
     // A leading zero: the prefix glyph when the next digit starts the number.
-    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[4]);  // 45940 TST.L D4
+    RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[4]);  // 045940 TST.L D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045942, 0x045970);
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[7]);                                                                    // the last place: the fixed 0 follows
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045946, 0x045970);
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);  // 45948 MOVE.L D0,D2
+    RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(2, CPU.d[0]);  // 045948 MOVE.L D0,D2
     RC_CYC(vxm_t_shift(4, 4)); rol_l(2, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(2, 15);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045950, 0x045970);
@@ -90,7 +90,7 @@ RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x045980, 0x045990);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kClipHigh);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x045986, 0x045990);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                             // 45988 JMP
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                             // 045988 JMP
     RC_LABEL(0x045990);
     RC_RTS();
 }
@@ -123,7 +123,7 @@ RC_ROUTINE(0x0459A8, rc_status_chain_count_draw) {
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x0459E0, 0x0459C4);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010E);
-    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                             // 459E8 JMP
+    RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_regs);                             // 0459E8 JMP
 }
 
 // D0.w = the big chain count (BCD), D2.w = its highlight, D4.w = the first y, D6.w = its
