@@ -39,7 +39,7 @@ static void BM_AuxObjectFightFrame(benchmark::State& state) {
         vxm_cpu.a[5] = kTask;
         vxm_cpu.a[6] = kParts;
         vxm_push_return(0x00FFFFF0);   // the object task's JMP leaves its caller's return
-        rc_01ea72();
+        rc_aux_update();
         benchmark::DoNotOptimize(vxm_cpu.a[0]);
     }
     state.counters["cycles/call"] =

@@ -43,7 +43,7 @@ static void BM_LargeFFightFrame(benchmark::State& state) {
         vxm_cpu.a[5] = kTask;
         vxm_cpu.a[6] = kHead;
         vxm_push_return(0x00FFFFF0);   // the object task's jump leaves its caller's return
-        rc_036970();
+        rc_large_f_main();
         benchmark::DoNotOptimize(vxm_cpu.d[0]);
     }
     state.counters["cycles/call"] =

@@ -37,7 +37,7 @@ static void BM_SpiralFormationGatheringFrame(benchmark::State& state) {
         vxm_cpu.a[5] = kTask;
         vxm_cpu.a[6] = w_part_pool_c;
         vxm_push_return(0x00FFFFF0);   // the object task's jump leaves its caller's return
-        rc_020a52();
+        rc_spiral_formation_update();
         vxm_push_return(0x00FFFFF0);
         rc_pool_c_head_draw();
         benchmark::DoNotOptimize(vxm_cpu.d[0]);

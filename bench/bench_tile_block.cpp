@@ -29,7 +29,7 @@ static void BM_TileBlockUpdate(benchmark::State& state) {
         vxm_cpu.a[5] = kTask;
         vxm_cpu.a[6] = kCells;
         vxm_push_return(0x00FFFFF0);   // the object task's jump
-        rc_033836();
+        rc_large_c_tile_block_update();
         benchmark::DoNotOptimize(vxm_cpu.a[6]);
     }
     state.counters["cycles/call"] =

@@ -31,7 +31,7 @@ static void BM_WreckTargetLiveFrame(benchmark::State& state) {
         vxm_cpu.a[5] = kTask;
         vxm_cpu.a[6] = kPart;
         vxm_push_return(0x00FFFFF0);   // the object task's jump leaves its caller's return
-        rc_01c078();
+        rc_wreck_target_a_update();
         benchmark::DoNotOptimize(vxm_cpu.d[0]);
     }
     state.counters["cycles/call"] =

@@ -84,15 +84,15 @@ void queue_emit_code(RC_TAIL_SCOPE, uint32_t ptr_var, uint32_t list) {
 }  // namespace
 
 // The drawing table: the first three entries branch to their emitter.
-RC_ROUTINE(0x053E26, rc_053e26) {
+RC_ROUTINE(0x053E26, rc_explosion_draw_route_0) {
     RC_BRA_FOLDED_INTO(0x053E4E);                                    // 003E26 BRA.W rc_sprite_emit_a1
     RC_TAIL_CALL(sprite_emit_code);
 }
-RC_ROUTINE(0x053E2A, rc_053e2a) {
+RC_ROUTINE(0x053E2A, rc_explosion_draw_route_1) {
     RC_BRA_FOLDED_INTO(0x053EA4);                                    // 003E2A BRA.W rc_queue1_emit_a1
     RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A);
 }
-RC_ROUTINE(0x053E2E, rc_053e2e) {
+RC_ROUTINE(0x053E2E, rc_explosion_draw_route_2) {
     RC_BRA_FOLDED_INTO(0x053EA4);                                    // 003E2E BRA.W rc_queue1_emit_a1
     RC_TAIL_CALL(queue_emit_code, w_stage_ptr_a, VXM_STAGING_LIST_A);
 }

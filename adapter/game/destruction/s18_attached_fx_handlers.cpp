@@ -218,29 +218,29 @@ void simple(RC_TAIL_SCOPE, const Frames& f, uint32_t even_back, bool sprite, boo
 
 }  // namespace
 
-RC_ROUTINE(0x05000C, rc_05000c) { RC_TAIL_CALL(grid, Grid{0x05000C, 5, 0, 2, kCol2Row0}); }
-RC_ROUTINE(0x05006E, rc_05006e) { RC_TAIL_CALL(grid, Grid{0x05006E, 6, 1, 0, kCol0}); }
-RC_ROUTINE(0x0500DC, rc_0500dc) { RC_TAIL_CALL(grid, Grid{0x0500DC, 7, 1, 1, kCol1}); }
-RC_ROUTINE(0x05014A, rc_05014a) { RC_TAIL_CALL(grid, Grid{0x05014A, 8, 1, 2, kCol2}); }
-RC_ROUTINE(0x0501AC, rc_0501ac) { RC_TAIL_CALL(grid, Grid{0x0501AC, 9, 2, 0, kCol0}); }
-RC_ROUTINE(0x05021A, rc_05021a) { RC_TAIL_CALL(grid, Grid{0x05021A, 10, 2, 1, kCol1}); }
-RC_ROUTINE(0x050288, rc_050288) { RC_TAIL_CALL(grid, Grid{0x050288, 11, 2, 2, kCol2}); }
-RC_ROUTINE(0x0502EA, rc_0502ea) { RC_TAIL_CALL(grid, Grid{0x0502EA, 12, 0, 0, kCol0Row0}); }
-RC_ROUTINE(0x050358, rc_050358) { RC_TAIL_CALL(grid, Grid{0x050358, 13, 0, 1, kCol1Row0}); }
-RC_ROUTINE(0x0503C6, rc_0503c6) { RC_TAIL_CALL(grid, Grid{0x0503C6, 14, 0, 2, kCol2Row0}); }
-RC_ROUTINE(0x050428, rc_050428) { RC_TAIL_CALL(grid, Grid{0x050428, 15, 1, 0, kCol0}); }
-RC_ROUTINE(0x050496, rc_050496) { RC_TAIL_CALL(grid, Grid{0x050496, 16, 1, 1, kCol1}); }
-RC_ROUTINE(0x050504, rc_050504) { RC_TAIL_CALL(grid, Grid{0x050504, 17, 1, 2, kCol2}); }
-RC_ROUTINE(0x050566, rc_050566) { RC_TAIL_CALL(grid, Grid{0x050566, 18, 2, 0, kCol0}); }
-RC_ROUTINE(0x0505D4, rc_0505d4) { RC_TAIL_CALL(grid, Grid{0x0505D4, 19, 2, 1, kCol1}); }
-RC_ROUTINE(0x050642, rc_050642) { RC_TAIL_CALL(grid, Grid{0x050642, 20, 2, 2, kCol2}); }
+RC_ROUTINE(0x05000C, rc_attached_fx_type5) { RC_TAIL_CALL(grid, Grid{0x05000C, 5, 0, 2, kCol2Row0}); }
+RC_ROUTINE(0x05006E, rc_attached_fx_type6) { RC_TAIL_CALL(grid, Grid{0x05006E, 6, 1, 0, kCol0}); }
+RC_ROUTINE(0x0500DC, rc_attached_fx_type7) { RC_TAIL_CALL(grid, Grid{0x0500DC, 7, 1, 1, kCol1}); }
+RC_ROUTINE(0x05014A, rc_attached_fx_type8) { RC_TAIL_CALL(grid, Grid{0x05014A, 8, 1, 2, kCol2}); }
+RC_ROUTINE(0x0501AC, rc_attached_fx_type9) { RC_TAIL_CALL(grid, Grid{0x0501AC, 9, 2, 0, kCol0}); }
+RC_ROUTINE(0x05021A, rc_attached_fx_type10) { RC_TAIL_CALL(grid, Grid{0x05021A, 10, 2, 1, kCol1}); }
+RC_ROUTINE(0x050288, rc_attached_fx_type11) { RC_TAIL_CALL(grid, Grid{0x050288, 11, 2, 2, kCol2}); }
+RC_ROUTINE(0x0502EA, rc_attached_fx_type12) { RC_TAIL_CALL(grid, Grid{0x0502EA, 12, 0, 0, kCol0Row0}); }
+RC_ROUTINE(0x050358, rc_attached_fx_type13) { RC_TAIL_CALL(grid, Grid{0x050358, 13, 0, 1, kCol1Row0}); }
+RC_ROUTINE(0x0503C6, rc_attached_fx_type14) { RC_TAIL_CALL(grid, Grid{0x0503C6, 14, 0, 2, kCol2Row0}); }
+RC_ROUTINE(0x050428, rc_attached_fx_type15) { RC_TAIL_CALL(grid, Grid{0x050428, 15, 1, 0, kCol0}); }
+RC_ROUTINE(0x050496, rc_attached_fx_type16) { RC_TAIL_CALL(grid, Grid{0x050496, 16, 1, 1, kCol1}); }
+RC_ROUTINE(0x050504, rc_attached_fx_type17) { RC_TAIL_CALL(grid, Grid{0x050504, 17, 1, 2, kCol2}); }
+RC_ROUTINE(0x050566, rc_attached_fx_type18) { RC_TAIL_CALL(grid, Grid{0x050566, 18, 2, 0, kCol0}); }
+RC_ROUTINE(0x0505D4, rc_attached_fx_type19) { RC_TAIL_CALL(grid, Grid{0x0505D4, 19, 2, 1, kCol1}); }
+RC_ROUTINE(0x050642, rc_attached_fx_type20) { RC_TAIL_CALL(grid, Grid{0x050642, 20, 2, 2, kCol2}); }
 
-RC_ROUTINE(0x0506A4, rc_0506a4) { RC_TAIL_CALL(simple, kCol0, 0, true, true); }
-RC_ROUTINE(0x0506C6, rc_0506c6) { RC_TAIL_CALL(simple, kCol1, 0x0506CE, true, true); }
+RC_ROUTINE(0x0506A4, rc_attached_fx_type21) { RC_TAIL_CALL(simple, kCol0, 0, true, true); }
+RC_ROUTINE(0x0506C6, rc_attached_fx_type22) { RC_TAIL_CALL(simple, kCol1, 0x0506CE, true, true); }
 
 // Type 23: SUBQ.W #1,26(A6) ; BNE.S run ; MOVEQ #22,D0 ; MOVEM.L 16(A6),D1-D2 ;
 // MOVEA.L A6,A0 ; BRA.W fill (the entry that clears D3) ; run: as type 21 ; RTS.
-RC_ROUTINE(0x0506E6, rc_0506e6) {
+RC_ROUTINE(0x0506E6, rc_attached_fx_type23) {
     RC_CYC(vxm_t_addq(EA_D16, 2));                                                    // SUBQ.W #1,26(A6)
     sub_w_m(CPU.a[6] + kStage, 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S run
@@ -253,5 +253,5 @@ RC_ROUTINE(0x0506E6, rc_0506e6) {
     RC_BRA_BODY(0x0506F6, VXM_ATTACHED_FX_FILL, rc_attached_fx_fill, true);          // BRA.W fill
 }
 
-RC_ROUTINE(0x05071C, rc_05071c) { RC_TAIL_CALL(simple, kCol0, 0, false, true); }
-RC_ROUTINE(0x05073E, rc_05073e) { RC_TAIL_CALL(simple, kCol1, 0x050746, false, false); }
+RC_ROUTINE(0x05071C, rc_attached_fx_type24) { RC_TAIL_CALL(simple, kCol0, 0, false, true); }
+RC_ROUTINE(0x05073E, rc_attached_fx_type25) { RC_TAIL_CALL(simple, kCol1, 0x050746, false, false); }

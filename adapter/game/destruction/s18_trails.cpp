@@ -435,11 +435,11 @@ RC_ROUTINE(0x050C52, rc_trail_corner_offset) {
 
 // The octant entries: each a BRA back into the chain NEG.W D3 / EXG D3,D4 / RTS /
 // EXG D3,D4 / NEG.W D3 / RTS / EXG D3,D4 / NEG.W D3 / NEG.W D4 / RTS at 0x050C7C.
-RC_ROUTINE(0x050C90, rc_050c90) { RC_BRA_BODY(0x050C90, 0x050C80, octant_chain, 0x050C80); }
-RC_ROUTINE(0x050C92, rc_050c92) { RC_BRA_BODY(0x050C92, 0x050C7E, octant_chain, 0x050C7E); }
-RC_ROUTINE(0x050C94, rc_050c94) { RC_BRA_BODY(0x050C94, 0x050C82, octant_chain, 0x050C82); }
-RC_ROUTINE(0x050C96, rc_050c96) { RC_BRA_BODY(0x050C96, 0x050C84, octant_chain, 0x050C84); }
-RC_ROUTINE(0x050C98, rc_050c98) { RC_BRA_BODY(0x050C98, 0x050C8A, octant_chain, 0x050C8A); }
-RC_ROUTINE(0x050C9A, rc_050c9a) { RC_BRA_BODY(0x050C9A, 0x050C88, octant_chain, 0x050C88); }
-RC_ROUTINE(0x050C9C, rc_050c9c) { RC_BRA_BODY(0x050C9C, 0x050C7C, octant_chain, 0x050C7C); }
-RC_ROUTINE(0x050C9E, rc_050c9e) { RC_BRA_BODY(0x050C9E, 0x050C8C, octant_chain, 0x050C8C); }
+RC_ROUTINE(0x050C90, rc_trail_corner_octant_0) { RC_BRA_BODY(0x050C90, 0x050C80, octant_chain, 0x050C80); }
+RC_ROUTINE(0x050C92, rc_trail_corner_octant_1) { RC_BRA_BODY(0x050C92, 0x050C7E, octant_chain, 0x050C7E); }
+RC_ROUTINE(0x050C94, rc_trail_corner_octant_2) { RC_BRA_BODY(0x050C94, 0x050C82, octant_chain, 0x050C82); }
+RC_ROUTINE(0x050C96, rc_trail_corner_octant_3) { RC_BRA_BODY(0x050C96, 0x050C84, octant_chain, 0x050C84); }
+RC_ROUTINE(0x050C98, rc_trail_corner_octant_4) { RC_BRA_BODY(0x050C98, 0x050C8A, octant_chain, 0x050C8A); }
+RC_ROUTINE(0x050C9A, rc_trail_corner_octant_5) { RC_BRA_BODY(0x050C9A, 0x050C88, octant_chain, 0x050C88); }
+RC_ROUTINE(0x050C9C, rc_trail_corner_octant_6) { RC_BRA_BODY(0x050C9C, 0x050C7C, octant_chain, 0x050C7C); }
+RC_ROUTINE(0x050C9E, rc_trail_corner_octant_7) { RC_BRA_BODY(0x050C9E, 0x050C8C, octant_chain, 0x050C8C); }

@@ -67,30 +67,30 @@ inline void strip_list_a1(int r) {
 
 // ---- BgCommandTable: one BRA.W per opcode --------------------------------------------
 
-RC_ROUTINE(0x00328C, rc_00328c) { RC_BRA_TAIL(rc_bgcmd_layer_speed_set); }  // 0
-RC_ROUTINE(0x003290, rc_003290) { RC_BRA_TAIL(rc_bgcmd_nop1); }    // 1
-RC_ROUTINE(0x003294, rc_003294) { RC_BRA_TAIL(rc_bgcmd_nop2); }    // 2
-RC_ROUTINE(0x003298, rc_003298) { RC_BRA_TAIL(rc_bgcmd_rec_long_set); }  // 3
-RC_ROUTINE(0x00329C, rc_00329c) { RC_BRA_TAIL(rc_003622); }        // 4
-RC_ROUTINE(0x0032A0, rc_0032a0) { RC_BRA_TAIL(rc_003670); }        // 5
-RC_ROUTINE(0x0032A4, rc_0032a4) { RC_BRA_TAIL(rc_bgcmd_rec_long_dec480); }  // 6
-RC_ROUTINE(0x0032A8, rc_0032a8) { RC_BRA_TAIL(rc_bgcmd_rec_long_inc480); }  // 7
-RC_ROUTINE(0x0032AC, rc_0032ac) { RC_BRA_TAIL(rc_bgcmd_word_set); }  // 8
-RC_ROUTINE(0x0032B0, rc_0032b0) { RC_BRA_TAIL(rc_bgcmd_nop9); }    // 9
-RC_ROUTINE(0x0032B4, rc_0032b4) { RC_BRA_TAIL(rc_bgcmd_nop10); }   // 10
-RC_ROUTINE(0x0032B8, rc_0032b8) { RC_BRA_TAIL(rc_bgcmd_nop11); }   // 11
-RC_ROUTINE(0x0032BC, rc_0032bc) { RC_BRA_TAIL(rc_bgcmd_nop12); }   // 12
-RC_ROUTINE(0x0032C0, rc_0032c0) { RC_BRA_TAIL(rc_bgcmd_nop13); }   // 13
-RC_ROUTINE(0x0032C4, rc_0032c4) { RC_BRA_TAIL(rc_bgcmd_nop14); }   // 14
-RC_ROUTINE(0x0032C8, rc_0032c8) { RC_BRA_TAIL(rc_bgcmd_continuation_set); }  // 15
-RC_ROUTINE(0x0032CC, rc_0032cc) { RC_BRA_TAIL(rc_bgcmd_nop16); }   // 16
-RC_ROUTINE(0x0032D0, rc_0032d0) { RC_BRA_TAIL(rc_bgcmd_task7_start); }  // 17
-RC_ROUTINE(0x0032D4, rc_0032d4) { RC_BRA_TAIL(rc_bgcmd_nop18); }   // 18
-RC_ROUTINE(0x0032D8, rc_0032d8) { RC_BRA_TAIL(rc_bgcmd_flag20); }  // 19
-RC_ROUTINE(0x0032DC, rc_0032dc) { RC_BRA_TAIL(rc_bgcmd_flag40); }  // 20
-RC_ROUTINE(0x0032E0, rc_0032e0) { RC_BRA_TAIL(rc_bgcmd_flag80); }  // 21
-RC_ROUTINE(0x0032E4, rc_0032e4) { RC_BRA_TAIL(rc_bgcmd_sound); }   // 22
-RC_ROUTINE(0x0032E8, rc_0032e8) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }  // 23
+RC_ROUTINE(0x00328C, rc_bgcmd_entry0) { RC_BRA_TAIL(rc_bgcmd_layer_speed_set); }  // 0
+RC_ROUTINE(0x003290, rc_bgcmd_entry1) { RC_BRA_TAIL(rc_bgcmd_nop1); }    // 1
+RC_ROUTINE(0x003294, rc_bgcmd_entry2) { RC_BRA_TAIL(rc_bgcmd_nop2); }    // 2
+RC_ROUTINE(0x003298, rc_bgcmd_entry3) { RC_BRA_TAIL(rc_bgcmd_rec_long_set); }  // 3
+RC_ROUTINE(0x00329C, rc_bgcmd_entry4) { RC_BRA_TAIL(rc_bgcmd_strip_state_save); }        // 4
+RC_ROUTINE(0x0032A0, rc_bgcmd_entry5) { RC_BRA_TAIL(rc_bgcmd_mark_clear); }        // 5
+RC_ROUTINE(0x0032A4, rc_bgcmd_entry6) { RC_BRA_TAIL(rc_bgcmd_rec_long_dec480); }  // 6
+RC_ROUTINE(0x0032A8, rc_bgcmd_entry7) { RC_BRA_TAIL(rc_bgcmd_rec_long_inc480); }  // 7
+RC_ROUTINE(0x0032AC, rc_bgcmd_entry8) { RC_BRA_TAIL(rc_bgcmd_word_set); }  // 8
+RC_ROUTINE(0x0032B0, rc_bgcmd_entry9) { RC_BRA_TAIL(rc_bgcmd_nop9); }    // 9
+RC_ROUTINE(0x0032B4, rc_bgcmd_entry10) { RC_BRA_TAIL(rc_bgcmd_nop10); }   // 10
+RC_ROUTINE(0x0032B8, rc_bgcmd_entry11) { RC_BRA_TAIL(rc_bgcmd_nop11); }   // 11
+RC_ROUTINE(0x0032BC, rc_bgcmd_entry12) { RC_BRA_TAIL(rc_bgcmd_nop12); }   // 12
+RC_ROUTINE(0x0032C0, rc_bgcmd_entry13) { RC_BRA_TAIL(rc_bgcmd_nop13); }   // 13
+RC_ROUTINE(0x0032C4, rc_bgcmd_entry14) { RC_BRA_TAIL(rc_bgcmd_nop14); }   // 14
+RC_ROUTINE(0x0032C8, rc_bgcmd_entry15) { RC_BRA_TAIL(rc_bgcmd_continuation_set); }  // 15
+RC_ROUTINE(0x0032CC, rc_bgcmd_entry16) { RC_BRA_TAIL(rc_bgcmd_nop16); }   // 16
+RC_ROUTINE(0x0032D0, rc_bgcmd_entry17) { RC_BRA_TAIL(rc_bgcmd_task7_start); }  // 17
+RC_ROUTINE(0x0032D4, rc_bgcmd_entry18) { RC_BRA_TAIL(rc_bgcmd_nop18); }   // 18
+RC_ROUTINE(0x0032D8, rc_bgcmd_entry19) { RC_BRA_TAIL(rc_bgcmd_flag20); }  // 19
+RC_ROUTINE(0x0032DC, rc_bgcmd_entry20) { RC_BRA_TAIL(rc_bgcmd_flag40); }  // 20
+RC_ROUTINE(0x0032E0, rc_bgcmd_entry21) { RC_BRA_TAIL(rc_bgcmd_flag80); }  // 21
+RC_ROUTINE(0x0032E4, rc_bgcmd_entry22) { RC_BRA_TAIL(rc_bgcmd_sound); }   // 22
+RC_ROUTINE(0x0032E8, rc_bgcmd_entry23) { RC_BRA_TAIL(rc_bgcmd_music_len_get); }  // 23
 
 // ---- the commands, by address ----------------------------------------------------------
 
@@ -181,7 +181,7 @@ RC_ROUTINE(0x003618, rc_bgcmd_flag40) {
 // Opcode 4: marks reader n in w_bg_flags and saves layer n's strip state into the
 // record: the operand, or with 0 the list of the strip drawn last, and the strip step
 // rounded down to a strip.
-RC_ROUTINE(0x003622, rc_003622) {
+RC_ROUTINE(0x003622, rc_bgcmd_strip_state_save) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 003622 TST.W D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003624, 0x003630);               // 003624 BNE.S
     bit_abs(w_bg_flags, 6, true);                                  // 003626 BSET #6,(w_bg_flags).L
@@ -211,7 +211,7 @@ RC_ROUTINE(0x003622, rc_003622) {
 
 // Opcode 5: clears reader n's mark; a non-zero operand then becomes layer n's tile-list
 // pointer as with opcode 3.
-RC_ROUTINE(0x003670, rc_003670) {
+RC_ROUTINE(0x003670, rc_bgcmd_mark_clear) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[1]);                  // 003670 TST.W D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x003672, 0x00367E);               // 003672 BNE.S
     bit_abs(w_bg_flags, 6, false);                                 // 003674 BCLR #6,(w_bg_flags).L

@@ -47,7 +47,7 @@ inline void coin_lockout_out() {
 static void flow11_body(RC_TAIL_SCOPE, uint32_t entry) {
     if (entry == 0x005000) goto L_0x005000;
     RC_CYC(vxm_t_move(EA_ABSL, EA_ABSL, 2)); move_w_m(w_credits_seen, RW(w_credits));  // 004EB8 MOVE.W (w_credits).L,(w_credits_seen).L
-    RC_JSR_L(0x004EC8, rc_045d84);                                             // 004EC2 JSR: one frame of the sequence
+    RC_JSR_L(0x004EC8, rc_type_select_screen);                                             // 004EC2 JSR: one frame of the sequence
     RC_BCCW_FWD(vxm_cond(CC_CS), 0x004EC8, 0x004F50);                          // 004EC8 BCS.W: it has ended
     RC_JSR_L(0x004ED2, rc_curtain_pass);                                             // 004ECC JSR
 
@@ -169,7 +169,7 @@ RC_ROUTINE(0x004EB8, rc_flow11_game_start) { RC_TAIL_CALL(flow11_body, 0x004EB8)
 
 // The end of the set-up from the extends' call on: extends and score digits, the level
 // table, the holds, the play tasks, and the flow task's end when w_flow_state is 0.
-RC_ROUTINE(0x005000, rc_005000) { RC_TAIL_CALL(flow11_body, 0x005000); }
+RC_ROUTINE(0x005000, rc_flow11_setup_end) { RC_TAIL_CALL(flow11_body, 0x005000); }
 
 // The starting lives by option word bits 4-5: D0 = the word, its upper half 0, N and Z
 // from it.

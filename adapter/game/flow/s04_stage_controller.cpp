@@ -828,7 +828,7 @@ RC_ROUTINE(0x002FE2, rc_stage_controller) { RC_TAIL_CALL(vxm_task_body_stage_con
 
 // The curtain request of the countdown's end, from its test of the bullet set on: the
 // rest of that call (the pass flag cleared, the stage music unless in attract mode).
-RC_ROUTINE(0x003030, rc_003030) { RC_TAIL_CALL(vxm_task_body_stage_controller, 0x003030); }
+RC_ROUTINE(0x003030, rc_stage_countdown_end_rest) { RC_TAIL_CALL(vxm_task_body_stage_controller, 0x003030); }
 
 // Reader 0's loop head, entered by the return of each command it runs: the rest of the
 // frame from there.

@@ -95,5 +95,5 @@ RC_ROUTINE(0x01FDB8, rc_set_defeat_flags) {
 }
 
 // The colour-load table's bytes taken as code; the stop is all they show.
-RC_ROUTINE(0x01FFAC, rc_01ffac) { vxm_throw_untraced(kColourLoadStop); }
-RC_ROUTINE(0x020000, rc_020000) { vxm_throw_untraced(kColourLoadStop); }
+RC_ROUTINE(0x01FFAC, rc_aux_colour_table_as_code_1) { vxm_throw_untraced(kColourLoadStop); }
+RC_ROUTINE(0x020000, rc_aux_colour_table_as_code_2) { vxm_throw_untraced(kColourLoadStop); }

@@ -103,7 +103,7 @@ void vxm_blast_update(RC_TAIL_SCOPE, int parts, uint32_t at) {
 
 // Init of kind 0x8A: five pieces at the starter's point (task +16), fragments in the
 // colour w_blast_attr, three bursts unless w_blast_burst_off is set.
-RC_ROUTINE(0x033C16, rc_033c16) {
+RC_ROUTINE(0x033C16, rc_large_blast_8a_init) {
     if (vxm_part_cells_short(kBlast8A.parts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     vxm_blast_parts_fill(kBlast8A);                                               // 33C16..33C96
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 1)); move_b(0, RB(w_blast_attr));          // 033C96 MOVE.B (w_blast_attr).L,D0
@@ -125,4 +125,4 @@ RC_ROUTINE(0x033C16, rc_033c16) {
 }
 
 // Update of kind 0x8A: one explosion step for each of the five pieces.
-RC_ROUTINE(0x033DD2, rc_033dd2) { RC_TAIL_CALL(vxm_blast_update, kBlast8A.parts, 0x033DD2); }
+RC_ROUTINE(0x033DD2, rc_large_blast_8a_update) { RC_TAIL_CALL(vxm_blast_update, kBlast8A.parts, 0x033DD2); }

@@ -23,7 +23,7 @@ constexpr uint32_t kPartPos = 6;
 }  // namespace
 
 // Init of kind 0x90.
-RC_ROUTINE(0x035F8E, rc_035f8e) {
+RC_ROUTINE(0x035F8E, rc_large_blast_90_init) {
     if (vxm_part_cells_short(kBlast90.parts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     vxm_blast_parts_fill(kBlast90);                                               // 35F8E..3603E
     RC_CYC(VXM_T_MOVEQ); moveq(0, kFragAttr90);                                   // 03603E MOVEQ #40,D0
@@ -41,4 +41,4 @@ RC_ROUTINE(0x035F8E, rc_035f8e) {
 }
 
 // Update of kind 0x90: one explosion step for each of the seven pieces.
-RC_ROUTINE(0x0361CC, rc_0361cc) { RC_TAIL_CALL(vxm_blast_update, kBlast90.parts, 0x0361CC); }
+RC_ROUTINE(0x0361CC, rc_large_blast_90_update) { RC_TAIL_CALL(vxm_blast_update, kBlast90.parts, 0x0361CC); }

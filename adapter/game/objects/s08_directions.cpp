@@ -282,14 +282,14 @@ RC_ROUTINE(0x059CE6, rc_dirfix_add) {
 }
 
 // The block table of the 256-step body: a branch back into a tail each.
-RC_ROUTINE(0x059CEE, rc_059cee) { RC_BRA_TAIL_BACK(0x059CEE, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CF0, rc_059cf0) { RC_BRA_TAIL_BACK(0x059CF0, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF2, rc_059cf2) { RC_BRA_TAIL_BACK(0x059CF2, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF4, rc_059cf4) { RC_BRA_TAIL_BACK(0x059CF4, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CF6, rc_059cf6) { RC_BRA_TAIL_BACK(0x059CF6, 0x059CDE, rc_dirfix_sub); }
-RC_ROUTINE(0x059CF8, rc_059cf8) { RC_BRA_TAIL_BACK(0x059CF8, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CFA, rc_059cfa) { RC_BRA_TAIL_BACK(0x059CFA, 0x059CE6, rc_dirfix_add); }
-RC_ROUTINE(0x059CFC, rc_059cfc) { RC_BRA_TAIL_BACK(0x059CFC, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CEE, rc_dir_256_block_0) { RC_BRA_TAIL_BACK(0x059CEE, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CF0, rc_dir_256_block_1) { RC_BRA_TAIL_BACK(0x059CF0, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF2, rc_dir_256_block_2) { RC_BRA_TAIL_BACK(0x059CF2, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF4, rc_dir_256_block_3) { RC_BRA_TAIL_BACK(0x059CF4, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CF6, rc_dir_256_block_4) { RC_BRA_TAIL_BACK(0x059CF6, 0x059CDE, rc_dirfix_sub); }
+RC_ROUTINE(0x059CF8, rc_dir_256_block_5) { RC_BRA_TAIL_BACK(0x059CF8, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CFA, rc_dir_256_block_6) { RC_BRA_TAIL_BACK(0x059CFA, 0x059CE6, rc_dirfix_add); }
+RC_ROUTINE(0x059CFC, rc_dir_256_block_7) { RC_BRA_TAIL_BACK(0x059CFC, 0x059CDE, rc_dirfix_sub); }
 
 // ---- homing and turning ------------------------------------------------------------
 

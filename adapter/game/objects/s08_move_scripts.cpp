@@ -247,11 +247,11 @@ RC_ROUTINE(0x059EE8, rc_mscmd_task_word) { RC_TAIL_CALL(cmd_packed_word, entered
 RC_ROUTINE(0x059F06, rc_mscmd_part_word) { RC_TAIL_CALL(cmd_packed_word, entered_from_loop(), CPU.a[6], 0x1E); }
 RC_ROUTINE(0x059F24, rc_mscmd_nop87) { RC_TAIL_CALL(cmd_nop87, entered_from_loop()); }
 
-RC_ROUTINE(0x059E92, rc_059e92) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E92, 0x059EB2, cmd_jump_back, from_loop); }
-RC_ROUTINE(0x059E96, rc_059e96) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E96, 0x059EBE, cmd_timer_low, from_loop); }
-RC_ROUTINE(0x059E9A, rc_059e9a) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E9A, 0x059EC6, cmd_flip, from_loop); }
-RC_ROUTINE(0x059E9E, rc_059e9e) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E9E, 0x059EDC, cmd_nop83, from_loop); }
-RC_ROUTINE(0x059EA2, rc_059ea2) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EA2, 0x059EE0, cmd_task_byte, from_loop); }
-RC_ROUTINE(0x059EA6, rc_059ea6) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EA6, 0x059EE8, cmd_packed_word, from_loop, CPU.a[5], 0); }
-RC_ROUTINE(0x059EAA, rc_059eaa) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EAA, 0x059F06, cmd_packed_word, from_loop, CPU.a[6], 0x1E); }
-RC_ROUTINE(0x059EAE, rc_059eae) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EAE, 0x059F24, cmd_nop87, from_loop); }
+RC_ROUTINE(0x059E92, rc_mscmd_slot_jump_back) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E92, 0x059EB2, cmd_jump_back, from_loop); }
+RC_ROUTINE(0x059E96, rc_mscmd_slot_timer_low) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E96, 0x059EBE, cmd_timer_low, from_loop); }
+RC_ROUTINE(0x059E9A, rc_mscmd_slot_flip) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E9A, 0x059EC6, cmd_flip, from_loop); }
+RC_ROUTINE(0x059E9E, rc_mscmd_slot_nop83) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059E9E, 0x059EDC, cmd_nop83, from_loop); }
+RC_ROUTINE(0x059EA2, rc_mscmd_slot_task_byte) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EA2, 0x059EE0, cmd_task_byte, from_loop); }
+RC_ROUTINE(0x059EA6, rc_mscmd_slot_task_word) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EA6, 0x059EE8, cmd_packed_word, from_loop, CPU.a[5], 0); }
+RC_ROUTINE(0x059EAA, rc_mscmd_slot_part_word) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EAA, 0x059F06, cmd_packed_word, from_loop, CPU.a[6], 0x1E); }
+RC_ROUTINE(0x059EAE, rc_mscmd_slot_nop87) { const bool from_loop = entered_from_loop(); RC_BRA_BODY(0x059EAE, 0x059F24, cmd_nop87, from_loop); }

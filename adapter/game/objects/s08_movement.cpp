@@ -132,10 +132,10 @@ void mover_256(RC_TAIL_SCOPE, MoverEntry entry) {
 // the jump can only reach the eight entries of its table, and it goes to them through
 // this table of the same eight routines instead of the address dispatcher's search
 // (this is the hottest computed jump of the game: every velocity takes it).
-constexpr VxmRoutineFn kOctantEntries64[8] = {rc_059704, rc_05970c, rc_059714, rc_05971c,
-                                              rc_059724, rc_05972c, rc_059734, rc_05973c};
-constexpr VxmRoutineFn kOctantEntries256[8] = {rc_0599ac, rc_0599b4, rc_0599bc, rc_0599c4,
-                                               rc_0599cc, rc_0599d4, rc_0599dc, rc_0599e4};
+constexpr VxmRoutineFn kOctantEntries64[8] = {rc_velocity_64_octant_0, rc_velocity_64_octant_1, rc_velocity_64_octant_2, rc_velocity_64_octant_3,
+                                              rc_velocity_64_octant_4, rc_velocity_64_octant_5, rc_velocity_64_octant_6, rc_velocity_64_octant_7};
+constexpr VxmRoutineFn kOctantEntries256[8] = {rc_velocity_256_octant_0, rc_velocity_256_octant_1, rc_velocity_256_octant_2, rc_velocity_256_octant_3,
+                                               rc_velocity_256_octant_4, rc_velocity_256_octant_5, rc_velocity_256_octant_6, rc_velocity_256_octant_7};
 
 void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
     RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), at, entries, (CPU.d[1] >> 3) & 7);
@@ -202,19 +202,19 @@ RC_ROUTINE(0x0596FE, rc_octfix_ndx_ndy) {
 RC_ROUTINE(0x059700, rc_octfix_dx_ndy) { RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3); RC_RTS(); }
 
 // The octant jump tables: each entry is a branch back into the chain, a check point.
-RC_ROUTINE(0x059704, rc_059704) { RC_BRA_TAIL_BACK(0x059704, 0x0596F4, rc_octfix_none); }
-RC_ROUTINE(0x05970C, rc_05970c) { RC_BRA_TAIL_BACK(0x05970C, 0x0596F2, rc_octfix_swap); }
-RC_ROUTINE(0x059714, rc_059714) { RC_BRA_TAIL_BACK(0x059714, 0x0596F6, rc_octfix_ndy_dx); }
-RC_ROUTINE(0x05971C, rc_05971c) { RC_BRA_TAIL_BACK(0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
-RC_ROUTINE(0x059724, rc_059724) { RC_BRA_TAIL_BACK(0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
-RC_ROUTINE(0x05972C, rc_05972c) { RC_BRA_TAIL_BACK(0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
-RC_ROUTINE(0x059734, rc_059734) { RC_BRA_TAIL_BACK(0x059734, 0x0596F0, rc_octfix_dy_ndx); }
-RC_ROUTINE(0x05973C, rc_05973c) { RC_BRA_TAIL_BACK(0x05973C, 0x059700, rc_octfix_dx_ndy); }
-RC_ROUTINE(0x0599AC, rc_0599ac) { RC_BRA_TAIL_BACK(0x0599AC, 0x0596F4, rc_octfix_none); }
-RC_ROUTINE(0x0599B4, rc_0599b4) { RC_BRA_TAIL_BACK(0x0599B4, 0x0596F2, rc_octfix_swap); }
-RC_ROUTINE(0x0599BC, rc_0599bc) { RC_BRA_TAIL_BACK(0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
-RC_ROUTINE(0x0599C4, rc_0599c4) { RC_BRA_TAIL_BACK(0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
-RC_ROUTINE(0x0599CC, rc_0599cc) { RC_BRA_TAIL_BACK(0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
-RC_ROUTINE(0x0599D4, rc_0599d4) { RC_BRA_TAIL_BACK(0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
-RC_ROUTINE(0x0599DC, rc_0599dc) { RC_BRA_TAIL_BACK(0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
-RC_ROUTINE(0x0599E4, rc_0599e4) { RC_BRA_TAIL_BACK(0x0599E4, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x059704, rc_velocity_64_octant_0) { RC_BRA_TAIL_BACK(0x059704, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x05970C, rc_velocity_64_octant_1) { RC_BRA_TAIL_BACK(0x05970C, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x059714, rc_velocity_64_octant_2) { RC_BRA_TAIL_BACK(0x059714, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x05971C, rc_velocity_64_octant_3) { RC_BRA_TAIL_BACK(0x05971C, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x059724, rc_velocity_64_octant_4) { RC_BRA_TAIL_BACK(0x059724, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x05972C, rc_velocity_64_octant_5) { RC_BRA_TAIL_BACK(0x05972C, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x059734, rc_velocity_64_octant_6) { RC_BRA_TAIL_BACK(0x059734, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x05973C, rc_velocity_64_octant_7) { RC_BRA_TAIL_BACK(0x05973C, 0x059700, rc_octfix_dx_ndy); }
+RC_ROUTINE(0x0599AC, rc_velocity_256_octant_0) { RC_BRA_TAIL_BACK(0x0599AC, 0x0596F4, rc_octfix_none); }
+RC_ROUTINE(0x0599B4, rc_velocity_256_octant_1) { RC_BRA_TAIL_BACK(0x0599B4, 0x0596F2, rc_octfix_swap); }
+RC_ROUTINE(0x0599BC, rc_velocity_256_octant_2) { RC_BRA_TAIL_BACK(0x0599BC, 0x0596F6, rc_octfix_ndy_dx); }
+RC_ROUTINE(0x0599C4, rc_velocity_256_octant_3) { RC_BRA_TAIL_BACK(0x0599C4, 0x0596F8, rc_octfix_ndx_dy); }
+RC_ROUTINE(0x0599CC, rc_velocity_256_octant_4) { RC_BRA_TAIL_BACK(0x0599CC, 0x0596FE, rc_octfix_ndx_ndy); }
+RC_ROUTINE(0x0599D4, rc_velocity_256_octant_5) { RC_BRA_TAIL_BACK(0x0599D4, 0x0596FC, rc_octfix_ndy_ndx); }
+RC_ROUTINE(0x0599DC, rc_velocity_256_octant_6) { RC_BRA_TAIL_BACK(0x0599DC, 0x0596F0, rc_octfix_dy_ndx); }
+RC_ROUTINE(0x0599E4, rc_velocity_256_octant_7) { RC_BRA_TAIL_BACK(0x0599E4, 0x059700, rc_octfix_dx_ndy); }

@@ -59,7 +59,7 @@ RC_ROUTINE(0x02C518, rc_timed_byte_script) {
 }
 
 // Command byte 0x00: the same store as command 0x0C, reached through a branch.
-RC_ROUTINE(0x02C53C, rc_02c53c) { RC_BRA_BODY(0x02C53C, 0x02C548, set_byte_body); }   // 02C53C BRA.S
+RC_ROUTINE(0x02C53C, rc_script_cmd_set_byte_00) { RC_BRA_BODY(0x02C53C, 0x02C548, set_byte_body); }   // 02C53C BRA.S
 
 // Command byte 0x0C.
 RC_ROUTINE(0x02C548, rc_script_cmd_set_byte) { RC_TAIL_CALL(set_byte_body); }

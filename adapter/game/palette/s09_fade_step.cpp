@@ -107,14 +107,14 @@ RC_ROUTINE(0x0490D4, rc_fade_step) {
 }
 
 // The fade type table: no fade, then the branches to the type steps.
-RC_ROUTINE(0x04918E, rc_04918e) { RC_RTS(); }
-RC_ROUTINE(0x049192, rc_049192) { RC_BRA_TAIL(rc_fade_step_04); }
-RC_ROUTINE(0x049196, rc_049196) { RC_BRA_TAIL(rc_fade_step_08); }
-RC_ROUTINE(0x04919A, rc_04919a) { RC_BRA_TAIL(rc_fade_step_0c); }
-RC_ROUTINE(0x04919E, rc_04919e) { RC_BRA_TAIL(rc_fade_step_10); }
-RC_ROUTINE(0x0491A2, rc_0491a2) { RC_BRA_TAIL(rc_fade_step_14); }
-RC_ROUTINE(0x0491A6, rc_0491a6) { RC_BRA_TAIL(rc_fade_step_18); }
-RC_ROUTINE(0x0491AA, rc_0491aa) { RC_BRA_TAIL(rc_fade_step_1c); }
-RC_ROUTINE(0x0491AE, rc_0491ae) { RC_BRA_TAIL(rc_fade_step_20); }
-RC_ROUTINE(0x0491B2, rc_0491b2) { RC_BRA_TAIL(rc_fade_step_24); }
-RC_ROUTINE(0x0491B6, rc_0491b6) { RC_BRA_TAIL(rc_fade_step_28); }
+RC_ROUTINE(0x04918E, rc_fade_type_00_none) { RC_RTS(); }
+RC_ROUTINE(0x049192, rc_fade_type_04) { RC_BRA_TAIL(rc_fade_step_04); }
+RC_ROUTINE(0x049196, rc_fade_type_08) { RC_BRA_TAIL(rc_fade_step_08); }
+RC_ROUTINE(0x04919A, rc_fade_type_0c) { RC_BRA_TAIL(rc_fade_step_0c); }
+RC_ROUTINE(0x04919E, rc_fade_type_10) { RC_BRA_TAIL(rc_fade_step_10); }
+RC_ROUTINE(0x0491A2, rc_fade_type_14) { RC_BRA_TAIL(rc_fade_step_14); }
+RC_ROUTINE(0x0491A6, rc_fade_type_18) { RC_BRA_TAIL(rc_fade_step_18); }
+RC_ROUTINE(0x0491AA, rc_fade_type_1c) { RC_BRA_TAIL(rc_fade_step_1c); }
+RC_ROUTINE(0x0491AE, rc_fade_type_20) { RC_BRA_TAIL(rc_fade_step_20); }
+RC_ROUTINE(0x0491B2, rc_fade_type_24) { RC_BRA_TAIL(rc_fade_step_24); }
+RC_ROUTINE(0x0491B6, rc_fade_type_28) { RC_BRA_TAIL(rc_fade_step_28); }

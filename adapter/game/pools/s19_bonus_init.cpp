@@ -60,37 +60,37 @@ void variant_a(RC_TAIL_SCOPE, bool from_b) {
 }  // namespace
 
 // Variant A (kinds 0, 11-16).
-RC_ROUTINE(0x04D838, rc_04d838) { RC_TAIL_CALL(variant_a, false); }
+RC_ROUTINE(0x04D838, rc_bonus_init_variant_a) { RC_TAIL_CALL(variant_a, false); }
 
 // Variant B (called by kinds 3 and 4): A without the code offset, by a branch into it.
-RC_ROUTINE(0x04D886, rc_04d886) {
+RC_ROUTINE(0x04D886, rc_bonus_init_variant_b) {
     S19_RANDOM_MAGNITUDE(0x04D894, 0x04D894, 0x04D898);
     RC_BRA_BODY(0x04D89A, 0x04D850, variant_a, true);                                  // BRA.S back into A
 }
 
 // Kinds 1 and 7: +30 := 0x9601.
-RC_ROUTINE(0x04D89C, rc_04d89c) {
+RC_ROUTINE(0x04D89C, rc_bonus_init_series) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kWord30, 0x9601);          // MOVE.W #$9601,30(A0)
-    RC_BRA_TAIL_BACK(0x04D8A2, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8A2, 0x04D14C, rc_bonus_spawn_return);                           // BRA.W
 }
 
 // Kinds 2 and 8: +28 := 0.
-RC_ROUTINE(0x04D8A6, rc_04d8a6) {
+RC_ROUTINE(0x04D8A6, rc_bonus_init_group_clear) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[0] + kWord28);                         // CLR.W 28(A0)
-    RC_BRA_TAIL_BACK(0x04D8AA, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8AA, 0x04D14C, rc_bonus_spawn_return);                           // BRA.W
 }
 
 // Kind 5: +28 := the spawning task's word +26.
-RC_ROUTINE(0x04D8AE, rc_04d8ae) {
+RC_ROUTINE(0x04D8AE, rc_bonus_init_group_from_task) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); v = RW(CPU.a[5] + kTaskWord26);             // MOVE.W 26(A5),28(A0)
     move_w_m(CPU.a[0] + kWord28, v);
-    RC_BRA_TAIL_BACK(0x04D8B4, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8B4, 0x04D14C, rc_bonus_spawn_return);                           // BRA.W
 }
 
 // Kind 3: variant B, then the cell goes on as kind 0 with 5 more speed.
-RC_ROUTINE(0x04D8B8, rc_04d8b8) {
-    RC_BSR(0x04D8BA, rc_04d886);                                                       // BSR.S rc_04d886
+RC_ROUTINE(0x04D8B8, rc_bonus_init_k3_fast_small) {
+    RC_BSR(0x04D8BA, rc_bonus_init_variant_b);                                                       // BSR.S rc_bonus_init_variant_b
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[0] + kStatusLow);                      // CLR.B 1(A0)
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
     add_b_m(CPU.a[0] + kSpeed, 5);
@@ -98,33 +98,33 @@ RC_ROUTINE(0x04D8B8, rc_04d8b8) {
 }
 
 // Kind 4: variant B with 5 more speed.
-RC_ROUTINE(0x04D8C4, rc_04d8c4) {
-    RC_BSR(0x04D8C6, rc_04d886);                                                       // BSR.S rc_04d886
+RC_ROUTINE(0x04D8C4, rc_bonus_init_large_item) {
+    RC_BSR(0x04D8C6, rc_bonus_init_variant_b);                                                       // BSR.S rc_bonus_init_variant_b
     RC_CYC(vxm_t_addq(EA_D16, 1));                                                     // ADDQ.B #5,26(A0)
     add_b_m(CPU.a[0] + kSpeed, 5);
     RC_RTS();
 }
 
 // Kind 10: +28 := 0x0200, its picture timer starting at 2.
-RC_ROUTINE(0x04D8CC, rc_04d8cc) {
+RC_ROUTINE(0x04D8CC, rc_bonus_init_extra_stock) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[0] + kWord28, 0x0200);          // MOVE.W #$0200,28(A0)
-    RC_BRA_TAIL_BACK(0x04D8D2, 0x04D14C, rc_04d14c);                           // BRA.W
+    RC_BRA_TAIL_BACK(0x04D8D2, 0x04D14C, rc_bonus_spawn_return);                           // BRA.W
 }
 
 // The table's entries: one branch each into the kind's body.
-RC_ROUTINE(0x04D7F8, rc_04d7f8) { RC_BRA_TAIL(rc_04d838); }
-RC_ROUTINE(0x04D7FC, rc_04d7fc) { RC_BRA_TAIL(rc_04d89c); }
-RC_ROUTINE(0x04D800, rc_04d800) { RC_BRA_TAIL(rc_04d8a6); }
-RC_ROUTINE(0x04D804, rc_04d804) { RC_BRA_TAIL(rc_04d8b8); }
-RC_ROUTINE(0x04D808, rc_04d808) { RC_BRA_TAIL(rc_04d8c4); }
-RC_ROUTINE(0x04D80C, rc_04d80c) { RC_BRA_TAIL(rc_04d8ae); }
-RC_ROUTINE(0x04D810, rc_04d810) { RC_BRA_TAIL_BACK(0x04D810, 0x04D14C, rc_04d14c); }
-RC_ROUTINE(0x04D814, rc_04d814) { RC_BRA_TAIL(rc_04d89c); }
-RC_ROUTINE(0x04D818, rc_04d818) { RC_BRA_TAIL(rc_04d8a6); }
-RC_ROUTINE(0x04D81C, rc_04d81c) { RC_BRA_TAIL_BACK(0x04D81C, 0x04D14C, rc_04d14c); }
-RC_ROUTINE(0x04D820, rc_04d820) { RC_BRA_TAIL(rc_04d8cc); }
-RC_ROUTINE(0x04D824, rc_04d824) { RC_BRA_TAIL(rc_04d838); }
-RC_ROUTINE(0x04D828, rc_04d828) { RC_BRA_TAIL(rc_04d838); }
-RC_ROUTINE(0x04D82C, rc_04d82c) { RC_BRA_TAIL(rc_04d838); }
-RC_ROUTINE(0x04D830, rc_04d830) { RC_BRA_TAIL(rc_04d838); }
-RC_ROUTINE(0x04D834, rc_04d834) { RC_BRA_TAIL(rc_04d838); }
+RC_ROUTINE(0x04D7F8, rc_bonus_init_entry_k0) { RC_BRA_TAIL(rc_bonus_init_variant_a); }
+RC_ROUTINE(0x04D7FC, rc_bonus_init_entry_k1) { RC_BRA_TAIL(rc_bonus_init_series); }
+RC_ROUTINE(0x04D800, rc_bonus_init_entry_k2) { RC_BRA_TAIL(rc_bonus_init_group_clear); }
+RC_ROUTINE(0x04D804, rc_bonus_init_entry_k3) { RC_BRA_TAIL(rc_bonus_init_k3_fast_small); }
+RC_ROUTINE(0x04D808, rc_bonus_init_entry_k4) { RC_BRA_TAIL(rc_bonus_init_large_item); }
+RC_ROUTINE(0x04D80C, rc_bonus_init_entry_k5) { RC_BRA_TAIL(rc_bonus_init_group_from_task); }
+RC_ROUTINE(0x04D810, rc_bonus_init_entry_k6) { RC_BRA_TAIL_BACK(0x04D810, 0x04D14C, rc_bonus_spawn_return); }
+RC_ROUTINE(0x04D814, rc_bonus_init_entry_k7) { RC_BRA_TAIL(rc_bonus_init_series); }
+RC_ROUTINE(0x04D818, rc_bonus_init_entry_k8) { RC_BRA_TAIL(rc_bonus_init_group_clear); }
+RC_ROUTINE(0x04D81C, rc_bonus_init_entry_k9) { RC_BRA_TAIL_BACK(0x04D81C, 0x04D14C, rc_bonus_spawn_return); }
+RC_ROUTINE(0x04D820, rc_bonus_init_entry_k10) { RC_BRA_TAIL(rc_bonus_init_extra_stock); }
+RC_ROUTINE(0x04D824, rc_bonus_init_entry_k11) { RC_BRA_TAIL(rc_bonus_init_variant_a); }
+RC_ROUTINE(0x04D828, rc_bonus_init_entry_k12) { RC_BRA_TAIL(rc_bonus_init_variant_a); }
+RC_ROUTINE(0x04D82C, rc_bonus_init_entry_k13) { RC_BRA_TAIL(rc_bonus_init_variant_a); }
+RC_ROUTINE(0x04D830, rc_bonus_init_entry_k14) { RC_BRA_TAIL(rc_bonus_init_variant_a); }
+RC_ROUTINE(0x04D834, rc_bonus_init_entry_k15) { RC_BRA_TAIL(rc_bonus_init_variant_a); }

@@ -88,7 +88,7 @@ inline bool far_left() {
 
 // Kind 4, the large item: 1000 points, moved by speed and direction, speeding up every
 // eighth frame, lost in a bullet cancel, freed below x -0x600; staging list B.
-RC_ROUTINE(0x04D5C4, rc_04d5c4) {
+RC_ROUTINE(0x04D5C4, rc_bonus_large_item) {
     if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D630; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D5D0, 0x04D5F0);                                  // BNE.S player 1
@@ -130,7 +130,7 @@ RC_ROUTINE(0x04D5C4, rc_04d5c4) {
 }
 
 // Kind 9: the points display alone, on its first pass, without points or tally.
-RC_ROUTINE(0x04D740, rc_04d740) {
+RC_ROUTINE(0x04D740, rc_bonus_points_display_only) {
     sound_d0(0x98);                                                                   // MOVE.W #$98,D0
     RC_JSR_L(0x04D74A, rc_sound_play);                                                // JSR rc_sound_play
     picture_form(0x00010002);                                                         // MOVE.L #$10002,16(A6)
@@ -140,7 +140,7 @@ RC_ROUTINE(0x04D740, rc_04d740) {
 
 // Kind 10, the extra-stock item: a ground object on layer 1's scroll. Its pickup raises
 // the player's stock (no cap), starts the extend sound and redraws the stock icons.
-RC_ROUTINE(0x04D75C, rc_04d75c) {
+RC_ROUTINE(0x04D75C, rc_bonus_extra_stock_item) {
     uint32_t d6, d7;
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D760, 0x04D76A);                                  // BEQ.S player 2?
@@ -184,7 +184,7 @@ RC_ROUTINE(0x04D75C, rc_04d75c) {
 // Kinds 1 and 7, the series items: points by the stage's series count plus the series
 // bonus, which the 13th series item of a stage raises. Kind 1 stays on layer 1; kind 7
 // drifts left by 96 a frame plus a chain of motion steps. Both flash colour 23/24.
-RC_ROUTINE(0x04D2BC, rc_04d2bc) {
+RC_ROUTINE(0x04D2BC, rc_bonus_series_item) {
     uint32_t v;
     if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D330; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
@@ -263,7 +263,7 @@ RC_ROUTINE(0x04D2BC, rc_04d2bc) {
 // Kinds 2, 5 and 8: 30 points into the player's tally, on layer 1, removed outside the
 // ground window or when their group's flag is set; 16 codes from 0xC010. Kind 8 draws
 // into staging list A, the others into the sprite list.
-RC_ROUTINE(0x04D4F0, rc_04d4f0) {
+RC_ROUTINE(0x04D4F0, rc_bonus_tally30_item) {
     if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D558; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D4FC, 0x04D516);                                  // BEQ.S player 2?
@@ -322,7 +322,7 @@ RC_ROUTINE(0x04D4F0, rc_04d4f0) {
 
 // Kind 6: 1000 points into the player's tally, on layer 1, freed only below x -0x600
 // (whatever its y); 16 codes from 0xA000 with a hold; the sprite list.
-RC_ROUTINE(0x04D68E, rc_04d68e) {
+RC_ROUTINE(0x04D68E, rc_bonus_tally1000_item) {
     if (RC_BCC_FOLDED(cancelled())) { goto L_0x04D6FA; }  // BMI.S free
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04D69A, 0x04D6BA);                                  // BNE.S player 1
@@ -355,12 +355,12 @@ RC_ROUTINE(0x04D68E, rc_04d68e) {
 }
 
 // The handler table's entries of these kinds.
-RC_ROUTINE(0x04D154, rc_04d154) { RC_BRA_TAIL(rc_04d2bc); }   // kind 1
-RC_ROUTINE(0x04D158, rc_04d158) { RC_BRA_TAIL(rc_04d4f0); }   // kind 2
-RC_ROUTINE(0x04D160, rc_04d160) { RC_BRA_TAIL(rc_04d5c4); }   // kind 4
-RC_ROUTINE(0x04D164, rc_04d164) { RC_BRA_TAIL(rc_04d4f0); }   // kind 5
-RC_ROUTINE(0x04D168, rc_04d168) { RC_BRA_TAIL(rc_04d68e); }   // kind 6
-RC_ROUTINE(0x04D16C, rc_04d16c) { RC_BRA_TAIL(rc_04d2bc); }   // kind 7
-RC_ROUTINE(0x04D170, rc_04d170) { RC_BRA_TAIL(rc_04d4f0); }   // kind 8
-RC_ROUTINE(0x04D174, rc_04d174) { RC_BRA_TAIL(rc_04d740); }   // kind 9
-RC_ROUTINE(0x04D178, rc_04d178) { RC_BRA_TAIL(rc_04d75c); }   // kind 10
+RC_ROUTINE(0x04D154, rc_bonus_handler_k1) { RC_BRA_TAIL(rc_bonus_series_item); }   // kind 1
+RC_ROUTINE(0x04D158, rc_bonus_handler_k2) { RC_BRA_TAIL(rc_bonus_tally30_item); }   // kind 2
+RC_ROUTINE(0x04D160, rc_bonus_handler_k4) { RC_BRA_TAIL(rc_bonus_large_item); }   // kind 4
+RC_ROUTINE(0x04D164, rc_bonus_handler_k5) { RC_BRA_TAIL(rc_bonus_tally30_item); }   // kind 5
+RC_ROUTINE(0x04D168, rc_bonus_handler_k6) { RC_BRA_TAIL(rc_bonus_tally1000_item); }   // kind 6
+RC_ROUTINE(0x04D16C, rc_bonus_handler_k7) { RC_BRA_TAIL(rc_bonus_series_item); }   // kind 7
+RC_ROUTINE(0x04D170, rc_bonus_handler_k8) { RC_BRA_TAIL(rc_bonus_tally30_item); }   // kind 8
+RC_ROUTINE(0x04D174, rc_bonus_handler_k9) { RC_BRA_TAIL(rc_bonus_points_display_only); }   // kind 9
+RC_ROUTINE(0x04D178, rc_bonus_handler_k10) { RC_BRA_TAIL(rc_bonus_extra_stock_item); }   // kind 10

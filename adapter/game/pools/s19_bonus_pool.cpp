@@ -22,7 +22,7 @@ namespace {
 constexpr uint32_t kLastCell = 149;             // count-down of the 150 cells
 constexpr uint32_t kCellBytes = 32;
 constexpr uint32_t kHandlerTable = 0x04D150;    // 16 branches by 4 x kind
-constexpr uint32_t kInitTable = 0x04D7F8;       // 16 branches; kind 16 lands on rc_04d838
+constexpr uint32_t kInitTable = 0x04D7F8;       // 16 branches; kind 16 lands on rc_bonus_init_variant_a
 
 // Cell fields (the SpriteHead, then the kind's own words).
 constexpr uint32_t kAttr = 2, kCode = 4, kX = 6, kY = 8, kSize = 10, kOffX = 12, kOffY = 14;
@@ -364,7 +364,7 @@ RC_ROUTINE(0x04D12C, rc_bonus_spawn) {
 }
 
 // The spawn's common return: the flags of the status word in D0.
-RC_ROUTINE(0x04D14C, rc_04d14c) {
+RC_ROUTINE(0x04D14C, rc_bonus_spawn_return) {
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);                                      // TST.W D0
     RC_RTS();
 }
@@ -377,10 +377,10 @@ RC_ROUTINE(0x04D228, rc_bonus_small_item_step) { RC_TAIL_CALL(bonus_pass, true);
 
 // Handler-table entries of the kinds that behave as the small item: 0 (unused by the
 // pass, which branches to the step itself), 3 and 11-15.
-RC_ROUTINE(0x04D150, rc_04d150) { RC_BRA_TAIL(rc_bonus_small_item_step); }
-RC_ROUTINE(0x04D15C, rc_04d15c) { RC_BRA_TAIL(rc_bonus_small_item_step); }
-RC_ROUTINE(0x04D17C, rc_04d17c) { RC_BRA_TAIL(rc_bonus_small_item_step); }
-RC_ROUTINE(0x04D180, rc_04d180) { RC_BRA_TAIL(rc_bonus_small_item_step); }
-RC_ROUTINE(0x04D184, rc_04d184) { RC_BRA_TAIL(rc_bonus_small_item_step); }
-RC_ROUTINE(0x04D188, rc_04d188) { RC_BRA_TAIL(rc_bonus_small_item_step); }
-RC_ROUTINE(0x04D18C, rc_04d18c) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D150, rc_bonus_handler_k0) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D15C, rc_bonus_handler_k3) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D17C, rc_bonus_handler_k11) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D180, rc_bonus_handler_k12) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D184, rc_bonus_handler_k13) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D188, rc_bonus_handler_k14) { RC_BRA_TAIL(rc_bonus_small_item_step); }
+RC_ROUTINE(0x04D18C, rc_bonus_handler_k15) { RC_BRA_TAIL(rc_bonus_small_item_step); }

@@ -175,7 +175,7 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_RTS();
 }
 
-// The handlers' shared part (in rc_04de10): the list test, the scroll, the band and the
+// The handlers' shared part (in rc_remains_t1_step): the list test, the scroll, the band and the
 // output read through A1 = cell + 2. Entered at the start (with pattern step `s`), at
 // either output path by the other handlers' branches back, or (type 7) at the list test.
 enum HandlerEntry { kAnimate, kTest, kToSprite, kToStaged };
@@ -252,27 +252,27 @@ RC_ROUTINE(0x04DCDA, rc_pool_6836_spawn) {
 RC_ROUTINE(0x04DD0A, rc_pool_6836_update_all) { RC_TAIL_CALL(remains_pass, false); }
 
 // Table entries of types 0, 4 and 8: type 0's step for the one cell.
-RC_ROUTINE(0x04DD38, rc_04dd38) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD48, rc_04dd48) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD58, rc_04dd58) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
-RC_ROUTINE(0x04DD3C, rc_04dd3c) { RC_BRA_TAIL(rc_04de10); }
-RC_ROUTINE(0x04DD40, rc_04dd40) { RC_BRA_TAIL(rc_04de7c); }
-RC_ROUTINE(0x04DD44, rc_04dd44) { RC_BRA_TAIL(rc_04deac); }
-RC_ROUTINE(0x04DD4C, rc_04dd4c) { RC_BRA_TAIL(rc_04deac); }
-RC_ROUTINE(0x04DD50, rc_04dd50) { RC_BRA_TAIL(rc_04deac); }
+RC_ROUTINE(0x04DD38, rc_remains_handler_t0) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD48, rc_remains_handler_t4) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD58, rc_remains_handler_t8) { RC_BRA_FOLDED(); RC_TAIL_CALL(remains_pass, true); }
+RC_ROUTINE(0x04DD3C, rc_remains_handler_t1) { RC_BRA_TAIL(rc_remains_t1_step); }
+RC_ROUTINE(0x04DD40, rc_remains_handler_t2) { RC_BRA_TAIL(rc_remains_t2_step); }
+RC_ROUTINE(0x04DD44, rc_remains_handler_t3) { RC_BRA_TAIL(rc_remains_t3_t5_t6_step); }
+RC_ROUTINE(0x04DD4C, rc_remains_handler_t5) { RC_BRA_TAIL(rc_remains_t3_t5_t6_step); }
+RC_ROUTINE(0x04DD50, rc_remains_handler_t6) { RC_BRA_TAIL(rc_remains_t3_t5_t6_step); }
 // Type 7: a cell made from its caller's block has no countdowns, so it only scrolls, is
 // tested against the band and drawn. Its branch, followed literally, would land on the
 // init's entry and run the init over the pass's registers, writing a cell image through
 // whatever A0 the last output left, on every pass; the output step is what every other
 // type does after its animation.
-RC_ROUTINE(0x04DD54, rc_04dd54) { RC_BRA_FOLDED(); RC_TAIL_CALL(handler_body, kTest, 0); }
+RC_ROUTINE(0x04DD54, rc_remains_handler_t7) { RC_BRA_FOLDED(); RC_TAIL_CALL(handler_body, kTest, 0); }
 
 // Type 1: pattern step 9.
-RC_ROUTINE(0x04DE10, rc_04de10) { RC_TAIL_CALL(handler_body, kAnimate, 9); }
+RC_ROUTINE(0x04DE10, rc_remains_t1_step) { RC_TAIL_CALL(handler_body, kAnimate, 9); }
 // Type 2: pattern step 25.
-RC_ROUTINE(0x04DE7C, rc_04de7c) { RC_TAIL_CALL((animate_and_branch<0x04DEA4, 0x04DEA8>), 25); }
+RC_ROUTINE(0x04DE7C, rc_remains_t2_step) { RC_TAIL_CALL((animate_and_branch<0x04DEA4, 0x04DEA8>), 25); }
 // Types 3, 5 and 6: pattern step 1.
-RC_ROUTINE(0x04DEAC, rc_04deac) { RC_TAIL_CALL((animate_and_branch<0x04DED0, 0x04DED4>), 1); }
+RC_ROUTINE(0x04DEAC, rc_remains_t3_t5_t6_step) { RC_TAIL_CALL((animate_and_branch<0x04DED0, 0x04DED4>), 1); }
 
 // A0 = a free cell, D0.w = the type, A6 = the spawner, A2 = type 7's block. Type 0 is
 // refused on the last stage once the stage controller's trigger counter has reached 255.

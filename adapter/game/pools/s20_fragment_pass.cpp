@@ -224,28 +224,28 @@ RC_ROUTINE(0x04E058, rc_fragment_update_all) {
 }
 
 // The handler table: each entry branches to its type's body (types 8-15 to that of t - 8).
-RC_ROUTINE(0x04E0EE, rc_04e0ee) { RC_BRA_TAIL(rc_04e1f4); }
-RC_ROUTINE(0x04E0F2, rc_04e0f2) { RC_BRA_TAIL(rc_04e254); }
-RC_ROUTINE(0x04E0F6, rc_04e0f6) { RC_BRA_TAIL(rc_04e276); }
-RC_ROUTINE(0x04E0FA, rc_04e0fa) { RC_BRA_TAIL(rc_04e298); }
-RC_ROUTINE(0x04E0FE, rc_04e0fe) { RC_BRA_TAIL(rc_04e2ba); }
-RC_ROUTINE(0x04E102, rc_04e102) { RC_BRA_TAIL(rc_04e2ca); }
-RC_ROUTINE(0x04E106, rc_04e106) { RC_BRA_TAIL(rc_04e2cc); }
-RC_ROUTINE(0x04E10A, rc_04e10a) { RC_BRA_TAIL(rc_04e2ce); }
-RC_ROUTINE(0x04E10E, rc_04e10e) { RC_BRA_TAIL(rc_04e1f4); }
-RC_ROUTINE(0x04E112, rc_04e112) { RC_BRA_TAIL(rc_04e254); }
-RC_ROUTINE(0x04E116, rc_04e116) { RC_BRA_TAIL(rc_04e276); }
-RC_ROUTINE(0x04E11A, rc_04e11a) { RC_BRA_TAIL(rc_04e298); }
-RC_ROUTINE(0x04E11E, rc_04e11e) { RC_BRA_TAIL(rc_04e2ba); }
-RC_ROUTINE(0x04E122, rc_04e122) { RC_BRA_TAIL(rc_04e2ca); }
-RC_ROUTINE(0x04E126, rc_04e126) { RC_BRA_TAIL(rc_04e2cc); }
-RC_ROUTINE(0x04E12A, rc_04e12a) { RC_BRA_TAIL(rc_04e2ce); }
+RC_ROUTINE(0x04E0EE, rc_fragment_handler_t0) { RC_BRA_TAIL(rc_fragment_spin_t0); }
+RC_ROUTINE(0x04E0F2, rc_fragment_handler_t1) { RC_BRA_TAIL(rc_fragment_cycle_t1); }
+RC_ROUTINE(0x04E0F6, rc_fragment_handler_t2) { RC_BRA_TAIL(rc_fragment_cycle_t2); }
+RC_ROUTINE(0x04E0FA, rc_fragment_handler_t3) { RC_BRA_TAIL(rc_fragment_cycle_t3); }
+RC_ROUTINE(0x04E0FE, rc_fragment_handler_t4) { RC_BRA_TAIL(rc_fragment_step4_t4); }
+RC_ROUTINE(0x04E102, rc_fragment_handler_t5) { RC_BRA_TAIL(rc_fragment_keep_t5); }
+RC_ROUTINE(0x04E106, rc_fragment_handler_t6) { RC_BRA_TAIL(rc_fragment_keep_t6); }
+RC_ROUTINE(0x04E10A, rc_fragment_handler_t7) { RC_BRA_TAIL(rc_fragment_spin_t7); }
+RC_ROUTINE(0x04E10E, rc_fragment_handler_t8) { RC_BRA_TAIL(rc_fragment_spin_t0); }
+RC_ROUTINE(0x04E112, rc_fragment_handler_t9) { RC_BRA_TAIL(rc_fragment_cycle_t1); }
+RC_ROUTINE(0x04E116, rc_fragment_handler_t10) { RC_BRA_TAIL(rc_fragment_cycle_t2); }
+RC_ROUTINE(0x04E11A, rc_fragment_handler_t11) { RC_BRA_TAIL(rc_fragment_cycle_t3); }
+RC_ROUTINE(0x04E11E, rc_fragment_handler_t12) { RC_BRA_TAIL(rc_fragment_step4_t4); }
+RC_ROUTINE(0x04E122, rc_fragment_handler_t13) { RC_BRA_TAIL(rc_fragment_keep_t5); }
+RC_ROUTINE(0x04E126, rc_fragment_handler_t14) { RC_BRA_TAIL(rc_fragment_keep_t6); }
+RC_ROUTINE(0x04E12A, rc_fragment_handler_t15) { RC_BRA_TAIL(rc_fragment_spin_t7); }
 
 // The draw table by priority: 0 to the sprite list, 1 and 2 to staging list A; the
 // entry of 3 is staging list B's body itself.
-RC_ROUTINE(0x04E13A, rc_04e13a) { RC_BRA_TAIL(rc_fragment_draw_sprite); }
-RC_ROUTINE(0x04E13E, rc_04e13e) { RC_BRA_TAIL(rc_fragment_draw_stage_a); }
-RC_ROUTINE(0x04E142, rc_04e142) { RC_BRA_TAIL(rc_fragment_draw_stage_a); }
+RC_ROUTINE(0x04E13A, rc_fragment_draw_entry_p0) { RC_BRA_TAIL(rc_fragment_draw_sprite); }
+RC_ROUTINE(0x04E13E, rc_fragment_draw_entry_p1) { RC_BRA_TAIL(rc_fragment_draw_stage_a); }
+RC_ROUTINE(0x04E142, rc_fragment_draw_entry_p2) { RC_BRA_TAIL(rc_fragment_draw_stage_a); }
 
 RC_ROUTINE(0x04E146, rc_fragment_draw_stage_b) {
     stage_cell(w_stage_ptr_b, VXM_STAGING_LIST_B);
@@ -289,18 +289,18 @@ RC_ROUTINE(0x04E1D0, rc_fragment_draw_stage_a) {
 }
 
 // Type 0's spin (steps from speed 10 and 14) and type 7's (from 8 and 14).
-RC_ROUTINE(0x04E1F4, rc_04e1f4) { RC_TAIL_CALL(spin, 10, FRAGMENT_SPIN_T0); }
-RC_ROUTINE(0x04E2CE, rc_04e2ce) { RC_TAIL_CALL(spin, 8, FRAGMENT_SPIN_T7); }
+RC_ROUTINE(0x04E1F4, rc_fragment_spin_t0) { RC_TAIL_CALL(spin, 10, FRAGMENT_SPIN_T0); }
+RC_ROUTINE(0x04E2CE, rc_fragment_spin_t7) { RC_TAIL_CALL(spin, 8, FRAGMENT_SPIN_T7); }
 
 // Types 1-3 cycle through their codes; type 4 always steps by 4.
-RC_ROUTINE(0x04E254, rc_04e254) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x42FE, 0x437E); }
-RC_ROUTINE(0x04E276, rc_04e276) { RC_TAIL_CALL(cycle, 3, 2, 1, 0x59D6, 0x59F6); }
-RC_ROUTINE(0x04E298, rc_04e298) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x59F6, 0x5A76); }
-RC_ROUTINE(0x04E2BA, rc_04e2ba) {
+RC_ROUTINE(0x04E254, rc_fragment_cycle_t1) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x42FE, 0x437E); }
+RC_ROUTINE(0x04E276, rc_fragment_cycle_t2) { RC_TAIL_CALL(cycle, 3, 2, 1, 0x59D6, 0x59F6); }
+RC_ROUTINE(0x04E298, rc_fragment_cycle_t3) { RC_TAIL_CALL(cycle, 12, 8, 4, 0x59F6, 0x5A76); }
+RC_ROUTINE(0x04E2BA, rc_fragment_step4_t4) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(2, 4);                                                                                // MOVEQ #4,D2
     RC_TAIL_CALL(cycle_step, 0x5956, 0x59D6);
 }
 
 // Types 5 and 6 keep their code.
-RC_ROUTINE(0x04E2CA, rc_04e2ca) { RC_RTS(); }
-RC_ROUTINE(0x04E2CC, rc_04e2cc) { RC_RTS(); }
+RC_ROUTINE(0x04E2CA, rc_fragment_keep_t5) { RC_RTS(); }
+RC_ROUTINE(0x04E2CC, rc_fragment_keep_t6) { RC_RTS(); }

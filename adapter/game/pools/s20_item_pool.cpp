@@ -64,17 +64,17 @@ RC_ROUTINE(0x04E588, rc_pool_a9f6_update_all) {
 }
 
 // The handler table: one branch per index.
-RC_ROUTINE(0x04E5B4, rc_04e5b4) { RC_BRA_TAIL(rc_power_up_handler); }   // power-up item
-RC_ROUTINE(0x04E5B8, rc_04e5b8) { RC_BRA_TAIL(rc_full_power_item); }
-RC_ROUTINE(0x04E5BC, rc_04e5bc) { RC_BRA_TAIL(rc_attack_stock_item); }
-RC_ROUTINE(0x04E5C0, rc_04e5c0) { RC_BRA_TAIL(rc_extra_stock_item); }
-RC_ROUTINE(0x04E5C4, rc_04e5c4) { RC_BRA_TAIL(rc_04efce); }
-RC_ROUTINE(0x04E5C8, rc_04e5c8) { RC_BRA_TAIL(rc_04f0bc); }
-RC_ROUTINE(0x04E5CC, rc_04e5cc) { RC_BRA_TAIL(rc_04f1b2); }
-RC_ROUTINE(0x04E5D0, rc_04e5d0) { RC_BRA_TAIL(rc_04f2a4); }   // no item: only scrolled
+RC_ROUTINE(0x04E5B4, rc_item_handler_power_up) { RC_BRA_TAIL(rc_power_up_handler); }   // power-up item
+RC_ROUTINE(0x04E5B8, rc_item_handler_full_power) { RC_BRA_TAIL(rc_full_power_item); }
+RC_ROUTINE(0x04E5BC, rc_item_handler_attack_stock) { RC_BRA_TAIL(rc_attack_stock_item); }
+RC_ROUTINE(0x04E5C0, rc_item_handler_extra_stock) { RC_BRA_TAIL(rc_extra_stock_item); }
+RC_ROUTINE(0x04E5C4, rc_item_handler_small_bonus) { RC_BRA_TAIL(rc_small_bonus_item); }
+RC_ROUTINE(0x04E5C8, rc_item_handler_large_bonus) { RC_BRA_TAIL(rc_large_bonus_item); }
+RC_ROUTINE(0x04E5CC, rc_item_handler_series) { RC_BRA_TAIL(rc_series_item); }
+RC_ROUTINE(0x04E5D0, rc_item_handler_none) { RC_BRA_TAIL(rc_item_none_step); }   // no item: only scrolled
 
 // Index 7's handler.
-RC_ROUTINE(0x04F2A4, rc_04f2a4) { RC_RTS(); }
+RC_ROUTINE(0x04F2A4, rc_item_none_step) { RC_RTS(); }
 
 // A0 = the cell, D0.w = kind, A6 = the spawner. Status 0x8000 | kind, the descriptor's
 // sprite head and hit box, the spawner's x and y; +24..+31 are left to the handler.

@@ -174,13 +174,13 @@ RC_ROUTINE(0x04EF5C, rc_extra_stock_item) {
 }
 
 // The small bonus item and the large one: one body, their values from the tables above.
-RC_ROUTINE(0x04EFCE, rc_04efce) { RC_TAIL_CALL(bonus_item, kSmall); }
-RC_ROUTINE(0x04F0BC, rc_04f0bc) { RC_TAIL_CALL(bonus_item, kLarge); }
+RC_ROUTINE(0x04EFCE, rc_small_bonus_item) { RC_TAIL_CALL(bonus_item, kSmall); }
+RC_ROUTINE(0x04F0BC, rc_large_bonus_item) { RC_TAIL_CALL(bonus_item, kLarge); }
 
 // The series item: it flies along the motion-step chain, its points rise with the
 // stage's series count shared with the bonus pool's series items, and the 13th of a
 // stage raises the series bonus and blinks.
-RC_ROUTINE(0x04F1B2, rc_04f1b2) {
+RC_ROUTINE(0x04F1B2, rc_series_item) {
     uint32_t v;
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                                                                         // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F1B6, 0x04F1D2);                                    // BNE.S set up already

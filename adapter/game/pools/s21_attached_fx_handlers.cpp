@@ -116,8 +116,8 @@ constexpr Cycle kCycle4 = {6, 0x40F8, 0x4110, 0x050004};
 
 }  // namespace
 
-RC_ROUTINE(0x04FEA0, rc_04fea0) { RC_TAIL_CALL((timed<0x04FEB2, kCycle0>), 1); }
-RC_ROUTINE(0x04FED6, rc_04fed6) { RC_TAIL_CALL((timed<0x04FEE8, kCycle1>), 2); }
-RC_ROUTINE(0x04FF0C, rc_04ff0c) { RC_TAIL_CALL(animate<kCycle2>); }
-RC_ROUTINE(0x04FF30, rc_04ff30) { RC_TAIL_CALL((watching<0x04FF70, 0x04FF78, kCycle3>), 3); }
-RC_ROUTINE(0x04FF9E, rc_04ff9e) { RC_TAIL_CALL((watching<0x04FFDE, 0x04FFE6, kCycle4>), 4); }
+RC_ROUTINE(0x04FEA0, rc_attached_fx_t0_timed) { RC_TAIL_CALL((timed<0x04FEB2, kCycle0>), 1); }
+RC_ROUTINE(0x04FED6, rc_attached_fx_t1_timed) { RC_TAIL_CALL((timed<0x04FEE8, kCycle1>), 2); }
+RC_ROUTINE(0x04FF0C, rc_attached_fx_t2_cycle) { RC_TAIL_CALL(animate<kCycle2>); }
+RC_ROUTINE(0x04FF30, rc_attached_fx_t3_watching) { RC_TAIL_CALL((watching<0x04FF70, 0x04FF78, kCycle3>), 3); }
+RC_ROUTINE(0x04FF9E, rc_attached_fx_t4_watching) { RC_TAIL_CALL((watching<0x04FFDE, 0x04FFE6, kCycle4>), 4); }

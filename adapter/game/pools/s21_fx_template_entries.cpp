@@ -14,11 +14,11 @@ inline uint32_t template_of(uint32_t type) { return PLAYER_FX_TEMPLATES + kTempl
 
 }  // namespace
 
-RC_ROUTINE(0x04FACA, rc_04faca) { vxm_rom_data_moves(template_of(0)); }
-RC_ROUTINE(0x04FAD4, rc_04fad4) { vxm_rom_data_moves(template_of(1)); }
-RC_ROUTINE(0x04FADE, rc_04fade) { vxm_rom_data_moves(template_of(2)); }
-RC_ROUTINE(0x04FAE8, rc_04fae8) { vxm_rom_data_moves(template_of(3)); }
-RC_ROUTINE(0x04FAF2, rc_04faf2) { vxm_rom_data_moves(template_of(4)); }
-RC_ROUTINE(0x04FAFC, rc_04fafc) { vxm_rom_data_moves(template_of(5)); }
-RC_ROUTINE(0x04FB06, rc_04fb06) { vxm_rom_data_moves(template_of(6)); }
-RC_ROUTINE(0x04FB10, rc_04fb10) { vxm_rom_data_moves(template_of(7)); }
+RC_ROUTINE(0x04FACA, rc_player_fx_template_t0) { vxm_rom_data_moves(template_of(0)); }
+RC_ROUTINE(0x04FAD4, rc_player_fx_template_t1) { vxm_rom_data_moves(template_of(1)); }
+RC_ROUTINE(0x04FADE, rc_player_fx_template_t2) { vxm_rom_data_moves(template_of(2)); }
+RC_ROUTINE(0x04FAE8, rc_player_fx_template_t3) { vxm_rom_data_moves(template_of(3)); }
+RC_ROUTINE(0x04FAF2, rc_player_fx_template_t4) { vxm_rom_data_moves(template_of(4)); }
+RC_ROUTINE(0x04FAFC, rc_player_fx_template_t5) { vxm_rom_data_moves(template_of(5)); }
+RC_ROUTINE(0x04FB06, rc_player_fx_template_t6) { vxm_rom_data_moves(template_of(6)); }
+RC_ROUTINE(0x04FB10, rc_player_fx_template_t7) { vxm_rom_data_moves(template_of(7)); }

@@ -195,18 +195,18 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
 
 // The handler table: entries 0-3 branch to the bodies of types 0-3, entries 4-6 to the
 // body of types 4-7, which is entry 7 itself.
-RC_ROUTINE(0x04F48C, rc_04f48c) { RC_BRA_TAIL(rc_04f512); }
-RC_ROUTINE(0x04F490, rc_04f490) { RC_BRA_TAIL(rc_04f5ae); }
-RC_ROUTINE(0x04F494, rc_04f494) { RC_BRA_TAIL(rc_04f606); }
-RC_ROUTINE(0x04F498, rc_04f498) { RC_BRA_TAIL(rc_04f582); }
-RC_ROUTINE(0x04F49C, rc_04f49c) { RC_BRA_TAIL(rc_04f4a8); }
-RC_ROUTINE(0x04F4A0, rc_04f4a0) { RC_BRA_TAIL(rc_04f4a8); }
-RC_ROUTINE(0x04F4A4, rc_04f4a4) { RC_BRA_TAIL(rc_04f4a8); }
+RC_ROUTINE(0x04F48C, rc_player_fx_handler_t0) { RC_BRA_TAIL(rc_player_fx_t0_step); }
+RC_ROUTINE(0x04F490, rc_player_fx_handler_t1) { RC_BRA_TAIL(rc_player_fx_flash_step); }
+RC_ROUTINE(0x04F494, rc_player_fx_handler_t2) { RC_BRA_TAIL(rc_player_fx_flash_countdown); }
+RC_ROUTINE(0x04F498, rc_player_fx_handler_t3) { RC_BRA_TAIL(rc_player_fx_t3_step); }
+RC_ROUTINE(0x04F49C, rc_player_fx_handler_t4) { RC_BRA_TAIL(rc_player_fx_sparks_step); }
+RC_ROUTINE(0x04F4A0, rc_player_fx_handler_t5) { RC_BRA_TAIL(rc_player_fx_sparks_step); }
+RC_ROUTINE(0x04F4A4, rc_player_fx_handler_t6) { RC_BRA_TAIL(rc_player_fx_sparks_step); }
 
 // Types 4-7, the sparks: colour 5 flashing 15 every seventh pass, or the spawner's
 // colour alternating with 15 every 8 frames; while more than one group is left the code
 // steps every other pass; +30 counts the steps of a group, +31 the groups.
-RC_ROUTINE(0x04F4A8, rc_04f4a8) {
+RC_ROUTINE(0x04F4A8, rc_player_fx_sparks_step) {
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 13);                         // BTST #13,D4
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F4AC, 0x04F4C8);                                  // BNE.S own colour
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m_nf(CPU.a[6] + kAttr, 5);                                     // MOVE.B #5,2(A6)
@@ -245,10 +245,10 @@ RC_ROUTINE(0x04F4A8, rc_04f4a8) {
 }
 
 // Type 0: the life step, then the common end.
-RC_ROUTINE(0x04F512, rc_04f512) { RC_TAIL_CALL(type0_life, 0x04F512); }
+RC_ROUTINE(0x04F512, rc_player_fx_t0_step) { RC_TAIL_CALL(type0_life, 0x04F512); }
 
 // Type 3: the colour toggles every pass, then type 0's life step (its own copy).
-RC_ROUTINE(0x04F582, rc_04f582) {
+RC_ROUTINE(0x04F582, rc_player_fx_t3_step) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b_nf(0, RB(CPU.a[6] + 28));                                              // MOVE.B 28(A6),D0
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 1)); eor_b_m(CPU.a[6] + kAttr, CPU.d[0]);          // EOR.B D0,2(A6)
     RC_TAIL_CALL(type0_life, 0x04F58A);
@@ -257,7 +257,7 @@ RC_ROUTINE(0x04F582, rc_04f582) {
 // Type 1: two sprites shown by turns; after the start delay the main sprite takes the
 // second one's looks every pass, first growing (+4, size 0x0101, offsets 0xFE00), then
 // stepping its code by 1 until the steps at +22 run out.
-RC_ROUTINE(0x04F5AE, rc_04f5ae) {
+RC_ROUTINE(0x04F5AE, rc_player_fx_flash_step) {
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bchg_b_m_nf(CPU.a[6], 0);                     // BCHG #0,(A6): bit 8
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 21, 1);                                    // SUBQ.B #1,21(A6)
@@ -287,7 +287,7 @@ RC_ROUTINE(0x04F5AE, rc_04f5ae) {
 
 // Type 2: codes counting down from c - 1 to c - 5, a closing frame, then in its sixth
 // pass the cell becomes a type-1 effect in place, and the pass ends there.
-RC_ROUTINE(0x04F606, rc_04f606) {
+RC_ROUTINE(0x04F606, rc_player_fx_flash_countdown) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 1);             // BTST #1,(A6): bit 9
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F60A, 0x04F632);                                  // BNE.S closing

@@ -68,33 +68,33 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
 }
 
 // The normal table: BRA to the handler of each kind (kinds 5-7 share one).
-RC_ROUTINE(0x0091B0, rc_0091b0) { RC_BRA_TAIL(rc_shot_kind0_start); }
-RC_ROUTINE(0x0091B4, rc_0091b4) { RC_BRA_TAIL(rc_shot_kind1_start); }
-RC_ROUTINE(0x0091B8, rc_0091b8) { RC_BRA_TAIL(rc_shot_kind2_start); }
-RC_ROUTINE(0x0091BC, rc_0091bc) { RC_BRA_TAIL(rc_shot_kind3_start); }
-RC_ROUTINE(0x0091C0, rc_0091c0) { RC_BRA_TAIL(rc_shot_kind4_start); }
-RC_ROUTINE(0x0091C4, rc_0091c4) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
-RC_ROUTINE(0x0091C8, rc_0091c8) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
-RC_ROUTINE(0x0091CC, rc_0091cc) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
-RC_ROUTINE(0x0091D0, rc_0091d0) { RC_BRA_TAIL(rc_shot_kind8_run); }
-RC_ROUTINE(0x0091D4, rc_0091d4) { RC_BRA_TAIL(rc_shot_kind9_run); }
-RC_ROUTINE(0x0091D8, rc_0091d8) { RC_BRA_TAIL(rc_shot_kind10_run); }
-RC_ROUTINE(0x0091DC, rc_0091dc) { RC_BRA_TAIL(rc_shot_kind11_run); }
-RC_ROUTINE(0x0091E0, rc_0091e0) { RC_BRA_TAIL(rc_shot_kind12_run); }
-RC_ROUTINE(0x0091E4, rc_0091e4) { RC_BRA_TAIL(rc_shot_kind13_run); }
+RC_ROUTINE(0x0091B0, rc_shot_table_k0) { RC_BRA_TAIL(rc_shot_kind0_start); }
+RC_ROUTINE(0x0091B4, rc_shot_table_k1) { RC_BRA_TAIL(rc_shot_kind1_start); }
+RC_ROUTINE(0x0091B8, rc_shot_table_k2) { RC_BRA_TAIL(rc_shot_kind2_start); }
+RC_ROUTINE(0x0091BC, rc_shot_table_k3) { RC_BRA_TAIL(rc_shot_kind3_start); }
+RC_ROUTINE(0x0091C0, rc_shot_table_k4) { RC_BRA_TAIL(rc_shot_kind4_start); }
+RC_ROUTINE(0x0091C4, rc_shot_table_k5) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
+RC_ROUTINE(0x0091C8, rc_shot_table_k6) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
+RC_ROUTINE(0x0091CC, rc_shot_table_k7) { RC_BRA_TAIL(rc_shot_kinds5_7_start); }
+RC_ROUTINE(0x0091D0, rc_shot_table_k8) { RC_BRA_TAIL(rc_shot_kind8_run); }
+RC_ROUTINE(0x0091D4, rc_shot_table_k9) { RC_BRA_TAIL(rc_shot_kind9_run); }
+RC_ROUTINE(0x0091D8, rc_shot_table_k10) { RC_BRA_TAIL(rc_shot_kind10_run); }
+RC_ROUTINE(0x0091DC, rc_shot_table_k11) { RC_BRA_TAIL(rc_shot_kind11_run); }
+RC_ROUTINE(0x0091E0, rc_shot_table_k12) { RC_BRA_TAIL(rc_shot_kind12_run); }
+RC_ROUTINE(0x0091E4, rc_shot_table_k13) { RC_BRA_TAIL(rc_shot_kind13_run); }
 
 // The flow-state-11 table.
-RC_ROUTINE(0x00A6BE, rc_00a6be) { RC_BRA_TAIL(rc_shot_kind0_start_f11); }
-RC_ROUTINE(0x00A6C2, rc_00a6c2) { RC_BRA_TAIL(rc_shot_kind1_start_f11); }
-RC_ROUTINE(0x00A6C6, rc_00a6c6) { RC_BRA_TAIL(rc_shot_kind2_start_f11); }
-RC_ROUTINE(0x00A6CA, rc_00a6ca) { RC_BRA_TAIL(rc_shot_kind3_start_f11); }
-RC_ROUTINE(0x00A6CE, rc_00a6ce) { RC_BRA_TAIL(rc_shot_kind4_start_f11); }
-RC_ROUTINE(0x00A6D2, rc_00a6d2) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
-RC_ROUTINE(0x00A6D6, rc_00a6d6) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
-RC_ROUTINE(0x00A6DA, rc_00a6da) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
-RC_ROUTINE(0x00A6DE, rc_00a6de) { RC_BRA_TAIL(rc_shot_kind8_run_f11); }
-RC_ROUTINE(0x00A6E2, rc_00a6e2) { RC_BRA_TAIL(rc_shot_kind9_run_f11); }
-RC_ROUTINE(0x00A6E6, rc_00a6e6) { RC_BRA_TAIL(rc_shot_kind10_run_f11); }
-RC_ROUTINE(0x00A6EA, rc_00a6ea) { RC_BRA_TAIL(rc_shot_kind11_run_f11); }
-RC_ROUTINE(0x00A6EE, rc_00a6ee) { RC_BRA_TAIL(rc_shot_kind12_run_f11); }
-RC_ROUTINE(0x00A6F2, rc_00a6f2) { RC_BRA_TAIL(rc_shot_kind13_run_f11); }
+RC_ROUTINE(0x00A6BE, rc_shot_table_f11_k0) { RC_BRA_TAIL(rc_shot_kind0_start_f11); }
+RC_ROUTINE(0x00A6C2, rc_shot_table_f11_k1) { RC_BRA_TAIL(rc_shot_kind1_start_f11); }
+RC_ROUTINE(0x00A6C6, rc_shot_table_f11_k2) { RC_BRA_TAIL(rc_shot_kind2_start_f11); }
+RC_ROUTINE(0x00A6CA, rc_shot_table_f11_k3) { RC_BRA_TAIL(rc_shot_kind3_start_f11); }
+RC_ROUTINE(0x00A6CE, rc_shot_table_f11_k4) { RC_BRA_TAIL(rc_shot_kind4_start_f11); }
+RC_ROUTINE(0x00A6D2, rc_shot_table_f11_k5) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
+RC_ROUTINE(0x00A6D6, rc_shot_table_f11_k6) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
+RC_ROUTINE(0x00A6DA, rc_shot_table_f11_k7) { RC_BRA_TAIL(rc_shot_kinds5_7_start_f11); }
+RC_ROUTINE(0x00A6DE, rc_shot_table_f11_k8) { RC_BRA_TAIL(rc_shot_kind8_run_f11); }
+RC_ROUTINE(0x00A6E2, rc_shot_table_f11_k9) { RC_BRA_TAIL(rc_shot_kind9_run_f11); }
+RC_ROUTINE(0x00A6E6, rc_shot_table_f11_k10) { RC_BRA_TAIL(rc_shot_kind10_run_f11); }
+RC_ROUTINE(0x00A6EA, rc_shot_table_f11_k11) { RC_BRA_TAIL(rc_shot_kind11_run_f11); }
+RC_ROUTINE(0x00A6EE, rc_shot_table_f11_k12) { RC_BRA_TAIL(rc_shot_kind12_run_f11); }
+RC_ROUTINE(0x00A6F2, rc_shot_table_f11_k13) { RC_BRA_TAIL(rc_shot_kind13_run_f11); }

@@ -14,14 +14,14 @@ constexpr uint32_t kLastLong = 12, kFirstBlockEnd = 20, kSecondBlockEnd = 28;
 
 }  // namespace
 
-RC_ROUTINE(0x009384, rc_009384) { vxm_rom_data_moves(SHOT_K8_IMPACTS + kLastLong); }
-RC_ROUTINE(0x00938C, rc_00938c) { vxm_rom_data_moves(SHOT_K8_IMPACTS + kFirstBlockEnd); }
-RC_ROUTINE(0x009394, rc_009394) { vxm_rom_data_moves(SHOT_K8_IMPACTS + kSecondBlockEnd); }
-RC_ROUTINE(0x0099F4, rc_0099f4) { vxm_rom_data_moves(SHOT_K11_IMPACTS + kLastLong); }
-RC_ROUTINE(0x0099FC, rc_0099fc) { vxm_rom_data_moves(SHOT_K11_IMPACTS + kFirstBlockEnd); }
-RC_ROUTINE(0x009A04, rc_009a04) { vxm_rom_data_moves(SHOT_K11_IMPACTS + kSecondBlockEnd); }
-RC_ROUTINE(0x009D34, rc_009d34) { vxm_rom_data_moves(SHOT_K13_IMPACTS + kLastLong); }
-RC_ROUTINE(0x009D3C, rc_009d3c) { vxm_rom_data_moves(SHOT_K13_IMPACTS + kFirstBlockEnd); }
-RC_ROUTINE(0x009D44, rc_009d44) { vxm_rom_data_moves(SHOT_K13_IMPACTS + kSecondBlockEnd); }
+RC_ROUTINE(0x009384, rc_shot_k8_impacts_last_long) { vxm_rom_data_moves(SHOT_K8_IMPACTS + kLastLong); }
+RC_ROUTINE(0x00938C, rc_shot_k8_impacts_block1_end) { vxm_rom_data_moves(SHOT_K8_IMPACTS + kFirstBlockEnd); }
+RC_ROUTINE(0x009394, rc_shot_k8_impacts_block2_end) { vxm_rom_data_moves(SHOT_K8_IMPACTS + kSecondBlockEnd); }
+RC_ROUTINE(0x0099F4, rc_shot_k11_impacts_last_long) { vxm_rom_data_moves(SHOT_K11_IMPACTS + kLastLong); }
+RC_ROUTINE(0x0099FC, rc_shot_k11_impacts_block1_end) { vxm_rom_data_moves(SHOT_K11_IMPACTS + kFirstBlockEnd); }
+RC_ROUTINE(0x009A04, rc_shot_k11_impacts_block2_end) { vxm_rom_data_moves(SHOT_K11_IMPACTS + kSecondBlockEnd); }
+RC_ROUTINE(0x009D34, rc_shot_k13_impacts_last_long) { vxm_rom_data_moves(SHOT_K13_IMPACTS + kLastLong); }
+RC_ROUTINE(0x009D3C, rc_shot_k13_impacts_block1_end) { vxm_rom_data_moves(SHOT_K13_IMPACTS + kFirstBlockEnd); }
+RC_ROUTINE(0x009D44, rc_shot_k13_impacts_block2_end) { vxm_rom_data_moves(SHOT_K13_IMPACTS + kSecondBlockEnd); }
 
-RC_ROUTINE(0x00A15A, rc_00a15a) { vxm_rom_data_moves(OBJPASS_SEQ_SPRITES); }
+RC_ROUTINE(0x00A15A, rc_sequence_sprite_list_data) { vxm_rom_data_moves(OBJPASS_SEQ_SPRITES); }

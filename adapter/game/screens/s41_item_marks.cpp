@@ -45,10 +45,10 @@ const Row kPage4[] = {{1, 4}};
 
 }  // namespace
 
-RC_ROUTINE(0x040C10, rc_040c10) { RC_TAIL_CALL(page_marks, 0x040C10, kPage1); }
-RC_ROUTINE(0x040D8A, rc_040d8a) { RC_TAIL_CALL(page_marks, 0x040D8A, kPage2); }
-RC_ROUTINE(0x040EBA, rc_040eba) { RC_TAIL_CALL(page_marks, 0x040EBA, kPage3); }
-RC_ROUTINE(0x040F6A, rc_040f6a) { RC_TAIL_CALL(page_marks, 0x040F6A, kPage4); }
+RC_ROUTINE(0x040C10, rc_loop_end_marks_page1) { RC_TAIL_CALL(page_marks, 0x040C10, kPage1); }
+RC_ROUTINE(0x040D8A, rc_loop_end_marks_page2) { RC_TAIL_CALL(page_marks, 0x040D8A, kPage2); }
+RC_ROUTINE(0x040EBA, rc_loop_end_marks_page3) { RC_TAIL_CALL(page_marks, 0x040EBA, kPage3); }
+RC_ROUTINE(0x040F6A, rc_loop_end_marks_page4) { RC_TAIL_CALL(page_marks, 0x040F6A, kPage4); }
 
 // One row of marks: D7.w + 1 entries from A2, A4 the line's LineSlide, D1 the body
 // attribute (kept in D6 while the outline is drawn). The sprites use the x from before

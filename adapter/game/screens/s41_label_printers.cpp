@@ -69,12 +69,12 @@ const Line kPage0[] = {{label(0x100), slide(0), kTitleBase, kTitleAttr}};
 
 }  // namespace
 
-RC_ROUTINE(0x040B8A, rc_040b8a) { RC_TAIL_CALL(page_lines, 0x040B8A, kPage1); }
-RC_ROUTINE(0x040D1A, rc_040d1a) { RC_TAIL_CALL(page_lines, 0x040D1A, kPage2); }
-RC_ROUTINE(0x040E60, rc_040e60) { RC_TAIL_CALL(page_lines, 0x040E60, kPage3); }
-RC_ROUTINE(0x040F3C, rc_040f3c) { RC_TAIL_CALL(page_lines, 0x040F3C, kPage4); }
-RC_ROUTINE(0x040F9E, rc_040f9e) { RC_TAIL_CALL(page_lines, 0x040F9E, kPage5); }
-RC_ROUTINE(0x040FC8, rc_040fc8) { RC_TAIL_CALL(page_lines, 0x040FC8, kPage0); }
+RC_ROUTINE(0x040B8A, rc_loop_end_lines_page1) { RC_TAIL_CALL(page_lines, 0x040B8A, kPage1); }
+RC_ROUTINE(0x040D1A, rc_loop_end_lines_page2) { RC_TAIL_CALL(page_lines, 0x040D1A, kPage2); }
+RC_ROUTINE(0x040E60, rc_loop_end_lines_page3) { RC_TAIL_CALL(page_lines, 0x040E60, kPage3); }
+RC_ROUTINE(0x040F3C, rc_loop_end_lines_page4) { RC_TAIL_CALL(page_lines, 0x040F3C, kPage4); }
+RC_ROUTINE(0x040F9E, rc_loop_end_lines_page5) { RC_TAIL_CALL(page_lines, 0x040F9E, kPage5); }
+RC_ROUTINE(0x040FC8, rc_loop_end_lines_page0) { RC_TAIL_CALL(page_lines, 0x040FC8, kPage0); }
 
 // One label line: A0 its bytes (0 ends them), A2 its first entry, A4 its LineSlide, D1
 // the attribute, D7 the code base (the code of a blank). The slide is stepped by the

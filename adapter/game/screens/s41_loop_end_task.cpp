@@ -230,10 +230,10 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x04021C);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(fld(kKind)), 3);                                        // 00021C CMPI.W #3,32(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040222, 0x04022A);                                                 // 000222 BNE.S $04022A
-    RC_BSR(0x040228, rc_041104);                                                                     // 000224 BSR.W rc_041104
+    RC_BSR(0x040228, rc_loop_end_picture_kind3);                                                                     // 000224 BSR.W rc_loop_end_picture_kind3
     RC_BRA_FWD(0x040228, 0x04022E);                                                                  // 000228 BRA.S $04022E
     RC_LABEL(0x04022A);
-    RC_BSR(0x04022E, rc_0410c4);                                                                     // 00022A BSR.W rc_0410c4
+    RC_BSR(0x04022E, rc_loop_end_picture_kinds01);                                                                     // 00022A BSR.W rc_loop_end_picture_kinds01
     RC_LABEL(0x04022E);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(fld(kPictureWait), 0xFFFF);                      // 00022E MOVE.W #$FFFF,22(A6)
     RC_JSR_L(0x04023A, rc_palette_load_default);                                                     // 000234 JSR rc_palette_load_default
@@ -421,36 +421,36 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_type_sequence);                                             // 00047A LEA (w_type_sequence).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(fld(kPage)));                                 // 000480 MOVE.B 50(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040484, 0x04048C);                                                 // 000484 BNE.S $04048C
-    RC_BSR(0x04048A, rc_040fb6);                                                                     // 000486 BSR.W rc_040fb6
+    RC_BSR(0x04048A, rc_loop_end_layout_page0);                                                                     // 000486 BSR.W rc_loop_end_layout_page0
     RC_BRA_FWD(0x04048A, 0x0404D6);                                                                  // 00048A BRA.S $0404D6
     RC_LABEL(0x04048C);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 1);                                               // 00048C CMPI.B #1,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040490, 0x04049C);                                                 // 000490 BNE.S $04049C
-    RC_BSR(0x040496, rc_040aa4);                                                                     // 000492 BSR.W rc_040aa4
-    RC_BSR(0x04049A, rc_040b24);                                                                     // 000496 BSR.W rc_040b24
+    RC_BSR(0x040496, rc_loop_end_layout_page1);                                                                     // 000492 BSR.W rc_loop_end_layout_page1
+    RC_BSR(0x04049A, rc_loop_end_mark_list_page1);                                                                     // 000496 BSR.W rc_loop_end_mark_list_page1
     RC_BRA_FWD(0x04049A, 0x0404D6);                                                                  // 00049A BRA.S $0404D6
     RC_LABEL(0x04049C);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 2);                                               // 00049C CMPI.B #2,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0404A0, 0x0404AC);                                                 // 0004A0 BNE.S $0404AC
-    RC_BSR(0x0404A6, rc_040c82);                                                                     // 0004A2 BSR.W rc_040c82
-    RC_BSR(0x0404AA, rc_040cdc);                                                                     // 0004A6 BSR.W rc_040cdc
+    RC_BSR(0x0404A6, rc_loop_end_layout_page2);                                                                     // 0004A2 BSR.W rc_loop_end_layout_page2
+    RC_BSR(0x0404AA, rc_loop_end_mark_list_page2);                                                                     // 0004A6 BSR.W rc_loop_end_mark_list_page2
     RC_BRA_FWD(0x0404AA, 0x0404D6);                                                                  // 0004AA BRA.S $0404D6
     RC_LABEL(0x0404AC);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 3);                                               // 0004AC CMPI.B #3,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0404B0, 0x0404BC);                                                 // 0004B0 BNE.S $0404BC
-    RC_BSR(0x0404B6, rc_040de8);                                                                     // 0004B2 BSR.W rc_040de8
-    RC_BSR(0x0404BA, rc_040e30);                                                                     // 0004B6 BSR.W rc_040e30
+    RC_BSR(0x0404B6, rc_loop_end_layout_page3);                                                                     // 0004B2 BSR.W rc_loop_end_layout_page3
+    RC_BSR(0x0404BA, rc_loop_end_mark_list_page3);                                                                     // 0004B6 BSR.W rc_loop_end_mark_list_page3
     RC_BRA_FWD(0x0404BA, 0x0404D6);                                                                  // 0004BA BRA.S $0404D6
     RC_LABEL(0x0404BC);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 4);                                               // 0004BC CMPI.B #4,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0404C0, 0x0404CC);                                                 // 0004C0 BNE.S $0404CC
-    RC_BSR(0x0404C6, rc_040f04);                                                                     // 0004C2 BSR.W rc_040f04
-    RC_BSR(0x0404CA, rc_040f28);                                                                     // 0004C6 BSR.W rc_040f28
+    RC_BSR(0x0404C6, rc_loop_end_layout_page4);                                                                     // 0004C2 BSR.W rc_loop_end_layout_page4
+    RC_BSR(0x0404CA, rc_loop_end_mark_list_page4);                                                                     // 0004C6 BSR.W rc_loop_end_mark_list_page4
     RC_BRA_FWD(0x0404CA, 0x0404D6);                                                                  // 0004CA BRA.S $0404D6
     RC_LABEL(0x0404CC);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 5);                                               // 0004CC CMPI.B #5,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0404D0, 0x0404D6);                                                 // 0004D0 BNE.S $0404D6
-    RC_BSR(0x0404D6, rc_040f8c);                                                                     // 0004D2 BSR.W rc_040f8c
+    RC_BSR(0x0404D6, rc_loop_end_layout_page5);                                                                     // 0004D2 BSR.W rc_loop_end_layout_page5
     RC_LABEL(0x0404D6);
     RC_CYC(vxm_t_andi(EA_D16, 1)); andi_b_m(fld(kPageBits), 0xFE);                                   // 0004D6 ANDI.B #$FE,49(A6)
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(fld(kPageBits), 0x06);                                    // 0004DC ORI.B #$06,49(A6)
@@ -486,27 +486,27 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, w_line_slides);                                               // 000548 LEA (w_line_slides).L,A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(fld(kPage)));                                 // 00054E MOVE.B 50(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040552, 0x04055A);                                                 // 000552 BNE.S $04055A
-    RC_BSR(0x040558, rc_040fe0);                                                                     // 000554 BSR.W rc_040fe0
+    RC_BSR(0x040558, rc_loop_end_slides_page0);                                                                     // 000554 BSR.W rc_loop_end_slides_page0
     RC_BRA_FWD(0x040558, 0x040588);                                                                  // 000558 BRA.S $040588
     RC_LABEL(0x04055A);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 1);                                               // 00055A CMPI.B #1,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04055E, 0x040566);                                                 // 00055E BNE.S $040566
-    RC_BSR(0x040564, rc_040c50);                                                                     // 000560 BSR.W rc_040c50
+    RC_BSR(0x040564, rc_loop_end_slides_page1);                                                                     // 000560 BSR.W rc_loop_end_slides_page1
     RC_BRA_FWD(0x040564, 0x040588);                                                                  // 000564 BRA.S $040588
     RC_LABEL(0x040566);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 2);                                               // 000566 CMPI.B #2,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04056A, 0x040572);                                                 // 00056A BNE.S $040572
-    RC_BSR(0x040570, rc_040dbe);                                                                     // 00056C BSR.W rc_040dbe
+    RC_BSR(0x040570, rc_loop_end_slides_page2);                                                                     // 00056C BSR.W rc_loop_end_slides_page2
     RC_BRA_FWD(0x040570, 0x040588);                                                                  // 000570 BRA.S $040588
     RC_LABEL(0x040572);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 3);                                               // 000572 CMPI.B #3,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040576, 0x04057E);                                                 // 000576 BNE.S $04057E
-    RC_BSR(0x04057C, rc_040ee2);                                                                     // 000578 BSR.W rc_040ee2
+    RC_BSR(0x04057C, rc_loop_end_slides_page3);                                                                     // 000578 BSR.W rc_loop_end_slides_page3
     RC_BRA_FWD(0x04057C, 0x040588);                                                                  // 00057C BRA.S $040588
     RC_LABEL(0x04057E);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 4);                                               // 00057E CMPI.B #4,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040582, 0x040588);                                                 // 000582 BNE.S $040588
-    RC_BSR(0x040588, rc_040f7a);                                                                     // 000584 BSR.W rc_040f7a
+    RC_BSR(0x040588, rc_loop_end_slides_page4);                                                                     // 000584 BSR.W rc_loop_end_slides_page4
 
     // Slide-out: the page is over when each of its lines has left.
     RC_LABEL(0x040588);
@@ -554,44 +554,44 @@ void vxm_task_body_loop_end(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_type_sequence);                                             // 0005EA LEA (w_type_sequence).L,A2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(fld(kPage)));                                 // 0005F0 MOVE.B 50(A6),D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0405F4, 0x0405FC);                                                 // 0005F4 BNE.S $0405FC
-    RC_BSR(0x0405FA, rc_040fc8);                                                                     // 0005F6 BSR.W rc_040fc8
+    RC_BSR(0x0405FA, rc_loop_end_lines_page0);                                                                     // 0005F6 BSR.W rc_loop_end_lines_page0
     RC_BRA_FWD(0x0405FA, 0x040666);                                                                  // 0005FA BRA.S $040666
     RC_LABEL(0x0405FC);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 1);                                               // 0005FC CMPI.B #1,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040600, 0x040614);                                                 // 000600 BNE.S $040614
-    RC_BSR(0x040606, rc_040b8a);                                                                     // 000602 BSR.W rc_040b8a
+    RC_BSR(0x040606, rc_loop_end_lines_page1);                                                                     // 000602 BSR.W rc_loop_end_lines_page1
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(fld(kPageBits)), kMarks);                        // 000606 BTST #5,49(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04060C, 0x040666);                                                 // 00060C BEQ.S $040666
-    RC_BSR(0x040612, rc_040c10);                                                                     // 00060E BSR.W rc_040c10
+    RC_BSR(0x040612, rc_loop_end_marks_page1);                                                                     // 00060E BSR.W rc_loop_end_marks_page1
     RC_BRA_FWD(0x040612, 0x040666);                                                                  // 000612 BRA.S $040666
     RC_LABEL(0x040614);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 2);                                               // 000614 CMPI.B #2,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040618, 0x04062C);                                                 // 000618 BNE.S $04062C
-    RC_BSR(0x04061E, rc_040d1a);                                                                     // 00061A BSR.W rc_040d1a
+    RC_BSR(0x04061E, rc_loop_end_lines_page2);                                                                     // 00061A BSR.W rc_loop_end_lines_page2
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(fld(kPageBits)), kMarks);                        // 00061E BTST #5,49(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x040624, 0x040666);                                                 // 000624 BEQ.S $040666
-    RC_BSR(0x04062A, rc_040d8a);                                                                     // 000626 BSR.W rc_040d8a
+    RC_BSR(0x04062A, rc_loop_end_marks_page2);                                                                     // 000626 BSR.W rc_loop_end_marks_page2
     RC_BRA_FWD(0x04062A, 0x040666);                                                                  // 00062A BRA.S $040666
     RC_LABEL(0x04062C);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 3);                                               // 00062C CMPI.B #3,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040630, 0x040644);                                                 // 000630 BNE.S $040644
-    RC_BSR(0x040636, rc_040e60);                                                                     // 000632 BSR.W rc_040e60
+    RC_BSR(0x040636, rc_loop_end_lines_page3);                                                                     // 000632 BSR.W rc_loop_end_lines_page3
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(fld(kPageBits)), kMarks);                        // 000636 BTST #5,49(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04063C, 0x040666);                                                 // 00063C BEQ.S $040666
-    RC_BSR(0x040642, rc_040eba);                                                                     // 00063E BSR.W rc_040eba
+    RC_BSR(0x040642, rc_loop_end_marks_page3);                                                                     // 00063E BSR.W rc_loop_end_marks_page3
     RC_BRA_FWD(0x040642, 0x040666);                                                                  // 000642 BRA.S $040666
     RC_LABEL(0x040644);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 4);                                               // 000644 CMPI.B #4,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040648, 0x04065C);                                                 // 000648 BNE.S $04065C
-    RC_BSR(0x04064E, rc_040f3c);                                                                     // 00064A BSR.W rc_040f3c
+    RC_BSR(0x04064E, rc_loop_end_lines_page4);                                                                     // 00064A BSR.W rc_loop_end_lines_page4
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(fld(kPageBits)), kMarks);                        // 00064E BTST #5,49(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x040654, 0x040666);                                                 // 000654 BEQ.S $040666
-    RC_BSR(0x04065A, rc_040f6a);                                                                     // 000656 BSR.W rc_040f6a
+    RC_BSR(0x04065A, rc_loop_end_marks_page4);                                                                     // 000656 BSR.W rc_loop_end_marks_page4
     RC_BRA_FWD(0x04065A, 0x040666);                                                                  // 00065A BRA.S $040666
     RC_LABEL(0x04065C);
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 5);                                               // 00065C CMPI.B #5,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x040660, 0x040666);                                                 // 000660 BNE.S $040666
-    RC_BSR(0x040666, rc_040f9e);                                                                     // 000662 BSR.W rc_040f9e
+    RC_BSR(0x040666, rc_loop_end_lines_page5);                                                                     // 000662 BSR.W rc_loop_end_lines_page5
     RC_LABEL(0x040666);
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(fld(kPhase)), 2);                                       // 000666 CMPI.W #2,34(A6)
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04066C, 0x0407CA);                                                // 00066C BEQ.W $0407CA

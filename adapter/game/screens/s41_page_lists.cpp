@@ -106,7 +106,7 @@ const uint16_t kSlidesPage4[] = {16, 8};
 }  // namespace
 
 // Page 1's layout, right above the row routine: its last row falls into it.
-RC_ROUTINE(0x040AA4, rc_040aa4) { RC_TAIL_CALL(layout_rows<0>, 0x040AA4, kLayoutPage1, kStepNarrow); }
+RC_ROUTINE(0x040AA4, rc_loop_end_layout_page1) { RC_TAIL_CALL(layout_rows<0>, 0x040AA4, kLayoutPage1, kStepNarrow); }
 
 // One layout row: D7.w + 1 entries (x D4, y from D6 by D5, a random direction) at A1.
 // The direction is a byte of the 128-byte random table made a word.
@@ -125,7 +125,7 @@ RC_ROUTINE(0x040B0C, rc_page_layout_row) {
 }
 
 // Page 1's item marks, right above the mark row routine: its last row falls into it.
-RC_ROUTINE(0x040B24, rc_040b24) { RC_TAIL_CALL(mark_rows<0>, 0x040B24, LOOP_END_MARKS_P1, kMarksPage1); }
+RC_ROUTINE(0x040B24, rc_loop_end_mark_list_page1) { RC_TAIL_CALL(mark_rows<0>, 0x040B24, LOOP_END_MARKS_P1, kMarksPage1); }
 
 // One mark row: D7.w + 1 entries (x D4, y from D6 by 0x400, the code from A2's list) at
 // A1. A code word 0xFFFF is a gap: 0x200 more y, and the next word is the code, whatever
@@ -149,16 +149,16 @@ RC_ROUTINE(0x040B6C, rc_page_mark_row) {
     RC_RTS();
 }
 
-RC_ROUTINE(0x040C50, rc_040c50) { RC_TAIL_CALL(slide_words, kSlidesPage1); }
-RC_ROUTINE(0x040C82, rc_040c82) { RC_TAIL_CALL(layout_rows<0x040CD8>, 0x040C82, kLayoutPage2, kStepNarrow); }
-RC_ROUTINE(0x040CDC, rc_040cdc) { RC_TAIL_CALL(mark_rows<0x040D16>, 0x040CDC, LOOP_END_MARKS_P2, kMarksPage2); }
-RC_ROUTINE(0x040DBE, rc_040dbe) { RC_TAIL_CALL(slide_words, kSlidesPage2); }
-RC_ROUTINE(0x040DE8, rc_040de8) { RC_TAIL_CALL(layout_rows<0x040E2C>, 0x040DE8, kLayoutPage3, kStepNarrow); }
-RC_ROUTINE(0x040E30, rc_040e30) { RC_TAIL_CALL(mark_rows<0x040E5C>, 0x040E30, LOOP_END_MARKS_P3, kMarksPage3); }
-RC_ROUTINE(0x040EE2, rc_040ee2) { RC_TAIL_CALL(slide_words, kSlidesPage3); }
-RC_ROUTINE(0x040F04, rc_040f04) { RC_TAIL_CALL(layout_rows<0x040F24>, 0x040F04, kLayoutPage4, kStepNarrow); }
-RC_ROUTINE(0x040F28, rc_040f28) { RC_TAIL_CALL(mark_rows<0x040F38>, 0x040F28, LOOP_END_MARKS_P4, kMarksPage4); }
-RC_ROUTINE(0x040F7A, rc_040f7a) { RC_TAIL_CALL(slide_words, kSlidesPage4); }
-RC_ROUTINE(0x040F8C, rc_040f8c) { RC_TAIL_CALL(layout_rows<0x040F9A>, 0x040F8C, kLayoutPage5, kStepWide); }
-RC_ROUTINE(0x040FB6, rc_040fb6) { RC_TAIL_CALL(layout_rows<0x040FC4>, 0x040FB6, kLayoutPage0, kStepWide); }
-RC_ROUTINE(0x040FE0, rc_040fe0) { RC_TAIL_CALL(slide_words, kSlidesPage0); }
+RC_ROUTINE(0x040C50, rc_loop_end_slides_page1) { RC_TAIL_CALL(slide_words, kSlidesPage1); }
+RC_ROUTINE(0x040C82, rc_loop_end_layout_page2) { RC_TAIL_CALL(layout_rows<0x040CD8>, 0x040C82, kLayoutPage2, kStepNarrow); }
+RC_ROUTINE(0x040CDC, rc_loop_end_mark_list_page2) { RC_TAIL_CALL(mark_rows<0x040D16>, 0x040CDC, LOOP_END_MARKS_P2, kMarksPage2); }
+RC_ROUTINE(0x040DBE, rc_loop_end_slides_page2) { RC_TAIL_CALL(slide_words, kSlidesPage2); }
+RC_ROUTINE(0x040DE8, rc_loop_end_layout_page3) { RC_TAIL_CALL(layout_rows<0x040E2C>, 0x040DE8, kLayoutPage3, kStepNarrow); }
+RC_ROUTINE(0x040E30, rc_loop_end_mark_list_page3) { RC_TAIL_CALL(mark_rows<0x040E5C>, 0x040E30, LOOP_END_MARKS_P3, kMarksPage3); }
+RC_ROUTINE(0x040EE2, rc_loop_end_slides_page3) { RC_TAIL_CALL(slide_words, kSlidesPage3); }
+RC_ROUTINE(0x040F04, rc_loop_end_layout_page4) { RC_TAIL_CALL(layout_rows<0x040F24>, 0x040F04, kLayoutPage4, kStepNarrow); }
+RC_ROUTINE(0x040F28, rc_loop_end_mark_list_page4) { RC_TAIL_CALL(mark_rows<0x040F38>, 0x040F28, LOOP_END_MARKS_P4, kMarksPage4); }
+RC_ROUTINE(0x040F7A, rc_loop_end_slides_page4) { RC_TAIL_CALL(slide_words, kSlidesPage4); }
+RC_ROUTINE(0x040F8C, rc_loop_end_layout_page5) { RC_TAIL_CALL(layout_rows<0x040F9A>, 0x040F8C, kLayoutPage5, kStepWide); }
+RC_ROUTINE(0x040FB6, rc_loop_end_layout_page0) { RC_TAIL_CALL(layout_rows<0x040FC4>, 0x040FB6, kLayoutPage0, kStepWide); }
+RC_ROUTINE(0x040FE0, rc_loop_end_slides_page0) { RC_TAIL_CALL(slide_words, kSlidesPage0); }

@@ -56,5 +56,5 @@ const Picture kPictureLong = {0x704090, 0x90002CEC, 22, 0x704038, 8};
 
 }  // namespace
 
-RC_ROUTINE(0x0410C4, rc_0410c4) { RC_TAIL_CALL(picture, kPictureShort, 0); }
-RC_ROUTINE(0x041104, rc_041104) { RC_TAIL_CALL(picture, kPictureLong, 0x041104 - 0x0410C4); }
+RC_ROUTINE(0x0410C4, rc_loop_end_picture_kinds01) { RC_TAIL_CALL(picture, kPictureShort, 0); }
+RC_ROUTINE(0x041104, rc_loop_end_picture_kind3) { RC_TAIL_CALL(picture, kPictureLong, 0x041104 - 0x0410C4); }

@@ -100,7 +100,7 @@ void select_draw_tail(RC_TAIL_SCOPE) {
 // from the handler's entry (both handlers are laid out alike). A5 = the caller's task
 // record.
 //   +000 LEA (block).L,A6 ; BTST #7,(A6) ; BNE.S +050 ; LEA positions(PC),A0 ;
-//        LEA attributes(PC),A2 ; MOVE.L #$80000030,D4 ; MOVE.W #$C7F1,D5 ; BSR.W rc_0488c2 ;
+//        LEA attributes(PC),A2 ; MOVE.L #$80000030,D4 ; MOVE.W #$C7F1,D5 ; BSR.W rc_type_select_fill_records ;
 //   +022 MOVE.W #$426C,100(A6) ; MOVE.W #$302,106(A6) ; MOVE.W (variant).L,D0 ;
 //        MOVE.W D0,48(A6) ; ADD.W D0,D0 ; ADD.W D0,D0 ; MOVE.W 2(A0,D0.W),104(A6) ;
 //        MOVE.W #600,50(A6) ; MOVE.W (option).L,52(A6) ;
@@ -131,7 +131,7 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
     RC_CYC(vxm_t_lea(EA_PCD16)); CPU.a[2] = p.attributes;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(4, 0x80000030);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0xC7F1);
-    RC_BSR(p.entry + 0x022, rc_0488c2);
+    RC_BSR(p.entry + 0x022, rc_type_select_fill_records);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(b + kCursorCode, 0x426C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(b + kCursorSize, 0x0302);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p.variant_word));
@@ -222,7 +222,7 @@ void select_step(RC_TAIL_SCOPE, const SelectPlayer& p) {
 //   MOVE.L #$FE00FE00,12(A1) ; MOVE.W 0(A2,D6.W),2(A1) ; MOVE.W D6,D3 ; ADD.W D3,D3 ;
 //   MOVE.L 0(A0,D3.W),6(A1) ; ADDQ.W #1,D5 ; ADDQ.W #2,D6 ; LEA 32(A1),A1 ;
 //   DBRA D7,loop ; RTS
-RC_ROUTINE(0x0488C2, rc_0488c2) {
+RC_ROUTINE(0x0488C2, rc_type_select_fill_records) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[6];
     RC_CYC(VXM_T_MOVEQ); moveq(6, 0);

@@ -221,7 +221,7 @@ constexpr uint32_t kBandCell = 0x60034C, kBandTile = 0x8B003010;
 
 }  // namespace
 
-RC_ROUTINE(0x045D84, rc_045d84) {
+RC_ROUTINE(0x045D84, rc_type_select_screen) {
     uint32_t v;
     bool goto_confirm = false, skip_buttons = false;
     RC_CYC(vxm_t_lea(EA_ABSL)); CPU.a[6] = kRecord;                            // 005D84 LEA (w_type_sequence).L,A6

@@ -207,9 +207,9 @@ RC_ROUTINE(0x04B02C, rc_service_mode) {
 }
 
 // The menu's branch table: each entry is a BRA.W to its screen.
-RC_ROUTINE(0x04B216, rc_04b216) { RC_BRA_TAIL(rc_switch_test_screen); }
-RC_ROUTINE(0x04B21A, rc_04b21a) { RC_BRA_TAIL(rc_settings_screen); }
-RC_ROUTINE(0x04B21E, rc_04b21e) { RC_BRA_TAIL(rc_sound_test); }
+RC_ROUTINE(0x04B216, rc_service_menu_switch_test) { RC_BRA_TAIL(rc_switch_test_screen); }
+RC_ROUTINE(0x04B21A, rc_service_menu_settings) { RC_BRA_TAIL(rc_settings_screen); }
+RC_ROUTINE(0x04B21E, rc_service_menu_sound_test) { RC_BRA_TAIL(rc_sound_test); }
 
 // The way out of every service screen: 61 frames with the screen as it is, a cleared
 // screen and a new power-on.

@@ -419,7 +419,7 @@ RC_ROUTINE(0x000622, rc_level1_irq) {
 
 // The rest of the vertical-blank work from the write-back of a group's dirty long, with
 // the registers as they stand.
-RC_ROUTINE(0x000804, rc_000804) {
+RC_ROUTINE(0x000804, rc_level1_irq_from_writeback) {
     palette_groups(true);
     palette_rom_banks();
     colour_cycle();

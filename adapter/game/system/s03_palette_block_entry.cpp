@@ -5,4 +5,4 @@
 #include "vxm_rc.h"
 #include "vxm_wram.h"
 
-RC_ROUTINE(0x002004, rc_002004) { vxm_rom_data_moves(STAGE_END_PALETTES + 6); }
+RC_ROUTINE(0x002004, rc_stage_end_palettes_data) { vxm_rom_data_moves(STAGE_END_PALETTES + 6); }

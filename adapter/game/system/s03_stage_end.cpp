@@ -688,10 +688,10 @@ void vxm_task_body_stage_end(RC_TAIL_SCOPE, uint32_t entry) {
 RC_ROUTINE(0x000CA2, rc_stage_end_task) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x000CA2); }
 
 // The player-1 award of the item transfer, with D0 and D1 as they stand.
-RC_ROUTINE(0x001028, rc_001028) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001028); }
+RC_ROUTINE(0x001028, rc_stage_end_p1_transfer_award) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001028); }
 
 // Player 2's transfer of the whole value, from its load of the value on.
-RC_ROUTINE(0x001040, rc_001040) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001040); }
+RC_ROUTINE(0x001040, rc_stage_end_p2_transfer) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001040); }
 
 // The next-stage start from the default palette load on.
-RC_ROUTINE(0x001440, rc_001440) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001440); }
+RC_ROUTINE(0x001440, rc_stage_end_next_stage_start) { RC_TAIL_CALL(vxm_task_body_stage_end, 0x001440); }

@@ -83,84 +83,84 @@ void vxm_task_body_override_clear() {
 }
 
 // Slot 0: scoring, name entry and the end of a game
-RC_ROUTINE(0x00043A, rc_00043a) { RC_TAIL_CALL(task_entry, 0x00043A); }
+RC_ROUTINE(0x00043A, rc_task_slot00_records) { RC_TAIL_CALL(task_entry, 0x00043A); }
 
 // Slot 1: the stage controller
-RC_ROUTINE(0x000442, rc_000442) { RC_TAIL_CALL(task_entry, 0x000442); }
+RC_ROUTINE(0x000442, rc_task_slot01_stage_controller) { RC_TAIL_CALL(task_entry, 0x000442); }
 
 // Slots 2 and 3: the player ships
-RC_ROUTINE(0x00044A, rc_00044a) { RC_TAIL_CALL(task_entry, 0x00044A); }
-RC_ROUTINE(0x000452, rc_000452) { RC_TAIL_CALL(task_entry, 0x000452); }
+RC_ROUTINE(0x00044A, rc_task_slot02_player1) { RC_TAIL_CALL(task_entry, 0x00044A); }
+RC_ROUTINE(0x000452, rc_task_slot03_player2) { RC_TAIL_CALL(task_entry, 0x000452); }
 
 // Slot 4: the spawn scheduler
-RC_ROUTINE(0x00045A, rc_00045a) { RC_TAIL_CALL(task_entry, 0x00045A); }
+RC_ROUTINE(0x00045A, rc_task_slot04_spawn_scheduler) { RC_TAIL_CALL(task_entry, 0x00045A); }
 
 // Slots 5-54: the generic object task
-RC_ROUTINE(0x000462, rc_000462) { RC_TAIL_CALL(task_entry, 0x000462); }
-RC_ROUTINE(0x00046A, rc_00046a) { RC_TAIL_CALL(task_entry, 0x00046A); }
-RC_ROUTINE(0x000472, rc_000472) { RC_TAIL_CALL(task_entry, 0x000472); }
-RC_ROUTINE(0x00047A, rc_00047a) { RC_TAIL_CALL(task_entry, 0x00047A); }
-RC_ROUTINE(0x000482, rc_000482) { RC_TAIL_CALL(task_entry, 0x000482); }
-RC_ROUTINE(0x00048A, rc_00048a) { RC_TAIL_CALL(task_entry, 0x00048A); }
-RC_ROUTINE(0x000492, rc_000492) { RC_TAIL_CALL(task_entry, 0x000492); }
-RC_ROUTINE(0x00049A, rc_00049a) { RC_TAIL_CALL(task_entry, 0x00049A); }
-RC_ROUTINE(0x0004A2, rc_0004a2) { RC_TAIL_CALL(task_entry, 0x0004A2); }
-RC_ROUTINE(0x0004AA, rc_0004aa) { RC_TAIL_CALL(task_entry, 0x0004AA); }
-RC_ROUTINE(0x0004B2, rc_0004b2) { RC_TAIL_CALL(task_entry, 0x0004B2); }
-RC_ROUTINE(0x0004BA, rc_0004ba) { RC_TAIL_CALL(task_entry, 0x0004BA); }
-RC_ROUTINE(0x0004C2, rc_0004c2) { RC_TAIL_CALL(task_entry, 0x0004C2); }
-RC_ROUTINE(0x0004CA, rc_0004ca) { RC_TAIL_CALL(task_entry, 0x0004CA); }
-RC_ROUTINE(0x0004D2, rc_0004d2) { RC_TAIL_CALL(task_entry, 0x0004D2); }
-RC_ROUTINE(0x0004DA, rc_0004da) { RC_TAIL_CALL(task_entry, 0x0004DA); }
-RC_ROUTINE(0x0004E2, rc_0004e2) { RC_TAIL_CALL(task_entry, 0x0004E2); }
-RC_ROUTINE(0x0004EA, rc_0004ea) { RC_TAIL_CALL(task_entry, 0x0004EA); }
-RC_ROUTINE(0x0004F2, rc_0004f2) { RC_TAIL_CALL(task_entry, 0x0004F2); }
-RC_ROUTINE(0x0004FA, rc_0004fa) { RC_TAIL_CALL(task_entry, 0x0004FA); }
-RC_ROUTINE(0x000502, rc_000502) { RC_TAIL_CALL(task_entry, 0x000502); }
-RC_ROUTINE(0x00050A, rc_00050a) { RC_TAIL_CALL(task_entry, 0x00050A); }
-RC_ROUTINE(0x000512, rc_000512) { RC_TAIL_CALL(task_entry, 0x000512); }
-RC_ROUTINE(0x00051A, rc_00051a) { RC_TAIL_CALL(task_entry, 0x00051A); }
-RC_ROUTINE(0x000522, rc_000522) { RC_TAIL_CALL(task_entry, 0x000522); }
-RC_ROUTINE(0x00052A, rc_00052a) { RC_TAIL_CALL(task_entry, 0x00052A); }
-RC_ROUTINE(0x000532, rc_000532) { RC_TAIL_CALL(task_entry, 0x000532); }
-RC_ROUTINE(0x00053A, rc_00053a) { RC_TAIL_CALL(task_entry, 0x00053A); }
-RC_ROUTINE(0x000542, rc_000542) { RC_TAIL_CALL(task_entry, 0x000542); }
-RC_ROUTINE(0x00054A, rc_00054a) { RC_TAIL_CALL(task_entry, 0x00054A); }
-RC_ROUTINE(0x000552, rc_000552) { RC_TAIL_CALL(task_entry, 0x000552); }
-RC_ROUTINE(0x00055A, rc_00055a) { RC_TAIL_CALL(task_entry, 0x00055A); }
-RC_ROUTINE(0x000562, rc_000562) { RC_TAIL_CALL(task_entry, 0x000562); }
-RC_ROUTINE(0x00056A, rc_00056a) { RC_TAIL_CALL(task_entry, 0x00056A); }
-RC_ROUTINE(0x000572, rc_000572) { RC_TAIL_CALL(task_entry, 0x000572); }
-RC_ROUTINE(0x00057A, rc_00057a) { RC_TAIL_CALL(task_entry, 0x00057A); }
-RC_ROUTINE(0x000582, rc_000582) { RC_TAIL_CALL(task_entry, 0x000582); }
-RC_ROUTINE(0x00058A, rc_00058a) { RC_TAIL_CALL(task_entry, 0x00058A); }
-RC_ROUTINE(0x000592, rc_000592) { RC_TAIL_CALL(task_entry, 0x000592); }
-RC_ROUTINE(0x00059A, rc_00059a) { RC_TAIL_CALL(task_entry, 0x00059A); }
-RC_ROUTINE(0x0005A2, rc_0005a2) { RC_TAIL_CALL(task_entry, 0x0005A2); }
-RC_ROUTINE(0x0005AA, rc_0005aa) { RC_TAIL_CALL(task_entry, 0x0005AA); }
-RC_ROUTINE(0x0005B2, rc_0005b2) { RC_TAIL_CALL(task_entry, 0x0005B2); }
-RC_ROUTINE(0x0005BA, rc_0005ba) { RC_TAIL_CALL(task_entry, 0x0005BA); }
-RC_ROUTINE(0x0005C2, rc_0005c2) { RC_TAIL_CALL(task_entry, 0x0005C2); }
-RC_ROUTINE(0x0005CA, rc_0005ca) { RC_TAIL_CALL(task_entry, 0x0005CA); }
-RC_ROUTINE(0x0005D2, rc_0005d2) { RC_TAIL_CALL(task_entry, 0x0005D2); }
-RC_ROUTINE(0x0005DA, rc_0005da) { RC_TAIL_CALL(task_entry, 0x0005DA); }
-RC_ROUTINE(0x0005E2, rc_0005e2) { RC_TAIL_CALL(task_entry, 0x0005E2); }
-RC_ROUTINE(0x0005EA, rc_0005ea) { RC_TAIL_CALL(task_entry, 0x0005EA); }
+RC_ROUTINE(0x000462, rc_task_slot05_object) { RC_TAIL_CALL(task_entry, 0x000462); }
+RC_ROUTINE(0x00046A, rc_task_slot06_object) { RC_TAIL_CALL(task_entry, 0x00046A); }
+RC_ROUTINE(0x000472, rc_task_slot07_object) { RC_TAIL_CALL(task_entry, 0x000472); }
+RC_ROUTINE(0x00047A, rc_task_slot08_object) { RC_TAIL_CALL(task_entry, 0x00047A); }
+RC_ROUTINE(0x000482, rc_task_slot09_object) { RC_TAIL_CALL(task_entry, 0x000482); }
+RC_ROUTINE(0x00048A, rc_task_slot10_object) { RC_TAIL_CALL(task_entry, 0x00048A); }
+RC_ROUTINE(0x000492, rc_task_slot11_object) { RC_TAIL_CALL(task_entry, 0x000492); }
+RC_ROUTINE(0x00049A, rc_task_slot12_object) { RC_TAIL_CALL(task_entry, 0x00049A); }
+RC_ROUTINE(0x0004A2, rc_task_slot13_object) { RC_TAIL_CALL(task_entry, 0x0004A2); }
+RC_ROUTINE(0x0004AA, rc_task_slot14_object) { RC_TAIL_CALL(task_entry, 0x0004AA); }
+RC_ROUTINE(0x0004B2, rc_task_slot15_object) { RC_TAIL_CALL(task_entry, 0x0004B2); }
+RC_ROUTINE(0x0004BA, rc_task_slot16_object) { RC_TAIL_CALL(task_entry, 0x0004BA); }
+RC_ROUTINE(0x0004C2, rc_task_slot17_object) { RC_TAIL_CALL(task_entry, 0x0004C2); }
+RC_ROUTINE(0x0004CA, rc_task_slot18_object) { RC_TAIL_CALL(task_entry, 0x0004CA); }
+RC_ROUTINE(0x0004D2, rc_task_slot19_object) { RC_TAIL_CALL(task_entry, 0x0004D2); }
+RC_ROUTINE(0x0004DA, rc_task_slot20_object) { RC_TAIL_CALL(task_entry, 0x0004DA); }
+RC_ROUTINE(0x0004E2, rc_task_slot21_object) { RC_TAIL_CALL(task_entry, 0x0004E2); }
+RC_ROUTINE(0x0004EA, rc_task_slot22_object) { RC_TAIL_CALL(task_entry, 0x0004EA); }
+RC_ROUTINE(0x0004F2, rc_task_slot23_object) { RC_TAIL_CALL(task_entry, 0x0004F2); }
+RC_ROUTINE(0x0004FA, rc_task_slot24_object) { RC_TAIL_CALL(task_entry, 0x0004FA); }
+RC_ROUTINE(0x000502, rc_task_slot25_object) { RC_TAIL_CALL(task_entry, 0x000502); }
+RC_ROUTINE(0x00050A, rc_task_slot26_object) { RC_TAIL_CALL(task_entry, 0x00050A); }
+RC_ROUTINE(0x000512, rc_task_slot27_object) { RC_TAIL_CALL(task_entry, 0x000512); }
+RC_ROUTINE(0x00051A, rc_task_slot28_object) { RC_TAIL_CALL(task_entry, 0x00051A); }
+RC_ROUTINE(0x000522, rc_task_slot29_object) { RC_TAIL_CALL(task_entry, 0x000522); }
+RC_ROUTINE(0x00052A, rc_task_slot30_object) { RC_TAIL_CALL(task_entry, 0x00052A); }
+RC_ROUTINE(0x000532, rc_task_slot31_object) { RC_TAIL_CALL(task_entry, 0x000532); }
+RC_ROUTINE(0x00053A, rc_task_slot32_object) { RC_TAIL_CALL(task_entry, 0x00053A); }
+RC_ROUTINE(0x000542, rc_task_slot33_object) { RC_TAIL_CALL(task_entry, 0x000542); }
+RC_ROUTINE(0x00054A, rc_task_slot34_object) { RC_TAIL_CALL(task_entry, 0x00054A); }
+RC_ROUTINE(0x000552, rc_task_slot35_object) { RC_TAIL_CALL(task_entry, 0x000552); }
+RC_ROUTINE(0x00055A, rc_task_slot36_object) { RC_TAIL_CALL(task_entry, 0x00055A); }
+RC_ROUTINE(0x000562, rc_task_slot37_object) { RC_TAIL_CALL(task_entry, 0x000562); }
+RC_ROUTINE(0x00056A, rc_task_slot38_object) { RC_TAIL_CALL(task_entry, 0x00056A); }
+RC_ROUTINE(0x000572, rc_task_slot39_object) { RC_TAIL_CALL(task_entry, 0x000572); }
+RC_ROUTINE(0x00057A, rc_task_slot40_object) { RC_TAIL_CALL(task_entry, 0x00057A); }
+RC_ROUTINE(0x000582, rc_task_slot41_object) { RC_TAIL_CALL(task_entry, 0x000582); }
+RC_ROUTINE(0x00058A, rc_task_slot42_object) { RC_TAIL_CALL(task_entry, 0x00058A); }
+RC_ROUTINE(0x000592, rc_task_slot43_object) { RC_TAIL_CALL(task_entry, 0x000592); }
+RC_ROUTINE(0x00059A, rc_task_slot44_object) { RC_TAIL_CALL(task_entry, 0x00059A); }
+RC_ROUTINE(0x0005A2, rc_task_slot45_object) { RC_TAIL_CALL(task_entry, 0x0005A2); }
+RC_ROUTINE(0x0005AA, rc_task_slot46_object) { RC_TAIL_CALL(task_entry, 0x0005AA); }
+RC_ROUTINE(0x0005B2, rc_task_slot47_object) { RC_TAIL_CALL(task_entry, 0x0005B2); }
+RC_ROUTINE(0x0005BA, rc_task_slot48_object) { RC_TAIL_CALL(task_entry, 0x0005BA); }
+RC_ROUTINE(0x0005C2, rc_task_slot49_object) { RC_TAIL_CALL(task_entry, 0x0005C2); }
+RC_ROUTINE(0x0005CA, rc_task_slot50_object) { RC_TAIL_CALL(task_entry, 0x0005CA); }
+RC_ROUTINE(0x0005D2, rc_task_slot51_object) { RC_TAIL_CALL(task_entry, 0x0005D2); }
+RC_ROUTINE(0x0005DA, rc_task_slot52_object) { RC_TAIL_CALL(task_entry, 0x0005DA); }
+RC_ROUTINE(0x0005E2, rc_task_slot53_object) { RC_TAIL_CALL(task_entry, 0x0005E2); }
+RC_ROUTINE(0x0005EA, rc_task_slot54_object) { RC_TAIL_CALL(task_entry, 0x0005EA); }
 
 // Slot 55: the second object pass
-RC_ROUTINE(0x0005F2, rc_0005f2) { RC_TAIL_CALL(task_entry, 0x0005F2); }
+RC_ROUTINE(0x0005F2, rc_task_slot55_object_pass) { RC_TAIL_CALL(task_entry, 0x0005F2); }
 
 // Slot 56: the player-side objects
-RC_ROUTINE(0x0005FA, rc_0005fa) { RC_TAIL_CALL(task_entry, 0x0005FA); }
+RC_ROUTINE(0x0005FA, rc_task_slot56_player_objects) { RC_TAIL_CALL(task_entry, 0x0005FA); }
 
 // Slot 57: the per-player pools
-RC_ROUTINE(0x000602, rc_000602) { RC_TAIL_CALL(task_entry, 0x000602); }
+RC_ROUTINE(0x000602, rc_task_slot57_player_pools) { RC_TAIL_CALL(task_entry, 0x000602); }
 
 // Slot 58: the stage end
-RC_ROUTINE(0x00060A, rc_00060a) { RC_TAIL_CALL(task_entry, 0x00060A); }
+RC_ROUTINE(0x00060A, rc_task_slot58_stage_end) { RC_TAIL_CALL(task_entry, 0x00060A); }
 
 // Slot 59: the end-of-loop screens
-RC_ROUTINE(0x000612, rc_000612) { RC_TAIL_CALL(task_entry, 0x000612); }
+RC_ROUTINE(0x000612, rc_task_slot59_loop_end) { RC_TAIL_CALL(task_entry, 0x000612); }
 
 // Slot 60: the game flow
-RC_ROUTINE(0x00061A, rc_00061a) { RC_TAIL_CALL(task_entry, 0x00061A); }
+RC_ROUTINE(0x00061A, rc_task_slot60_game_flow) { RC_TAIL_CALL(task_entry, 0x00061A); }

@@ -11,4 +11,4 @@ constexpr uint32_t kBanks = 17;
 
 }  // namespace
 
-RC_ROUTINE(0x058CFE, rc_058cfe) { vxm_rom_data_moves(EXHAUST_T1_LISTS + 4 * kBanks); }
+RC_ROUTINE(0x058CFE, rc_exhaust_t1_lists_data) { vxm_rom_data_moves(EXHAUST_T1_LISTS + 4 * kBanks); }

@@ -195,7 +195,7 @@ namespace {
 std::vector<uintptr_t> command_depths;
 void depth_probe() {
     command_depths.push_back((uintptr_t)__builtin_frame_address(0));
-    rc_003290();
+    rc_bgcmd_entry1();
 }
 void stopping_probe() { vxm_throw_untraced(0x003290); }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -131,15 +132,21 @@ TEST(TaskTable, TheIdleLoopAndAllEntriesAreTranslatedRoutinesOfTheDispatcher) {
     std::vector<uint32_t> addresses{0x000434};
     for (int slot = 0; slot <= 60; ++slot) addresses.push_back(entry_of(slot));
     ASSERT_EQ(addresses.size(), 62u);
-    for (uint32_t address : addresses) {
+    for (size_t k = 0; k < addresses.size(); ++k) {
+        const uint32_t address = addresses[k];
         SCOPED_TRACE(address);
         EXPECT_NE(vxm_routine_lookup(address), nullptr);
         const VxmRoutineInfo* info = info_of(address);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->real, 1);
-        char name[16];
-        std::snprintf(name, sizeof name, "rc_%06x", address);
-        EXPECT_STREQ(info->name, address == 0x000434 ? "rc_idle_loop" : name);
+        if (k == 0) {
+            EXPECT_STREQ(info->name, "rc_idle_loop");
+            continue;
+        }
+        // Each entry is named by its slot, then by the handler's role.
+        char prefix[32];
+        std::snprintf(prefix, sizeof prefix, "rc_task_slot%02d_", (int)k - 1);
+        EXPECT_EQ(std::string(info->name).rfind(prefix, 0), 0u) << info->name;
     }
 }
 

@@ -569,7 +569,7 @@ void vxm_test_twin_muzzle_gun_kind_for_obj_task(uint8_t* rom);
 constexpr uint32_t VXM_TEST_HOMING7_KIND = 0x07;
 constexpr uint32_t VXM_TEST_HOMING8_KIND = 0x08;
 void vxm_test_homing_kinds_for_obj_task(uint8_t* rom);
-// A kind whose initialiser is the first group's end jump, rc_010a24 (the image's choice,
+// A kind whose initialiser is the first group's end jump, rc_ground_type_end_now (the image's choice,
 // game_romset_enemies_23.cpp): its object is released before its first update.
 constexpr uint32_t VXM_TEST_END_JUMP_KIND = 0xC2;
 void vxm_test_end_jump_kind_for_obj_task(uint8_t* rom);

@@ -46,7 +46,7 @@ void vxm_test_shadowed_pair_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_SHADOWED_PAIR_BLOCKED_KIND + 4, kPairUpdate);
 }
 
-// rc_01a9ee: the body (hittable, colour 0x29, 0x0180 hit points, its first volley after
+// rc_shadowed_pair_init: the body (hittable, colour 0x29, 0x0180 hit points, its first volley after
 // 0x30 frames, then every 0x28 less the level) and the animated part on it, its volley
 // counter at the pair.
 void vxm_test_template_for_shadowed_pair_init(uint8_t* rom) {
@@ -64,7 +64,7 @@ void vxm_test_fan_unit_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_FAN_FOLLOW_KIND + 4, kExplosionUpdate);
 }
 
-// rc_01abe4: the body (colour 0x2B, 0x0C00 hit points, its first fan volley 0x30 frames
+// rc_fan_volley_unit_init: the body (colour 0x2B, 0x0C00 hit points, its first fan volley 0x30 frames
 // into a fan phase and 0x38 before a later one's), three decorations, two turrets (three
 // pairs a burst, the first burst two; two bursts a group; 0x30 and 0x48 frames to their
 // first pairs, 0x10 between bursts) and the two relays; an empty spawn list behind them.
@@ -86,7 +86,7 @@ void vxm_test_halves_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_HALVES_KIND, kHalvesInit, kHalvesUpdate, 8);
 }
 
-// rc_01b372: the body, the four animated parts, the second hit part, the plain part and
+// rc_opening_halves_init: the body, the four animated parts, the second hit part, the plain part and
 // the two halves (their first cycle 0x30 frames after the start, then every 0x60), all
 // hit parts whole (the vitality is the task's); an empty spawn list behind them.
 void vxm_test_template_for_halves_init(uint8_t* rom) {
@@ -100,10 +100,10 @@ void vxm_test_template_for_halves_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01b372 on stage 5: its spawn list, empty.
+// rc_opening_halves_init on stage 5: its spawn list, empty.
 void vxm_test_stage5_list_for_halves_init(uint8_t* rom) { vxm_test_poke16(rom, HALVES_STAGE5_SPAWN_LIST, 0x8000); }
 
-// rc_01b3fc: the large burst's 18 explosion tasks: path word 0x0300, their block's
+// rc_opening_halves_update: the large burst's 18 explosion tasks: path word 0x0300, their block's
 // +6..+9 and +10 spread by entry.
 void vxm_test_bursts_for_halves_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 18; ++i) {

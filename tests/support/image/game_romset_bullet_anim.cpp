@@ -18,8 +18,8 @@ void put_pulse(uint8_t* rom, uint32_t table) {
 
 }  // namespace
 
-// rc_0525da, rc_0526ae, rc_05271e and rc_052632 (set A's types 31, 32, 33, 35, 39).
+// rc_bullet_update_t31_a, rc_bullet_update_t33_a, rc_bullet_update_t35_a and rc_bullet_update_t32_a (set A's types 31, 32, 33, 35, 39).
 void vxm_test_bullet_phase_table_for_bullet_table_walk_a(uint8_t* rom) { put_pulse(rom, BULLET_PHASE_TABLE_A); }
 
-// rc_056484, rc_0564d8, rc_05654a and rc_0565b4 (set B's types 31, 32, 33, 35, 39).
+// rc_bullet_update_t31_b, rc_bullet_update_t32_b, rc_bullet_update_t33_b and rc_bullet_update_t35_b (set B's types 31, 32, 33, 35, 39).
 void vxm_test_bullet_phase_table_for_bullet_table_walk_b(uint8_t* rom) { put_pulse(rom, BULLET_PHASE_TABLE_B); }

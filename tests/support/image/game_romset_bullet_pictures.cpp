@@ -21,14 +21,14 @@ void pictures(uint8_t* rom, uint32_t table, uint32_t count, uint32_t code, uint3
 
 }  // namespace
 
-// rc_055710 and rc_bullet_update_t09_a (the long bullet's lead-in, offsets 8 to 48 read):
+// rc_bullet_update_t09_b and rc_bullet_update_t09_a (the long bullet's lead-in, offsets 8 to 48 read):
 // seven 2 x 2 pictures from 0x8520, in both sets.
 void vxm_test_bullet_t09_flash_for_bullet_update_t09(uint8_t* rom) {
     pictures(rom, BULLET_T09_FLASH_B, 7, 0x8520, 0x0202);
     pictures(rom, BULLET_T09_FLASH, 7, 0x8520, 0x0202);
 }
 
-// rc_055872 and rc_bullet_update_t13_a (the bursting bullet's sequence, records 0 to 25):
+// rc_bullet_update_t13_b and rc_bullet_update_t13_a (the bursting bullet's sequence, records 0 to 25):
 // 26 2 x 2 pictures from 0x8540, in both sets.
 void vxm_test_bullet_t13_frames_for_bullet_update_t13(uint8_t* rom) {
     pictures(rom, BULLET_T13_FRAMES_B, 26, 0x8540, 0x0202);

@@ -7,7 +7,7 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-// rc_05693e, rc_055b2e, rc_055e70 and rc_055f70 (and set B's direction-coded
+// rc_bullet_update_t10_b, rc_bullet_update_t14_b, rc_bullet_update_t19_b and rc_bullet_update_t20_b (and set B's direction-coded
 // initialisers): the 32 directions share out the nine codes of a code table, d * 9 / 32.
 void vxm_test_bullet_dir_frame_index_for_bullet_update_t10_b(uint8_t* rom) {
     for (uint32_t d = 0; d < 32; ++d) vxm_test_poke16(rom, BULLET_DIR_FRAME_INDEX_B + 2 * d, 2 * (d * 9 / 32));
@@ -18,8 +18,8 @@ void vxm_test_bullet_dir_flips_for_bullet_update_t10_b(uint8_t* rom) {
     for (uint32_t d = 0; d < 32; ++d) vxm_test_poke16(rom, BULLET_DIR_FLIPS_B + 2 * d, d >= 16 ? 0x0008 : 0);
 }
 
-// rc_05693e and rc_055b2e (types 10 and 14): nine pictures 0x20 apart from 0x8400;
-// rc_055e70 and rc_055f70 (types 19 and 20): from 0x8600. The animation phases add 9,
+// rc_bullet_update_t10_b and rc_bullet_update_t14_b (types 10 and 14): nine pictures 0x20 apart from 0x8400;
+// rc_bullet_update_t19_b and rc_bullet_update_t20_b (types 19 and 20): from 0x8600. The animation phases add 9,
 // 18 (and 27), which stays inside a picture's 0x20 codes.
 void vxm_test_bullet_codes_for_bullet_update_t10_b(uint8_t* rom) {
     for (uint32_t j = 0; j < 9; ++j) {
@@ -28,7 +28,7 @@ void vxm_test_bullet_codes_for_bullet_update_t10_b(uint8_t* rom) {
     }
 }
 
-// rc_055c64 and rc_bullet_update_t16_a: the 33 codes by byte offset 0-64, 0x8A40 + k.
+// rc_bullet_update_t16_b and rc_bullet_update_t16_a: the 33 codes by byte offset 0-64, 0x8A40 + k.
 void vxm_test_bullet_t16_codes_for_bullet_update_t16(uint8_t* rom) {
     for (uint32_t k = 0; k < 33; ++k) {
         vxm_test_poke16(rom, BULLET_T16_CODES_B + 2 * k, 0x8A40 + k);
@@ -36,7 +36,7 @@ void vxm_test_bullet_t16_codes_for_bullet_update_t16(uint8_t* rom) {
     }
 }
 
-// rc_055e70, rc_055f70 and set A's twins: the bullet opens out from 16 x 16 to 32 x 32
+// rc_bullet_update_t19_b, rc_bullet_update_t20_b and set A's twins: the bullet opens out from 16 x 16 to 32 x 32
 // through four pictures from 0x8520, each centred.
 void vxm_test_bullet_grow_for_bullet_update_t19(uint8_t* rom) {
     constexpr uint16_t kSizes[4] = {0x0101, 0x0101, 0x0202, 0x0202};

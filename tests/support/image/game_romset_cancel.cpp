@@ -23,7 +23,7 @@ constexpr uint32_t kLoopEnd[2][4] = {{0x0B02, 0x0B11, 0x0B22, 0x0B32}, {0x0B05, 
 
 }  // namespace
 
-// rc_00ad80 (state 0, the normal bomb of ship variant 0): the picture stands at x 0x2800
+// rc_cancel_state0 (state 0, the normal bomb of ship variant 0): the picture stands at x 0x2800
 // on the owner's y, waits 3 frames after the opening, shows its main picture for 80
 // frames in all and then ends; anim_ptr starts at the head of the main list.
 void vxm_test_template_for_cancel_state0(uint8_t* rom) {
@@ -44,14 +44,14 @@ void vxm_test_template_for_cancel_state0(uint8_t* rom) {
     vxm_test_poke32(rom, t + 30, CANCEL_LIST0_RESTART);   // anim_ptr
 }
 
-// rc_00ad80: the main picture's list, six frames from code 0x0920; its last one, the
+// rc_cancel_state0: the main picture's list, six frames from code 0x0920; its last one, the
 // closing code 0x0925, sends the list back to its head.
 void vxm_test_main_frames_for_cancel_state0(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i)
         vxm_test_put_frame8(rom, CANCEL_LIST0_RESTART + 8 * i, 0x0920 + i, 0x0E0E, 0xE400E400);
 }
 
-// rc_00b2a6 (state 4, the normal bomb of ship variant 2): the picture stands at (0x2800,
+// rc_cancel_state4 (state 4, the normal bomb of ship variant 2): the picture stands at (0x2800,
 // 0x1E00), waits 3 frames after the opening, shows its main picture for 80 frames in all
 // and then ends; anim_ptr starts at the head of the main list.
 void vxm_test_template_for_cancel_state4(uint8_t* rom) {
@@ -72,7 +72,7 @@ void vxm_test_template_for_cancel_state4(uint8_t* rom) {
     vxm_test_poke32(rom, t + 32, CANCEL_LIST4_RESTART);   // anim_ptr
 }
 
-// rc_00b2a6: the main picture's list, six frames up to the closing code 0x5C00, which
+// rc_cancel_state4: the main picture's list, six frames up to the closing code 0x5C00, which
 // sends the list back to its head.
 void vxm_test_main_frames_for_cancel_state4(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i)

@@ -237,10 +237,10 @@ void vxm_test_templates_for_gun_inits(uint8_t* rom) {
     put_gun_template(rom, SLOW_SWIVEL_TEMPLATE, 0x9330, 0x00100000);
 }
 
-// rc_012d56: the swivel gun's muzzles, 18 pixels out.
+// rc_swivel_gun_update: the swivel gun's muzzles, 18 pixels out.
 void vxm_test_muzzles_for_swivel_gun_update(uint8_t* rom) { put_muzzles(rom, SWIVEL_GUN_MUZZLES, 0x0480, 1); }
 
-// rc_012f96: the twin barrels, 16 pixels out and 6 pixels to either side of the aim.
+// rc_twin_swivel_turret_update: the twin barrels, 16 pixels out and 6 pixels to either side of the aim.
 void vxm_test_barrels_for_twin_swivel_update(uint8_t* rom) {
     const double kPi = 3.14159265358979323846;
     for (uint32_t n = 0; n < 9; ++n) {
@@ -255,7 +255,7 @@ void vxm_test_barrels_for_twin_swivel_update(uint8_t* rom) {
     }
 }
 
-// rc_012f96 and rc_013206: the turrets' aimed shots, 20 pixels out.
+// rc_twin_swivel_turret_update and rc_slow_swivel_turret_update: the turrets' aimed shots, 20 pixels out.
 void vxm_test_muzzles_for_swivel_volley(uint8_t* rom) { put_muzzles(rom, SWIVEL_VOLLEY_MUZZLES, 0x0500, 2); }
 
 // rc_dir_to_player_256 (the swivel gun's aimed shot): block b's base direction in 256
@@ -289,7 +289,7 @@ void vxm_test_tank_kinds_for_obj_task(uint8_t* rom) {
     }
 }
 
-// rc_010a2c: tank A's work fields (TaskRecord +22..+35): not in view, the first shot
+// rc_turret_tank_a_init: tank A's work fields (TaskRecord +22..+35): not in view, the first shot
 // after 0x30 tries and then every 0x40 (less the rank); hull pictures from 0x9000 with
 // the animation countdown 3; 0x30 hit points after a break; the overlay of a tank
 // without turret, the damage animation's attr 0x1F10 and first picture.
@@ -310,7 +310,7 @@ void vxm_test_templates_for_tank_inits(uint8_t* rom) {
     put_tank_template(rom, TANK_B_TEMPLATE, 0x34, 0x90C0, 0x20, 0);
 }
 
-// rc_010b70 and rc_010ec6: the muzzles of both turrets.
+// rc_turret_tank_a_update and rc_turret_tank_b_update: the muzzles of both turrets.
 void vxm_test_muzzles_for_tank_updates(uint8_t* rom) {
     put_tank_muzzles(rom, TANK_A_MUZZLES);
     put_tank_muzzles(rom, TANK_B_MUZZLES);
@@ -440,7 +440,7 @@ void vxm_test_template_for_hidden_target_init(uint8_t* rom) {
     put_part(rom, HIDDEN_TARGET_TEMPLATE, 0x2C, kRevealCode, 0x0400, 0x00000000, 0);
 }
 
-// The volleys of types 3 and 4 (rc_011186, rc_01136a).
+// The volleys of types 3 and 4 (rc_path_twin_gun_craft_update, rc_circling_twin_gun_craft_update).
 void vxm_test_muzzles_for_craft3_volley(uint8_t* rom) { put_muzzle_pairs(rom, CRAFT3_MUZZLES); }
 void vxm_test_muzzles_for_spinner_volley(uint8_t* rom) { put_muzzle_pairs(rom, SPINNER_MUZZLES); }
 

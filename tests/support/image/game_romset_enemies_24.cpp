@@ -37,7 +37,7 @@ void vxm_test_group2_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TURRET3_KIND, kTurretInit, kTurretUpdate, 2);
 }
 
-// rc_0136c2: the emplacement's set-up block: a wait of 0x40 frames and 0x60 after each
+// rc_opening_emplacement_init: the emplacement's set-up block: a wait of 0x40 frames and 0x60 after each
 // cycle, the other three quadrants 32 pixels right, below and both of the first, a
 // first burst 9 frames after opening, twelve bursts a phase.
 void vxm_test_block_for_emplacement_init(uint8_t* rom) {
@@ -46,7 +46,7 @@ void vxm_test_block_for_emplacement_init(uint8_t* rom) {
     for (uint32_t i = 0; i < 22; ++i) vxm_test_poke8(rom, kEmplacementBlock + i, block[i]);
 }
 
-// rc_0136c2 (through rc_part_setup): the emplacement's one long entry, colour 0x39, the
+// rc_opening_emplacement_init (through rc_part_setup): the emplacement's one long entry, colour 0x39, the
 // closed picture, a 64 x 64 hit box, 0x600 hit points; an empty spawn list.
 void vxm_test_template_for_emplacement_init(uint8_t* rom) {
     vxm_test_poke32(rom, kEmplacementTemplate, 0xC0003900);
@@ -60,13 +60,13 @@ void vxm_test_template_for_emplacement_init(uint8_t* rom) {
     vxm_test_poke16(rom, kEmplacementTemplate + 28, 0x8000);
 }
 
-// rc_01373a: the seven muzzles of a burst, in a row across the emplacement's front.
+// rc_opening_emplacement_update: the seven muzzles of a burst, in a row across the emplacement's front.
 void vxm_test_offsets_for_emplacement_burst(uint8_t* rom) {
     for (uint32_t k = 0; k < 7; ++k)
         vxm_test_poke32(rom, kEmplacementOffsets + 4 * k, ((0xFD00u + 0x100 * k) & 0xFFFF) << 16 | 0x0400);
 }
 
-// rc_013df6 (through rc_part_setup): the turret's three long entries: the body, two
+// rc_sweeping_turret_init (through rc_part_setup): the turret's three long entries: the body, two
 // steps from open; the second part with the life 0x0400; the third with the sweep steps
 // +4 and -3 and the starting directions 0x80 and 0x90. An empty spawn list.
 void vxm_test_template_for_turret3_init(uint8_t* rom) {
@@ -76,7 +76,7 @@ void vxm_test_template_for_turret3_init(uint8_t* rom) {
     vxm_test_poke16(rom, kTurretTemplate + 84, 0x8000);
 }
 
-// rc_013df6: the mirrored offsets of parts 0 and 1 and the mirrored boxes of parts 1 and 2.
+// rc_sweeping_turret_init: the mirrored offsets of parts 0 and 1 and the mirrored boxes of parts 1 and 2.
 void vxm_test_mirror_for_turret3_init(uint8_t* rom) {
     vxm_test_poke16(rom, kTurretMirror, 0x0000);
     vxm_test_poke16(rom, kTurretMirror + 2, 0xF800);
@@ -140,7 +140,7 @@ void vxm_test_type_b4_for_objtab_spawn(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_TYPE_B4 + 4, kDriftUpdate);
 }
 
-// rc_014262: the part block: an active part that releases its first object 16 updates
+// rc_formation_starter_init: the part block: an active part that releases its first object 16 updates
 // after its start, from entry 15 (index 30) down; the rest 0.
 void vxm_test_part_block_for_formation_init(uint8_t* rom) {
     vxm_test_poke32(rom, kFormationBlock, 0x80000010);
@@ -148,7 +148,7 @@ void vxm_test_part_block_for_formation_init(uint8_t* rom) {
     for (uint32_t at = kFormationBlock + 6; at < kFormationBlock + 28; at += 2) vxm_test_poke16(rom, at, 0);
 }
 
-// rc_0143ca: the tile addresses of tables A and B (a row of 16 cells each, B's 64 words
+// rc_formation_starter_update: the tile addresses of tables A and B (a row of 16 cells each, B's 64 words
 // below A's), the offsets of each entry's pair (A above the part, B below it, a column
 // 16 pixels apart per entry) and the parameter pairs (0: the drifting explosion that
 // type 0xB4 stands in for takes no further meaning from them).
@@ -163,7 +163,7 @@ void vxm_test_tables_for_formation_update(uint8_t* rom) {
     }
 }
 
-// rc_01672a (through rc_part_setup): the spawner's one short entry, never drawn (words +2
+// rc_object_spawner_init (through rc_part_setup): the spawner's one short entry, never drawn (words +2
 // and +4 zero). The word after it is the count word of the gunship kind's init.
 void vxm_test_template_for_spawner_init(uint8_t* rom) {
     vxm_test_poke32(rom, kSpawnerTemplate, 0x00000000);

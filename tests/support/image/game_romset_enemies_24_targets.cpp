@@ -63,11 +63,11 @@ void vxm_test_template_for_static_target_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 24, 0x00000004);
 }
 
-// rc_01499c, rc_014b5e: the two pairs' part entries.
+// rc_score_pair_a_init, rc_score_pair_b_init: the two pairs' part entries.
 void vxm_test_part_for_score_pair1_init(uint8_t* rom) { pair_part(rom, SCORE_PAIR1_PART, 0x8F81); }
 void vxm_test_part_for_score_pair2_init(uint8_t* rom) { pair_part(rom, SCORE_PAIR2_PART, 0x8F5B); }
 
-// rc_014a02, rc_014bc4: the extra sprites by cycle 0, 2, ... 10; the zeros show none.
+// rc_score_pair_a_update, rc_score_pair_b_update: the extra sprites by cycle 0, 2, ... 10; the zeros show none.
 void vxm_test_extras_for_score_pair1_update(uint8_t* rom) {
     const uint16_t codes[6] = {0x8FA8, 0, 0x8FAA, 0x8FAB, 0x8FAC, 0};
     for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, SCORE_PAIR1_EXTRAS + 2 * i, codes[i]);

@@ -71,7 +71,7 @@ void vxm_test_template_for_gunship2_init(uint8_t* rom) { put_gunship(rom, GUNSHI
 // script sets its own), a countdown 0x20 and a reload of 0x40.
 void vxm_test_template_for_gunship3_init(uint8_t* rom) { put_gunship(rom, GUNSHIP3_TEMPLATE, 0x2C, 0x00051020, 0x20400000); }
 
-// rc_016870, rc_016b68, rc_016e28: the muzzles of the nine body frames.
+// rc_shadowed_gunship_1_update, rc_shadowed_gunship_2_update, rc_shadowed_gunship_3_update: the muzzles of the nine body frames.
 void vxm_test_muzzles_for_gunship1_update(uint8_t* rom) { put_muzzles(rom, GUNSHIP1_MUZZLES); }
 void vxm_test_muzzles_for_gunship2_update(uint8_t* rom) { put_muzzles(rom, GUNSHIP2_MUZZLES); }
 void vxm_test_muzzles_for_gunship3_update(uint8_t* rom) { put_muzzles(rom, GUNSHIP3_MUZZLES); }

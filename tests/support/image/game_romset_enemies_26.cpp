@@ -40,7 +40,7 @@ void vxm_test_twin_volley_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TWIN_VOLLEY_KIND, kInit, kUpdate, 6);
 }
 
-// rc_019fa8 (through rc_part_setup): the body with 0x0600 hit points, the tread's first
+// rc_twin_volley_crawler_init (through rc_part_setup): the body with 0x0600 hit points, the tread's first
 // frame, three body parts, and the two turrets with their first waits 0x20 and 0x30, a
 // pause of 0x28 and six shots a volley; an empty spawn list behind them, which ends
 // where the next type's count word begins.
@@ -55,7 +55,7 @@ void vxm_test_template_for_twin_volley_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_parts_explosion_start_loop from rc_01a054: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_twin_volley_crawler_update: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 8 x part, and its offset from the body, fanning
 // out by 8 pixels a part.
 void vxm_test_explosions_for_twin_volley_death(uint8_t* rom) {
@@ -67,7 +67,7 @@ void vxm_test_explosions_for_twin_volley_death(uint8_t* rom) {
     }
 }
 
-// rc_01a422: the eight bonus items on a ring of 24 pixels around the body.
+// rc_twin_volley_crawler_bonus_ring: the eight bonus items on a ring of 24 pixels around the body.
 void vxm_test_offsets_for_twin_volley_ring(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) {
         const double a = 2 * 3.14159265358979323846 * i / 8.0;

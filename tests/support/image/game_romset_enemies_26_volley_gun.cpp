@@ -41,7 +41,7 @@ void vxm_test_volley_gun_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_GUN_KIND, kInit, kUpdate, 12);
 }
 
-// rc_018eb8 (through rc_part_setup): the body (hit box 64 x 32, 0x0800 hit points, which
+// rc_volley_gun_crawler_init (through rc_part_setup): the body (hit box 64 x 32, 0x0800 hit points, which
 // stage 1 keeps), the part on it, the four rolling parts on their first pattern, the
 // four leaning ones, the gun (countdown 0x20, reload 0x30, stage 1's start delay 0x10)
 // and the two turrets in pair mode on frame value 0x20, heading 0x20, two pairs left of

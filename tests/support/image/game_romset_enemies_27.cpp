@@ -34,19 +34,19 @@ void vxm_test_emplacement_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SLIDE_EMPLACEMENT_KIND, kSlideInit, kSlideUpdate, 0);
 }
 
-// rc_01a500: colour 0x2B, 6 hit points, a first delay of 0x10 frames and a reload of
+// rc_sweeping_emplacement_init: colour 0x2B, 6 hit points, a first delay of 0x10 frames and a reload of
 // 0x40.
 void vxm_test_template_for_sweep_emplacement_init(uint8_t* rom) {
     put_emplacement(rom, SWEEP_EMPLACEMENT_TEMPLATE, 0x2B, 0x6120, 6, 0x10, 0x40);
 }
 
-// rc_01a7b6: colour 0x2D, 6 hit points, a first delay of 0x18 frames (before the level's
+// rc_sliding_emplacement_init: colour 0x2D, 6 hit points, a first delay of 0x18 frames (before the level's
 // cut and the random part) and a reload of 0x50.
 void vxm_test_template_for_slide_emplacement_init(uint8_t* rom) {
     put_emplacement(rom, SLIDE_EMPLACEMENT_TEMPLATE, 0x2D, 0x6860, 6, 0x18, 0x50);
 }
 
-// rc_01a55c: a step of 8 frames, a burst, a step of 4 frames, the ending entry; each
+// rc_sweeping_emplacement_update: a step of 8 frames, a burst, a step of 4 frames, the ending entry; each
 // with its own overlay code and offset.
 void vxm_test_sequence_for_sweep_emplacement_update(uint8_t* rom) {
     const uint16_t durations[] = {7, 0xFFFF, 3, 0};

@@ -72,7 +72,7 @@ void vxm_test_templates_for_wreck_inits(uint8_t* rom) {
     vxm_test_poke16(rom, 0x01C334 + 28, 0x8000);
 }
 
-// rc_01c078 and rc_spawn_block_burst7: the burst tables, seven entries each with the
+// rc_wreck_target_a_update and rc_spawn_block_burst7: the burst tables, seven entries each with the
 // burst task's path word 0x0500 and +22 long 0.
 void vxm_test_bursts_for_wreck_kills(uint8_t* rom) {
     for (uint32_t table : {0x01C11Au, 0x01C2D0u}) {
@@ -84,7 +84,7 @@ void vxm_test_bursts_for_wreck_kills(uint8_t* rom) {
     }
 }
 
-// rc_01c36c and rc_01c3b2: the effect's template (one short entry) and its code tables:
+// rc_loop_effect_init and rc_loop_effect_update: the effect's template (one short entry) and its code tables:
 // animation a starts at 0x0200 + 0x40 a, loops back at + 0x10, ends at + 0x20.
 void vxm_test_effect_tables_for_loop_effect(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01C408, 0x00002000);
@@ -99,7 +99,7 @@ void vxm_test_effect_tables_for_loop_effect(uint8_t* rom) {
     }
 }
 
-// rc_01c41a: the ground target's three templates.
+// rc_exploding_ground_target_init: the ground target's three templates.
 void vxm_test_templates_for_ground_target_init(uint8_t* rom) {
     long_entry(rom, 0x01C4C6, 0x20, 0x0148, 0x0400);
     long_entry(rom, 0x01C4E2, 0x20, 0x014C, 0x0400);
@@ -119,7 +119,7 @@ void vxm_test_mover_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_ATTACHED_KIND, 0x01E2F0, 0x01E358, 0);
 }
 
-// rc_01e1e4 and rc_01e2f0: the movers' templates. The flicker mover: colour 0x25,
+// rc_flicker_mover_init and rc_attached_mover_init: the movers' templates. The flicker mover: colour 0x25,
 // flicker step 2, normal colour 0x25 and flash XOR 0x37 in +28..+31; the mover with
 // attachment: flicker step 2, attachment on (+31 = 0). Both 32 x 32, hit points 0x200.
 void vxm_test_templates_for_mover_inits(uint8_t* rom) {
@@ -141,14 +141,14 @@ void vxm_test_target_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_REMNANT_KIND + 4, kRemnantUpdate);
 }
 
-// rc_01c51c: the burst-spray target's two templates (kind 24's for its own kind only), hit points 0x0300; the bursts
+// rc_burst_spray_target_init: the burst-spray target's two templates (kind 24's for its own kind only), hit points 0x0300; the bursts
 // start 0x0600 to the high y side of the part (the long +26).
 void vxm_test_templates_for_spray_init(uint8_t* rom) {
     long_entry(rom, 0x01C72C, 0x20, 0x0148, 0x0300, 0x06000000);
     long_entry(rom, 0x01C710, 0x20, 0x014C, 0x0300, 0x06000000);
 }
 
-// rc_01c55a: the six table bursts, each with the burst task's path word 0x0500, +22
+// rc_burst_spray_target_update: the six table bursts, each with the burst task's path word 0x0500, +22
 // long 0 and +26 word 0.
 void vxm_test_bursts_for_spray_kill(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i) {
@@ -158,7 +158,7 @@ void vxm_test_bursts_for_spray_kill(uint8_t* rom) {
     }
 }
 
-// rc_01c74a: the two-part target's drawn part and its undrawn wider second part,
+// rc_two_part_target_init: the two-part target's drawn part and its undrawn wider second part,
 // 0x0500 hit points each; no kill offset.
 void vxm_test_template_for_two_part_init(uint8_t* rom) {
     long_entry(rom, 0x01C844, 0x20, 0x0150, 0x0500);
@@ -166,7 +166,7 @@ void vxm_test_template_for_two_part_init(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01C844 + 28 + 12, 0x08000800);
 }
 
-// rc_01c762: the four bursts, as the spray target's.
+// rc_two_part_target_update: the four bursts, as the spray target's.
 void vxm_test_bursts_for_two_part_kill(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) {
         vxm_test_poke16(rom, 0x01C812 + 8 * i, 0x0500);
@@ -175,7 +175,7 @@ void vxm_test_bursts_for_two_part_kill(uint8_t* rom) {
     }
 }
 
-// rc_01c87e: the delayed-drop target, hit points 0x0300; byte +30 = 1, the path of the
+// rc_delayed_drop_target_init: the delayed-drop target, hit points 0x0300; byte +30 = 1, the path of the
 // kind-0x1D objects its kill starts.
 void vxm_test_template_for_delayed_drop_init(uint8_t* rom) {
     long_entry(rom, 0x01C9B0, 0x20, 0x0154, 0x0300, 0x00000100);
@@ -188,13 +188,13 @@ void vxm_test_offsets_for_bonus_drop_three(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01C9F2 + 8, 0x00000600);
 }
 
-// rc_01ca00: the remnant target, hit points 0x0300 (the other drops' variants: 0, the
+// rc_remnant_target_init: the remnant target, hit points 0x0300 (the other drops' variants: 0, the
 // first hit destroys it).
 void vxm_test_template_for_remnant_init(uint8_t* rom) {
     long_entry(rom, 0x01CAD6, 0x27, 0x0158, vxm_test_other_drops() < 0 ? 0x0300 : 0);
 }
 
-// rc_01ca34: the remnant pictures, kind 63's and the others', 16 x 16 centred.
+// rc_remnant_target_update: the remnant pictures, kind 63's and the others', 16 x 16 centred.
 void vxm_test_descriptors_for_remnant_kill(uint8_t* rom) {
     for (uint32_t at : {0x01CAC2u, 0x01CACCu}) {
         vxm_test_poke16(rom, at, 0x2700);
@@ -210,7 +210,7 @@ void vxm_test_volley_twin_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_VOLLEY_TWIN2_KIND, 0x01D0A6, 0x01D0CC, 0);
 }
 
-// rc_01cf52 and rc_01d0a6: one long entry each, colour 0x29, the fire timer 40 with its
+// rc_volley_twin_a_init and rc_volley_twin_b_init: one long entry each, colour 0x29, the fire timer 40 with its
 // reload 50 in +28/+29.
 void vxm_test_templates_for_volley_twin_inits(uint8_t* rom) {
     long_entry(rom, 0x01D088, 0x29, 0x0154, 0x0300);
@@ -219,7 +219,7 @@ void vxm_test_templates_for_volley_twin_inits(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01D1AA + 24, 0x28320000);
 }
 
-// rc_01cf6a and rc_01d0cc: the burst tables, four entries each with the burst task's
+// rc_volley_twin_a_update and rc_volley_twin_b_update: the burst tables, four entries each with the burst task's
 // path word 0x0500 and +22 long and +26 word 0.
 void vxm_test_bursts_for_volley_twin_kills(uint8_t* rom) {
     plain_bursts(rom, 0x01CFE4, 4);
@@ -231,7 +231,7 @@ void vxm_test_extending_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_EXTENDING_KIND, 0x01D1C8, 0x01D1EC, 4);
 }
 
-// rc_01d1c8: the body in the long form (colour 0x29, the cycle timer 32, the pause 48,
+// rc_extending_type_init: the body in the long form (colour 0x29, the cycle timer 32, the pause 48,
 // phase 0), then four short entries that are drawn only.
 void vxm_test_template_for_extending_init(uint8_t* rom) {
     long_entry(rom, 0x01D49A, 0x29, 0x015C, 0x0600);
@@ -246,12 +246,12 @@ void vxm_test_template_for_extending_init(uint8_t* rom) {
     }
 }
 
-// rc_01d1ec: six burst entries, the burst task's path word 0x0500, the rest 0.
+// rc_extending_type_update: six burst entries, the burst task's path word 0x0500, the rest 0.
 void vxm_test_bursts_for_extending_kill(uint8_t* rom) {
     plain_bursts(rom, 0x01D268, 6);
 }
 
-// rc_01d1ec: the fans' centres (all 32) and their origins, 0x200 to the low-x side of
+// rc_extending_type_update: the fans' centres (all 32) and their origins, 0x200 to the low-x side of
 // the body, spread along y.
 void vxm_test_fans_for_extending_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i) {
@@ -265,13 +265,13 @@ void vxm_test_battery_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_MUZZLE_BATTERY_KIND, 0x01D632, 0x01D674, 0);
 }
 
-// rc_01d632: one long entry, colour 0x29, the fire countdown 40 and the burst pause 80.
+// rc_muzzle_battery_init: one long entry, colour 0x29, the fire countdown 40 and the burst pause 80.
 void vxm_test_template_for_battery_init(uint8_t* rom) {
     long_entry(rom, 0x01D7AE, 0x29, 0x0170, 0x0500);
     vxm_test_poke32(rom, 0x01D7AE + 24, 0x28500000);
 }
 
-// rc_01d674: six burst entries, the burst task's path word 0x0500, the rest 0.
+// rc_muzzle_battery_update: six burst entries, the burst task's path word 0x0500, the rest 0.
 void vxm_test_bursts_for_battery_kill(uint8_t* rom) {
     plain_bursts(rom, 0x01D6EE, 6);
 }
@@ -281,7 +281,7 @@ void vxm_test_single_turret_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SINGLE_TURRET_KIND, 0x01DE96, 0x01DED4, 0);
 }
 
-// rc_01de96: one long entry, colour 0x28, the first frame code, direction 32, the fire
+// rc_single_turret_init: one long entry, colour 0x28, the first frame code, direction 32, the fire
 // timer 40 with its reload 60.
 void vxm_test_template_for_single_turret_init(uint8_t* rom) {
     long_entry(rom, 0x01DFE8, 0x28, 0x810D, 0x0300);
@@ -294,7 +294,7 @@ void vxm_test_burst_turret_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_BURST_TURRET_KIND, 0x01E006, 0x01E03A, 0);
 }
 
-// rc_01e006: one long entry, colour 0x25, a start code eight steps of 4 below the
+// rc_burst_turret_init: one long entry, colour 0x25, a start code eight steps of 4 below the
 // turret's first frame 0x8F1B, direction 32, the fire timer 0 with its reload 40.
 void vxm_test_template_for_burst_turret_init(uint8_t* rom) {
     long_entry(rom, 0x01E1C6, 0x25, 0x8F1B - 8 * 4, 0x0300);
@@ -302,7 +302,7 @@ void vxm_test_template_for_burst_turret_init(uint8_t* rom) {
     vxm_test_poke32(rom, 0x01E1C6 + 24, 0x00280000);
 }
 
-// rc_01e03a: 16 distinct muzzle longs, 0x100 to the low-x side of the part.
+// rc_burst_turret_update: 16 distinct muzzle longs, 0x100 to the low-x side of the part.
 void vxm_test_muzzles_for_burst_turret_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke32(rom, 0x01E186 + 4 * i, 0xFF000000u | (0x0010 * i));
 }
@@ -312,7 +312,7 @@ void vxm_test_turret_carrier_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TURRET_CARRIER_KIND, 0x01DC3C, 0x01DC8C, 1);
 }
 
-// rc_01dc3c: the body in the long form (colour 0x21) and the turret in the short form
+// rc_turret_carrier_init: the body in the long form (colour 0x21) and the turret in the short form
 // (drawn only; the first frame code, the fire timer 40 with its reload 60): the 44 bytes
 // up to the single turret's count word, which the stored spawn list pointer then meets.
 void vxm_test_template_for_turret_carrier_init(uint8_t* rom) {

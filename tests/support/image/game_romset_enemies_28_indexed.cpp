@@ -40,7 +40,7 @@ void vxm_test_indexed_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_HIGH_MARKER_KIND, kHighMarkerInit, kHighMarkerUpdate, 0);
 }
 
-// rc_01caf4 and rc_01cc5a: the indexed targets' templates; the firing type's fire
+// rc_firing_indexed_target_init and rc_plain_indexed_target_init: the indexed targets' templates; the firing type's fire
 // countdown 32 and period 64.
 // Each a long entry: active and hit-testable, its colour, a 16 x 16 sprite centred, a
 // 32 x 32 hit box, hit points 0x300 (the effects' variant: a few, so that the ship's
@@ -53,7 +53,7 @@ void vxm_test_templates_for_indexed_inits(uint8_t* rom) {
                                    hp, 0x0000, 0x0000, 0x0000});
 }
 
-// rc_01cd42 and rc_01ce38: the marking and linked types' templates; the linked type's
+// rc_marking_type_init and rc_linked_type_init: the marking and linked types' templates; the linked type's
 // fire timer 48 and reload 80 (16 and 16 on the looping effect's variant, where its
 // launches are the effects: a launch is tried every 17 frames, and half the tries fall on
 // frames on which it may launch).
@@ -66,7 +66,7 @@ void vxm_test_templates_for_marking_inits(uint8_t* rom) {
                                    0x0300, 0x0000, (uint16_t)(vxm_test_loop_effect_launches() ? 0x1010 : 0x3050), 0x0000});
 }
 
-// rc_01daf8 and rc_01dbb0: the markers' templates, their first codes and a lifetime of
+// rc_destruction_marker_a_init and rc_destruction_marker_b_init: the markers' templates, their first codes and a lifetime of
 // 64 frames.
 // Each a short entry: not hit-testable, colour 0x26, a 16 x 16 sprite centred, the
 // lifetime in the last word.

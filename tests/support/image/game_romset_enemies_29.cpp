@@ -43,13 +43,13 @@ void vxm_test_aux_kinds_for_obj_task(uint8_t* rom) {
     for (const Kind& k : kinds) vxm_test_put_object_kind(rom, k.kind, k.init, k.update, 0);
 }
 
-// rc_01e4ae: the straight mover's template: active and hit-testable, 80 x 16 pixels
+// rc_straight_mover_init: the straight mover's template: active and hit-testable, 80 x 16 pixels
 // with its display offsets, a 32 x 32 hit box, hit points 0x7FFF.
 void vxm_test_template_for_straight_mover_init(uint8_t* rom) {
     put_entry(rom, 0x01E5B6, {0xC0002000, 0x850E, 0x0501, 0xF600FE00, 0x04000400, 0x04000400, 0x7FFF0000, 0});
 }
 
-// rc_01e4f0: the eight look entries (code, size, offsets), all the cycle's first look.
+// rc_straight_mover_update: the eight look entries (code, size, offsets), all the cycle's first look.
 void vxm_test_looks_for_straight_mover_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) {
         vxm_test_poke16(rom, 0x01E576 + 8 * i, 0x850E);
@@ -58,7 +58,7 @@ void vxm_test_looks_for_straight_mover_update(uint8_t* rom) {
     }
 }
 
-// rc_01e5d4 and rc_01e69a: the two fragment templates: active, not hit-testable, colour
+// rc_drifting_fragment_a_init and rc_drifting_fragment_b_init: the two fragment templates: active, not hit-testable, colour
 // 0x2F, 16 x 16 centred; no drift, mark timer 8, table offset 0, mark code 0x6020,
 // mark size 16 x 16.
 void vxm_test_templates_for_fragment_inits(uint8_t* rom) {
@@ -98,7 +98,7 @@ void vxm_test_aux_object_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_AUX_OBJECT_KIND, kAuxCountWord + 2, 0x01EA72, 20);
 }
 
-// rc_01e96c: the 21 part templates and the empty spawn list behind them. Part n (from
+// rc_aux_init: the 21 part templates and the empty spawn list behind them. Part n (from
 // 1) shows code 0x7100 + n with colour 0x20 (attribute low byte n), 32 x 32 pixels
 // centred. Part 0 is a long entry with the park bit (byte +1 bit 4) whose other bytes
 // are the phase state of kAuxPhaseStart. The body parts 8-11 and 16 are
@@ -128,7 +128,7 @@ void vxm_test_template_for_aux_object_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01e96c: the burst times of parts 4-7, one every 50 frames of the end phase's count.
+// rc_aux_init: the burst times of parts 4-7, one every 50 frames of the end phase's count.
 void vxm_test_burst_times_for_aux_object_init(uint8_t* rom) {
     const uint16_t times[] = {250, 200, 150, 100};
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, AUX_BURST_TIMES + 2 * i, times[i]);
@@ -158,7 +158,7 @@ void vxm_test_fade_sources_for_aux_object_opening(uint8_t* rom) {
     }
 }
 
-// rc_01fb5c: the nine waypoints of the patrol, inside the window band (y as world y, the
+// rc_aux_body_move: the nine waypoints of the patrol, inside the window band (y as world y, the
 // body's y + 0x0A00 with the view at 0), each with its wait and speed limit.
 void vxm_test_waypoints_for_aux_object_moves(uint8_t* rom) {
     const uint16_t points[9][4] = {{0x3800, 0x2800, 40, 8},  {0x3000, 0x1800, 30, 10}, {0x4000, 0x3800, 20, 12},

@@ -23,7 +23,7 @@ void vxm_test_auxiliary_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SPIRAL_FORMATION_KIND, kFormationInit, kFormationUpdate, 72);
 }
 
-// rc_01e88e: one short part entry: frame counter 0, walk offset 0, the first strip at
+// rc_strip_clearer_init: one short part entry: frame counter 0, walk offset 0, the first strip at
 // layer offset 0x318, not done.
 void vxm_test_template_for_strip_clearer_init(uint8_t* rom) {
     vxm_test_poke32(rom, kClearerTemplate, 0);
@@ -33,13 +33,13 @@ void vxm_test_template_for_strip_clearer_init(uint8_t* rom) {
     vxm_test_poke32(rom, kClearerTemplate + 12, 0);
 }
 
-// rc_01e8b2: four strips, one every eight frames, then the end mark.
+// rc_strip_clearer_update: four strips, one every eight frames, then the end mark.
 void vxm_test_thresholds_for_strip_clearer_update(uint8_t* rom) {
     const uint16_t words[] = {0, 8, 16, 24, 0x8000};
     for (uint32_t i = 0; i < 5; ++i) vxm_test_poke16(rom, kClearerThresholds + 2 * i, words[i]);
 }
 
-// rc_020a52: the palette fill (sprite block 31 of group 0 in black), the fade source
+// rc_spiral_formation_update: the palette fill (sprite block 31 of group 0 in black), the fade source
 // (a pace word, that one block as the range, its default colours as the target block
 // of the cross-fade and the colours of the fade in from white: both fades end where
 // the colours were) and, per stage, a gauge value below zero (the gauge stays off) and

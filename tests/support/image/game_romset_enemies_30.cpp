@@ -32,7 +32,7 @@ void vxm_test_carrier_kinds_for_obj_task(uint8_t* rom) {
         vxm_test_put_object_kind(rom, VXM_TEST_CARRIER1_KIND + i, kCarrierInits[i], kCarrierUpdates[i], 0);
 }
 
-// rc_020eb2 (through rc_part_setup): one long entry, open to the players' shots, colour
+// rc_four_way_shooter_init (through rc_part_setup): one long entry, open to the players' shots, colour
 // 0x36, 16 x 16 centred with a 16 x 16 hit box, 3 hit points and the launch speed 40.
 void vxm_test_template_for_shooter_init(uint8_t* rom) {
     const uint32_t at = SHOOTER_TEMPLATE;
@@ -46,12 +46,12 @@ void vxm_test_template_for_shooter_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 24, 0);
 }
 
-// rc_020f00: the eight spin frames, one code apart.
+// rc_four_way_shooter_update: the eight spin frames, one code apart.
 void vxm_test_pattern_for_shooter_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, SHOOTER_PATTERN + 2 * i, VXM_TEST_SHOOTER_CODE + i);
 }
 
-// rc_021bba, rc_021c74, rc_021d2e, rc_021de8 (through rc_part_init_indexed): long
+// rc_bonus_carrier_1_init, rc_bonus_carrier_2_init, rc_bonus_carrier_3_init, rc_bonus_carrier_4_init (through rc_part_init_indexed): long
 // entries open to the players' shots, copy i's code VXM_TEST_CARRIER_CODE + i, 32 x 32
 // centred, a 32 x 32 hit box, 2 + i hit points and fragment colour 0x20 + i.
 void vxm_test_parts_for_carrier_inits(uint8_t* rom) {
@@ -119,13 +119,13 @@ void vxm_test_stick_steered_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_PATH_SHOOTER_KIND, kPathShooterInit, kPathShooterUpdate, 2);
 }
 
-// rc_021ea2 (through rc_part_init_indexed): active (0x81), shut to the players' shots,
+// rc_materialising_object_init (through rc_part_init_indexed): active (0x81), shut to the players' shots,
 // colour 0x2B, 32 x 32, 6 hit points, speed 2.
 void vxm_test_part_entry_for_materialiser_init(uint8_t* rom) {
     put_long_entry(rom, MATERIALISER_PART, 0x81002B00, VXM_TEST_STICK_STEERED_CODE, 0x0202, 0x400, 6, 2, 0);
 }
 
-// rc_021ee0: 23 overlay steps, step k's code VXM_TEST_STICK_STEERED_CODE + 8 + k, size
+// rc_materialising_object_update: 23 overlay steps, step k's code VXM_TEST_STICK_STEERED_CODE + 8 + k, size
 // 32 x 32 shrinking to 16 x 16 from step 12 on, offsets (k - 11, 11 - k) pixels.
 void vxm_test_overlays_for_materialiser_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 23; ++k) {
@@ -137,7 +137,7 @@ void vxm_test_overlays_for_materialiser_update(uint8_t* rom) {
     }
 }
 
-// rc_0233ca, rc_02349c (through rc_part_init_indexed): open to the players' shots, twin
+// rc_steered_twin_1_init, rc_steered_twin_2_init (through rc_part_init_indexed): open to the players' shots, twin
 // i's code VXM_TEST_STICK_STEERED_CODE + 1 + i, 16 x 16, 4 hit points, speed 3.
 void vxm_test_parts_for_stick_twin_inits(uint8_t* rom) {
     for (uint32_t i = 0; i < 2; ++i)
@@ -145,7 +145,7 @@ void vxm_test_parts_for_stick_twin_inits(uint8_t* rom) {
                        4, 3, 0);
 }
 
-// rc_022cca (through rc_part_setup): the body, open to the players' shots, 32 x 32, 12
+// rc_steered_hatch_gunner_init (through rc_part_setup): the body, open to the players' shots, 32 x 32, 12
 // hit points, speed 2, a first wait of 0x30 frames and a reload of 0x50 (less the
 // level); the shadow part, short, with the body's size.
 void vxm_test_template_for_stick_gunner_init(uint8_t* rom) {
@@ -155,7 +155,7 @@ void vxm_test_template_for_stick_gunner_init(uint8_t* rom) {
                     0xFC00FC00, 0);
 }
 
-// rc_0230f8 (through rc_part_setup): the body, open to the players' shots, 32 x 32, 10
+// rc_turret_path_shooter_init (through rc_part_setup): the body, open to the players' shots, 32 x 32, 10
 // hit points, its guns' pause 0x20 and long pause 0x40; the turret (aiming, a first
 // delay of 0x18) and the shadow part, short.
 void vxm_test_template_for_path_shooter_init(uint8_t* rom) {
@@ -176,8 +176,8 @@ void vxm_test_ground_turret_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_GROUND_TURRET_KIND, 0x02387E, 0x023920, 1);
 }
 
-// rc_02387e (through rc_part_init_indexed): the body, open to the players' shots, 32 x
-// 32, 400 hit points (it blinks below 341); rc_023920 (through rc_spawn_list_step_w): the
+// rc_aiming_ground_turret_init (through rc_part_init_indexed): the body, open to the players' shots, 32 x
+// 32, 400 hit points (it blinks below 341); rc_aiming_ground_turret_update (through rc_spawn_list_step_w): the
 // cycling attached effect of type 2 on the body at 380 and again at 360 hit points.
 void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom) {
     put_long_entry(rom, GROUND_TURRET_PART, 0xA1002520, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 5), 0x0202, 0x400,
@@ -192,7 +192,7 @@ void vxm_test_part_entry_for_ground_turret_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_023920: the eleven body codes, VXM_TEST_STICK_STEERED_CODE + 6 + k.
+// rc_aiming_ground_turret_update: the eleven body codes, VXM_TEST_STICK_STEERED_CODE + 6 + k.
 void vxm_test_frames_for_ground_turret_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 11; ++k)
         vxm_test_poke16(rom, GROUND_TURRET_FRAMES + 2 * k, (uint16_t)(VXM_TEST_STICK_STEERED_CODE + 6 + k));
@@ -221,7 +221,7 @@ void vxm_test_turret_base_kinds_for_obj_task(uint8_t* rom) {
         vxm_test_put_object_kind(rom, VXM_TEST_TWIN_TARGET1_KIND + i, kTargetInits[i], kTargetUpdates[i], 0);
 }
 
-// rc_02166a (through rc_part_init_indexed): the base open to the players' shots, colour
+// rc_turret_base_init (through rc_part_init_indexed): the base open to the players' shots, colour
 // 0x36, 48 x 48 centred with a 48 x 48 hit box and 12 hit points; the guns' entry closed
 // to shots (phase 1 keeps them unseen wherever the record's offsets put them), 32 x 32
 // centred.
@@ -236,7 +236,7 @@ void vxm_test_parts_for_turret_base_init(uint8_t* rom) {
     }
 }
 
-// rc_021700: set v puts the three guns in a row across the base's position, 0x800 apart
+// rc_turret_base_update: set v puts the three guns in a row across the base's position, 0x800 apart
 // in y, shifted by 0x100 x v in x.
 void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom) {
     for (uint32_t v = 0; v < kGunSetCount; ++v) {
@@ -249,7 +249,7 @@ void vxm_test_gun_sets_for_turret_base_update(uint8_t* rom) {
     }
 }
 
-// rc_02356e, rc_0236f0 (through rc_part_init_indexed): open to the players' shots,
+// rc_opening_twin_target_1_init, rc_opening_twin_target_2_init (through rc_part_init_indexed): open to the players' shots,
 // colour 0x2A, 32 x 32 centred with a 32 x 32 hit box, hit points 0x7FFF.
 void vxm_test_parts_for_twin_target_inits(uint8_t* rom) {
     for (uint32_t at : {TWIN_TARGET1_PART, TWIN_TARGET2_PART}) {
@@ -258,7 +258,7 @@ void vxm_test_parts_for_twin_target_inits(uint8_t* rom) {
     }
 }
 
-// rc_0235c8, rc_02374a: six overlay codes, the fourth none. The ten-part panel object of
+// rc_opening_twin_target_1_update, rc_opening_twin_target_2_update: six overlay codes, the fourth none. The ten-part panel object of
 // group 8 reads its overlays from the same table.
 void vxm_test_overlays_for_twin_target_updates(uint8_t* rom) {
     const uint16_t codes[6] = {VXM_TEST_TWIN_OVERLAY_CODE, VXM_TEST_TWIN_OVERLAY_CODE + 1,
@@ -269,7 +269,7 @@ void vxm_test_overlays_for_twin_target_updates(uint8_t* rom) {
 
 // ---- the path-driven turret carrier -------------------------------------------------------
 //
-// rc_obj_task: nine parts. rc_02102a (through rc_part_init_indexed): one entry for all
+// rc_obj_task: nine parts. rc_path_turret_carrier_init (through rc_part_init_indexed): one entry for all
 // nine, open to the players' shots, 32 x 32, 300 hit points, attribute low byte 0x20.
 void vxm_test_path_carrier_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_PATH_CARRIER_KIND, 0x02102A, 0x0210BA, 8);
@@ -294,13 +294,13 @@ void vxm_test_spawner_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_POD_CRAFT_KIND, 0x022740, 0x02283A, 5);
 }
 
-// rc_02207a, rc_0222f6 (through rc_part_init_indexed): one short entry, active but shut to
+// rc_animated_spawner_init, rc_cycling_launcher_init (through rc_part_init_indexed): one short entry, active but shut to
 // the players' shots, 32 x 32 centred; neither type draws it as it stands.
 void vxm_test_part_entry_for_spawner_inits(uint8_t* rom) {
     put_short_entry(rom, SPAWNER_PART, 0x00002A30, VXM_TEST_LAUNCHER_CODE, 0x0202, 0xFC00FC00, 0);
 }
 
-// rc_02210c: the particles' nine steps, codes VXM_TEST_LAUNCHER_CODE + 0x60 + k, 16 x 16,
+// rc_animated_spawner_update: the particles' nine steps, codes VXM_TEST_LAUNCHER_CODE + 0x60 + k, 16 x 16,
 // drifting (k - 4) pixels along x and 8 pixels up, centred.
 void vxm_test_particles_for_spawner_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 9; ++k) {
@@ -312,7 +312,7 @@ void vxm_test_particles_for_spawner_update(uint8_t* rom) {
     }
 }
 
-// rc_022332: the codes of phases 0, 1 and 2, VXM_TEST_LAUNCHER_CODE + k, + 0x10 + k and
+// rc_cycling_launcher_update: the codes of phases 0, 1 and 2, VXM_TEST_LAUNCHER_CODE + k, + 0x10 + k and
 // + 0x20 + k.
 void vxm_test_phase0_for_launcher_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 15; ++k) vxm_test_poke16(rom, LAUNCHER_PHASE0 + 2 * k, (uint16_t)(VXM_TEST_LAUNCHER_CODE + k));
@@ -326,7 +326,7 @@ void vxm_test_phase2_for_launcher_update(uint8_t* rom) {
         vxm_test_poke16(rom, LAUNCHER_PHASE2 + 2 * k, (uint16_t)(VXM_TEST_LAUNCHER_CODE + 0x20 + k));
 }
 
-// rc_022332: phase 3's sixteen launch pictures (codes + 0x40 + k, 48 x 48, the picture
+// rc_cycling_launcher_update: phase 3's sixteen launch pictures (codes + 0x40 + k, 48 x 48, the picture
 // moving k pixels along x) and phase 6's nine closing ones (codes + 0x50 + k, 48 x 48), each
 // centred on the launcher in whole pixels.
 void vxm_test_phase3_for_launcher_update(uint8_t* rom) {
@@ -348,7 +348,7 @@ void vxm_test_phase6_for_launcher_update(uint8_t* rom) {
     }
 }
 
-// rc_022740 (through rc_part_init_indexed): the core, open to the players' shots, 48 x 48
+// rc_pod_craft_init (through rc_part_init_indexed): the core, open to the players' shots, 48 x 48
 // with a 48 x 48 hit box and 60 hit points; the pods, open, 32 x 32, their hit points
 // 0x7FFF (lower ones would pass the difference to the core on the first hit frame); the
 // shadow carrier and the turrets, short entries.
@@ -360,7 +360,7 @@ void vxm_test_parts_for_pod_craft_init(uint8_t* rom) {
     put_short_entry(rom, POD_CRAFT_TURRET_PART, 0x00002330, 0x828D, 0x0202, 0xFC00FC00, 0);
 }
 
-// rc_02283a: pods from frame 0, the turret burst from frame 40, the end at frame 80: the
+// rc_pod_craft_update: pods from frame 0, the turret burst from frame 40, the end at frame 80: the
 // schedule repeats every 81 frames.
 void vxm_test_schedule_for_pod_craft_update(uint8_t* rom) {
     const uint16_t entries[6] = {0, 0x0101, 40, 0x0002, 80, 0xFFFF};

@@ -45,20 +45,20 @@ void vxm_test_single_part_kinds_for_obj_task(uint8_t* rom) {
     for (const Kind& k : kinds) vxm_test_put_object_kind(rom, k.kind, k.init, k.update, 0);
 }
 
-// rc_025468: one long entry: active but out of the hit test (status 0x80), colour 0x2F,
+// rc_fixed_object_init: one long entry: active but out of the hit test (status 0x80), colour 0x2F,
 // 16 x 16 centred, no box, no hit points. The object draws nothing, so it only holds
 // its slot until the stage's clear-out.
 void vxm_test_template_for_fixed_object_init(uint8_t* rom) {
     put_entry(rom, 0x02547E, 0x80002F00, 0x6009, {0xFE00FE00, 0, 0, 0, 0});
 }
 
-// rc_025cee: one short entry: not hit-testable, colour 0x2F, first code 0x8EB0 (eleven
+// rc_drifting_animation_init: one short entry: not hit-testable, colour 0x2F, first code 0x8EB0 (eleven
 // steps to the end), 16 x 16 centred.
 void vxm_test_template_for_drift_anim_init(uint8_t* rom) {
     put_entry(rom, 0x025D08, 0x00002F00, 0x8EB0, {0xFE00FE00, 0});
 }
 
-// rc_026334: one long entry: active and hit-testable, colour 0x2C, 16 x 16 centred, a
+// rc_accelerating_object_init: one long entry: active and hit-testable, colour 0x2C, 16 x 16 centred, a
 // 32 x 32 hit box, hit points 4, speed 8, direction 0x20.
 void vxm_test_template_for_accel_object_init(uint8_t* rom) {
     put_entry(rom, 0x02634A, 0xC0002C00, 0x6009, {0xFE00FE00, 0x04000400, 0x04000400, 0x00040820, 0});
@@ -75,7 +75,7 @@ void vxm_test_core_and_turret_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FAN_TURRET_KIND, 0x023F6A, 0x023FCC, 1);
 }
 
-// rc_023bd2: the core's part entry: active and hit, colour 0x2F, 16 x 16 centred, a
+// rc_ground_core_init: the core's part entry: active and hit, colour 0x2F, 16 x 16 centred, a
 // 32 x 32 hit box, 0x800 hit points (the pods break off at 0x733, 0x566, 0x399), a first
 // wait of 0x20 frames and later waits of 0x40.
 void vxm_test_part_entry_for_ground_core_init(uint8_t* rom) {
@@ -85,7 +85,7 @@ void vxm_test_part_entry_for_ground_core_init(uint8_t* rom) {
               {0xFE00FE00, 0x04000400, 0x04000400, vxm_test_kill_rows() ? 0x07350000u : 0x08000000u, 0x20400000});
 }
 
-// rc_023c3c: the overlay's five offsets (x, y pixels) by frame, drifting up as it opens.
+// rc_ground_core_update: the overlay's five offsets (x, y pixels) by frame, drifting up as it opens.
 void vxm_test_overlays_for_ground_core_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 5; ++k) {
         vxm_test_poke16(rom, 0x023F54 + 4 * k, 0);
@@ -93,7 +93,7 @@ void vxm_test_overlays_for_ground_core_update(uint8_t* rom) {
     }
 }
 
-// rc_023f6a: the body (active and hit, colour 0x2F, a 32 x 32 hit box, 0x100 hit points,
+// rc_sliding_arm_turret_init: the body (active and hit, colour 0x2F, a 32 x 32 hit box, 0x100 hit points,
 // a first wait of 0x10 frames, later 0x30) and the arm (out of the hit test, colour 0x2F).
 void vxm_test_template_for_fan_turret_init(uint8_t* rom) {
     // On the kill rows' variant the body is open to the shots, has 4 hit points and is
@@ -104,7 +104,7 @@ void vxm_test_template_for_fan_turret_init(uint8_t* rom) {
     put_entry(rom, 0x023F94 + 28, 0x80002F00, 0x6131, {0xFE00FE00, 0, 0, 0, 0});
 }
 
-// rc_023fcc: the fans' four offsets. The fourth long is the count word of the type at
+// rc_sliding_arm_turret_update: the fans' four offsets. The fourth long is the count word of the type at
 // 0x0241B4 (nine: ten parts) and a word of this image's choosing at 0x0241B4, 0x0040,
 // so the fourth fan leaves 9/64 pixel right and one pixel low.
 void vxm_test_fans_for_fan_turret_update(uint8_t* rom) {
@@ -128,7 +128,7 @@ void vxm_test_ground_target_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_PANEL_OBJECT_KIND + 4, 0x0243F4);
 }
 
-// rc_0246ba, rc_02479a, rc_024898: one long entry each, active and hit, 16 x 16 centred,
+// rc_countdown_target_init, rc_bonus_ground_target_init, rc_fragment_ground_target_init: one long entry each, active and hit, 16 x 16 centred,
 // a 32 x 32 hit box, 0x20 hit points. The countdown target waits 0x40 frames after its
 // kill (byte +30 0x2F for its burst); the exploding two take explosion kind 2 following
 // layer 1 (+1 = 0x42), which ends their task.
@@ -152,24 +152,24 @@ void put_bursts(uint8_t* rom, uint32_t at, uint32_t entries) {
 
 }  // namespace
 
-// rc_024808 and rc_0248c6: the four effect tasks of both exploding targets.
+// rc_bonus_ground_target_update and rc_fragment_ground_target_update: the four effect tasks of both exploding targets.
 void vxm_test_bursts_for_ground_target_kills(uint8_t* rom) { put_bursts(rom, 0x0247C8, 4); }
 
-// rc_024948: the body (active and hit, colour 0x2D, 0x40 hit points, a first wait of 0x30
+// rc_sliding_gun_emplacement_init: the body (active and hit, colour 0x2D, 0x40 hit points, a first wait of 0x30
 // frames, later 0x40) and the gun (hit, colour 0x2F, 0x7FFF hit points).
 void vxm_test_template_for_sliding_gun_init(uint8_t* rom) {
     put_entry(rom, 0x02497A, 0xC0002D00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00400000, 0x30400000});
     put_entry(rom, 0x02497A + 28, 0xC0002F00, 0x6121, {0xFE00FE00, 0x04000400, 0x04000400, 0x7FFF0000, 0});
 }
 
-// rc_0249b2: the six shot offsets, 4 pixels left, on and right of the body, 16 and then
+// rc_sliding_gun_emplacement_update: the six shot offsets, 4 pixels left, on and right of the body, 16 and then
 // 24 pixels up.
 void vxm_test_shots_for_sliding_gun_update(uint8_t* rom) {
     const uint32_t offsets[6] = {0xFF00FC00, 0x0000FC00, 0x0100FC00, 0xFF00FA00, 0x0000FA00, 0x0100FA00};
     for (uint32_t k = 0; k < 6; ++k) vxm_test_poke32(rom, 0x024B42 + 4 * k, offsets[k]);
 }
 
-// rc_0241b4: the body (long entry: active and hit, colour 0x2B, 0x40 hit points), the
+// rc_panel_object_init: the body (long entry: active and hit, colour 0x2B, 0x40 hit points), the
 // plate (short, colour 0x2F) and the two panel entries (short, out of the hit test), odd
 // panels 0x10 codes and even ones 12 below their targets.
 void vxm_test_part_entries_for_panel_object_init(uint8_t* rom) {
@@ -179,10 +179,10 @@ void vxm_test_part_entries_for_panel_object_init(uint8_t* rom) {
     put_entry(rom, 0x024364, 0x00002A00, 0x8F70, {0xFE00FE00, 0});
 }
 
-// rc_0243f4: the seven effect tasks of the kill.
+// rc_panel_object_update: the seven effect tasks of the kill.
 void vxm_test_bursts_for_panel_object_kill(uint8_t* rom) { put_bursts(rom, 0x024374, 7); }
 
-// rc_024b5c: the entry of both parts: active and hit, colour 0x2F, a 32 x 32 hit box
+// rc_relay_object_init: the entry of both parts: active and hit, colour 0x2F, a 32 x 32 hit box
 // (part 1's first box word 0x0400 keeps its step from reading a script for 0x400
 // frames), 0x40 hit points, explosion kind 2 following layer 1 (+1 = 0x42: its end ends
 // the task).
@@ -190,7 +190,7 @@ void vxm_test_part_entry_for_relay_object_init(uint8_t* rom) {
     put_entry(rom, 0x024B96, 0xC0422F00, 0x6120, {0xFE00FE00, 0x04000400, 0x04000400, 0x00400000, 0});
 }
 
-// rc_024c06: the three effect tasks of the kill and the overlay's 18 codes.
+// rc_relay_object_update: the three effect tasks of the kill and the overlay's 18 codes.
 void vxm_test_bursts_for_relay_object_kill(uint8_t* rom) { put_bursts(rom, 0x024BB2, 3); }
 void vxm_test_overlays_for_relay_object_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 18; ++i) vxm_test_poke16(rom, 0x024BE2 + 2 * i, (uint16_t)(0x6122 + (i % 6)));
@@ -205,7 +205,7 @@ void vxm_test_weaver_and_sprayer_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_CORNER_SPRAYER_KIND, 0x025D42, 0x025E14, 1);
 }
 
-// rc_024d28: the entry of all three records: active but out of the hit test until its
+// rc_weaving_body_init: the entry of all three records: active but out of the hit test until its
 // appearance ends (status 0x80), colour 0x21, 0x40 hit points, a weave at speed 4 from
 // direction 0, a first wait of 0x40 frames and later ones of 0x60.
 void vxm_test_part_entry_for_weaver_init(uint8_t* rom) {
@@ -219,7 +219,7 @@ void vxm_test_part_entry_for_weaver_init(uint8_t* rom) {
     vxm_test_poke32(rom, WEAVER_PART + 24, 0x40600000);
 }
 
-// rc_024e2c: the six flame frames (codes 0x6F50-0x6F55, 16 x 16 centred) and their y
+// rc_weaving_body_update: the six flame frames (codes 0x6F50-0x6F55, 16 x 16 centred) and their y
 // shifts, one pixel more each frame.
 void vxm_test_flames_for_weaver_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 6; ++k) {
@@ -241,7 +241,7 @@ void sprayer_spawns(uint8_t* rom, uint32_t at, uint16_t first, uint16_t second) 
 
 }  // namespace
 
-// rc_025d42: the body (active and hit, colour 0x24, 32 x 32 centred with a 32 x 32 hit
+// rc_corner_sprayer_init: the body (active and hit, colour 0x24, 32 x 32 centred with a 32 x 32 hit
 // box, 0x300 hit points) and part 1 (out of the hit test, 16 x 16), then the normal
 // spawn list: the 66 bytes up to the late list.
 void vxm_test_templates_for_sprayer_init(uint8_t* rom) {
@@ -251,7 +251,7 @@ void vxm_test_templates_for_sprayer_init(uint8_t* rom) {
     sprayer_spawns(rom, SPRAYER_TEMPLATE + 44, 0x0200, 0x0100);
 }
 
-// rc_025d42, late in the stage: its list for 0x400 hit points.
+// rc_corner_sprayer_init, late in the stage: its list for 0x400 hit points.
 void vxm_test_late_spawns_for_sprayer_init(uint8_t* rom) { sprayer_spawns(rom, SPRAYER_LATE_SPAWNS, 0x0300, 0x0180); }
 
 // The nine-part and the eight-part timeline enemies, under kinds of the image's choice
@@ -301,7 +301,7 @@ void timeline(uint8_t* rom, uint32_t at, std::initializer_list<uint16_t> words) 
 
 }  // namespace
 
-// rc_02549e: the body (hit, 0x2000 hit points), the two animated parts (their codes one
+// rc_nine_part_enemy_init: the body (hit, 0x2000 hit points), the two animated parts (their codes one
 // step short of the first), the relaying target (hit, 0x7FFF), the piece, the follower
 // and the spare entry; then the spawn list (four entries, from 0x1000 hit points down).
 void vxm_test_templates_for_nine_part_init(uint8_t* rom) {
@@ -315,7 +315,7 @@ void vxm_test_templates_for_nine_part_init(uint8_t* rom) {
     effect_list(rom, NINE_PART_SPAWNS, {0x1000, 0x0C00, 0x0800, 0x0400});
 }
 
-// rc_02560a: the timeline (the launches at frame 0x10, the spread at 0x200, the aims at
+// rc_nine_part_enemy_update: the timeline (the launches at frame 0x10, the spread at 0x200, the aims at
 // 0x280, the restart at 0x400), part 4's three opening pictures and the launch table (a
 // child every fourth step).
 void vxm_test_timeline_for_nine_part_update(uint8_t* rom) {
@@ -330,7 +330,7 @@ void vxm_test_tables_for_nine_part_update(uint8_t* rom) {
     for (uint32_t i = 0; i < 32; ++i) vxm_test_poke8(rom, NINE_PART_LAUNCHES + i, i % 4 ? 1 : 0);
 }
 
-// rc_0263fa: the body (hit, 0x2000 hit points), the animated part, mounts 1-3 (short, in
+// rc_eight_part_enemy_init: the body (hit, 0x2000 hit points), the animated part, mounts 1-3 (short, in
 // state 1), mounts 4 and 5 (long, out of the hit test, in state 1), the flash; then the
 // spawn list (three entries).
 void vxm_test_templates_for_eight_part_init(uint8_t* rom) {
@@ -344,7 +344,7 @@ void vxm_test_templates_for_eight_part_init(uint8_t* rom) {
     effect_list(rom, EIGHT_PART_SPAWNS, {0x1800, 0x1000, 0x0800});
 }
 
-// rc_02654e: the timeline (the single shot at frame 0xA0, mount 4 at 0xB0, mount 5 at
+// rc_eight_part_enemy_update: the timeline (the single shot at frame 0xA0, mount 4 at 0xB0, mount 5 at
 // 0x200, mount 1 at 0x300, the restart at 0x400), the mounts' frames and boxes (one
 // picture a step) and mount 3's offsets.
 void vxm_test_timeline_for_eight_part_update(uint8_t* rom) {

@@ -32,19 +32,19 @@ void vxm_test_group10_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_GUNSHIP_KIND, kGunshipInit, kGunshipUpdate, 3);
 }
 
-// rc_029412: the tester's sprite: active, not a target, colour 0x2C, 16 x 16 centred,
+// rc_bullet_tester_init: the tester's sprite: active, not a target, colour 0x2C, 16 x 16 centred,
 // speed 0, so player 2's stick turns it without moving it.
 void vxm_test_template_for_bullet_tester_init(uint8_t* rom) {
     put_words(rom, 0x0293F4, {0x8000, 0x2C00, 0x8530, 0x0101, 0xFE00, 0xFE00, 0, 0, 0, 0, 0x7FFF, 0, 0, 0});
 }
 
-// rc_02943c: six frame masks; the first fires once in 64 frames.
+// rc_bullet_tester_update: six frame masks; the first fires once in 64 frames.
 void vxm_test_cadences_for_bullet_tester_update(uint8_t* rom) {
     const uint16_t masks[6] = {0x003F, 0x001F, 0x000F, 0x0007, 0x0003, 0x0001};
     for (uint32_t i = 0; i < 6; ++i) vxm_test_poke16(rom, 0x029430 + 2 * i, masks[i]);
 }
 
-// rc_02ab60: the hull (also the overlay's start): active and a target whose hits count
+// rc_scripted_gunship_init: the hull (also the overlay's start): active and a target whose hits count
 // (bit 6), colour 0x2A, 48 x 48 with its hit box, 0x60 hit points, speed 12; the flames'
 // short entry (made active by the fill): colour 0x2B, 16 x 16.
 void vxm_test_templates_for_gunship_init(uint8_t* rom) {
@@ -54,7 +54,7 @@ void vxm_test_templates_for_gunship_init(uint8_t* rom) {
     put_words(rom, 0x02AB4E, {0x0000, 0x2B00, 0x8550, 0x0101, 0xFE00, 0xFE00, 0, 0});
 }
 
-// rc_02ac38: frame entries (code, display offsets, size); the hull's and the overlay's
+// rc_scripted_gunship_update: frame entries (code, display offsets, size); the hull's and the overlay's
 // codes stay among the image's framed sprites.
 void vxm_test_frames_for_gunship_update(uint8_t* rom) {
     for (uint32_t i = 0; i < kFrameEntries; ++i) {
@@ -101,7 +101,7 @@ void vxm_test_wreck_pod_dasher_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_DASHER_KIND, kDasherInit, kDasherUpdate, 0);
 }
 
-// rc_02918c: the short entry that every part of the wreck starts from (made active by the
+// rc_exploding_wreck_init: the short entry that every part of the wreck starts from (made active by the
 // fill): colour 0x32, 16 x 16 centred.
 void vxm_test_template_for_wreck_init(uint8_t* rom) {
     put_words(rom, 0x02917A, {0x0000, 0x3230, 0x8620, 0x0101, 0xFE00, 0xFE00, 0, 0});
@@ -124,7 +124,7 @@ void vxm_test_list_for_wreck_init(uint8_t* rom) {
     }
 }
 
-// rc_0296bc: the cruise animation's two frame sets and the launch animation's three, in
+// rc_dashing_gunner_update: the cruise animation's two frame sets and the launch animation's three, in
 // the scratch area; entry k of set s: code 0x8640 + 32 s + k, 32 x 32 centred.
 void vxm_test_frame_sets_for_dasher_update(uint8_t* rom) {
     for (uint32_t s = 0; s < 5; ++s) {
@@ -146,7 +146,7 @@ void vxm_test_fan_gunner_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FAN_GUNNER_KIND, 0x02B0DE, 0x02B126, 1);
 }
 
-// rc_02b0de: the body, active and a target whose hits count (bit 6), colour 0x1B, 32 x
+// rc_fan_gunner_init: the body, active and a target whose hits count (bit 6), colour 0x1B, 32 x
 // 32 centred with its hit box, 0x0C hit points; part 1's short entry (the shadow's
 // record): colour 0x1B, 32 x 32.
 void vxm_test_templates_for_fan_gunner_init(uint8_t* rom) {
@@ -166,7 +166,7 @@ void vxm_test_shutter_turret_kinds_for_obj_task(uint8_t* rom) {
         vxm_test_put_object_kind(rom, kind, 0x02874A, 0x028898, 2);
 }
 
-// rc_02874a: the core (long entry: active and hit, colour 0x21, code 0x6436, 32 x 32
+// rc_shutter_turret_init: the core (long entry: active and hit, colour 0x21, code 0x6436, 32 x 32
 // centred with its hit box, 0xA0 hit points, timer bytes 0x20), then the plate entry
 // both plates take (colour 0x27, its code by kind, 32 x 32 centred, hit points 0x7FFF:
 // the damage collector the update reads).
@@ -185,7 +185,7 @@ void vxm_test_twin_pod_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TWIN_POD_KIND, 0x028BB8, 0x028C8A, 6);
 }
 
-// rc_028bb8: the body (active and hit, colour 0x24, 48 x 48 centred with its hit box,
+// rc_twin_pod_gunner_init: the body (active and hit, colour 0x24, 48 x 48 centred with its hit box,
 // 0x600 hit points, 64 frames before its first fan or pod start, path byte 0 for the
 // kind-0x3B task), the pod entry both pods take and part 5's (hit, 32 x 32, hit points
 // 0x7FFF: the damage collectors), the animated parts' and part 6's short entries; no
@@ -202,7 +202,7 @@ void vxm_test_templates_for_twin_pod_init(uint8_t* rom) {
     put_words(rom, TWIN_POD_SPAWN_LIST, {0x8000});
 }
 
-// rc_028c8a: the recoil offsets read from +14 down to +2 after a pod's four steps back
+// rc_twin_pod_gunner_update: the recoil offsets read from +14 down to +2 after a pod's four steps back
 // (to -0x100): settling towards 0; the word at +0 is never read.
 void vxm_test_recoil_for_twin_pod_update(uint8_t* rom) {
     put_words(rom, TWIN_POD_RECOIL, {0x0000, 0x0000, 0x0004, 0x0010, 0xFFF0, 0xFFC0, 0xFF80, 0xFF40});
@@ -216,7 +216,7 @@ void vxm_test_dart_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_DART_KIND, 0x02A3C6, 0x02A424, 1);
 }
 
-// rc_02a3c6: the body (active and hit, colour 0x34, 32 x 32 centred with its hit box,
+// rc_reaiming_dart_init: the body (active and hit, colour 0x34, 32 x 32 centred with its hit box,
 // 0x10 hit points, speed 4 toward direction 0x20), the flame's short entry (colour 0x34,
 // 16 x 16).
 void vxm_test_templates_for_dart_init(uint8_t* rom) {
@@ -225,7 +225,7 @@ void vxm_test_templates_for_dart_init(uint8_t* rom) {
     put_words(rom, DART_FLAME_TEMPLATE, {0x0000, 0x3400, 0x6940, 0x0101, 0xFC00, 0xFC00, 0, 0});
 }
 
-// rc_02a424: the ignition phases (0 and 2 in a stutter, ending on 2), the body frames by
+// rc_reaiming_dart_update: the ignition phases (0 and 2 in a stutter, ending on 2), the body frames by
 // nose pair (attribute low byte 0, codes 0x6900 + pair, 32 x 32 centred), the flame's
 // attribute words, two codes and two sizes a pair (16 x 16, then 16 x 32 for phase 2)
 // and its display offsets behind the body. The flame's tables are read with the nose
@@ -262,7 +262,7 @@ void vxm_test_ball_formation_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_BALL_FORMATION_KIND, kBallFormationInit, kBallFormationUpdate, 20);
 }
 
-// rc_029d4a: the pod body (active and hit, colour 0x29, 32 x 32 centred, a hit box of 16
+// rc_ball_formation_init: the pod body (active and hit, colour 0x29, 32 x 32 centred, a hit box of 16
 // pixels each way, 0x60 hit points for the formation, speed 8 toward direction 0, no
 // role bits), its second record (active, not hit; colour byte 0x40, the rest countdown),
 // and the ball (active, not hit, 16 x 16, speed 0x18).
@@ -274,7 +274,7 @@ void vxm_test_templates_for_ball_formation_init(uint8_t* rom) {
                                    0x0000, 0x1800, 0x0000, 0x0000});
 }
 
-// rc_029dc4: the home points on a ring about the picture's centre (0x2800, 0x1E00), and
+// rc_ball_formation_update: the home points on a ring about the picture's centre (0x2800, 0x1E00), and
 // each pod's throw list: every entry a pod other than its own, so a throw always passes
 // the ball on (256 words, as many as a random byte can index).
 void vxm_test_homes_and_throws_for_ball_formation_update(uint8_t* rom) {
@@ -305,7 +305,7 @@ void vxm_test_twin_launcher_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LAUNCHED_POD_KIND, kLaunchedPodInit, kLaunchedPodUpdate, 0);
 }
 
-// rc_02b36a: the body (active and hit, colour 0x2B, 48 x 48 centred with its hit box,
+// rc_twin_launcher_init: the body (active and hit, colour 0x2B, 48 x 48 centred with its hit box,
 // 0x700 hit points, the bays' first countdown 0xA0 and reload 0xC0), the armour of parts
 // 5/6 and 3/4 (hit, 32 x 32, hit points 0x7FFF: the damage collectors), the decoration's
 // and part 8's short entries, the pods' entry (hit, colour 0x21, code 0x66DA, 0x10 hit
@@ -326,7 +326,7 @@ void vxm_test_parts_for_twin_launcher_init(uint8_t* rom) {
                                                0x0000, 0x8000});
 }
 
-// rc_02b442: the hatches' five frames a side (codes 0x6740 and 0x6748 on, 32 x 32), the
+// rc_twin_launcher_update: the hatches' five frames a side (codes 0x6740 and 0x6748 on, 32 x 32), the
 // destruction (every part from its own place, explosion kind 0 with the keep bit, part k
 // 2k frames later, fragment types 0 and 1 in turn), the second effect's 16 frames and
 // the first effect's 32 (16 x 16, codes from 0x6760 and 0x6780).

@@ -52,6 +52,6 @@ void vxm_test_codes_for_fragment_frame_random(uint8_t* rom) {
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke8(rom, FRAGMENT_T6_OFFSETS + i, (2 * i) % 30);
 }
 
-// rc_04e1f4, rc_04e2ce: the spin ranges of types 0 and 7.
+// rc_fragment_spin_t0, rc_fragment_spin_t7: the spin ranges of types 0 and 7.
 void vxm_test_spin_ranges_for_04e1f4(uint8_t* rom) { spin_ranges(rom, FRAGMENT_SPIN_T0, kSpin0); }
 void vxm_test_spin_ranges_for_04e2ce(uint8_t* rom) { spin_ranges(rom, FRAGMENT_SPIN_T7, kSpin7); }

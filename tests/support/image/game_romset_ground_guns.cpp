@@ -52,20 +52,20 @@ void vxm_test_ranges_for_player_in_stage_range(uint8_t* rom) {
     for (uint32_t st = 0; st < 7; ++st) vxm_test_poke16(rom, STAGE_RANGE_TABLE + 2 * st, 0x0C00 + 0x0100 * st);
 }
 
-// rc_027bbc and rc_02859c (through rc_part_setup): the two guns' templates.
+// rc_frame_count_gun_init and rc_slow_single_shot_gun_init (through rc_part_setup): the two guns' templates.
 void vxm_test_template_for_shot_gun_init(uint8_t* rom) { put_gun_template(rom, kShotTemplate, 0x824D); }
 void vxm_test_template_for_slow_gun_init(uint8_t* rom) { put_gun_template(rom, kSlowTemplate, 0x830D); }
 
-// rc_02721e (through rc_part_setup): the turning gun's template.
+// rc_turning_gun_init (through rc_part_setup): the turning gun's template.
 void vxm_test_template_for_turning_gun_init(uint8_t* rom) { put_gun_template(rom, kTurnTemplate, 0x81CD); }
 
-// rc_0273c8 and the guns of the enemy groups that share it: its muzzle table.
+// rc_turning_gun_update and the guns of the enemy groups that share it: its muzzle table.
 void vxm_test_muzzles_for_turning_gun_update(uint8_t* rom) { put_muzzles(rom, kTurnMuzzles); }
 
-// rc_027822 (through rc_part_setup): the two-barrelled gun's template.
+// rc_twin_barrel_gun_init (through rc_part_setup): the two-barrelled gun's template.
 void vxm_test_template_for_twin_gun_init(uint8_t* rom) { put_gun_template(rom, kTwinTemplate, 0x820D); }
 
-// rc_027930 and the guns of the enemy groups that share them: the two barrels' muzzle
+// rc_twin_barrel_gun_update and the guns of the enemy groups that share them: the two barrels' muzzle
 // tables, the second barrel's muzzles two pixels across from the first's.
 void vxm_test_barrels_for_twin_gun_update(uint8_t* rom) {
     put_muzzles(rom, kFirstBarrel);
@@ -74,7 +74,7 @@ void vxm_test_barrels_for_twin_gun_update(uint8_t* rom) {
         vxm_test_poke32(rom, kSecondBarrel + 4 * k, vxm_test_peek32(rom, kSecondBarrel + 4 * k) + 0x00800000u);
 }
 
-// rc_027c7a and rc_02862c: the muzzle tables.
+// rc_frame_count_gun_update and rc_slow_single_shot_gun_update: the muzzle tables.
 void vxm_test_muzzles_for_shot_gun_update(uint8_t* rom) { put_muzzles(rom, kShotMuzzles); }
 void vxm_test_muzzles_for_slow_gun_update(uint8_t* rom) { put_muzzles(rom, kSlowMuzzles); }
 
@@ -90,7 +90,7 @@ void vxm_test_ground_gun_kinds_for_obj_task(uint8_t* rom) {
 // sprites are.
 void vxm_test_sprites_for_turning_gun(VxmTestRomset* set) { vxm_test_framed_sprites(set, 0x81CD, 0x81CD + 0x3C + 4); }
 
-// rc_02764e (through rc_part_init_indexed): the four-gun emplacement's centre, a short
+// rc_four_gun_emplacement_init (through rc_part_init_indexed): the four-gun emplacement's centre, a short
 // entry (the part is made active; never drawn).
 void vxm_test_centre_for_four_gun_init(uint8_t* rom) {
     constexpr uint32_t kCentre = 0x02763C;
@@ -106,7 +106,7 @@ void vxm_test_four_gun_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FOUR_GUN_KIND, 0x02764E, 0x0276AC, 4);
 }
 
-// rc_027dce (through rc_part_setup): the fixed pair gun's template.
+// rc_pair_gun_init (through rc_part_setup): the fixed pair gun's template.
 void vxm_test_template_for_pair_gun_init(uint8_t* rom) { put_gun_template(rom, 0x027DB0, 0x828D); }
 
 // rc_obj_task: the fixed pair gun's ObjectTypeTable entry (one part).
@@ -114,10 +114,10 @@ void vxm_test_pair_gun_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_PAIR_GUN_KIND, 0x027DCE, 0x027F0E, 0);
 }
 
-// rc_0280f6 (through rc_part_setup): the twin-muzzle gun's template.
+// rc_twin_muzzle_gun_init (through rc_part_setup): the twin-muzzle gun's template.
 void vxm_test_template_for_twin_muzzle_gun_init(uint8_t* rom) { put_gun_template(rom, 0x0280D8, 0x82CD); }
 
-// rc_028268: the first and second muzzles, the second two pixels across from the first.
+// rc_twin_muzzle_gun_update: the first and second muzzles, the second two pixels across from the first.
 void vxm_test_muzzles_for_twin_muzzle_gun_update(uint8_t* rom) {
     put_muzzles(rom, 0x0284FE);
     put_muzzles(rom, 0x02853E);

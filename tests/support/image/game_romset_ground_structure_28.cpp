@@ -33,18 +33,18 @@ void vxm_test_ground_structure_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_COUNTED_TARGET_KIND, kTargetInit, kTargetUpdate, 0);
 }
 
-// rc_01d4f8: the gun's template; its first shot chance 17 counting frames in, then one
+// rc_random_spread_gun_init: the gun's template; its first shot chance 17 counting frames in, then one
 // every 26 - level counting frames (at least 4).
 void vxm_test_template_for_spread_gun_init(uint8_t* rom) {
     long_entry(rom, kGunTemplate, 0x29, 0x0154, 0x0600, 0x10160000);
 }
 
-// rc_01d7cc: the structure's template.
+// rc_ground_structure_init: the structure's template.
 void vxm_test_template_for_ground_structure_init(uint8_t* rom) {
     long_entry(rom, kStructureTemplate, 0x29, 0x0158, 0x1000, 0);
 }
 
-// rc_01d7ec: the structure's six debris pieces: the drifting explosion's status 0x8010,
+// rc_ground_structure_update: the structure's six debris pieces: the drifting explosion's status 0x8010,
 // a start delay of 0-10 frames and an offset from the kill place, entry i spread along y.
 void vxm_test_debris_for_ground_structure_kill(uint8_t* rom) {
     for (uint32_t i = 0; i < 6; ++i) {
@@ -54,12 +54,12 @@ void vxm_test_debris_for_ground_structure_kill(uint8_t* rom) {
     }
 }
 
-// rc_01d9d6: the counted target's template.
+// rc_counted_target_init: the counted target's template.
 void vxm_test_template_for_counted_target_init(uint8_t* rom) {
     long_entry(rom, kTargetTemplate, 0x2C, 0x015C, 0x0300, 0);
 }
 
-// rc_01da10: the counted target's burst table, eight entries with the burst task's path
+// rc_counted_target_update: the counted target's burst table, eight entries with the burst task's path
 // word 0x0500, +22 long 0 and +26 word 0.
 void vxm_test_bursts_for_counted_target_kill(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) {

@@ -58,7 +58,7 @@ void vxm_test_ground_types_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_MIRROR_TARGET_KIND, kMirrorInit, kMirrorUpdate, 0);
 }
 
-// rc_013350: the body (active; its path's 0x82 entry makes it hittable and lets the
+// rc_volley_vehicle_init: the body (active; its path's 0x82 entry makes it hittable and lets the
 // launcher fire), 0x200 hit points, and the closed launcher: step timer 1, opening,
 // first fire countdown 0x30, reload 0x7F. The spawn list falls due at 0x180 and 0x80.
 void vxm_test_template_for_volley_vehicle_init(uint8_t* rom) {
@@ -68,7 +68,7 @@ void vxm_test_template_for_volley_vehicle_init(uint8_t* rom) {
     spawn_list(rom, at, 0x0180, 0x0080, {21, 24});   // the sprite list's and the staging list's first loops
 }
 
-// rc_013a50: active and hittable, 0x400 hit points; the spawn list falls due at 0x380
+// rc_counter_target_init: active and hittable, 0x400 hit points; the spawn list falls due at 0x380
 // and 0x100.
 void vxm_test_template_for_counter_target_init(uint8_t* rom) {
     spawn_list(rom, long_entry(rom, kCounterTemplate, 0xA0003920, 0xA600, 0x0202, 0xFC00FC00, 0x04000400,
@@ -76,7 +76,7 @@ void vxm_test_template_for_counter_target_init(uint8_t* rom) {
                0x0380, 0x0100, {0, 15});   // 0 timed into 1 into 2; the second grid's row 1
 }
 
-// rc_013bb4: active and hittable, 0x500 hit points; the spawn list falls due at 0x480
+// rc_mirrored_target_init: active and hittable, 0x500 hit points; the spawn list falls due at 0x480
 // and 0x200.
 void vxm_test_template_for_mirror_target_init(uint8_t* rom) {
     spawn_list(rom, long_entry(rom, kMirrorTemplate, 0xA0003920, 0xA610, 0x0202, 0xFC00FC00, 0x04000400,

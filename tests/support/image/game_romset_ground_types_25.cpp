@@ -34,14 +34,14 @@ void vxm_test_hatch_gunner_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_HATCH_GUNNER_KIND, kGunnerInit, kGunnerUpdate, 0);
 }
 
-// rc_017b9e (through rc_part_setup): the hittable body in colour 0x2C (also its normal
+// rc_twin_hatch_gunner_init (through rc_part_setup): the hittable body in colour 0x2C (also its normal
 // colour byte +30) with 0x0300 hit points; an empty spawn list behind it.
 void vxm_test_template_for_hatch_gunner_init(uint8_t* rom) {
     const uint32_t at = long_entry(rom, GUNNER_TEMPLATE, 0xA0002C00, 0x9640, 0x03000000, 0x00002C00);
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_017c4a: the hatch frames' countdowns; the third frame lasts long enough for a
+// rc_twin_hatch_gunner_update: the hatch frames' countdowns; the third frame lasts long enough for a
 // whole burst.
 void vxm_test_hatch_frames_for_hatch_gunner_update(uint8_t* rom) {
     const uint8_t frames[8] = {3, 3, 20, 3, 3, 3, 3, 3};
@@ -53,7 +53,7 @@ void vxm_test_pod_battery_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_POD_BATTERY_KIND, 0x017F04, 0x017F2A, 2);
 }
 
-// rc_017f04 (through rc_part_setup): the hittable body with 0x0800 hit points, its
+// rc_pod_battery_init (through rc_part_setup): the hittable body with 0x0800 hit points, its
 // first ring after 0x40 frames and then every 0x60; the two pods (short entries, 16 x 16
 // centred) with the first pod sequence after 0x30 frames, then every 0x50, and spread
 // phases of nine volleys; an empty spawn list behind them. The body's byte +31 is 0: the
@@ -116,7 +116,7 @@ void vxm_test_five_part_mover_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FIVE_PART_MOVER_KIND, 0x0183B8, 0x01840A, 4);
 }
 
-// rc_0183b8 (through rc_part_setup): the hittable body with 0x0800 hit points; the
+// rc_five_part_mover_init (through rc_part_setup): the hittable body with 0x0800 hit points; the
 // hittable turret (its hit points 0x7FFF, heading 0x20's code) with its first shot due
 // only after 0x100 frames, when the mover has left (its shots in the long bot game make
 // a player-side object read program bytes that no table writes, as the battery's do),
@@ -156,7 +156,7 @@ void vxm_test_three_part_target_kind_for_obj_task(uint8_t* rom) {
         vxm_test_put_object_kind(rom, kind, 0x0186A8, 0x0186F2, 2);
 }
 
-// rc_0186a8 (through rc_part_setup): the hittable body with 0x0600 hit points, the
+// rc_three_part_target_init (through rc_part_setup): the hittable body with 0x0600 hit points, the
 // second hittable part (hit points 0x7FFF), the decoration (a short entry, 16 x 16
 // centred); an empty spawn list behind them. On the image with the scoring rows both
 // hittable parts are open to the players' shots and bomb (status bit 8 with bits 15 and

@@ -17,18 +17,18 @@ uint32_t bcd(uint32_t n) {
 
 }  // namespace
 
-// rc_04f1b2: 22 BCD longs by min(series count + series bonus, 21), rising by 100 points.
+// rc_series_item: 22 BCD longs by min(series count + series bonus, 21), rising by 100 points.
 void vxm_test_series_points_for_04f1b2(uint8_t* rom) {
     for (uint32_t i = 0; i < 22; ++i) vxm_test_poke32(rom, SERIES_POINTS + 4 * i, bcd(100 * (i + 1)));
 }
 
-// rc_04f1b2: the same index's points display, picture 1-9 (high word) and variant 0-4.
+// rc_series_item: the same index's points display, picture 1-9 (high word) and variant 0-4.
 void vxm_test_series_forms_for_04f1b2(uint8_t* rom) {
     for (uint32_t i = 0; i < 22; ++i)
         vxm_test_poke32(rom, SERIES_FORMS + 4 * i, (1 + i % 9) << 16 | (i % 5));
 }
 
-// rc_04f1b2: the chain from offset 0x96, a rise of 24 visits, then a level run that
+// rc_series_item: the chain from offset 0x96, a rise of 24 visits, then a level run that
 // loops on itself (next offset, frames, dx, dy).
 void vxm_test_motion_steps_for_04f1b2(uint8_t* rom) {
     const uint32_t rise = KIND7_STEPS + 0x96, level = KIND7_STEPS + 0x9C;

@@ -41,35 +41,35 @@ void vxm_test_satellite_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_DECEL_LOOP_KIND, 0x030D90, 0x030DB6, 0);
 }
 
-// rc_030938: the plain carried object's part. Status 0x8003: active, not hittable,
+// rc_large_b_carried_init: the plain carried object's part. Status 0x8003: active, not hittable,
 // explosion type 3; attribute 0x3130.
 void vxm_test_template_for_carried_init(uint8_t* rom) {
     part_entry(rom, CARRIED_TEMPLATE, 0x80033130, VXM_TEST_CARRIED_CODE, VXM_TEST_CARRIED_SPEED, VXM_TEST_CARRIED_DIR);
 }
 
-// rc_030a0a: the offset carried object's part, explosion type 4.
+// rc_large_b_carried_offset_init: the offset carried object's part, explosion type 4.
 void vxm_test_template_for_carried_offset_init(uint8_t* rom) {
     part_entry(rom, CARRIED_OFFSET_TEMPLATE, 0x80043132, VXM_TEST_CARRIED_OFFSET_CODE, VXM_TEST_CARRIED_OFFSET_SPEED,
                VXM_TEST_CARRIED_OFFSET_DIR);
 }
 
-// rc_030bfa: the first decelerating object's part; active, not yet a target.
+// rc_large_b_decel_init: the first decelerating object's part; active, not yet a target.
 void vxm_test_template_for_decel_init(uint8_t* rom) {
     part_entry(rom, DECEL_TEMPLATE, 0x80053134, VXM_TEST_DECEL_CODE, VXM_TEST_DECEL_SPEED, VXM_TEST_DECEL_DIR);
 }
 
-// rc_030c26: the first decelerating object's 15 frames.
+// rc_large_b_decel_update: the first decelerating object's 15 frames.
 void vxm_test_frames_for_decel_update(uint8_t* rom) {
     frame_table(rom, DECEL_FRAMES, VXM_TEST_DECEL_FRAMES, VXM_TEST_DECEL_CODE);
 }
 
-// rc_030d90: the looping decelerating object's part.
+// rc_large_b_decel_loop_init: the looping decelerating object's part.
 void vxm_test_template_for_decel_loop_init(uint8_t* rom) {
     part_entry(rom, DECEL_LOOP_TEMPLATE, 0x80053136, VXM_TEST_DECEL_LOOP_CODE, VXM_TEST_DECEL_LOOP_SPEED,
                VXM_TEST_DECEL_LOOP_DIR);
 }
 
-// rc_030db6: the looping decelerating object's 14 frames.
+// rc_large_b_decel_loop_update: the looping decelerating object's 14 frames.
 void vxm_test_frames_for_decel_loop_update(uint8_t* rom) {
     frame_table(rom, DECEL_LOOP_FRAMES, VXM_TEST_DECEL_LOOP_FRAMES, VXM_TEST_DECEL_LOOP_CODE);
 }
@@ -125,7 +125,7 @@ void vxm_test_large_b_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LARGE_B_KIND, kBInit, kBMain, 25);
 }
 
-// rc_02e7d8 (through rc_part_setup): part n's code VXM_TEST_LARGE_B_CODE + n, 32 x 32
+// rc_large_b_init (through rc_part_setup): part n's code VXM_TEST_LARGE_B_CODE + n, 32 x 32
 // pictures centred; the hittable parts with full hit points and a 48 x 48 box, parts 6
 // and 7 with the y offsets of their kind-0x3E satellites (+0x0C00, -0x0C00) in +28. The
 // work area (parts 19-21, bytes 608-703) arms every pattern request once: the twin fans
@@ -171,7 +171,7 @@ void vxm_test_spawn_list_for_large_b_main(uint8_t* rom) {
     vxm_test_poke32(rom, at, 0xFFFFFFFF);
 }
 
-// rc_02e7d8 and the destruction: the start palette (group 1 block 20, greens) and the two
+// rc_large_b_init and the destruction: the start palette (group 1 block 20, greens) and the two
 // wreck palettes (blocks 20 and 21, reds and oranges); their colours in scratch ROM.
 void vxm_test_palettes_for_large_b(uint8_t* rom) {
     const uint32_t loads[3] = {LARGE_B_PALETTE, LARGE_B_WRECK_PALETTE_A, LARGE_B_WRECK_PALETTE_B};
@@ -197,7 +197,7 @@ void vxm_test_fades_for_large_b_destruction(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_B_FADE_BURST + 6, kBColours + 32);
 }
 
-// rc_02ebf4: the first phase at VXM_TEST_LARGE_B_SPEED with handler 0, a second one at
+// rc_large_b_main: the first phase at VXM_TEST_LARGE_B_SPEED with handler 0, a second one at
 // speed 1 with handler 1 (never reached: no handler ends a phase), then the end mark.
 void vxm_test_phases_for_large_b_main(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_B_PHASES, VXM_TEST_LARGE_B_SPEED << 24 | 0x00 << 16);
@@ -207,13 +207,13 @@ void vxm_test_phases_for_large_b_main(uint8_t* rom) {
     vxm_test_poke32(rom, LARGE_B_PHASES + 16, 0x80000000);
 }
 
-// rc_02ebf4: the phase handlers, all rc_obj_move: part 0 drifts by its speed and
+// rc_large_b_main: the phase handlers, all rc_obj_move: part 0 drifts by its speed and
 // direction (an image choice; the game's handlers are its own).
 void vxm_test_handlers_for_large_b_main(uint8_t* rom) {
     for (uint32_t i = 0; i < kHandlers; ++i) vxm_test_poke32(rom, LARGE_B_HANDLERS + 4 * i, kObjMove);
 }
 
-// rc_0311dc: the 41 debris entries. The debris start names kind 0x4B, which the image
+// rc_large_b_debris_start: the 41 debris entries. The debris start names kind 0x4B, which the image
 // gives the drifting explosion object (its entry is the spiral-volley enemy's writer's),
 // whose fields the blocks fill: each a drifting explosion of type 5 at speed 8-24 with a
 // direction add of 13 i, attribute 0x30, no bonus or fragments, a slight pull toward
@@ -234,7 +234,7 @@ void vxm_test_debris_for_large_b_destruction(uint8_t* rom) {
     }
 }
 
-// rc_02ebf4's destruction: drawn whole with one fade and debris from parts 13 and 12;
+// rc_large_b_main's destruction: drawn whole with one fade and debris from parts 13 and 12;
 // 60 frames on, the halves spread with debris from all three anchors and part 13's burst
 // (which takes that half and its debris off); 60 on, part 12's burst (the halves and the
 // spread go with it, part 13's debris stays); 60 on, the body alone with the wipe, whose

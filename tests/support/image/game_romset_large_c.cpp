@@ -23,7 +23,7 @@ void vxm_test_blast_e_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_BLAST_E_KIND, 0x035F8E, 0x0361CC, 6);
 }
 
-// rc_0336cc: the shell's one long template entry. Status 0xC004: active, taken by the hit
+// rc_launched_shell_init: the shell's one long template entry. Status 0xC004: active, taken by the hit
 // pass, explosion type 4; attribute 0x3630 (drawn in staging list B); a 16 x 16 sprite
 // centred by the offsets 0xFE00; the image's hit points and extra lives.
 void vxm_test_template_for_shell_init(uint8_t* rom) {
@@ -38,12 +38,12 @@ void vxm_test_template_for_shell_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 24, VXM_TEST_SHELL_EXTRA_LIVES);        // +28..+30 0, +31 extra lives
 }
 
-// rc_0336cc: the muzzle flash's codes by w_variant_cycle: the image's three ship variants.
+// rc_launched_shell_init: the muzzle flash's codes by w_variant_cycle: the image's three ship variants.
 void vxm_test_flash_codes_for_shell_init(uint8_t* rom) {
     for (uint32_t i = 0; i < 3; ++i) vxm_test_poke16(rom, SHELL_FLASH_CODES + 2 * i, VXM_TEST_SHELL_FLASH_CODES[i]);
 }
 
-// rc_0337ee: the four start codes; the last lies eight codes before the restart at 0x4000.
+// rc_large_c_tile_block_init: the four start codes; the last lies eight codes before the restart at 0x4000.
 void vxm_test_start_codes_for_tile_block_init(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, TILE_BLOCK_CODES + 2 * i, VXM_TEST_TILE_BLOCK_CODES[i]);
 }

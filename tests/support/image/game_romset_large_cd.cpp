@@ -11,7 +11,7 @@ constexpr uint32_t kExplosionUpdate = 0x053FF6;   // the fixed explosion object 
 
 }  // namespace
 
-// rc_032d14: the escort's four cells, all drawn through staging list A (attribute bits
+// rc_large_d_escort_init: the escort's four cells, all drawn through staging list A (attribute bits
 // 4-5 = 1) when they explode. Body: not yet hit-tested, explosion type 1, its hit counter
 // full, the fly-out speed and direction. Launcher: hidden (code 0), its countdowns, start
 // index and the ring's attribute, first code and size. Turret: its direction, fire
@@ -32,7 +32,7 @@ void vxm_test_template_for_escort_init(uint8_t* rom) {
                             {0, 0, VXM_TEST_ESCORT_VITALITY >> 16, VXM_TEST_ESCORT_VITALITY << 16, 0});
 }
 
-// rc_032e10: the ring's sixteen offset pairs.
+// rc_large_d_escort_update: the ring's sixteen offset pairs.
 void vxm_test_ring_offsets_for_escort_frame(uint8_t* rom) {
     for (uint32_t i = 0; i < 16; ++i) {
         vxm_test_poke16(rom, ESCORT_RING_OFFSETS + 4 * i, (uint16_t)vxm_test_escort_ring_dx(i));
@@ -40,7 +40,7 @@ void vxm_test_ring_offsets_for_escort_frame(uint8_t* rom) {
     }
 }
 
-// rc_032e10: the launcher's code table.
+// rc_large_d_escort_update: the launcher's code table.
 void vxm_test_launcher_codes_for_escort_frame(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, ESCORT_LAUNCHER_CODES + 2 * i, VXM_TEST_ESCORT_LAUNCHER_CODES[i]);
 }

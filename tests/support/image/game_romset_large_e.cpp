@@ -10,7 +10,7 @@ void vxm_test_seeker_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SEEKER_KIND, 0x035A36, 0x035AAE, 0);
 }
 
-// rc_035a36: the seeker's one long template entry. Status 0x8003: active, explosion type 3;
+// rc_large_e_seeker_init: the seeker's one long template entry. Status 0x8003: active, explosion type 3;
 // attribute 0x3130 (drawn in staging list B); a 16 x 16 sprite centred by the offsets 0xFE00;
 // not hittable, so no hit box or hit points.
 void vxm_test_template_for_seeker_init(uint8_t* rom) {
@@ -22,7 +22,7 @@ void vxm_test_template_for_seeker_init(uint8_t* rom) {
     for (uint32_t i = 12; i < 28; i += 4) vxm_test_poke32(rom, at + i, 0);   // +16..+31
 }
 
-// rc_035a36: the launch sprite's codes by the pod's launch count.
+// rc_large_e_seeker_init: the launch sprite's codes by the pod's launch count.
 void vxm_test_launch_codes_for_seeker_init(uint8_t* rom) {
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, SEEKER_LAUNCH_CODES + 2 * i, VXM_TEST_SEEKER_LAUNCH_CODES[i]);
 }
@@ -32,7 +32,7 @@ void vxm_test_e_drifter_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_E_DRIFTER_KIND, 0x035B8E, 0x035C24, 0);
 }
 
-// rc_035b8e: the drifting object's one long template entry. Status 0xC005: active, taken by
+// rc_large_e_drifter_init: the drifting object's one long template entry. Status 0xC005: active, taken by
 // the hit pass, explosion type 5; the launch look 0x3830, 32 x 32; a hit box; the image's
 // hit points and reserve.
 void vxm_test_template_for_e_drifter_init(uint8_t* rom) {
@@ -52,7 +52,7 @@ void vxm_test_large_e_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_LARGE_E_KIND, 0x033F46, 0x0342A8, 21);
 }
 
-// rc_033f46: E's 22 part entries and the scheduled-spawn list behind them (only its end
+// rc_large_e_init: E's 22 part entries and the scheduled-spawn list behind them (only its end
 // marker: the image schedules nothing). Several parts' fields past the sprite head hold
 // E's counters (see the main), so their entries are long ones with those start values:
 // the head (never drawn: no code, no size, its hit points 0x7FFF), part 5 (the pods' life
@@ -122,7 +122,7 @@ void vxm_test_particle_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_PARTICLE_KIND, 0x035CDC, 0x035D3A, 0);
 }
 
-// rc_035cdc: the particle's one long template entry: explosion type 4, attribute 0x2130, 16 x 16 centred by
+// rc_large_e_converging_particle_init: the particle's one long template entry: explosion type 4, attribute 0x2130, 16 x 16 centred by
 // the offsets; the image's start radius, shrink rate, rest frames and first code, the
 // animation countdown 32.
 void vxm_test_template_for_particle_init(uint8_t* rom) {
@@ -183,7 +183,7 @@ void put_e_fade_source(uint8_t* rom, uint32_t at) {
 
 void vxm_test_fade_source_for_e_defeat(uint8_t* rom) { put_e_fade_source(rom, E_FADE_SOURCE); }
 
-// rc_0342a8's destruction sequence: the script's two sources (beside it) and the end mark.
+// rc_large_e_main's destruction sequence: the script's two sources (beside it) and the end mark.
 void vxm_test_fade_script_for_e_destruction(uint8_t* rom) {
     vxm_test_poke32(rom, E_FADE_SCRIPT, VXM_TEST_E_SCRIPT_FADE_A);
     vxm_test_poke32(rom, E_FADE_SCRIPT + 4, VXM_TEST_E_SCRIPT_FADE_B);
@@ -192,7 +192,7 @@ void vxm_test_fade_script_for_e_destruction(uint8_t* rom) {
     put_e_fade_source(rom, VXM_TEST_E_SCRIPT_FADE_B);
 }
 
-// rc_0342a8's end and the scene transition: the final fade's source, a type-0x20 fade from
+// rc_large_e_main's end and the scene transition: the final fade's source, a type-0x20 fade from
 // white: four PaletteRanges of 32 blocks, the starters' own quarters.
 void vxm_test_transition_fade_source_for_e_end(uint8_t* rom) {
     for (uint32_t g = 0; g < 4; ++g) vxm_test_poke32(rom, TRANSITION_FADE_SOURCE + 4 * g, 0x00200000 | 0x400 * g);

@@ -84,7 +84,7 @@ void vxm_test_palettes_for_large_f_init(uint8_t* rom) {
     }
 }
 
-// rc_036970: the first tile code of each of the nine layer-0 strips.
+// rc_large_f_main: the first tile code of each of the nine layer-0 strips.
 void vxm_test_strips_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 9; ++i) vxm_test_poke16(rom, LARGE_F_STRIPS + 2 * i, 0x3300 + 0x28 * i);
 }
@@ -94,7 +94,7 @@ void vxm_test_turning_shooter_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TURNING_SHOOTER_KIND, 0x039E9C, 0x039F2E, 0);
 }
 
-// rc_039e9c: the turning shooter's one long entry: active and hit-testable, no explosion
+// rc_turning_shooter_init: the turning shooter's one long entry: active and hit-testable, no explosion
 // flags (its explosion ends the task), attribute high byte 0x34, a 32 x 32 sprite centred
 // by its offsets with a 32 x 32 hit box, its strength, speed 0 and the template's
 // direction (the facing when no player is present).
@@ -104,7 +104,7 @@ void vxm_test_template_for_turning_shooter_init(uint8_t* rom) {
                              VXM_TEST_TURNING_SHOOTER_STRENGTH << 16 | VXM_TEST_TURNING_SHOOTER_DIR, 0});
 }
 
-// rc_036970's records 22 and 23: the four animation scripts that F's states hand them,
+// rc_large_f_main's records 22 and 23: the four animation scripts that F's states hand them,
 // steps of (frames, code) ending in 0xFFFF. Each script's codes are its own.
 void vxm_test_part_scripts_for_large_f_main(uint8_t* rom) {
     struct Script {
@@ -141,7 +141,7 @@ void vxm_test_part_tables_for_large_f_parts(uint8_t* rom) {
     for (uint32_t i = 0; i < 8; ++i) vxm_test_poke16(rom, LARGE_F_PART_CODES + 2 * i, VXM_TEST_LARGE_F_PART_CODE + i);
 }
 
-// rc_036970's part pass: the cores' ten codes, record 7's four and the forty turns of the
+// rc_large_f_main's part pass: the cores' ten codes, record 7's four and the forty turns of the
 // state-4 fan.
 void vxm_test_centre_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 10; ++i) vxm_test_poke16(rom, LARGE_F_CORE_CODES + 2 * i, VXM_TEST_LARGE_F_CORE_CODE + i);
@@ -149,7 +149,7 @@ void vxm_test_centre_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 40; ++i) vxm_test_poke16(rom, LARGE_F_WOBBLE + 2 * i, vxm_test_large_f_wobble(i));
 }
 
-// rc_036970's rear records: record 8's twelve codes, record 11's six, the three direction
+// rc_large_f_main's rear records: record 8's twelve codes, record 11's six, the three direction
 // sweeps of record 11's volleys and the eight 34-byte frames of each wing.
 void vxm_test_rear_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 12; ++i) vxm_test_poke16(rom, LARGE_F_REAR_CODES + 2 * i, VXM_TEST_LARGE_F_REAR_CODE + i);
@@ -164,7 +164,7 @@ void vxm_test_rear_tables_for_large_f_main(uint8_t* rom) {
             for (uint32_t j = 0; j < 17; ++j) vxm_test_poke16(rom, wings[w] + 34 * f + 2 * j, vxm_test_large_f_wing_word(w, f, j));
 }
 
-// rc_036970: the body picture's 24 frames (delay word, first tile code), the opening frame
+// rc_large_f_main: the body picture's 24 frames (delay word, first tile code), the opening frame
 // 0x32E1 among them, and the code tables of guns 1 and 4 and of guns 2 and 5.
 void vxm_test_body_tables_for_large_f_main(uint8_t* rom) {
     for (uint32_t i = 0; i < 24; ++i) {
@@ -177,7 +177,7 @@ void vxm_test_body_tables_for_large_f_main(uint8_t* rom) {
     }
 }
 
-// rc_036970's opened body, drift and end: the arm's steps (three out, then the end
+// rc_large_f_main's opened body, drift and end: the arm's steps (three out, then the end
 // mark), the thirty ring offsets, record 28's script (three entries and the last), the
 // fades' sources at the end and at the closing, and the last palette load.
 void vxm_test_opened_tables_for_large_f_main(uint8_t* rom) {

@@ -58,7 +58,7 @@ void vxm_test_fan_shooter_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FAN_SHOOTER_KIND, kFanInit, kFanUpdate, 0);
 }
 
-// rc_03a62e: active and hit-testable, no explosion flags (the explosion ends the task),
+// rc_large_f_fan_shooter_init: active and hit-testable, no explosion flags (the explosion ends the task),
 // colour 0x24, closed two opening steps above its last look, 32 x 32 centred with a
 // 32 x 32 hit box, its strength, drift direction 0x20; the first opening step after 4
 // frames, the three-bullet fan first, the entry countdown.
@@ -81,7 +81,7 @@ void vxm_test_drift_particle_type_for_objtab_spawn(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_DRIFT_PARTICLE_TYPE + 4, kDriftFrameB);
 }
 
-// rc_03a982 and rc_03ad34: active, not hit-testable, colour 0x18, 16 x 16 centred, five
+// rc_large_f_drift_particle_a_init and rc_large_f_drift_particle_b_init: active, not hit-testable, colour 0x18, 16 x 16 centred, five
 // code steps before the last code, the first step in the third frame.
 void vxm_test_template_for_drift_particle_inits(uint8_t* rom) {
     vxm_test_put_long_entry(rom, DRIFT_PARTICLE_TEMPLATE, 0x80001830, VXM_TEST_DRIFT_PARTICLE_CODE, 0x0101,

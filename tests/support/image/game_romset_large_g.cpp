@@ -153,7 +153,7 @@ void vxm_test_throw_bytes_for_large_g_thrower(uint8_t* rom) {
     for (uint32_t i = 0; i < 16; ++i) vxm_test_poke8(rom, G_THROW_BYTES + i, i < 8 ? i : 0);
 }
 
-// rc_large_g_default_pattern and rc_03c71c: nine waypoints {target x, target y in the shifted frame, hold,
+// rc_large_g_default_pattern and rc_large_g_staged_chase: nine waypoints {target x, target y in the shifted frame, hold,
 // speed cap}, each word distinct: a tour of the upper half of the screen, holds of 0 to
 // 80 frames and caps of 4 to 12.
 void vxm_test_waypoints_for_large_g_patterns(uint8_t* rom) {

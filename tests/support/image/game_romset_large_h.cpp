@@ -43,7 +43,7 @@ void vxm_test_large_h_kind_for_obj_task(uint8_t* rom) {
     if (vxm_test_whole_game()) vxm_test_put_object_kind(rom, VXM_TEST_LARGE_F_END_KIND, kHInit, kHUpdate, 3);
 }
 
-// rc_03e2e0: vitality 0x46000 (the gauge full), a time limit of 0x2C0 frames, a wreck of
+// rc_large_h_init: vitality 0x46000 (the gauge full), a time limit of 0x2C0 frames, a wreck of
 // 120 frames, active after 48; the four attack states' first durations short, so that a
 // short game sees them all; state 0's fan and spread volleys due on their first calls.
 // The time limit is the image's choice of H's strength: it runs out a little after the
@@ -70,7 +70,7 @@ void vxm_test_block_for_large_h_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 24, 0);                            // +46 shield timer
 }
 
-// rc_03e2e0: the four parts in the long form. Parts 0 and 1 are H's two sprites (not yet
+// rc_large_h_init: the four parts in the long form. Parts 0 and 1 are H's two sprites (not yet
 // hittable, 64 x 64, the code frames from 0xC40D and 0xC42D, hit points 0x7FFF, speed
 // 8); part 2 the work part (the shield codes, a movement delay of 16 frames, the strip
 // at offset 124 with tile index 16 and its first column on the first frame, a start
@@ -97,12 +97,12 @@ void vxm_test_template_for_large_h_init(uint8_t* rom) {
     vxm_test_poke32(rom, at, 0xFFFFFFFF);
 }
 
-// rc_03e6b4: the first tile codes of the strip's nine frames, 40 codes apart.
+// rc_large_h_frame: the first tile codes of the strip's nine frames, 40 codes apart.
 void vxm_test_strip_tiles_for_large_h_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 9; ++k) vxm_test_poke16(rom, H_STRIP_TILES + 2 * k, VXM_TEST_LARGE_H_STRIP_TILE + 40 * k);
 }
 
-// rc_03e6b4: the two pulse fades and the defeat fade, each towards colours of its own.
+// rc_large_h_frame: the two pulse fades and the defeat fade, each towards colours of its own.
 void vxm_test_fades_for_large_h_update(uint8_t* rom) {
     h_fade(rom, H_PULSE_A, 0, 0x0400);
     h_fade(rom, H_PULSE_B, 1, 0x0040);
@@ -114,7 +114,7 @@ void vxm_test_drifter_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_DRIFTER_KIND, 0x03F8F8, 0x03F94E, 0);
 }
 
-// rc_03f8f8: active and hittable, attribute 0x3630, one 16 x 16 unit centred, the image's
+// rc_large_h_drifter_init: active and hittable, attribute 0x3630, one 16 x 16 unit centred, the image's
 // hit box and hit points.
 void vxm_test_template_for_drifter_init(uint8_t* rom) {
     const uint32_t at = DRIFTER_TEMPLATE;
@@ -126,7 +126,7 @@ void vxm_test_template_for_drifter_init(uint8_t* rom) {
     vxm_test_poke32(rom, at + 18, 0x04000010);     // +22, +24 hit points
 }
 
-// rc_03f94e: twelve frames; frame k shows code + k, its size and offsets told apart by k.
+// rc_large_h_drifter_update: twelve frames; frame k shows code + k, its size and offsets told apart by k.
 void vxm_test_frames_for_drifter_update(uint8_t* rom) {
     for (uint32_t k = 0; k < 12; ++k) {
         const uint32_t at = DRIFTER_FRAMES + 8 * k;
@@ -136,13 +136,13 @@ void vxm_test_frames_for_drifter_update(uint8_t* rom) {
     }
 }
 
-// rc_03f00a: the first directions of attack state 3's 36 fans, low byte 0x30 + 5 k of word
+// rc_large_h_attack_state_3: the first directions of attack state 3's 36 fans, low byte 0x30 + 5 k of word
 // k, the high bytes told apart.
 void vxm_test_fan_table_for_large_h_state3(uint8_t* rom) {
     for (uint32_t k = 0; k < 36; ++k) vxm_test_poke16(rom, H_FAN_TABLE + 2 * k, 0xA000 + 0x100 * k + ((0x30 + 5 * k) & 0xFF));
 }
 
-// rc_03f20e: the arm steps of attack state 4's 44 volleys, low byte 4 + 2 k of word k.
+// rc_large_h_attack_state_4: the arm steps of attack state 4's 44 volleys, low byte 4 + 2 k of word k.
 void vxm_test_step_table_for_large_h_state4(uint8_t* rom) {
     for (uint32_t k = 0; k < 44; ++k) vxm_test_poke16(rom, H_STEP_TABLE + 2 * k, 0x5000 + 0x100 * k + 4 + 2 * k);
 }
@@ -156,7 +156,7 @@ void vxm_test_h_children_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_FAN_OBJECT_KIND, 0x03F718, 0x03F772, 0);
 }
 
-// rc_03f308: active with explosion 0, the body's attribute, its first code, one 16 x 16
+// rc_large_h_edge_burst_init: active with explosion 0, the body's attribute, its first code, one 16 x 16
 // unit centred, the body shown on every second frame.
 void vxm_test_template_for_edge_burst_init(uint8_t* rom) {
     const uint32_t at = EDGE_BURST_TEMPLATE;
@@ -167,7 +167,7 @@ void vxm_test_template_for_edge_burst_init(uint8_t* rom) {
     vxm_test_poke16(rom, at + 12, 1);
 }
 
-// rc_03f718: active and hittable with explosion 0, colour 0x24, its code four steps above
+// rc_large_h_fan_object_init: active and hittable with explosion 0, colour 0x24, its code four steps above
 // the last, 32 x 32 centred, a 32 x 32 hit box, 8 hit points, the code countdown at 3, the
 // exit flag clear.
 void vxm_test_template_for_fan_object_init(uint8_t* rom) {
@@ -188,7 +188,7 @@ void vxm_test_gun_object_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_GUN_OBJECT_KIND, 0x03F4BA, 0x03F54A, 0);
 }
 
-// rc_03f4ba: active and hittable with explosion 0, colour 0x34, 32 x 32 centred, a 32 x 32
+// rc_large_h_turning_gun_init: active and hittable with explosion 0, colour 0x34, 32 x 32 centred, a 32 x 32
 // hit box, 4 hit points, the heading 21 for a start without players.
 void vxm_test_template_for_gun_object_init(uint8_t* rom) {
     const uint32_t at = TURNING_GUN_TEMPLATE;

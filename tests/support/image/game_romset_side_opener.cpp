@@ -41,7 +41,7 @@ void vxm_test_side_opener_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_SIDE_OPENER_COPY_KIND + 4, kUpdate);
 }
 
-// rc_01978a (through rc_part_setup): the hull, hittable, with 0x0500 hit points and a
+// rc_side_opener_init (through rc_part_setup): the hull, hittable, with 0x0500 hit points and a
 // 64 x 32 box, whose explosion ends the task; two side parts on the tread frames; the
 // upper group's four parts, whose explosions hold their last frame: part 3 (not
 // hittable) with the firing state (first shot at once, then every 6 frames, two bursts a

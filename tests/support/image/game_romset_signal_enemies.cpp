@@ -43,7 +43,7 @@ void vxm_test_signal_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SIGNAL_EMPLACEMENT_KIND, kEmplacementInit, kEmplacementUpdate, 2);
 }
 
-// rc_018994 (through rc_part_setup): the hull with 0x0800 hit points, its gun's first
+// rc_signal_vehicle_init (through rc_part_setup): the hull with 0x0800 hit points, its gun's first
 // wait 0x30 and pause 0x40, the follow-up's path 1 and the wait selector 0x80 (signal
 // word 0); six treads on the first of their three codes with the timer 2; three body
 // parts; the turret with its first step after 0x20 frames, a pause of 0x30 and three
@@ -57,7 +57,7 @@ void vxm_test_template_for_signal_vehicle_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01bc88 (through rc_part_setup): the hittable body with 0x0600 hit points, its first
+// rc_signal_emplacement_init (through rc_part_setup): the hittable body with 0x0600 hit points, its first
 // cycle after 0xFF frames and a pause of 0xFF, so that the first stage's emplacement
 // leaves the ground window before it fires; the top and the sliding part. An empty spawn
 // list behind them.
@@ -69,7 +69,7 @@ void vxm_test_template_for_signal_emplacement_init(uint8_t* rom) {
     vxm_test_poke16(rom, at, 0x8000);
 }
 
-// rc_01bcd0's kill: the eight pieces' status words 0x8010, start delays 0, 2, ... 14
+// rc_signal_emplacement_update's kill: the eight pieces' status words 0x8010, start delays 0, 2, ... 14
 // frames and offsets on a ring of 8 pixels, two steps of 2 pixels apart on each axis.
 void vxm_test_followers_for_signal_emplacement_death(uint8_t* rom) {
     static const int16_t kDx[8] = {0x0200, 0x0100, 0, -0x0100, -0x0200, -0x0100, 0, 0x0100};

@@ -37,12 +37,12 @@ void vxm_test_spark_gather_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SPARK_GATHER_KIND, 0x02BF80, 0x02C028, VXM_TEST_SPARK_GATHER_COUNT);
 }
 
-// rc_02bf80: part 0, the centre, shown from the first opening code on.
+// rc_spark_gather_init: part 0, the centre, shown from the first opening code on.
 void vxm_test_centre_template_for_spark_gather_init(uint8_t* rom) {
     short_template(rom, SPARK_CENTRE_TEMPLATE, VXM_TEST_SPARK_CENTRE_ATTR, VXM_TEST_SPARK_CENTRE_CODE);
 }
 
-// rc_02bf80: each spark.
+// rc_spark_gather_init: each spark.
 void vxm_test_spark_template_for_spark_gather_init(uint8_t* rom) {
     short_template(rom, SPARK_TEMPLATE, VXM_TEST_SPARK_ATTR, VXM_TEST_SPARK_CODE);
 }

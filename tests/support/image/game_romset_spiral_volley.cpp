@@ -47,7 +47,7 @@ void vxm_test_spiral_volley_kinds_for_obj_task(uint8_t* rom) {
     vxm_test_poke32(rom, ObjectTypeTable + 8 * VXM_TEST_WRECK_BLAST_KIND + 4, kDriftUpdate);
 }
 
-// rc_014e5e (through rc_part_setup): the body, parts 3, 4, 11 and 12 in the long form
+// rc_spiral_volley_enemy_init (through rc_part_setup): the body, parts 3, 4, 11 and 12 in the long form
 // (the hittable ones), the others short; part 4's phase index 16, parts 13-15 the
 // flicker sprites' first codes. An empty spawn list behind them.
 void vxm_test_template_for_spiral_volley_init(uint8_t* rom) {
@@ -60,7 +60,7 @@ void vxm_test_template_for_spiral_volley_init(uint8_t* rom) {
     vxm_test_poke32(rom, at, 0x80000000);
 }
 
-// rc_015114: parts 11 and 12 spread apart in y and parts 5 and 6 swing out as the phase
+// rc_spiral_volley_enemy_update: parts 11 and 12 spread apart in y and parts 5 and 6 swing out as the phase
 // index closes: 2 pixels a step.
 void vxm_test_phases_for_spiral_volley_update(uint8_t* rom) {
     for (uint32_t k = 0; k <= 32; k += 2) {
@@ -70,7 +70,7 @@ void vxm_test_phases_for_spiral_volley_update(uint8_t* rom) {
     }
 }
 
-// rc_014e5e and rc_015114: the palette (two blocks of greys), the arming fade to a
+// rc_spiral_volley_enemy_init and rc_spiral_volley_enemy_update: the palette (two blocks of greys), the arming fade to a
 // brighter first block every second pass, and the destruction fade (also the final
 // blast's flash source) to reds, every pass.
 void vxm_test_palettes_for_spiral_volley(uint8_t* rom) {

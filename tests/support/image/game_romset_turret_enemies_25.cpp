@@ -63,20 +63,20 @@ void vxm_test_templates_for_two_stage_inits(uint8_t* rom) {
     put_turret_template(rom, TWO_STAGE3_TEMPLATE, 0x15, 0x00, 0x7000, 0x18, 0x40300000);
 }
 
-// rc_01711e, rc_01748c and rc_017898: the muzzles of the three turrets.
+// rc_turret_enemy_1_update, rc_turret_enemy_2_update and rc_turret_enemy_3_update: the muzzles of the three turrets.
 void vxm_test_muzzles_for_two_stage_updates(uint8_t* rom) {
     put_turret_muzzles(rom, TWO_STAGE1_MUZZLES);
     put_turret_muzzles(rom, TWO_STAGE2_MUZZLES);
     put_turret_muzzles(rom, TWO_STAGE3_MUZZLES);
 }
 
-// rc_017898: the turret's animation, a picture of its own on each second frame pair.
+// rc_turret_enemy_3_update: the turret's animation, a picture of its own on each second frame pair.
 void vxm_test_turret_anim_for_two_stage3_update(uint8_t* rom) {
     static const uint16_t step[4] = {0, 1, 2, 1};
     for (uint32_t i = 0; i < 4; ++i) vxm_test_poke16(rom, TWO_STAGE3_ANIM + 2 * i, step[i]);
 }
 
-// rc_017898: the turret's place by sector, 4 pixels out along it (x, y words).
+// rc_turret_enemy_3_update: the turret's place by sector, 4 pixels out along it (x, y words).
 void vxm_test_turret_offsets_for_two_stage3_update(uint8_t* rom) {
     static const int16_t d[16] = {0x0100, 0x00EC, 0x00B5, 0x0062, 0x0000, -0x0062, -0x00B5, -0x00EC,
                                   -0x0100, -0x00EC, -0x00B5, -0x0062, 0x0000, 0x0062, 0x00B5, 0x00EC};

@@ -59,7 +59,7 @@ void vxm_test_twin_turret_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_TWIN_TURRET_KIND, kUnitInit, kUnitUpdate, 4);
 }
 
-// rc_01b02a (through rc_part_setup): the body with 0x0180 hit points; the turrets 12
+// rc_twin_turret_unit_init (through rc_part_setup): the body with 0x0180 hit points; the turrets 12
 // pixels left and right of its centre, their first lock test after 0x30 and 0x38 frames,
 // a pause of 0x40 and bursts of three shots growing from there; the two decorations
 // above and below it on the first of their six codes; an empty spawn list, far from
@@ -68,7 +68,7 @@ void vxm_test_template_for_twin_turret_init(uint8_t* rom) {
     put_five(rom, TWIN_TURRET_TEMPLATE, 0x2E, 0x9700, 0x0180, 0, 0x30400202, 0x38400202);
 }
 
-// rc_parts_explosion_start_loop from rc_01b076: each part's explosion delay (+16) 2 + part, its flying
+// rc_parts_explosion_start_loop from rc_twin_turret_unit_update: each part's explosion delay (+16) 2 + part, its flying
 // speed and direction (+26, +27) 4 and 16 x part, and its offset from the body, fanning
 // out by 8 pixels a part.
 void vxm_test_explosions_for_twin_turret_death(uint8_t* rom) {
@@ -85,7 +85,7 @@ void vxm_test_shadow_turret_kind_for_obj_task(uint8_t* rom) {
     vxm_test_put_object_kind(rom, VXM_TEST_SHADOW_TURRET_KIND, kShadowedInit, kShadowedUpdate, 4);
 }
 
-// rc_01b9e8 (through rc_part_setup): the body with 0x0200 hit points, its follow-up
+// rc_shadowed_twin_turret_init (through rc_part_setup): the body with 0x0200 hit points, its follow-up
 // object on path 1; the turrets 12 pixels left and right of its centre, their first lock
 // test after 0x28 and 0x30 frames (before the level's cut), a pause of 0x38 and bursts of
 // three shots; the decorations as the unit's; an empty spawn list.

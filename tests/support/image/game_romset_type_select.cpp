@@ -6,14 +6,14 @@
 #include "support/program_rom.h"
 #include "vxm_wram.h"
 
-// rc_045d84 lays column c of layer 0 again from this table every 16 frames: the first
+// rc_type_select_screen lays column c of layer 0 again from this table every 16 frames: the first
 // frame's picture runs its eight columns from the right, so column c starts with tile
 // 0x3000 + 8 x ((31 - c) mod 8) and the refresh keeps the picture as it is.
 void vxm_test_columns_for_type_select_screen(uint8_t* rom) {
     for (uint32_t c = 0; c < 32; ++c) vxm_test_poke16(rom, SELECT_BG_COLUMNS + 2 * c, 0x3000 + 8 * ((31 - c) & 7));
 }
 
-// rc_045d84's palette pulse: two type-4 fades over colours 24 and 25 of the tile layers'
+// rc_type_select_screen's palette pulse: two type-4 fades over colours 24 and 25 of the tile layers'
 // group (blocks 24 and 25 of group 2), one step every second frame, towards the title's
 // flash colours and back towards the default banks.
 void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom) {
@@ -28,7 +28,7 @@ void vxm_test_pulse_fades_for_type_select_screen(uint8_t* rom) {
     vxm_test_poke32(rom, SELECT_PULSE_A + 10, DEFAULT_PALETTE_BANKS + 25 * 512);
 }
 
-// rc_045d84's timer digits: digit d's list right behind the table, 18 bytes each (four
+// rc_type_select_screen's timer digits: digit d's list right behind the table, 18 bytes each (four
 // codes at 4-byte steps and the end mark): the digit of the sprite font, '-', '=' and the
 // digit below it, which the second turns to.
 void vxm_test_digit_lists_for_type_select_screen(uint8_t* rom) {
@@ -66,7 +66,7 @@ void vxm_test_picture_for_type_select_screen(std::vector<uint8_t>& chip) {
         }
 }
 
-// The panel tables of rc_045d84's players' panels (0x048330-0x048521). Codes lie in
+// The panel tables of rc_type_select_screen's players' panels (0x048330-0x048521). Codes lie in
 // 0x7700-0x77FF, whose sprites are framed squares (game_romset_gfx.cpp); attributes
 // take colour banks 1-7 at priority 3. The option animations' lists lie in a pool at
 // 0x0E9000.

@@ -47,15 +47,15 @@ RC_ROUTINE(0x051780, rc_bullet_update_t07_a) { RC_TAIL_CALL(vxm_bullet_code_cycl
 RC_ROUTINE(0x051886, rc_bullet_update_t11_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT11); }
 RC_ROUTINE(0x0518DE, rc_bullet_update_t12_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT12); }
 RC_ROUTINE(0x051E56, rc_bullet_update_t17_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT17); }
-RC_ROUTINE(0x052170, rc_052170) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT21); }
-RC_ROUTINE(0x0521BC, rc_0521bc) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT22); }
-RC_ROUTINE(0x052518, rc_052518) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_A, kT29); }
-RC_ROUTINE(0x052576, rc_052576) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_A, kT30); }
+RC_ROUTINE(0x052170, rc_bullet_update_t21_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT21); }
+RC_ROUTINE(0x0521BC, rc_bullet_update_t22_a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_A, kT22); }
+RC_ROUTINE(0x052518, rc_bullet_update_t29_a) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_A, kT29); }
+RC_ROUTINE(0x052576, rc_bullet_update_t30_a) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_A, kT30); }
 
 // Type 18: as set B's, the phase addressed from A6 (A0 stays).
 //   MOVE.W 18(A6),D0 ; ADD.W 16(A6),D0 ; MOVE.W D0,4(A6) ; ADDI.W #9,16(A6) ;
 //   CMPI.W #27,16(A6) ; BNE.S next ; CLR.W 16(A6) ; next: LEA 64(A6),A6 ; DBRA D7,loop top
-RC_ROUTINE(0x051EC6, rc_051ec6) {
+RC_ROUTINE(0x051EC6, rc_bullet_update_t18_a) {
     const uint32_t phase = CPU.a[6] + R::anim_phase;
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + R::base_code); move_w(0, v);
@@ -74,7 +74,7 @@ RC_ROUTINE(0x051EC6, rc_051ec6) {
 //   MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S next ; ADDQ.W #2,4(A6) ;
 //   CMPI.W #$71CD,4(A6) ; BNE.S next ; MOVE.W #$71AD,4(A6) ; next: LEA 64(A6),A6 ;
 //   DBRA D7,loop top
-RC_ROUTINE(0x05246C, rc_05246c) {
+RC_ROUTINE(0x05246C, rc_bullet_update_t28_a) {
     if (!vxm_bullet_odd_frame_a()) {
         const uint32_t code = CPU.a[6] + R::code;
         RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(code, kT28Step);

@@ -11,8 +11,8 @@ constexpr BulletCodeStep kT37 = {1, 0x052A8A, 0x052A98, true};
 }  // namespace
 
 // Types 3, 4, 5 and 8.
-RC_ROUTINE(0x052A34, rc_052a34) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT03>); }
+RC_ROUTINE(0x052A34, rc_bullet_update_t03_a) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT03>); }
 // Type 6.
-RC_ROUTINE(0x0528DA, rc_0528da) { RC_TAIL_CALL(vxm_bullet_code_step_fixed<kT06>); }
+RC_ROUTINE(0x0528DA, rc_bullet_update_t06_a) { RC_TAIL_CALL(vxm_bullet_code_step_fixed<kT06>); }
 // Types 37 and 38.
-RC_ROUTINE(0x052A6A, rc_052a6a) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT37>); }
+RC_ROUTINE(0x052A6A, rc_bullet_update_t37_a) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT37>); }

@@ -21,8 +21,8 @@ constexpr uint32_t kReleasePhases = 7;     // w_bullet_release_phase keeps its l
 
 }  // namespace
 
-RC_ROUTINE(0x0521F8, rc_0521f8) { RC_TAIL_CALL(vxm_bullet_held_shot, VXM_BULLET_WALK_A, kT24); }
-RC_ROUTINE(0x0522F6, rc_0522f6) { RC_TAIL_CALL(vxm_bullet_growing_shot, VXM_BULLET_WALK_A, kT26); }
+RC_ROUTINE(0x0521F8, rc_bullet_update_t24_a) { RC_TAIL_CALL(vxm_bullet_held_shot, VXM_BULLET_WALK_A, kT24); }
+RC_ROUTINE(0x0522F6, rc_bullet_update_t26_a) { RC_TAIL_CALL(vxm_bullet_growing_shot, VXM_BULLET_WALK_A, kT26); }
 
 // Type 25: the held path addresses `code` as 4(A6) and shares the skip's DBRA.
 //   MOVEQ #3,D0 ; BCHG D0,(A6) ; BNE.S next ; BTST D0,59(A6) ; BNE.S held ;
@@ -31,7 +31,7 @@ RC_ROUTINE(0x0522F6, rc_0522f6) { RC_TAIL_CALL(vxm_bullet_growing_shot, VXM_BULL
 //   held: (follow) ; ADDQ.W #1,4(A6) ; CMPI.W #$7165,4(A6) ; BNE.S next ;
 //   CLR.B 59(A6) ; MOVE.L 46(A6),42(A6) ; MOVE.W #$7169,4(A6) ;
 //   next: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
-RC_ROUTINE(0x052274, rc_052274) {
+RC_ROUTINE(0x052274, rc_bullet_update_t25_a) {
     if (!vxm_bullet_parity_skips()) {
         if (!vxm_bullet_hold_bit3()) {
             vxm_bullet_a6_addq(R::code);
@@ -64,7 +64,7 @@ RC_ROUTINE(0x052274, rc_052274) {
 //   MOVE.B #2,59(A6) ; MOVE.L 46(A6),42(A6) ; MOVE.W (w_bullet_release_phase).L,D0 ;
 //   ADD.W D0,4(A6) ; ADDQ.W #1,(w_bullet_release_phase).L ;
 //   ANDI.W #7,(w_bullet_release_phase).L ; next: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
-RC_ROUTINE(0x0523C4, rc_0523c4) {
+RC_ROUTINE(0x0523C4, rc_bullet_update_t27_a) {
     constexpr uint32_t kFlownDbra = 0x0523EA, kNextDbra = 0x052438;
     if (!vxm_bullet_parity_skips()) {
         if (!vxm_bullet_hold_bit3()) {

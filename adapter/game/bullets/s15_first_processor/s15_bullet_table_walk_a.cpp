@@ -16,15 +16,15 @@ constexpr BulletHalfRateWalk kT35 = {BULLET_PHASE_TABLE_A, EA_PCD16, 0x052744, t
 }  // namespace
 
 // Type 31.
-RC_ROUTINE(0x0525DA, rc_0525da) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT31>); }
+RC_ROUTINE(0x0525DA, rc_bullet_update_t31_a) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT31>); }
 // Type 33.
-RC_ROUTINE(0x0526AE, rc_0526ae) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT33>); }
+RC_ROUTINE(0x0526AE, rc_bullet_update_t33_a) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT33>); }
 // Types 35 and 39.
-RC_ROUTINE(0x05271E, rc_05271e) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT35>); }
+RC_ROUTINE(0x05271E, rc_bullet_update_t35_a) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT35>); }
 
 // Type 32: on an even frame the step offset +16 goes up by 2, from 12 back to 0, and
 // code := base_code + table[offset].
-RC_ROUTINE(0x052632, rc_052632) {
+RC_ROUTINE(0x052632, rc_bullet_update_t32_a) {
     namespace R = BulletRecord;
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);  // MOVEQ #1,D0

@@ -47,19 +47,19 @@ RC_ROUTINE(0x053034, rc_bvel_a_fix_x_negy) {   // (a, -b)
 }
 
 // Octant k of either table branches back to the same fix-up.
-RC_ROUTINE(0x053038, rc_053038) { RC_BRA_TAIL_BACK(0x053038, 0x053028, rc_bvel_a_fix_x_y); }
-RC_ROUTINE(0x053040, rc_053040) { RC_BRA_TAIL_BACK(0x053040, 0x053026, rc_bvel_a_fix_y_x); }
-RC_ROUTINE(0x053048, rc_053048) { RC_BRA_TAIL_BACK(0x053048, 0x05302A, rc_bvel_a_fix_negy_x); }
-RC_ROUTINE(0x053050, rc_053050) { RC_BRA_TAIL_BACK(0x053050, 0x05302C, rc_bvel_a_fix_negx_y); }
-RC_ROUTINE(0x053058, rc_053058) { RC_BRA_TAIL_BACK(0x053058, 0x053032, rc_bvel_a_fix_negx_negy); }
-RC_ROUTINE(0x053060, rc_053060) { RC_BRA_TAIL_BACK(0x053060, 0x053030, rc_bvel_a_fix_negy_negx); }
-RC_ROUTINE(0x053068, rc_053068) { RC_BRA_TAIL_BACK(0x053068, 0x053024, rc_bvel_a_fix_y_negx); }
-RC_ROUTINE(0x053070, rc_053070) { RC_BRA_TAIL_BACK(0x053070, 0x053034, rc_bvel_a_fix_x_negy); }
-RC_ROUTINE(0x0532DC, rc_0532dc) { RC_BRA_TAIL_BACK(0x0532DC, 0x053028, rc_bvel_a_fix_x_y); }
-RC_ROUTINE(0x0532E4, rc_0532e4) { RC_BRA_TAIL_BACK(0x0532E4, 0x053026, rc_bvel_a_fix_y_x); }
-RC_ROUTINE(0x0532EC, rc_0532ec) { RC_BRA_TAIL_BACK(0x0532EC, 0x05302A, rc_bvel_a_fix_negy_x); }
-RC_ROUTINE(0x0532F4, rc_0532f4) { RC_BRA_TAIL_BACK(0x0532F4, 0x05302C, rc_bvel_a_fix_negx_y); }
-RC_ROUTINE(0x0532FC, rc_0532fc) { RC_BRA_TAIL_BACK(0x0532FC, 0x053032, rc_bvel_a_fix_negx_negy); }
-RC_ROUTINE(0x053304, rc_053304) { RC_BRA_TAIL_BACK(0x053304, 0x053030, rc_bvel_a_fix_negy_negx); }
-RC_ROUTINE(0x05330C, rc_05330c) { RC_BRA_TAIL_BACK(0x05330C, 0x053024, rc_bvel_a_fix_y_negx); }
-RC_ROUTINE(0x053314, rc_053314) { RC_BRA_TAIL_BACK(0x053314, 0x053034, rc_bvel_a_fix_x_negy); }
+RC_ROUTINE(0x053038, rc_bvel_a_oct64_0) { RC_BRA_TAIL_BACK(0x053038, 0x053028, rc_bvel_a_fix_x_y); }
+RC_ROUTINE(0x053040, rc_bvel_a_oct64_1) { RC_BRA_TAIL_BACK(0x053040, 0x053026, rc_bvel_a_fix_y_x); }
+RC_ROUTINE(0x053048, rc_bvel_a_oct64_2) { RC_BRA_TAIL_BACK(0x053048, 0x05302A, rc_bvel_a_fix_negy_x); }
+RC_ROUTINE(0x053050, rc_bvel_a_oct64_3) { RC_BRA_TAIL_BACK(0x053050, 0x05302C, rc_bvel_a_fix_negx_y); }
+RC_ROUTINE(0x053058, rc_bvel_a_oct64_4) { RC_BRA_TAIL_BACK(0x053058, 0x053032, rc_bvel_a_fix_negx_negy); }
+RC_ROUTINE(0x053060, rc_bvel_a_oct64_5) { RC_BRA_TAIL_BACK(0x053060, 0x053030, rc_bvel_a_fix_negy_negx); }
+RC_ROUTINE(0x053068, rc_bvel_a_oct64_6) { RC_BRA_TAIL_BACK(0x053068, 0x053024, rc_bvel_a_fix_y_negx); }
+RC_ROUTINE(0x053070, rc_bvel_a_oct64_7) { RC_BRA_TAIL_BACK(0x053070, 0x053034, rc_bvel_a_fix_x_negy); }
+RC_ROUTINE(0x0532DC, rc_bvel_a_oct256_0) { RC_BRA_TAIL_BACK(0x0532DC, 0x053028, rc_bvel_a_fix_x_y); }
+RC_ROUTINE(0x0532E4, rc_bvel_a_oct256_1) { RC_BRA_TAIL_BACK(0x0532E4, 0x053026, rc_bvel_a_fix_y_x); }
+RC_ROUTINE(0x0532EC, rc_bvel_a_oct256_2) { RC_BRA_TAIL_BACK(0x0532EC, 0x05302A, rc_bvel_a_fix_negy_x); }
+RC_ROUTINE(0x0532F4, rc_bvel_a_oct256_3) { RC_BRA_TAIL_BACK(0x0532F4, 0x05302C, rc_bvel_a_fix_negx_y); }
+RC_ROUTINE(0x0532FC, rc_bvel_a_oct256_4) { RC_BRA_TAIL_BACK(0x0532FC, 0x053032, rc_bvel_a_fix_negx_negy); }
+RC_ROUTINE(0x053304, rc_bvel_a_oct256_5) { RC_BRA_TAIL_BACK(0x053304, 0x053030, rc_bvel_a_fix_negy_negx); }
+RC_ROUTINE(0x05330C, rc_bvel_a_oct256_6) { RC_BRA_TAIL_BACK(0x05330C, 0x053024, rc_bvel_a_fix_y_negx); }
+RC_ROUTINE(0x053314, rc_bvel_a_oct256_7) { RC_BRA_TAIL_BACK(0x053314, 0x053034, rc_bvel_a_fix_x_negy); }

@@ -28,7 +28,7 @@
 const BulletWalkSet VXM_BULLET_WALK_A = {&BULLET_WALK_AT_A, BULLET_RECORDS_A - 1, rc_obj_move,
                                          rc_bullet_velocity_a};
 const BulletWalkSet VXM_BULLET_WALK_B = {&BULLET_WALK_AT_B, BULLET_RECORDS - 1, rc_obj_move_nofreeze,
-                                         rc_056e4e};
+                                         rc_bullet_velocity_b};
 
 namespace {
 

@@ -151,24 +151,24 @@ constexpr uint32_t kT28Step = 2, kT28End = 0x71CD, kT28Start = 0x71AD;
 
 }  // namespace
 
-RC_ROUTINE(0x0555F4, rc_0555f4) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT00); }
-RC_ROUTINE(0x05563E, rc_05563e) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT01); }
-RC_ROUTINE(0x055688, rc_055688) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT02); }
-RC_ROUTINE(0x0556D2, rc_0556d2) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT07); }
-RC_ROUTINE(0x0557D6, rc_0557d6) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT11); }
-RC_ROUTINE(0x05582C, rc_05582c) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT12); }
-RC_ROUTINE(0x055D88, rc_055d88) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT17); }
-RC_ROUTINE(0x05607A, rc_05607a) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT21); }
-RC_ROUTINE(0x0560C4, rc_0560c4) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT22); }
-RC_ROUTINE(0x0563D0, rc_0563d0) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_B, kT29); }
-RC_ROUTINE(0x056428, rc_056428) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_B, kT30); }
+RC_ROUTINE(0x0555F4, rc_bullet_update_t00_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT00); }
+RC_ROUTINE(0x05563E, rc_bullet_update_t01_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT01); }
+RC_ROUTINE(0x055688, rc_bullet_update_t02_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT02); }
+RC_ROUTINE(0x0556D2, rc_bullet_update_t07_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT07); }
+RC_ROUTINE(0x0557D6, rc_bullet_update_t11_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT11); }
+RC_ROUTINE(0x05582C, rc_bullet_update_t12_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT12); }
+RC_ROUTINE(0x055D88, rc_bullet_update_t17_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT17); }
+RC_ROUTINE(0x05607A, rc_bullet_update_t21_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT21); }
+RC_ROUTINE(0x0560C4, rc_bullet_update_t22_b) { RC_TAIL_CALL(vxm_bullet_code_cycle, VXM_BULLET_WALK_B, kT22); }
+RC_ROUTINE(0x0563D0, rc_bullet_update_t29_b) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_B, kT29); }
+RC_ROUTINE(0x056428, rc_bullet_update_t30_b) { RC_TAIL_CALL(vxm_bullet_phase_step, VXM_BULLET_WALK_B, kT30); }
 
 // Type 18: `code` := `base_code` + `anim_phase` (the phase from before this frame's
 // step), then the phase 0, 9, 18 in turn, through A0.
 //   MOVE.W 18(A6),D0 ; ADD.W 16(A6),D0 ; MOVE.W D0,4(A6) ; LEA 16(A6),A0 ;
 //   ADDI.W #9,(A0) ; CMPI.W #27,(A0) ; BNE.S next ; CLR.W (A0) ;
 //   next: LEA 64(A6),A6 ; DBRA D7,loop top
-RC_ROUTINE(0x055DF2, rc_055df2) {
+RC_ROUTINE(0x055DF2, rc_bullet_update_t18_b) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); v = RW(CPU.a[6] + BulletRecord::base_code); move_w(0, v);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));
@@ -188,7 +188,7 @@ RC_ROUTINE(0x055DF2, rc_055df2) {
 //   BTST #0,(w_frame_count + 1).L ; BNE.S held ; ADDQ.L #4,A6 ; ADDQ.W #2,(A6) ;
 //   CMPI.W #$71CD,(A6) ; BNE.S next ; MOVE.W #$71AD,(A6) ; next: LEA 60(A6),A6 ;
 //   DBRA D7,loop top ; RTS ; held: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
-RC_ROUTINE(0x056324, rc_056324) {
+RC_ROUTINE(0x056324, rc_bullet_update_t28_b) {
     if (vxm_bullet_odd_frame_b()) {
         a6_lea(BulletRecord::size);
         RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x05634A);

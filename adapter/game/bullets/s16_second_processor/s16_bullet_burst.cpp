@@ -87,7 +87,7 @@ void d5_offset_add(uint32_t n) {
 
 }  // namespace
 
-RC_ROUTINE(0x055872, rc_055872) {
+RC_ROUTINE(0x055872, rc_bullet_update_t13_b) {
     const uint32_t rec = CPU.a[6];
     uint32_t v;
     RC_MOVEM_PUSH_L(kSaved);

@@ -11,8 +11,8 @@ constexpr BulletCodeStep kT37 = {1, 0x0568F6, 0x056904, false};
 }  // namespace
 
 // Types 3, 4, 5 and 8.
-RC_ROUTINE(0x0568A0, rc_0568a0) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT03>); }
+RC_ROUTINE(0x0568A0, rc_bullet_update_t03_b) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT03>); }
 // Type 6: the same work in the other coding.
-RC_ROUTINE(0x056752, rc_056752) { RC_TAIL_CALL(vxm_bullet_code_step_fixed<kT06>); }
+RC_ROUTINE(0x056752, rc_bullet_update_t06_b) { RC_TAIL_CALL(vxm_bullet_code_step_fixed<kT06>); }
 // Types 37 and 38.
-RC_ROUTINE(0x0568D6, rc_0568d6) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT37>); }
+RC_ROUTINE(0x0568D6, rc_bullet_update_t37_b) { RC_TAIL_CALL(vxm_bullet_code_step_moved<kT37>); }

@@ -198,8 +198,8 @@ constexpr uint32_t kT27Flight = 0x719D, kT27End = 0x71AD;
 
 }  // namespace
 
-RC_ROUTINE(0x056102, rc_056102) { RC_TAIL_CALL(vxm_bullet_held_shot, VXM_BULLET_WALK_B, kT24); }
-RC_ROUTINE(0x05620A, rc_05620a) { RC_TAIL_CALL(vxm_bullet_growing_shot, VXM_BULLET_WALK_B, kT26); }
+RC_ROUTINE(0x056102, rc_bullet_update_t24_b) { RC_TAIL_CALL(vxm_bullet_held_shot, VXM_BULLET_WALK_B, kT24); }
+RC_ROUTINE(0x05620A, rc_bullet_update_t26_b) { RC_TAIL_CALL(vxm_bullet_growing_shot, VXM_BULLET_WALK_B, kT26); }
 
 // Type 25: type 24's run, released at 0x7165 straight into the flight code 0x7169, with
 // `code` addressed through A6 moved onto it on the held path too.
@@ -209,7 +209,7 @@ RC_ROUTINE(0x05620A, rc_05620a) { RC_TAIL_CALL(vxm_bullet_growing_shot, VXM_BULL
 //   held: (follow) ; ADDQ.L #4,A6 ; ADDQ.W #1,(A6) ; CMPI.W #$7165,(A6) ; BNE.S kept ;
 //   CLR.B 55(A6) ; MOVE.L 42(A6),38(A6) ; MOVE.W #$7169,(A6) ;
 //   kept: LEA 60(A6),A6 ; DBRA D7,loop top ; RTS ; skip: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
-RC_ROUTINE(0x056180, rc_056180) {
+RC_ROUTINE(0x056180, rc_bullet_update_t25_b) {
     if (vxm_bullet_parity_skips()) {
         vxm_bullet_a6_lea(R::size);
         RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x0561DE);
@@ -238,7 +238,7 @@ RC_ROUTINE(0x056180, rc_056180) {
 //   MOVEQ #3,D0 ; BCHG D0,(A6) ; BNE.S skip ; ADDQ.L #4,A6 ; ADDQ.W #1,(A6) ;
 //   CMPI.W #$71AD,(A6) ; BNE.S flown ; MOVE.W #$719D,(A6) ; flown: LEA 60(A6),A6 ;
 //   DBRA D7,loop top ; RTS ; skip: LEA 64(A6),A6 ; DBRA D7,loop top ; RTS
-RC_ROUTINE(0x0562CE, rc_0562ce) {
+RC_ROUTINE(0x0562CE, rc_bullet_update_t27_b) {
     if (vxm_bullet_parity_skips()) {
         vxm_bullet_a6_lea(R::size);
         RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_B, 0x0562F0);

@@ -72,4 +72,4 @@ void vxm_bullet_long(RC_TAIL_SCOPE, const BulletWalkSet& set, const BulletLongPl
     RC_TAIL_CALL(vxm_bullet_next, set, p.dbra);
 }
 
-RC_ROUTINE(0x055710, rc_055710) { RC_TAIL_CALL(vxm_bullet_long, VXM_BULLET_WALK_B, BULLET_LONG_AT_B); }
+RC_ROUTINE(0x055710, rc_bullet_update_t09_b) { RC_TAIL_CALL(vxm_bullet_long, VXM_BULLET_WALK_B, BULLET_LONG_AT_B); }

@@ -205,12 +205,12 @@ constexpr uint32_t kT19Spin = 32, kT20Spin = 64;
 
 }  // namespace
 
-RC_ROUTINE(0x05693E, rc_05693e) { RC_TAIL_CALL(vxm_bullet_steer_t10, BULLET_STEER_TABLES_B, 0x056950); }
-RC_ROUTINE(0x055B2E, rc_055b2e) { RC_TAIL_CALL(vxm_bullet_steer_t14, BULLET_STEER_TABLES_B, 0x055B52, 0x055B6A); }
-RC_ROUTINE(0x055BF2, rc_055bf2) { RC_TAIL_CALL(vxm_bullet_steer_t15); }
-RC_ROUTINE(0x055E70, rc_055e70) { RC_TAIL_CALL(vxm_bullet_steer_t19, BULLET_STEER_TABLES_B, kT19Spin); }
-RC_ROUTINE(0x055F70, rc_055f70) { RC_TAIL_CALL(vxm_bullet_steer_t19, BULLET_STEER_TABLES_B, kT20Spin); }
-RC_ROUTINE(0x0569DC, rc_0569dc) { RC_TAIL_CALL(vxm_bullet_steer_t23, 0x0569EC); }
+RC_ROUTINE(0x05693E, rc_bullet_update_t10_b) { RC_TAIL_CALL(vxm_bullet_steer_t10, BULLET_STEER_TABLES_B, 0x056950); }
+RC_ROUTINE(0x055B2E, rc_bullet_update_t14_b) { RC_TAIL_CALL(vxm_bullet_steer_t14, BULLET_STEER_TABLES_B, 0x055B52, 0x055B6A); }
+RC_ROUTINE(0x055BF2, rc_bullet_update_t15_b) { RC_TAIL_CALL(vxm_bullet_steer_t15); }
+RC_ROUTINE(0x055E70, rc_bullet_update_t19_b) { RC_TAIL_CALL(vxm_bullet_steer_t19, BULLET_STEER_TABLES_B, kT19Spin); }
+RC_ROUTINE(0x055F70, rc_bullet_update_t20_b) { RC_TAIL_CALL(vxm_bullet_steer_t19, BULLET_STEER_TABLES_B, kT20Spin); }
+RC_ROUTINE(0x0569DC, rc_bullet_update_t23_b) { RC_TAIL_CALL(vxm_bullet_steer_t23, 0x0569EC); }
 
 // Type 16: four stages, each block guarded by its own bit of `stage` (byte +29) and read
 // afresh, so a block that sets the next bit lets the next block run in the same frame.
@@ -228,7 +228,7 @@ RC_ROUTINE(0x0569DC, rc_0569dc) { RC_TAIL_CALL(vxm_bullet_steer_t23, 0x0569EC); 
 //   s4: BTST #3,29(A6) ; BEQ.S code ; CMPI.B #24,26(A6) ; BEQ.S step4 ; ADDQ.B #4,26(A6) ;
 //   step4: LEA 24(A6),A0 ; ADDQ.W #2,(A0) ; CMPI.W #66,(A0) ; BNE.S code ; MOVE.W #56,(A0) ;
 //   code: MOVE.W 24(A6),D0 ; MOVE.W table(PC,D0.W),4(A6) ; RTS
-RC_ROUTINE(0x055C64, rc_055c64) {
+RC_ROUTINE(0x055C64, rc_bullet_update_t16_b) {
     uint32_t v;
     if (!branch(!bit_at(R::phase + 1, 0))) {
         if (!branch(equal_at(R::speed, 4, 1))) sub_at(R::speed, 1, 1);

@@ -15,15 +15,15 @@ constexpr BulletHalfRateWalk kT35 = {BULLET_PHASE_TABLE_B, EA_PCD16, 0x0565DA, f
 }  // namespace
 
 // Type 31.
-RC_ROUTINE(0x056484, rc_056484) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT31>); }
+RC_ROUTINE(0x056484, rc_bullet_update_t31_b) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT31>); }
 // Type 33.
-RC_ROUTINE(0x05654A, rc_05654a) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT33>); }
+RC_ROUTINE(0x05654A, rc_bullet_update_t33_b) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT33>); }
 // Types 35 and 39.
-RC_ROUTINE(0x0565B4, rc_0565b4) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT35>); }
+RC_ROUTINE(0x0565B4, rc_bullet_update_t35_b) { RC_TAIL_CALL(vxm_bullet_half_rate_walk<kT35>); }
 
 // Type 32: on an even frame the step offset +16 goes up by 2, from 12 back to 0, and
 // code := base_code + table[offset].
-RC_ROUTINE(0x0564D8, rc_0564d8) {
+RC_ROUTINE(0x0564D8, rc_bullet_update_t32_b) {
     namespace R = BulletRecord;
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                              // BTST #0,(w_frame_count+1).L

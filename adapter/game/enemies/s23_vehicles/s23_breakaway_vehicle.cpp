@@ -39,7 +39,7 @@ constexpr uint32_t kHomingTurns = 50;
 //   MOVE.W #50,40(A5) ; CMPI.W #2,(w_stage).L ; BCS.S ; MOVE.B #9,24(A5) ;
 //   JSR (rc_motion_path_start).L ; BTST #4,12(A5) ; BEQ.S rts ;
 //   BRA.W rc_mirror_to_player_side ; rts: RTS
-RC_ROUTINE(0x0124F2, rc_0124f2) {
+RC_ROUTINE(0x0124F2, rc_breakaway_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BREAKAWAY_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x0124FE, rc_part_setup);
@@ -80,7 +80,7 @@ RC_ROUTINE(0x0124F2, rc_0124f2) {
 //   turret: JSR (rc_dir_to_player_64).L ; MOVE.B 35(A5),D0 ; JSR (rc_turn_step_64).L ;
 //   MOVE.B D1,35(A5) ; ANDI.B #$F3,3(A6) ; CMPI.B #$20,D1 ; BLS.W rc_turret_block_picture ;
 //   NEG.B D1 ; ORI.B #4,3(A6) ; BRA.W rc_turret_block_picture
-RC_ROUTINE(0x012568, rc_012568) {
+RC_ROUTINE(0x012568, rc_breakaway_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01256C, 0x012574);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -44,7 +44,7 @@ constexpr uint32_t kHaltTurnDelay = 48;
 //   MOVE.B 27(A6),D0 ; ADDI.B #$20,D0 ; ANDI.B #$3C,D0 ; MOVE.B D0,34(A5) ;
 //   JSR (rc_dir_to_player_64).L ; BCC.S aimed ; MOVEQ #$20,D1 ; aimed: MOVE.B D1,35(A5) ;
 //   MOVE.L #$00010004,36(A5) ; RTS
-RC_ROUTINE(0x01229C, rc_01229c) {
+RC_ROUTINE(0x01229C, rc_burst_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BURST_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x0122A8, rc_part_setup);
@@ -98,7 +98,7 @@ RC_ROUTINE(0x01229C, rc_01229c) {
 //   MOVE.B 25(A5),24(A5) ; SUBQ.B #1,39(A5) ; JSR (rc_window_test).L ;
 //   BCS.W rc_turnback_heading_picture ; MOVE.B 35(A5),D1 ; (muzzle from D1) ; MOVEQ #0,D0 ; MOVEQ #0,D3 ;
 //   JSR (rc_bullet_fire).L ; BRA.W rc_turnback_heading_picture
-RC_ROUTINE(0x01233E, rc_01233e) {
+RC_ROUTINE(0x01233E, rc_burst_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x012342, 0x01234A);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -44,7 +44,7 @@ constexpr uint32_t kHomingTurns = 50;
 //   BCS.S path ; MOVE.B #9,24(A5) ; path: JSR (rc_motion_path_start).L ;
 //   BTST #4,12(A5) ; BEQ.S run ; BSR.W rc_mirror_to_player_side ;
 //   run: JMP (rc_motion_script_run).L
-RC_ROUTINE(0x011D16, rc_011d16) {
+RC_ROUTINE(0x011D16, rc_chasing_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, CHASER_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x011D22, rc_part_setup);
@@ -79,7 +79,7 @@ RC_ROUTINE(0x011D16, rc_011d16) {
 
 // The update: the turn-back vehicle's frame, braking, aim and shot; the halt takes the
 // gun's heading without choosing a turn, and the phase after it is the chase.
-//   (as rc_011b46 up to the braking, with BNE.W chase) ; braking as there, the halt:
+//   (as rc_turnback_vehicle_update up to the braking, with BNE.W chase) ; braking as there, the halt:
 //   MOVE.W #2,36(A5) ; MOVE.B #16,24(A5) ; MOVE.B 35(A5),D1 ; ANDI.B #$3C,D1 ;
 //   MOVE.B D1,27(A6) ; MOVE.B #48,26(A5) ; (aim and shot as there, each branch to the
 //   picture BNE.W/BRA.W rc_turnback_body_picture) ; chase: CMPI.B #32,26(A6) ; BEQ.S turn ;
@@ -87,7 +87,7 @@ RC_ROUTINE(0x011D16, rc_011d16) {
 //   turn: TST.W 40(A5) ; BEQ.W rc_turnback_heading_picture ; SUBQ.B #1,26(A5) ; BCC.W rc_turnback_heading_picture ;
 //   MOVE.B 27(A5),26(A5) ; SUBQ.W #1,40(A5) ; JSR (rc_home_to_player_64).L ;
 //   BRA.W rc_turnback_body_picture
-RC_ROUTINE(0x011DB8, rc_011db8) {
+RC_ROUTINE(0x011DB8, rc_chasing_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x011DBC, 0x011DC4);
     RC_JMP_TAIL(rc_obj_explode_step);

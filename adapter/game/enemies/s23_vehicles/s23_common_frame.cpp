@@ -19,7 +19,7 @@ constexpr uint32_t kSize3x3 = 0x0303;
 }  // namespace
 
 //   JMP (rc_obj_task_end).L
-RC_ROUTINE(0x010A24, rc_010a24) { RC_JMP_TAIL(rc_obj_task_end); }
+RC_ROUTINE(0x010A24, rc_ground_type_end_now) { RC_JMP_TAIL(rc_obj_task_end); }
 
 // Odd passes only: the overlay picture of +32 centred on A6 into staging list B, then the
 // next picture of the cycle (nine codes on; the code after the last goes back to the

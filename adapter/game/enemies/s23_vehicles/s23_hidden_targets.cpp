@@ -77,7 +77,7 @@ bool destroyed() {
 //   JSR (rc_motion_path_start).L ; JSR (rc_motion_script_run).L ; CLR.L 22(A5) ;
 //   TST.B 31(A6) ; BEQ.S rts ; MOVE.W #$A042,(A6) ; MOVE.W #1,28(A6) ;
 //   CMPI.W #2,(w_stage).L ; BNE.S rts ; MOVE.W #7,28(A6) ; rts: RTS
-RC_ROUTINE(0x0114F6, rc_0114f6) {
+RC_ROUTINE(0x0114F6, rc_hidden_layer_target_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, REVEAL_TARGET_TEMPLATE);
     RC_JSR_L(0x011500, rc_part_setup);
     RC_JSR_L(0x011506, rc_motion_path_start);
@@ -117,7 +117,7 @@ RC_ROUTINE(0x0114F6, rc_0114f6) {
 //   nobody: TST.B 25(A5) ; BNE.S blink ; CLR.W 24(A5) ; RTS ; near: MOVE.B #15,25(A5) ;
 //   blink: SUBQ.B #1,25(A5) ; BCHG #0,24(A5) ; BNE.S rts ; EORI.B #$12,2(A6) ;
 //   JMP (rc_sprite_add_obj).L ; rts: RTS
-RC_ROUTINE(0x011552, rc_011552) {
+RC_ROUTINE(0x011552, rc_hidden_layer_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x011556, 0x01155E);
     RC_JMP_TAIL(rc_obj_explode_step);
@@ -193,7 +193,7 @@ RC_ROUTINE(0x011552, rc_011552) {
 // Type 6's init: the template, then the path's start.
 //   LEA (HIDDEN_TARGET_TEMPLATE)(PC),A0 ; JSR (rc_part_setup).L ; CLR.W 22(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x011686, rc_011686) {
+RC_ROUTINE(0x011686, rc_hidden_bg_target_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, HIDDEN_TARGET_TEMPLATE);
     RC_JSR_L(0x011690, rc_part_setup);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kInView);
@@ -210,7 +210,7 @@ RC_ROUTINE(0x011686, rc_011686) {
 //   ANDI.B #$E3,(A6) ; TST.W 24(A6) ; BPL.S rts ; MOVE.L #$100,D0 ;
 //   JSR (rc_kill_award_chain).L ; MOVEQ #6,D0 ; JSR (rc_bonus_spawn).L ;
 //   MOVE.W #4,18(A6) ; JMP ($053BC8).L ; rts: RTS
-RC_ROUTINE(0x0116B6, rc_0116b6) {
+RC_ROUTINE(0x0116B6, rc_hidden_bg_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0116BA, 0x0116C2);
     RC_JMP_TAIL(rc_obj_explode_step);

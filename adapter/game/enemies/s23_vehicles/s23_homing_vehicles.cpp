@@ -197,7 +197,7 @@ void homing7_body(RC_TAIL_SCOPE, uint32_t entry) {
 //   JSR (rc_random_byte).L ; BPL.S path ; MOVE.B #$FF,24(A5) ;
 //   path: JSR (rc_motion_path_start).L ; BTST #4,12(A5) ; BEQ.S run ;
 //   BSR.W rc_mirror_to_player_side ; run: JMP (rc_motion_script_run).L
-RC_ROUTINE(0x01171E, rc_01171e) {
+RC_ROUTINE(0x01171E, rc_homing_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, HOMING7_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x01172A, rc_part_setup);
@@ -225,7 +225,7 @@ RC_ROUTINE(0x01171E, rc_01171e) {
     RC_JMP_TAIL(rc_motion_script_run);
 }
 
-RC_ROUTINE(0x0117A8, rc_0117a8) { RC_TAIL_CALL(homing7_body, 0x0117A8); }
+RC_ROUTINE(0x0117A8, rc_homing_vehicle_update) { RC_TAIL_CALL(homing7_body, 0x0117A8); }
 RC_ROUTINE(0x011852, rc_turret_block_picture) { RC_TAIL_CALL(homing7_body, 0x011852); }
 RC_ROUTINE(0x01186A, rc_turret_block_shot) { RC_TAIL_CALL(homing7_body, 0x01186A); }
 RC_ROUTINE(0x0118BC, rc_turret_block_draw) { RC_TAIL_CALL(homing7_body, 0x0118BC); }
@@ -237,7 +237,7 @@ RC_ROUTINE(0x0118BC, rc_turret_block_draw) { RC_TAIL_CALL(homing7_body, 0x0118BC
 //   MOVE.W #50,40(A5) ; CMPI.W #2,(w_stage).L ; BCS.S ; MOVE.B #9,24(A5) ;
 //   MOVE.W (w_level).L,D0 ; SUB.B D0,25(A5) ; JSR (rc_motion_path_start).L ;
 //   BTST #4,12(A5) ; BEQ.S rts ; BRA.W rc_mirror_to_player_side ; rts: RTS
-RC_ROUTINE(0x01194C, rc_01194c) {
+RC_ROUTINE(0x01194C, rc_path_homing_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, HOMING8_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x011958, rc_part_setup);
@@ -272,7 +272,7 @@ RC_ROUTINE(0x01194C, rc_01194c) {
 //   MOVE.B 27(A5),26(A5) ; SUBQ.W #1,40(A5) ; MOVE.B 27(A6),D1 ;
 //   JSR (rc_home_to_player_64).L ; fold: ANDI.B #$F3,3(A6) ; CMPI.B #$20,D1 ;
 //   BLS.W rc_turret_block_picture ; NEG.B D1 ; ORI.B #4,3(A6) ; BRA.W rc_turret_block_picture
-RC_ROUTINE(0x0119BE, rc_0119be) {
+RC_ROUTINE(0x0119BE, rc_path_homing_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0119C2, 0x0119CA);
     RC_JMP_TAIL(rc_obj_explode_step);

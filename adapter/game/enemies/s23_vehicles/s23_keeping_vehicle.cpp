@@ -55,7 +55,7 @@ constexpr uint32_t kKeepDistance = 0x2000;  // 128 pixels
 //   LEA 22(A5),A0 ; MOVE.L #$00001028,(A0)+ ; MOVE.L #$06060020,(A0)+ ;
 //   JSR (rc_motion_path_start).L ; JSR (rc_motion_script_run).L ;
 //   MOVE.B 27(A6),35(A5) ; RTS
-RC_ROUTINE(0x012B0C, rc_012b0c) {
+RC_ROUTINE(0x012B0C, rc_keeping_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, KEEPER_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x012B18, rc_part_setup);
@@ -159,7 +159,7 @@ void keeper_steps(RC_TAIL_SCOPE, bool draw_only) {
 // The update. Frozen in keeping mode the pass only draws, so its hit marks wait; on the
 // path the script itself stands still while frozen, and the view rule and the hit test
 // still run.
-RC_ROUTINE(0x012B58, rc_012b58) {
+RC_ROUTINE(0x012B58, rc_keeping_vehicle_update) {
     //   MOVE.B 1(A6),D4 ; BPL.S alive ; JMP (rc_obj_explode_step).L
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x012B5C, 0x012B64);

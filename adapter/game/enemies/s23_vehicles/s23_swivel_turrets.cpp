@@ -351,7 +351,7 @@ void turret_init(RC_TAIL_SCOPE, uint32_t at, uint32_t tpl, uint32_t counts, uint
 //   MOVE.L #$00001045,22(A5) ; MOVE.W #$0090,26(A5) ; MOVE.W (w_rank).L,D0 ;
 //   SUB.B D0,25(A5) ; CLR.B 34(A5) ; JSR (rc_motion_path_start).L ; MOVEQ #32,D1 ;
 //   JSR (rc_dir_to_player_64).L ; MOVE.B D1,35(A5) ; JMP (rc_motion_script_run).L
-RC_ROUTINE(0x012CEC, rc_012cec) {
+RC_ROUTINE(0x012CEC, rc_swivel_gun_init) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_enemy_present));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x012CF2, 0x012CFA);
     RC_JMP_TAIL(rc_obj_task_end);
@@ -371,19 +371,19 @@ RC_ROUTINE(0x012CEC, rc_012cec) {
     RC_JMP_TAIL(rc_motion_script_run);
 }
 
-RC_ROUTINE(0x012D56, rc_012d56) { RC_TAIL_CALL(swivel_frame, kSwivelGun); }
+RC_ROUTINE(0x012D56, rc_swivel_gun_update) { RC_TAIL_CALL(swivel_frame, kSwivelGun); }
 
 // The twin-barrel turret: fire_count 2, fire_reload 12, a turn every second pass.
-RC_ROUTINE(0x012F46, rc_012f46) {
+RC_ROUTINE(0x012F46, rc_twin_swivel_turret_init) {
     RC_TAIL_CALL(turret_init, 0x012F46, TWIN_SWIVEL_TEMPLATE, 0x0000020C, 0x0101);
 }
 
-RC_ROUTINE(0x012F96, rc_012f96) { RC_TAIL_CALL(swivel_frame, kTwinTurret); }
+RC_ROUTINE(0x012F96, rc_twin_swivel_turret_update) { RC_TAIL_CALL(swivel_frame, kTwinTurret); }
 
 // The slow turret: the same init with its own template and a turn every third pass; its
 // fire bytes +24 and +25 are written but never read.
-RC_ROUTINE(0x0131B6, rc_0131b6) {
+RC_ROUTINE(0x0131B6, rc_slow_swivel_turret_init) {
     RC_TAIL_CALL(turret_init, 0x0131B6, SLOW_SWIVEL_TEMPLATE, 0x00000210, 0x0202);
 }
 
-RC_ROUTINE(0x013206, rc_013206) { RC_TAIL_CALL(swivel_frame, kSlowTurret); }
+RC_ROUTINE(0x013206, rc_slow_swivel_turret_update) { RC_TAIL_CALL(swivel_frame, kSlowTurret); }

@@ -222,7 +222,7 @@ void turnback_body(RC_TAIL_SCOPE, uint32_t entry) {
 //   MOVE.L #$01020000,36(A5) ; MOVE.W (w_level).L,D0 ; SUB.B D0,25(A5) ;
 //   TST.W (w_stage).L ; BNE.S later ; MOVE.B #$FF,24(A5) ; RTS ;
 //   later: CMPI.W #2,(w_stage).L ; BCS.S rts ; MOVE.B #9,24(A5) ; rts: RTS
-RC_ROUTINE(0x011A9A, rc_011a9a) {
+RC_ROUTINE(0x011A9A, rc_turnback_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TURNBACK_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x011AA6, rc_part_setup);
@@ -259,7 +259,7 @@ RC_ROUTINE(0x011A9A, rc_011a9a) {
     RC_RTS();
 }
 
-RC_ROUTINE(0x011B46, rc_011b46) { RC_TAIL_CALL(turnback_body, 0x011B46); }
+RC_ROUTINE(0x011B46, rc_turnback_vehicle_update) { RC_TAIL_CALL(turnback_body, 0x011B46); }
 RC_ROUTINE(0x011C9A, rc_turnback_retreat_step) { RC_TAIL_CALL(turnback_body, 0x011C9A); }
 RC_ROUTINE(0x011CE0, rc_turnback_heading_picture) { RC_TAIL_CALL(turnback_body, 0x011CE0); }
 RC_ROUTINE(0x011CE4, rc_turnback_body_picture) { RC_TAIL_CALL(turnback_body, 0x011CE4); }

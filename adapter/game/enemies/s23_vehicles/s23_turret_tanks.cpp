@@ -272,7 +272,7 @@ void tank_rank_reload() {
 // work fields from ROM (the first shot after 16 tries and a new aim every other try with
 // bullet set B), the first motion step, the turret facing the hull; late in the stage
 // more hit points.
-RC_ROUTINE(0x010A2C, rc_010a2c) {
+RC_ROUTINE(0x010A2C, rc_turret_tank_a_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                      // 000A2C MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TANK_A_TEMPLATE);                           // 000A2E LEA tpl(PC),A0
     RC_JSR_L(0x010A38, rc_part_setup);                                              // 0A32
@@ -307,7 +307,7 @@ RC_ROUTINE(0x010A2C, rc_010a2c) {
 // Tank A's update: motion, the view rule (in view only with a non-zero D4 low word), hits
 // with the turret breaks, the hull, then either the turret (aim, turn, shoot) or the
 // damage animation as the overlay.
-RC_ROUTINE(0x010B70, rc_010b70) {
+RC_ROUTINE(0x010B70, rc_turret_tank_a_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));     // 0B70
     RC_BCC_FWD(vxm_cond(CC_PL), 0x010B74, 0x010B7C);
     RC_JMP_TAIL(rc_obj_explode_step);                                               // 0B76
@@ -408,7 +408,7 @@ RC_ROUTINE(0x010B70, rc_010b70) {
 // Tank B's init: its template, placed (kind 0xA3) or on its path; fixed work fields (the
 // first shot after 0x30 tries, a new aim every fourth), the first motion step, the
 // priority variant's priority bits on the part and the overlay, the turret facing the hull.
-RC_ROUTINE(0x010D70, rc_010d70) {
+RC_ROUTINE(0x010D70, rc_turret_tank_b_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                      // 0D70
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TANK_B_TEMPLATE);                           // 0D72
     RC_JSR_L(0x010D7C, rc_part_setup);                                              // 0D76
@@ -438,7 +438,7 @@ RC_ROUTINE(0x010D70, rc_010d70) {
 // Tank B's update: tank A's with its own colours, 0x40 hit points at every break, a new aim
 // every fourth try, a shot only while status bit 13 is set, two bullets from a muzzle
 // added word by word, and the priority variant's sprites through staging list A.
-RC_ROUTINE(0x010EC6, rc_010ec6) {
+RC_ROUTINE(0x010EC6, rc_turret_tank_b_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));     // 0EC6
     RC_BCC_FWD(vxm_cond(CC_PL), 0x010ECA, 0x010ED2);
     RC_JMP_TAIL(rc_obj_explode_step);                                               // 0ECC

@@ -48,7 +48,7 @@ constexpr uint32_t kHaltDelay = 48;
 //   MOVE.L #$01020000,36(A5) ; MOVE.W (w_level).L,D0 ; SUB.B D0,25(A5) ;
 //   TST.W (w_stage).L ; BNE.S later ; MOVE.B #$FF,24(A5) ; RTS ;
 //   later: CMPI.W #2,(w_stage).L ; BCS.S rts ; MOVE.B #9,24(A5) ; rts: RTS
-RC_ROUTINE(0x011F34, rc_011f34) {
+RC_ROUTINE(0x011F34, rc_reversing_turret_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, REVERSER_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x011F40, rc_part_setup);
@@ -100,7 +100,7 @@ RC_ROUTINE(0x011F34, rc_011f34) {
 //   turret: MOVE.B 35(A5),D1 ; MOVEQ #3,D0 ; AND.W (w_frame_count).L,D0 ;
 //   BNE.W rc_turnback_body_picture ; JSR (rc_dir_to_player_64).L ; MOVE.B 35(A5),D0 ;
 //   JSR (rc_turn_step_64).L ; MOVE.B D1,35(A5) ; BRA.W rc_turnback_body_picture
-RC_ROUTINE(0x011FDC, rc_011fdc) {
+RC_ROUTINE(0x011FDC, rc_reversing_turret_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x011FE0, 0x011FE8);
     RC_JMP_TAIL(rc_obj_explode_step);
@@ -201,7 +201,7 @@ RC_ROUTINE(0x011FDC, rc_011fdc) {
 //   CMPI.W #2,(w_stage).L ; BCS.S ; MOVE.B #9,24(A5) ; MOVE.W (w_level).L,D0 ;
 //   SUB.B D0,25(A5) ; JSR (rc_motion_path_start).L ; BTST #4,12(A5) ; BEQ.S rts ;
 //   BRA.W rc_mirror_to_player_side ; rts: RTS
-RC_ROUTINE(0x012130, rc_012130) {
+RC_ROUTINE(0x012130, rc_path_turret_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PATH_TURRET_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x01213C, rc_part_setup);
@@ -233,7 +233,7 @@ RC_ROUTINE(0x012130, rc_012130) {
 //   MOVE.B 25(A5),24(A5) ; JSR (rc_window_test).L ; BCS.S turret ;
 //   JSR (rc_dir_to_player_64).L ; (muzzle) ; MOVEQ #0,D0 ; MOVEQ #0,D3 ;
 //   JSR (rc_bullet_fire).L ; turret: (as type 11's)
-RC_ROUTINE(0x0121A8, rc_0121a8) {
+RC_ROUTINE(0x0121A8, rc_path_turret_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + exploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0121AC, 0x0121B4);
     RC_JMP_TAIL(rc_obj_explode_step);

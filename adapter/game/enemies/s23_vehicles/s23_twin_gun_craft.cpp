@@ -151,7 +151,7 @@ void craft_volley_and_draw(RC_TAIL_SCOPE, const CraftVolley& at, bool volley) {
 //   MOVE.L #$00080000,26(A5) ; JSR (rc_random_tab64b).L ; ADD.B D0,26(A6) ;
 //   JSR (rc_aim_at_player_64).L ; MOVE.W (w_level).L,D0 ; SUB.B D0,25(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x011128, rc_011128) {
+RC_ROUTINE(0x011128, rc_path_twin_gun_craft_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, CRAFT3_TEMPLATE);
     RC_JSR_L(0x011132, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[5] + kInView, 0x00002050);
@@ -180,7 +180,7 @@ RC_ROUTINE(0x011128, rc_011128) {
 //   BNE.W draw ; SUBQ.B #1,26(A5) ; BCC.S volley ; MOVE.B 27(A5),26(A5) ;
 //   JSR (rc_home_to_player_64).L ; (the facing, base 0x9180) ;
 //   volley: SUBQ.B #1,24(A5) ; BNE.S draw ; MOVE.B 25(A5),24(A5) ; (the volley)
-RC_ROUTINE(0x011186, rc_011186) {
+RC_ROUTINE(0x011186, rc_path_twin_gun_craft_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01118A, 0x011192);
     RC_JMP_TAIL(rc_obj_explode_step);
@@ -231,7 +231,7 @@ RC_ROUTINE(0x011186, rc_011186) {
 // Type 4's init: the template, the fixed start point, a direction step on every pass.
 //   LEA (SPINNER_TEMPLATE)(PC),A0 ; JSR (rc_part_setup).L ; CLR.W 22(A5) ;
 //   MOVE.L #$1E000A00,6(A6) ; CLR.W 56(A5) ; RTS
-RC_ROUTINE(0x011312, rc_011312) {
+RC_ROUTINE(0x011312, rc_circling_twin_gun_craft_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SPINNER_TEMPLATE);
     RC_JSR_L(0x01131C, rc_part_setup);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kInView);
@@ -257,7 +257,7 @@ RC_ROUTINE(0x011312, rc_011312) {
 //   MOVEQ #$0E,D1 ; AND.W (w_frame_count).L,D1 ; BNE.S colour ; MOVEQ #0,D0 ;
 //   colour: MOVE.B D0,2(A6) ; TST.W (w_motion_freeze).L ; BNE.W draw ;
 //   (the facing, base 0x91A4) ; BTST #0,(w_frame_count+1).L ; BEQ.S draw ; (the volley)
-RC_ROUTINE(0x01136A, rc_01136a) {
+RC_ROUTINE(0x01136A, rc_circling_twin_gun_craft_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01136E, 0x011376);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -173,7 +173,7 @@ void twin_gun_shadow(RC_TAIL_SCOPE) {
 //   JSR (rc_players_max_w32_34).L ; (the volleys) ; MOVE.W #4,32(A5) ; CLR.B 34(A5) ;
 //   JSR (rc_motion_path_start).L ; JSR (rc_motion_script_run).L ; TST.B 31(A6) ;
 //   BNE.S ; JSR (rc_aim_at_player_64).L ; MOVE.B 27(A6),35(A5) ; RTS
-RC_ROUTINE(0x012658, rc_012658) {
+RC_ROUTINE(0x012658, rc_dashing_twin_gun_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DASH_TWIN_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x012664, rc_part_setup);
@@ -223,7 +223,7 @@ RC_ROUTINE(0x012658, rc_012658) {
 //   MOVE.L D4,6(A6) ; BRA.S shadow ; end: MOVE.B 31(A5),30(A5) ; MOVE.B 29(A5),28(A5) ;
 //   CLR.B 26(A6) ; SUBQ.W #1,32(A5) ; MOVE.B 27(A6),D1 ; JSR (rc_dir_to_player_64).L ;
 //   MOVE.B D1,27(A6) ; draw: JSR (rc_staging_b_add_obj).L ; shadow: (the shadow step)
-RC_ROUTINE(0x0126D2, rc_0126d2) {
+RC_ROUTINE(0x0126D2, rc_dashing_twin_gun_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0126D6, 0x0126DE);
     RC_JMP_TAIL(rc_obj_explode_step);
@@ -344,7 +344,7 @@ RC_ROUTINE(0x0126D2, rc_0126d2) {
 //   MOVE.L #$00003030,22(A5) ; CLR.W 26(A5) ; JSR (rc_players_max_w32_34).L ;
 //   (the volleys) ; MOVEQ #$20,D1 ; JSR (rc_dir_to_player_64).L ; MOVE.B D1,35(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x012920, rc_012920) {
+RC_ROUTINE(0x012920, rc_path_twin_gun_vehicle_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PATH_TWIN_TEMPLATE);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);
     RC_JSR_L(0x01292C, rc_part_setup);
@@ -378,7 +378,7 @@ RC_ROUTINE(0x012920, rc_012920) {
 //   MOVE.W D5,26(A6) ; MOVE.L D4,6(A6) ; BRA.W shadow ; last: MOVE.B 25(A5),24(A5) ;
 //   MOVE.B 31(A5),30(A5) ; CLR.W 26(A5) ; draw: JSR (rc_staging_b_add_obj).L ;
 //   BRA.W shadow
-RC_ROUTINE(0x01297E, rc_01297e) {
+RC_ROUTINE(0x01297E, rc_path_twin_gun_vehicle_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x012982, 0x01298A);
     RC_JMP_TAIL(rc_obj_explode_step);

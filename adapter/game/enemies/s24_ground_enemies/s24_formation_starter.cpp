@@ -36,7 +36,7 @@ constexpr uint32_t kParam = 26, kVram = 38, kVramWords = 42;
 // Init: the part from the part block with the starter's position, then the formation:
 // three A and three B tasks in two rows, five A and five B tasks in two zigzag columns.
 // D2 of each start is the row's or column's first position; D1 goes on as it came.
-RC_ROUTINE(0x014262, rc_014262) {
+RC_ROUTINE(0x014262, rc_formation_starter_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                                          // 014262 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kPartBlock);                                                    // 014264 LEA $0144D0(PC),A0
     uint32_t v;
@@ -105,7 +105,7 @@ RC_ROUTINE(0x014262, rc_014262) {
 // object, A (the table A word, the first offset and parameter longs, the block's random
 // byte) or B (table B, the second longs, a fresh random byte); after each B the index
 // steps down an entry, and after entry 0's B the task ends.
-RC_ROUTINE(0x0143CA, rc_0143ca) {
+RC_ROUTINE(0x0143CA, rc_formation_starter_update) {
     RC_JSR_L(0x0143D0, rc_world_to_screen_x);                                                           // 143CA
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kDelay, 1);                                      // 0143D0 SUBQ.W #1,2(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x0143D4, 0x0143D8);                                                    // 0143D4 BCS.S

@@ -53,7 +53,7 @@ constexpr DebrisChange kMirrorDebris[7] = {
 //   MOVEA.L A6,A1 ; LEA $013A80(PC),A0 ; JSR (rc_part_setup).L ; MOVE.L A0,54(A5) ;
 //   CLR.W 22(A5) ; JSR (rc_motion_path_start).L ; CMPI.W #$1E00,8(A6) ; BCS.S rts ;
 //   ADDQ.B #4,3(A6) ; MOVE.L #$06000800,20(A6) ; rts: RTS
-RC_ROUTINE(0x013A50, rc_013a50) {
+RC_ROUTINE(0x013A50, rc_counter_target_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 3A50
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kCounterTemplate);                              // 3A52
     RC_JSR_L(0x013A5C, rc_part_setup);                                                  // 3A56
@@ -69,7 +69,7 @@ RC_ROUTINE(0x013A50, rc_013a50) {
 }
 
 // The counter target's update.
-RC_ROUTINE(0x013AAE, rc_013aae) {
+RC_ROUTINE(0x013AAE, rc_counter_target_update) {
     RC_JSR_L(0x013AB4, rc_world_to_screen_x);                                           // 3AAE
     RC_JSR_L(0x013ABA, rc_ground_window_test);                                          // 3AB4
     if (left_after_entering()) RC_JMP_TAIL(rc_obj_task_end);                            // 3ABA-3ACD
@@ -106,7 +106,7 @@ RC_ROUTINE(0x013AAE, rc_013aae) {
 // The mirrored target's init: its part on the stage path, which gives only its place.
 //   MOVEA.L A6,A1 ; LEA $013BCE(PC),A0 ; JSR (rc_part_setup).L ; MOVE.L A0,54(A5) ;
 //   CLR.W 22(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x013BB4, rc_013bb4) {
+RC_ROUTINE(0x013BB4, rc_mirrored_target_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 3BB4
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kMirrorTemplate);                               // 3BB6
     RC_JSR_L(0x013BC0, rc_part_setup);                                                  // 3BBA
@@ -117,7 +117,7 @@ RC_ROUTINE(0x013BB4, rc_013bb4) {
 
 // The mirrored target's update. The destroyed bit is tested first: the wreck neither
 // scrolls nor tests the window.
-RC_ROUTINE(0x013BFC, rc_013bfc) {
+RC_ROUTINE(0x013BFC, rc_mirrored_target_update) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 1));                              // 3BFC
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x013C00, 0x013D80);
     RC_JSR_L(0x013C0A, rc_world_to_screen_x);                                           // 3C04

@@ -29,7 +29,7 @@ constexpr uint32_t kGroup = 7;
 //   MOVE.W (A0)+,D0 ; AND.W D1,D0 ; kind: MOVE.W D0,22(A5) ; MOVE.W (A0)+,D0 ;
 //   AND.W D1,D0 ; MOVE.W D0,24(A5) ; MOVE.W (A0)+,D0 ; AND.W D1,D0 ; MOVE.W D0,26(A5) ;
 //   MOVE.L A0,18(A5) ; RTS
-RC_ROUTINE(0x01672A, rc_01672a) {
+RC_ROUTINE(0x01672A, rc_object_spawner_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                            // 1672A
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                                       // 1672C
     RC_JSR_L(0x016736, rc_part_setup);                                                    // 16730
@@ -66,7 +66,7 @@ RC_ROUTINE(0x01672A, rc_01672a) {
 //   MOVE.L 6(A6),(w_spawn_params+6).L ; MOVEQ #7,D0 ; MOVEQ #0,D3 ; MOVE.B 23(A5),D3 ;
 //   LSL.W #8,D3 ; ADDQ.W #1,D3 ; SWAP D3 ; JSR (rc_task_start_with_block).L ;
 //   TST.W 24(A5) ; BEQ.S rts ; SUBQ.B #1,25(A5) ; BEQ.S end ; rts: RTS
-RC_ROUTINE(0x016774, rc_016774) {
+RC_ROUTINE(0x016774, rc_object_spawner_update) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kFixed));                          // 16774
     RC_BCC_FWD(vxm_cond(CC_NE), 0x016778, 0x016780);                                     // 16778
     RC_JSR_L(0x016780, rc_world_to_screen_x);                                            // 1677A

@@ -50,7 +50,7 @@ void quadrant_offsets(uint32_t field) {
 }  // namespace
 
 // The init: the part, its spawn list, the set-up block and the level's cut of the wait.
-RC_ROUTINE(0x0136C2, rc_0136c2) {
+RC_ROUTINE(0x0136C2, rc_opening_emplacement_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 0036C2 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 0036C4 LEA tpl(PC),A0
     RC_JSR_L(0x0136CE, rc_part_setup);                                      // 36C8
@@ -72,7 +72,7 @@ RC_ROUTINE(0x0136C2, rc_0136c2) {
 }
 
 // The update.
-RC_ROUTINE(0x01373A, rc_01373a) {
+RC_ROUTINE(0x01373A, rc_opening_emplacement_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast)); // 373A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01373E, 0x013746);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 3740

@@ -231,7 +231,7 @@ void pair_update(RC_TAIL_SCOPE, const Pair& t) {
 
 }  // namespace
 
-RC_ROUTINE(0x01499C, rc_01499c) { RC_TAIL_CALL(pair_init, kPair1); }
-RC_ROUTINE(0x014A02, rc_014a02) { RC_TAIL_CALL(pair_update, kPair1); }
-RC_ROUTINE(0x014B5E, rc_014b5e) { RC_TAIL_CALL(pair_init, kPair2); }
-RC_ROUTINE(0x014BC4, rc_014bc4) { RC_TAIL_CALL(pair_update, kPair2); }
+RC_ROUTINE(0x01499C, rc_score_pair_a_init) { RC_TAIL_CALL(pair_init, kPair1); }
+RC_ROUTINE(0x014A02, rc_score_pair_a_update) { RC_TAIL_CALL(pair_update, kPair1); }
+RC_ROUTINE(0x014B5E, rc_score_pair_b_init) { RC_TAIL_CALL(pair_init, kPair2); }
+RC_ROUTINE(0x014BC4, rc_score_pair_b_update) { RC_TAIL_CALL(pair_update, kPair2); }

@@ -183,7 +183,7 @@ void wreck_frame(RC_TAIL_SCOPE);
 //   MOVE.W #1,(w_large_enemy_present).L ; JSR (rc_random_byte2).L ; (part 1 byte +24,
 //   part 9's code) ; JSR (rc_random_byte2).L ; (part 1 byte +25, part 10's code) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x014E5E, rc_014e5e) {
+RC_ROUTINE(0x014E5E, rc_spiral_volley_enemy_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                           // 4E5E
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SPIRAL_TEMPLATE);                                 // 4E60
@@ -208,7 +208,7 @@ RC_ROUTINE(0x014E5E, rc_014e5e) {
 }
 
 // The update. A destroyed body (byte +1 bit 7) runs the wreck's frame.
-RC_ROUTINE(0x015114, rc_015114) {
+RC_ROUTINE(0x015114, rc_spiral_volley_enemy_update) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                          // 5114
     RC_BCCW_BODY(vxm_cond(CC_MI), 0x015118, 0x01569E, wreck_frame);
     RC_JSR_L(0x015122, rc_motion_script_run);                                            // 511C

@@ -94,7 +94,7 @@ RC_ROUTINE(0x014894, rc_static_target_init) {
 
 // The update. The destroyed bit is tested first: the explosion step follows the scroll
 // by itself, so a wreck runs nothing else.
-RC_ROUTINE(0x014904, rc_014904) {
+RC_ROUTINE(0x014904, rc_static_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kState));                    // 4904
     RC_BCC_FWD(vxm_cond(CC_PL), 0x014908, 0x014910);
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 490A

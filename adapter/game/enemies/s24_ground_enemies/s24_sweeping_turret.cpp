@@ -88,7 +88,7 @@ void take_loss(uint32_t hp) {
 
 // The init. It writes three parts whatever the task's count byte says: with fewer it
 // writes nothing and ends the task.
-RC_ROUTINE(0x013DF6, rc_013df6) {
+RC_ROUTINE(0x013DF6, rc_sweeping_turret_init) {
     if (vxm_part_cells_short(2)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 003DF6 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 003DF8 LEA tpl(PC),A0
@@ -132,7 +132,7 @@ RC_ROUTINE(0x013DF6, rc_013df6) {
 }
 
 // The update.
-RC_ROUTINE(0x013EEA, rc_013eea) {
+RC_ROUTINE(0x013EEA, rc_sweeping_turret_update) {
     RC_JSR_L(0x013EF0, rc_world_to_screen_x);                               // 3EEA
     // Destroyed: drawn until the countdown runs out, then ended.
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kBlast));             // 3EF0

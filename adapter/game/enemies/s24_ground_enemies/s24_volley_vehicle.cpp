@@ -65,7 +65,7 @@ void side_sprite(uint32_t at) {
 //   LEA 22(A5),A0 ; MOVE.L #$1040,(A0)+ ; MOVE.W (w_level).L,D0 ; SUB.B D0,25(A5) ;
 //   MOVE.L #$2610A5DE,(A0)+ ; MOVE.L #$F600FA00,(A0)+ ; MOVE.L #$2614A5DE,(A0)+ ;
 //   MOVE.L #$F6010000,(A0)+ ; MOVE.L #$0001A5E7,(A0)+ ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x013350, rc_013350) {
+RC_ROUTINE(0x013350, rc_volley_vehicle_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 3350
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                                     // 3352
@@ -82,7 +82,7 @@ RC_ROUTINE(0x013350, rc_013350) {
 }
 
 // The update.
-RC_ROUTINE(0x0133E2, rc_0133e2) {
+RC_ROUTINE(0x0133E2, rc_volley_vehicle_update) {
     uint32_t v;
     RC_JSR_L(0x0133E8, rc_motion_script_run);                                           // 33E2
     RC_JSR_L(0x0133EE, rc_ground_window_test);                                          // 33E8

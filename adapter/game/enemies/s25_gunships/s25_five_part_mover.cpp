@@ -38,7 +38,7 @@ constexpr uint32_t kTurretCodes = 0x81CD, kBlinkBelow = 0x120, kKillValue = 0x39
 // pause, the turret tracking from heading 0x20, the colour pair by kind; the path
 // start returns into the update. A task with fewer than five cells ends at once (its
 // writes would land in other objects' cells).
-RC_ROUTINE(0x0183B8, rc_0183b8) {
+RC_ROUTINE(0x0183B8, rc_five_part_mover_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, MOVER_TEMPLATE);                                    // 183B8
     RC_JSR_L(0x0183C2, rc_part_setup);                                                      // 183BC
@@ -58,11 +58,11 @@ RC_ROUTINE(0x0183B8, rc_0183b8) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kTag, RB(CPU.a[5] + kNormal));  // 183FE
     RC_JSR_L(0x01840A, rc_motion_path_start);                                               // 18404
     // The path start's RTS comes back to the update's first instruction.
-    RC_TAIL(0, rc_01840a);
+    RC_TAIL(0, rc_five_part_mover_update);
 }
 
 // The update.
-RC_ROUTINE(0x01840A, rc_01840a) {
+RC_ROUTINE(0x01840A, rc_five_part_mover_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 1840A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01840E, 0x018416);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 18410

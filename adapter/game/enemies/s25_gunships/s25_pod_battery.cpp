@@ -39,7 +39,7 @@ constexpr uint32_t kBodyFirst = 0x8C76, kBodyEnd = 0x8CDA, kWreckPods = 0x8CF2, 
 // The init: the three parts, the spawn list, the flags clear and the wreck's 20 frames,
 // then the path start, whose return ends it. A task with fewer than three cells ends at
 // once (its writes would land in other objects' cells).
-RC_ROUTINE(0x017F04, rc_017f04) {
+RC_ROUTINE(0x017F04, rc_pod_battery_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BATTERY_TEMPLATE);                                  // 17F04
     RC_JSR_L(0x017F0E, rc_part_setup);                                                      // 17F08

@@ -223,7 +223,7 @@ void gunship3_rest(RC_TAIL_SCOPE);
 //   CLR.W 22(A5) ; MOVE.B 27(A6),27(A5) ; MOVE.W #$01A4,28(A5) ; MOVE.W #20,30(A5) ;
 //   CMPI.B #$20,12(A5) ; BEQ.S mirror ; CMPI.W #$1E00,8(A6) ; BCS.S low ; RTS ;
 //   mirror: BSR.W rc_mirror_to_player_side ; BCC.S rts ; low: BSET #6,31(A6) ; rts: RTS
-RC_ROUTINE(0x0167F2, rc_0167f2) {
+RC_ROUTINE(0x0167F2, rc_shadowed_gunship_1_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, GUNSHIP1_TEMPLATE);                            // 67F2
     RC_JSR_L(0x0167FC, rc_part_setup);                                                   // 67F6
     RC_JSR_L(0x016802, rc_motion_path_start);                                            // 67FC
@@ -273,7 +273,7 @@ RC_ROUTINE(0x0167F2, rc_0167f2) {
 //   home: JSR (rc_dir_to_player_64).L ; BCS.S speed ; turn: JSR (rc_turn_obj_toward_64).L ;
 //   speed: CMPI.B #16,26(A6) ; BEQ.S move ; ADDQ.B #1,26(A6) ;
 //   move: JSR (rc_obj_move).L ; JSR (rc_window_test_margin).L ; BRA.W window (0x01687E)
-RC_ROUTINE(0x016870, rc_016870) {
+RC_ROUTINE(0x016870, rc_shadowed_gunship_1_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kDestroyed));        // 6870
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x016874, 0x016A0E);
     RC_JMP_TAIL(rc_obj_explode_step);                                                    // 6878
@@ -395,7 +395,7 @@ void gunship1_rest(RC_TAIL_SCOPE) {
 //   MOVE.B #3,29(A6) ; TST.W (w_large_enemy_present).L ; BEQ.S ; JMP (rc_obj_task_end).L ;
 //   CLR.W 22(A5) ; MOVE.B 27(A6),27(A5) ; MOVE.W #$01A4,28(A5) ; MOVE.W #20,30(A5) ;
 //   CMPI.B #$20,12(A5) ; BNE.S rts ; BSR.W rc_mirror_to_player_side ; rts: RTS
-RC_ROUTINE(0x016AF2, rc_016af2) {
+RC_ROUTINE(0x016AF2, rc_shadowed_gunship_2_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, GUNSHIP2_TEMPLATE);                            // 6AF2
     RC_JSR_L(0x016AFC, rc_part_setup);                                                   // 6AF6
     RC_JSR_L(0x016B02, rc_motion_path_start);                                            // 6AFC
@@ -429,7 +429,7 @@ RC_ROUTINE(0x016AF2, rc_016af2) {
 //   home: JSR (rc_dir_to_player_64).L ; BCS.S speed ; turn: JSR (rc_turn_obj_toward_64).L ;
 //   speed: CMPI.B #16,26(A6) ; BEQ.S move ; ADDQ.B #1,26(A6) ;
 //   move: JSR (rc_obj_move).L ; JSR (rc_window_test_margin).L ; BRA.W window (0x016B76)
-RC_ROUTINE(0x016B68, rc_016b68) {
+RC_ROUTINE(0x016B68, rc_shadowed_gunship_2_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kDestroyed));        // 6B68
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x016B6C, 0x016CFE);
     RC_JMP_TAIL(rc_obj_explode_step);                                                    // 6B70
@@ -544,7 +544,7 @@ void gunship2_rest(RC_TAIL_SCOPE) {
 //   LSR.B #1,D0 ; SUB.B D0,29(A6) ; CLR.W 22(A5) ; CLR.B 36(A5) ;
 //   JSR (rc_motion_path_start).L ; CMPI.B #$21,12(A5) ; BNE.S run ;
 //   BSR.W rc_mirror_to_player_side ; run: JMP (rc_motion_script_run).L
-RC_ROUTINE(0x016DEA, rc_016dea) {
+RC_ROUTINE(0x016DEA, rc_shadowed_gunship_3_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, GUNSHIP3_TEMPLATE);                            // 6DEA
     RC_JSR_L(0x016DF4, rc_part_setup);                                                   // 6DEE
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_excess));               // 6DF4
@@ -570,7 +570,7 @@ RC_ROUTINE(0x016DEA, rc_016dea) {
 //   BNE.S move ; CMPI.W #$5000,6(A6) ; BCC.S move ; JSR (rc_home_to_player_64).L ;
 //   move: JSR (rc_obj_move).L ; JSR (rc_window_test_margin).L ; (window and hits) ;
 //   (body frame) ; BRA.S fire
-RC_ROUTINE(0x016E28, rc_016e28) {
+RC_ROUTINE(0x016E28, rc_shadowed_gunship_3_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kDestroyed));        // 6E28
     RC_BCC_FWD(vxm_cond(CC_PL), 0x016E2C, 0x016E34);
     RC_JMP_TAIL(rc_obj_explode_step);                                                    // 6E2E

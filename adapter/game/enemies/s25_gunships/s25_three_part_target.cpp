@@ -35,7 +35,7 @@ constexpr uint32_t kBlinkBelow = 0x1C0, kKillValue = 0x39, kDebrisStage = 3;
 // The init: three parts, the spawn list, the colour pair and the decoration's first
 // pattern by kind, the body's tag; it ends in the path start. A task with fewer than
 // three cells ends at once (its writes would land in other objects' cells).
-RC_ROUTINE(0x0186A8, rc_0186a8) {
+RC_ROUTINE(0x0186A8, rc_three_part_target_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TARGET3_TEMPLATE);                                  // 186A8
     RC_JSR_L(0x0186B2, rc_part_setup);                                                      // 186AC
@@ -55,7 +55,7 @@ RC_ROUTINE(0x0186A8, rc_0186a8) {
 }
 
 // The update.
-RC_ROUTINE(0x0186F2, rc_0186f2) {
+RC_ROUTINE(0x0186F2, rc_three_part_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 186F2
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0186F6, 0x0186FE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                         // 186F8

@@ -394,7 +394,7 @@ sprite:
 // Variant 1's init: the part, the work fields, the level's cuts of the countdowns, then on
 // stage 0 fewer hit points and, with bullet set A, slower fire that early in the stage
 // may never come; the stage path, the first step and the turret facing the body.
-RC_ROUTINE(0x016FF8, rc_016ff8) {
+RC_ROUTINE(0x016FF8, rc_turret_enemy_1_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWO_STAGE1_TEMPLATE);                  // 006FF8 LEA tpl(PC),A0
     RC_JSR_L(0x017002, rc_part_setup);                                      // 6FFC
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRefill, 112);       // 7002
@@ -445,7 +445,7 @@ RC_ROUTINE(0x016FF8, rc_016ff8) {
 
 // Variant 1's update: the explosion once destroyed, else one movement step, the window,
 // the hits with the two depletions, then the body and the turret or the damage sprite.
-RC_ROUTINE(0x01711E, rc_01711e) {
+RC_ROUTINE(0x01711E, rc_turret_enemy_1_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast)); // 711E
     RC_BCC_FWD(vxm_cond(CC_PL), 0x017122, 0x01712A);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 7124
@@ -486,7 +486,7 @@ RC_ROUTINE(0x01711E, rc_01711e) {
 // Variant 2's init: placed from the block when started as kind 0x8C, else its stage path;
 // the work fields (the turret turns every frame), 120 hit points at the first depletion,
 // the explosion style and the level's cut of the fire countdowns.
-RC_ROUTINE(0x0173B4, rc_0173b4) {
+RC_ROUTINE(0x0173B4, rc_turret_enemy_2_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWO_STAGE2_TEMPLATE);                  // 73B4
     RC_JSR_L(0x0173BE, rc_part_setup);                                      // 73B8
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 0x8C);    // 73BE
@@ -518,7 +518,7 @@ RC_ROUTINE(0x0173B4, rc_0173b4) {
 // Variant 2's update: variant 1's with its colours, the chain's points at the first
 // depletion, its explosion style on the part at the final one, and fire only with status
 // bit 5.
-RC_ROUTINE(0x01748C, rc_01748c) {
+RC_ROUTINE(0x01748C, rc_turret_enemy_2_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast)); // 748C
     RC_BCC_FWD(vxm_cond(CC_PL), 0x017490, 0x017498);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 7492
@@ -556,7 +556,7 @@ RC_ROUTINE(0x01748C, rc_01748c) {
 // Variant 3's init: placed from the block when started as kind 0x86, else its stage path;
 // the burst length by stage, the level's cuts, the explosion style by stage and clock, and
 // on stage 4 with part byte +31 set the drawing through staging list A.
-RC_ROUTINE(0x017726, rc_017726) {
+RC_ROUTINE(0x017726, rc_turret_enemy_3_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWO_STAGE3_TEMPLATE);                  // 7726
     RC_JSR_L(0x017730, rc_part_setup);                                      // 772A
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kRefill, 224);       // 7730
@@ -602,7 +602,7 @@ RC_ROUTINE(0x017726, rc_017726) {
 
 // Variant 3's update: its own window and colours, 18-code body frames, the drawing through
 // staging list A when the part's attribute bit 5 is set, and fire in bursts.
-RC_ROUTINE(0x017898, rc_017898) {
+RC_ROUTINE(0x017898, rc_turret_enemy_3_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast)); // 7898
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01789C, 0x0178A4);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 789E

@@ -35,7 +35,7 @@ constexpr uint32_t kFiringPoint = 10;
 // bursts of three volleys, the hatches shut; stage 3 and above wait less and stage 3 is
 // tougher; from stage 4 bursts of five, faster, randomly turned, in the second colour.
 // The level's byte comes off +29 before +28/+29 are written, so it changes nothing.
-RC_ROUTINE(0x017B9E, rc_017b9e) {
+RC_ROUTINE(0x017B9E, rc_twin_hatch_gunner_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, GUNNER_TEMPLATE);                                   // 17B9E
     RC_JSR_L(0x017BA8, rc_part_setup);                                                      // 17BA2
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);       // 17BA8
@@ -71,7 +71,7 @@ RC_ROUTINE(0x017B9E, rc_017b9e) {
 }
 
 // The update.
-RC_ROUTINE(0x017C4A, rc_017c4a) {
+RC_ROUTINE(0x017C4A, rc_twin_hatch_gunner_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 17C4A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x017C4E, 0x017C56);
     RC_JMP_TAIL(rc_obj_explode_step);                                                       // 17C50

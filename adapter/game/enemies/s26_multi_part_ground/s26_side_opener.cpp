@@ -238,7 +238,7 @@ void bursts(RC_TAIL_SCOPE) {
 //   MOVE.W #$FB00,18(A6) ; MOVE.W #$FB00,146(A6) ; MOVE.W #$FB00,210(A6) ;
 //   MOVE.B #120,124(A6) ; MOVE.W #1,42(A5) ; MOVE.W #1,40(A5) ; BCLR #5,(A6) ;
 //   BCLR #5,128(A6) ; BCLR #5,192(A6) ; run: BRA.S rc_side_opener_update
-RC_ROUTINE(0x01978A, rc_01978a) {
+RC_ROUTINE(0x01978A, rc_side_opener_init) {
     uint32_t v;
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SIDE_OPENER_TEMPLATE);                             // 1978A

@@ -57,7 +57,7 @@ uint32_t part(uint32_t n) { return CPU.a[6] + kPart * n; }
 //   MOVE.W #$0505,48(A6) ; MOVE.W #$FF20,346(A6) ; CLR.W 22(A5) ; MOVE.W #18,24(A5) ;
 //   CLR.B 27(A6) ; CLR.W 28(A5) ; CLR.W 34(A5) ; CMPI.W #5,(w_stage).L ; BNE.S path ;
 //   MOVE.W #$0C00,24(A6) ; path: JMP (rc_motion_path_start).L
-RC_ROUTINE(0x018994, rc_018994) {
+RC_ROUTINE(0x018994, rc_signal_vehicle_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SIGNAL_VEHICLE_TEMPLATE);                           // 8994
     RC_JSR_L(0x01899E, rc_part_setup);                                                      // 8998
@@ -84,7 +84,7 @@ RC_ROUTINE(0x018994, rc_018994) {
 }
 
 // The update, one frame of the vehicle.
-RC_ROUTINE(0x018A02, rc_018a02) {
+RC_ROUTINE(0x018A02, rc_signal_vehicle_update) {
     uint32_t v;
     // The wreck follows the ground and ends on the frame after its countdown ran out.
     //   TST.B 1(A6) ; BPL.S alive ; JSR (rc_world_to_screen_x).L ; SUBQ.W #1,24(A5) ;

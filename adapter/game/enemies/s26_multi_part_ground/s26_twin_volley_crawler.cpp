@@ -118,7 +118,7 @@ void shot_and_draw(RC_TAIL_SCOPE) {
 //   MOVE.B #32,220(A6) ; MOVE.W #3,176(A6) ; MOVE.W #4,208(A6) ; MOVE.W #1,42(A5) ;
 //   BCLR #5,(A6) ; s5: CMPI.W #5,(w_stage).L ; BNE.S out ; MOVE.W #4,176(A6) ;
 //   MOVE.W #4,208(A6) ; out: RTS
-RC_ROUTINE(0x019FA8, rc_019fa8) {
+RC_ROUTINE(0x019FA8, rc_twin_volley_crawler_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                           // 9FA8
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TWIN_VOLLEY_TEMPLATE);                            // 9FAA
@@ -159,7 +159,7 @@ RC_ROUTINE(0x019FA8, rc_019fa8) {
 
 // The update. A destroyed object only steps the explosions of its seven parts.
 //   MOVE.B 1(A6),D4 ; BPL.S alive ; MOVEQ #6,D7 ; (the part-explosion loop)
-RC_ROUTINE(0x01A054, rc_01a054) {
+RC_ROUTINE(0x01A054, rc_twin_volley_crawler_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // A054
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01A058, 0x01A074);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kParts);                                      // A05A
@@ -201,7 +201,7 @@ RC_ROUTINE(0x01A054, rc_01a054) {
             RC_JSR_L(0x01A0EE, rc_kill_award_chain);                                     // A0E8
             RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_stage));                           // A0EE
             RC_BCC_FWD(vxm_cond(CC_NE), 0x01A0F4, 0x01A0FA);
-            RC_BSR(0x01A0FA, rc_01a422);                                                 // A0F6
+            RC_BSR(0x01A0FA, rc_twin_volley_crawler_bonus_ring);                                                 // A0F6
             RC_LABEL(0x01A0FA);
             RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                            // A0FA
             RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, 0x0400);   // A0FC
@@ -473,14 +473,14 @@ RC_ROUTINE(0x01A2FA, rc_twin_volley_crawler_turret_step) {
 
 // Inside the shot, at its speed offset: the rest of the shot with the caller's D0, the
 // long on top of the stack as the saved position, and the turret's drawing.
-RC_ROUTINE(0x01A400, rc_01a400) { RC_TAIL_CALL(shot_and_draw); }
+RC_ROUTINE(0x01A400, rc_twin_volley_crawler_shot_rest) { RC_TAIL_CALL(shot_and_draw); }
 
 // The bonus ring: eight bonus items of kind 2 around the part at A6, at the offsets of
 // the table's entries 7 down to 0.
 //   MOVEQ #7,D7 ; MOVEQ #2,D0 ; lp: MOVE.L 6(A6),-(A7) ; MOVE.W D7,D1 ; LSL.W #2,D1 ;
 //   MOVE.L $01A448(PC,D1.W),D2 ; ADD.L D2,6(A6) ; JSR (rc_bonus_spawn).L ;
 //   MOVE.L (A7)+,6(A6) ; DBRA D7,lp ; RTS
-RC_ROUTINE(0x01A422, rc_01a422) {
+RC_ROUTINE(0x01A422, rc_twin_volley_crawler_bonus_ring) {
     uint32_t v;
     RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                     // A422
     RC_CYC(VXM_T_MOVEQ); moveq(0, 2);                                                     // A424

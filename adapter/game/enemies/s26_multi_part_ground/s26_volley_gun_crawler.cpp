@@ -122,7 +122,7 @@ void volley_turn(int step) {
 //   MOVE.B #8,380(A6) ; MOVE.B #8,412(A6) ; MOVE.W #$12AA,24(A6) ; BSET #0,256(A6) ;
 //   BSET #1,256(A6) ; MOVE.W D0,34(A5) ; MOVE.W D0,36(A5) ;
 //   path: JSR (rc_motion_path_start).L ; (the update)
-RC_ROUTINE(0x018EB8, rc_018eb8) {
+RC_ROUTINE(0x018EB8, rc_volley_gun_crawler_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                           // 8EB8
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, VOLLEY_GUN_TEMPLATE);                            // 8EBA

@@ -51,7 +51,7 @@ uint32_t part(uint32_t n) { return CPU.a[6] + kPart * n; }
 //   SUB.B D0,29(A6) ; SUB.B D0,157(A6) ; SUB.B D0,189(A6) ; CLR.W 22(A5) ;
 //   CLR.W 24(A5) ; CLR.W 26(A5) ; MOVE.W #1,(w_large_enemy_present).L ;
 //   JSR (rc_motion_path_start).L ; (the update)
-RC_ROUTINE(0x01ABE4, rc_01abe4) {
+RC_ROUTINE(0x01ABE4, rc_fan_volley_unit_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, FAN_UNIT_TEMPLATE);                                 // ABE4
     RC_JSR_L(0x01ABEE, rc_part_setup);                                                      // ABE8
@@ -66,11 +66,11 @@ RC_ROUTINE(0x01ABE4, rc_01abe4) {
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kArmed);                               // AC16
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_large_enemy_present, 1);             // AC1A
     RC_JSR_L(0x01AC28, rc_motion_path_start);                                               // AC22
-    RC_TAIL(0, rc_01ac28);                                                                  // into AC28
+    RC_TAIL(0, rc_fan_volley_unit_update);                                                                  // into AC28
 }
 
 // The update.
-RC_ROUTINE(0x01AC28, rc_01ac28) {
+RC_ROUTINE(0x01AC28, rc_fan_volley_unit_update) {
     uint32_t v;
     RC_JSR_L(0x01AC2E, rc_motion_script_run);                                               // AC28
     RC_JSR_L(0x01AC34, rc_ground_window_test);                                              // AC2E

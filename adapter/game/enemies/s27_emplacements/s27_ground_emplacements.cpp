@@ -38,7 +38,7 @@ constexpr int kRedrawLimit = 256;
 
 // The sweeping emplacement's init: the part, the level's cut of the delay reload, the
 // overlay 8 pixels up, the sequence at its first step, then the path and its first frame.
-RC_ROUTINE(0x01A500, rc_01a500) {
+RC_ROUTINE(0x01A500, rc_sweeping_emplacement_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SWEEP_EMPLACEMENT_TEMPLATE);                                    // 1A500
     RC_JSR_L(0x01A50A, rc_part_setup);                                                      // 1A504
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_excess));                  // 1A50A
@@ -60,7 +60,7 @@ RC_ROUTINE(0x01A500, rc_01a500) {
 }
 
 // The sweeping emplacement's update.
-RC_ROUTINE(0x01A55C, rc_01a55c) {
+RC_ROUTINE(0x01A55C, rc_sweeping_emplacement_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 1A55C
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01A560, 0x01A568);
     RC_JMP_TAIL(rc_obj_explode_step);                                                       // 1A562
@@ -253,7 +253,7 @@ RC_ROUTINE(0x01A55C, rc_01a55c) {
 // The sliding emplacement's init: the part, the level's cut of both delay bytes and a
 // random 0-31 on the first delay, the overlay closed, then the path and its first frame.
 // Stage 4 draws it through staging list A in its own colours.
-RC_ROUTINE(0x01A7B6, rc_01a7b6) {
+RC_ROUTINE(0x01A7B6, rc_sliding_emplacement_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SLIDE_EMPLACEMENT_TEMPLATE);                                    // 1A7B6
     RC_JSR_L(0x01A7C0, rc_part_setup);                                                      // 1A7BA
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_half));                    // 1A7C0
@@ -278,7 +278,7 @@ RC_ROUTINE(0x01A7B6, rc_01a7b6) {
 }
 
 // The sliding emplacement's update.
-RC_ROUTINE(0x01A822, rc_01a822) {
+RC_ROUTINE(0x01A822, rc_sliding_emplacement_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));                 // 1A822
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01A826, 0x01A82E);
     RC_JMP_TAIL(rc_obj_explode_step);                                                       // 1A828

@@ -54,7 +54,7 @@ uint32_t part(uint32_t n) { return CPU.a[6] + kPart * n; }
 //   BEQ.S common ; MOVE.W #$7FFF,36(A5) ; MOVE.W #$4028,252(A6) ;
 //   common: MOVE.W 36(A5),38(A5) ; MOVE.W #1,(w_large_enemy_present).L ;
 //   JSR (rc_motion_path_start).L ; (the update)
-RC_ROUTINE(0x01B372, rc_01b372) {
+RC_ROUTINE(0x01B372, rc_opening_halves_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, HALVES_TEMPLATE);                                    // B372
     RC_JSR_L(0x01B37E, rc_part_setup);                                                      // B378
@@ -87,11 +87,11 @@ RC_ROUTINE(0x01B372, rc_01b372) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_large_enemy_present, 1);             // B3EE
     RC_JSR_L(0x01B3FC, rc_motion_path_start);                                               // B3F6
-    RC_TAIL(0, rc_01b3fc);                                                                  // into B3FC
+    RC_TAIL(0, rc_opening_halves_update);                                                                  // into B3FC
 }
 
 // The update.
-RC_ROUTINE(0x01B3FC, rc_01b3fc) {
+RC_ROUTINE(0x01B3FC, rc_opening_halves_update) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kExploding));                         // B3FC
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x01B400, 0x01B590);

@@ -42,7 +42,7 @@ constexpr uint32_t kShadowAttr = 0x3F20, kShadowCode = 0x6C41, kShadowSize = 0x0
 //   SUB.B D0,29(A6) ; CMPI.B #16,29(A6) ; BGT.S ok ; MOVE.B #16,29(A6) ; ok: CLR.W 22(A5) ;
 //   CMPI.B #$9C,12(A5) ; BNE.S go ; TST.W (w_large_enemy_present).L ; BEQ.S go ;
 //   JMP (rc_obj_task_end).L ; go: JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01A9EE, rc_01a9ee) {
+RC_ROUTINE(0x01A9EE, rc_shadowed_pair_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHADOWED_PAIR_TEMPLATE);                            // A9EE
     RC_JSR_L(0x01A9F8, rc_part_setup);                                                      // A9F2
@@ -63,7 +63,7 @@ RC_ROUTINE(0x01A9EE, rc_01a9ee) {
 }
 
 // The update.
-RC_ROUTINE(0x01AA34, rc_01aa34) {
+RC_ROUTINE(0x01AA34, rc_shadowed_pair_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));             // AA34
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01AA38, 0x01AA5E);
     // Exploding: the two parts drift apart, part 0 down and part 1 up; part 1's step

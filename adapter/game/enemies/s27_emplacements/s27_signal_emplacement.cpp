@@ -84,7 +84,7 @@ void turn_aim(int8_t turn) {
 //   CLR.W 24(A5) ; CLR.W 26(A5) ; MOVE.W #3,28(A5) ; MOVE.W #20,30(A5) ;
 //   MOVE.W #32,32(A5) ; TST.W (w_bullet_set).L ; BEQ.S path ; MOVE.W #$6010,28(A6) ;
 //   MOVE.W #96,32(A5) ; path: JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01BC88, rc_01bc88) {
+RC_ROUTINE(0x01BC88, rc_signal_emplacement_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SIGNAL_EMPLACEMENT_TEMPLATE);                       // BC88
     RC_JSR_L(0x01BC92, rc_part_setup);                                                      // BC8C
@@ -104,7 +104,7 @@ RC_ROUTINE(0x01BC88, rc_01bc88) {
 }
 
 // The update, one frame of the emplacement.
-RC_ROUTINE(0x01BCD0, rc_01bcd0) {
+RC_ROUTINE(0x01BCD0, rc_signal_emplacement_update) {
     uint32_t v;
     bool room;
     // A destroyed body counts its last frames down.

@@ -220,7 +220,7 @@ void turret_draw() {
 //   MOVE.W (w_level_half).L,D0 ; ADD.W (w_level_quarter).L,D0 ; SUB.B D0,61(A6) ;
 //   SUB.B D0,93(A6) ; MOVE.W #$FF20,58(A6) ; MOVE.W #$FF20,90(A6) ; CLR.W 22(A5) ;
 //   CLR.W 24(A5) ; JMP (rc_motion_path_start).L                      (0x01B02A-0x01B073)
-RC_ROUTINE(0x01B02A, rc_01b02a) {
+RC_ROUTINE(0x01B02A, rc_twin_turret_unit_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_enemy_present));                    // B02A
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01B030, 0x01B038);
@@ -242,7 +242,7 @@ RC_ROUTINE(0x01B02A, rc_01b02a) {
 
 // The update. A destroyed unit only steps the explosions of its four exploding parts.
 //   MOVE.B 1(A6),D4 ; BPL.S alive ; MOVEQ #3,D7 ; BRA.W (the part-explosion loop)
-RC_ROUTINE(0x01B076, rc_01b076) {
+RC_ROUTINE(0x01B076, rc_twin_turret_unit_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExploding));         // B076
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01B07A, 0x01B082);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 3);                                                    // B07C
@@ -432,7 +432,7 @@ RC_ROUTINE(0x01B212, rc_twin_turret_unit_turret_step) {
 //   MOVE.W (w_level).L,D0 ; SUB.B D0,60(A6) ; SUB.B D0,61(A6) ; SUB.B D0,92(A6) ;
 //   SUB.B D0,93(A6) ; MOVE.W #$FF20,58(A6) ; MOVE.W #$FF20,90(A6) ; CLR.W 22(A5) ;
 //   JSR (rc_motion_path_start).L                                      (into 0x01BA22)
-RC_ROUTINE(0x01B9E8, rc_01b9e8) {
+RC_ROUTINE(0x01B9E8, rc_shadowed_twin_turret_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHADOW_TURRET_TEMPLATE);                         // B9E8
     RC_JSR_L(0x01B9F2, rc_part_setup);                                                   // B9EC
@@ -446,7 +446,7 @@ RC_ROUTINE(0x01B9E8, rc_01b9e8) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(part(2) + kAim, 0xFF20);            // BA12
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kEntered);                         // BA18
     RC_JSR_L(0x01BA22, rc_motion_path_start);                                            // BA1C
-    RC_TAIL(0, rc_01ba22);
+    RC_TAIL(0, rc_shadowed_twin_turret_update);
 }
 
 // The update: the path, the leave rule, the body's hits (the kill starts the follow-up
@@ -461,7 +461,7 @@ RC_ROUTINE(0x01B9E8, rc_01b9e8) {
 //   MOVE.W #5,(w_spawn_params+4).L ; MOVEQ #7,D0 ; MOVE.L #$1E000000,D3 ;
 //   MOVE.B 30(A6),D3 ; JSR (rc_task_start_with_block).L ; JMP (rc_obj_task_end).L ;
 //   quiet: MOVEQ #$28,D0 ; (blink) ; colour: (as the unit's, from the colour bytes on)
-RC_ROUTINE(0x01BA22, rc_01ba22) {
+RC_ROUTINE(0x01BA22, rc_shadowed_twin_turret_update) {
     RC_JSR_L(0x01BA28, rc_motion_script_run);                                            // BA22
     RC_JSR_L(0x01BA2E, rc_ground_window_test_wide);                                      // BA28
     if (left_after_entering()) RC_JMP_TAIL(rc_obj_task_end);                             // BA2E-BA41
@@ -503,16 +503,16 @@ RC_ROUTINE(0x01BA22, rc_01ba22) {
     release_both();                                                                      // BB08-BB23
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // BB24
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                    // BB28
-    RC_BSR(0x01BB2C, rc_01bb32);                                                         // BB2A
+    RC_BSR(0x01BB2C, rc_shadowed_twin_turret_turret_step);                                                         // BB2A
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart);                                 // BB2C
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                    // BB30
-    RC_TAIL(0, rc_01bb32);                                                               // into BB32
+    RC_TAIL(0, rc_shadowed_twin_turret_turret_step);                                                               // into BB32
 }
 
 // The shadowed enemy's turret step: the unit's, with the pivot's constant subtracted as
 // its negative and bursts of one length.
 //   as rc_twin_turret_unit_turret_step with SUBI.L #$FC00FC00,D0 and no ADDQ.B #2,31(A6)
-RC_ROUTINE(0x01BB32, rc_01bb32) {
+RC_ROUTINE(0x01BB32, rc_shadowed_twin_turret_turret_step) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // BB32
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x01BB38, 0x01BC02);
     to_pivot(true);                                                                      // BB3C-BB4D

@@ -36,7 +36,7 @@ constexpr uint32_t kBlockLong = 0, kBlockX = 0, kBlockY = 2, kBlockWord = 4, kBl
 //   CLR.W (w_large_word1).L ; BRA.S setup ; other: LEA $01C710(PC),A0 ;
 //   MOVE.W #$1E00,22(A5) ; CLR.W (w_large_word0).L ; setup: JSR (rc_part_setup).L ;
 //   MOVE.W #36,30(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01C51C, rc_01c51c) {
+RC_ROUTINE(0x01C51C, rc_burst_spray_target_init) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), kOneExtraKind);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C522, 0x01C536);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplateOne);
@@ -82,7 +82,7 @@ RC_ROUTINE(0x01C51C, rc_01c51c) {
 //   SUBI.W #$1000,D4 ; MOVE.W #$0404,D5 ; JSR (rc_staging_a_add_regs).L ;
 //   MOVE.W #$6063,D2 ; SUBI.W #$1800,D3 ; MOVE.W #$0604,D5 ;
 //   last: (rc_staging_a_add_regs's body inline) ; RTS
-RC_ROUTINE(0x01C55A, rc_01c55a) {
+RC_ROUTINE(0x01C55A, rc_burst_spray_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C55E, 0x01C56C);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

@@ -30,7 +30,7 @@ constexpr uint32_t kTurretCode = 0x8F1B;
 //   LEA ($01E1C6).L,A0 ; JSR (rc_part_setup).L ; MOVE.W (w_level).L,D0 ; SUB.B D0,29(A6) ;
 //   CLR.W 22(A5) ; CLR.W 24(A5) ; MOVE.B #2,26(A5) ; MOVE.B #$FF,27(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01E006, rc_01e006) {
+RC_ROUTINE(0x01E006, rc_burst_turret_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01E1C6);
     RC_JSR_L(0x01E012, rc_part_setup);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));
@@ -67,7 +67,7 @@ RC_ROUTINE(0x01E006, rc_01e006) {
 //   ADD.L 6(A6),D2 ; MOVEQ #38,D0 ; MOVEQ #0,D3 ; JSR (rc_bullet_fire).L ; BRA.S out ;
 //   reset: MOVE.B 29(A6),28(A6) ; MOVE.B #$FF,27(A5) ; MOVE.B #2,26(A5) ;
 //   out: JMP (rc_sprite_add_obj).L
-RC_ROUTINE(0x01E03A, rc_01e03a) {
+RC_ROUTINE(0x01E03A, rc_burst_turret_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01E03E, 0x01E046);
     RC_JMP_TAIL(rc_obj_explode_step);

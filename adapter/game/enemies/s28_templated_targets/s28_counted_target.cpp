@@ -31,7 +31,7 @@ constexpr uint32_t kSetBHitPoints = 0x0F00;
 //   JSR (rc_motion_path_start).L ; MOVE.W 8(A6),D1 ; ADDI.W #$A00,D1 ;
 //   CMPI.W #$2800,D1 ; BCC.S set ; ADDQ.B #4,3(A6) ; set: TST.W (w_bullet_set).L ;
 //   BEQ.S rts ; MOVE.W #$0F00,24(A6) ; rts: RTS
-RC_ROUTINE(0x01D9D6, rc_01d9d6) {
+RC_ROUTINE(0x01D9D6, rc_counted_target_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01D9E0, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWreck, 20);
@@ -61,7 +61,7 @@ RC_ROUTINE(0x01D9D6, rc_01d9d6) {
 //   MOVE.L (A1)+,(A2) ; MOVE.W (A1),4(A2) ; JSR (rc_task_start_with_block).L ;
 //   DBRA D7,burst ; MOVE.W #$8080,(A6) ; MOVE.B #$2C,2(A6) ;
 //   draw: (the sprite output) ; RTS
-RC_ROUTINE(0x01DA10, rc_01da10) {
+RC_ROUTINE(0x01DA10, rc_counted_target_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01DA14, 0x01DA22);

@@ -28,7 +28,7 @@ constexpr uint32_t kDropKind = 0x1D000000, kItemType = 6;
 
 //   LEA $01C9B0(PC),A0 ; JSR (rc_part_setup).L ; MOVE.W #$1000,22(A5) ;
 //   MOVE.W #20,30(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01C87E, rc_01c87e) {
+RC_ROUTINE(0x01C87E, rc_delayed_drop_target_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01C888, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWindow, 0x1000);
@@ -53,7 +53,7 @@ RC_ROUTINE(0x01C87E, rc_01c87e) {
 //   draw: JSR (rc_sprite_add_obj).L ; MOVE.W 2(A6),D1 ; MOVE.W #$6BC5,D2 ;
 //   MOVE.W 6(A6),D3 ; ADD.W 12(A6),D3 ; ADDI.W #$200,D3 ; MOVE.W 8(A6),D4 ;
 //   ADD.W 14(A6),D4 ; ADDI.W #$1C00,D4 ; MOVE.W #$0707,D5 ; JMP (rc_sprite_add_regs).L
-RC_ROUTINE(0x01C89A, rc_01c89a) {
+RC_ROUTINE(0x01C89A, rc_delayed_drop_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C89E, 0x01C8B0);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

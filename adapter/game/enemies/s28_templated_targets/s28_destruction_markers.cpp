@@ -95,15 +95,15 @@ void marker_update(RC_TAIL_SCOPE, const Marker& t) {
 //   CMPI.W #60,(w_bg_counter).L ; BHI.S above ; MOVE.W #1,22(A5) ; BRA.S path ;
 //   above: CMPI.W #80,(w_bg_counter).L ; BHI.S path ; MOVE.W #2,22(A5) ;
 //   path: JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01DAF8, rc_01daf8) { RC_TAIL_CALL(vxm_indexed_init_code, 2); }
+RC_ROUTINE(0x01DAF8, rc_destruction_marker_a_init) { RC_TAIL_CALL(vxm_indexed_init_code, 2); }
 
 // Update of the first marker: the code advances by 6 on odd frames (0x6B86 becomes
 // 0x6B68), and only odd frames draw.
-RC_ROUTINE(0x01DB32, rc_01db32) { RC_TAIL_CALL(marker_update, kFirst); }
+RC_ROUTINE(0x01DB32, rc_destruction_marker_a_update) { RC_TAIL_CALL(marker_update, kFirst); }
 
 // Init of the second marker: its own template, then the marking type's index code.
 //   LEA ($01DC2A).L,A0 ; JSR (rc_part_setup).L ; BRA.W $01CD4E
-RC_ROUTINE(0x01DBB0, rc_01dbb0) {
+RC_ROUTINE(0x01DBB0, rc_destruction_marker_b_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01DC2A);
     RC_JSR_L(0x01DBBC, rc_part_setup);
     RC_BRA_BODY(0x01DBBC, 0x01CD4E, vxm_marking_init_code, 0x01CD4E);
@@ -111,4 +111,4 @@ RC_ROUTINE(0x01DBB0, rc_01dbb0) {
 
 // Update of the second marker: the code advances by 2 on even frames (0x6B94 becomes
 // 0x6B86); every frame draws.
-RC_ROUTINE(0x01DBC0, rc_01dbc0) { RC_TAIL_CALL(marker_update, kSecond); }
+RC_ROUTINE(0x01DBC0, rc_destruction_marker_b_update) { RC_TAIL_CALL(marker_update, kSecond); }

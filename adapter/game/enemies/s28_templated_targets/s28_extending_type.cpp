@@ -32,7 +32,7 @@ constexpr uint32_t kStep = 96, kExtended = 704;
 // on into the path start, which gives parts 1-4 the body's position.
 //   LEA ($01D49A).L,A0 ; JSR (rc_part_setup).L ; MOVE.W #3,22(A5) ; MOVE.W #20,30(A5) ;
 //   CLR.W 32(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01D1C8, rc_01d1c8) {
+RC_ROUTINE(0x01D1C8, rc_extending_type_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01D49A);
     RC_JSR_L(0x01D1D4, rc_part_setup);
@@ -89,7 +89,7 @@ RC_ROUTINE(0x01D1C8, rc_01d1c8) {
 //   draw: JSR (rc_sprite_add_obj).L ; MOVEQ #3,D7 ;
 //   drawp: LEA 32(A6),A6 ; MOVE.W 16(A6),D0 ; ADD.W D0,6(A6) ; JSR (rc_sprite_add_obj).L ;
 //   DBRA D7,drawp ; RTS ; end: JMP ($048B1E).L
-RC_ROUTINE(0x01D1EC, rc_01d1ec) {
+RC_ROUTINE(0x01D1EC, rc_extending_type_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01D1F0, 0x01D1FA);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

@@ -35,7 +35,7 @@ constexpr uint32_t kPieceIndex = w_spawn_params + 28, kPieceLife = w_spawn_param
 // whose return ends the init.
 //   LEA $01D9B8(PC),A0 ; JSR (rc_part_setup).L ; MOVE.W #32,30(A5) ;
 //   MOVE.L #$000147F0,32(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01D7CC, rc_01d7cc) {
+RC_ROUTINE(0x01D7CC, rc_ground_structure_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01D7D6, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWreck, 32);
@@ -75,7 +75,7 @@ RC_ROUTINE(0x01D7CC, rc_01d7cc) {
 //   JSR (rc_sprite_add_obj).L ; MOVE.W #$3020,D1 ; MOVE.W #$6E1D,D2 ; MOVE.W 6(A6),D3 ;
 //   SUBI.W #$A00,D3 ; MOVE.W 8(A6),D4 ; SUBI.W #$400,D4 ; MOVE.W #$0302,D5 ;
 //   JMP (rc_sprite_add_regs).L
-RC_ROUTINE(0x01D7EC, rc_01d7ec) {
+RC_ROUTINE(0x01D7EC, rc_ground_structure_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01D7F0, 0x01D7FE);

@@ -21,7 +21,7 @@ constexpr uint32_t kNormal = 0x20, kFlash = 0x32;
 //   LEA $01C4C6(PC),A0 ; CMPI.B #21,12(A5) ; BNE.S not21 ; LEA $01C4E2(PC),A0 ;
 //   BRA.S setup ; not21: CMPI.B #22,12(A5) ; BNE.S setup ; LEA $01C4FE(PC),A0 ;
 //   setup: JSR (rc_part_setup).L ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01C41A, rc_01c41a) {
+RC_ROUTINE(0x01C41A, rc_exploding_ground_target_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, 0x01C4C6);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), 21);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01C424, 0x01C42C);
@@ -44,7 +44,7 @@ RC_ROUTINE(0x01C41A, rc_01c41a) {
 //   MOVEQ #$15,D0 ; JSR (rc_kill_award_chain).L ; MOVE.W #4,18(A6) ;
 //   MOVE.L 26(A6),D0 ; ADD.L D0,6(A6) ; JMP (rc_obj_explode_begin).L ;
 //   draw: (the sprite output) ; RTS
-RC_ROUTINE(0x01C446, rc_01c446) {
+RC_ROUTINE(0x01C446, rc_exploding_ground_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C44A, 0x01C452);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -180,7 +180,7 @@ void indexed_update(RC_TAIL_SCOPE, const IndexedUpdate& t) {
 
 }  // namespace
 
-RC_ROUTINE(0x01CAF4, rc_01caf4) { RC_TAIL_CALL(vxm_indexed_init_code, 0); }
-RC_ROUTINE(0x01CB3C, rc_01cb3c) { RC_TAIL_CALL(indexed_update, kFiring); }
-RC_ROUTINE(0x01CC5A, rc_01cc5a) { RC_TAIL_CALL(vxm_indexed_init_code, 1); }
-RC_ROUTINE(0x01CC94, rc_01cc94) { RC_TAIL_CALL(indexed_update, kPlain); }
+RC_ROUTINE(0x01CAF4, rc_firing_indexed_target_init) { RC_TAIL_CALL(vxm_indexed_init_code, 0); }
+RC_ROUTINE(0x01CB3C, rc_firing_indexed_target_update) { RC_TAIL_CALL(indexed_update, kFiring); }
+RC_ROUTINE(0x01CC5A, rc_plain_indexed_target_init) { RC_TAIL_CALL(vxm_indexed_init_code, 1); }
+RC_ROUTINE(0x01CC94, rc_plain_indexed_target_update) { RC_TAIL_CALL(indexed_update, kPlain); }

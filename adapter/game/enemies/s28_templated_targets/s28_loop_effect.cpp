@@ -25,7 +25,7 @@ constexpr uint32_t kStartCodes = 0x01C39A, kLoopEndCodes = 0x01C3A2, kFinalCodes
 //   LEA $01C408(PC),A0 ; JSR (rc_part_setup).L ; JSR (rc_random_byte).L ;
 //   ANDI.W #6,D0 ; MOVE.W D0,16(A6) ; MOVE.W $01C39A(PC,D0.W),4(A6) ;
 //   JSR (rc_random_tab128).L ; ANDI.W #3,D0 ; MOVE.W D0,18(A6) ; RTS
-RC_ROUTINE(0x01C36C, rc_01c36c) {
+RC_ROUTINE(0x01C36C, rc_loop_effect_init) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, 0x01C408);
     RC_JSR_L(0x01C376, rc_part_setup);
@@ -52,7 +52,7 @@ RC_ROUTINE(0x01C36C, rc_01c36c) {
 //   MOVEA.L (w_stage_ptr_b).L,A0 ; MOVE.W #$8000,(A0)+ ; LEA 2(A6),A1 ;
 //   MOVE.L (A1)+,(A0)+ (three times) ; MOVE.W (A1)+,(A0)+ ; MOVE.L A0,(w_stage_ptr_b).L ;
 //   CLR.W (A0) ; rts: RTS
-RC_ROUTINE(0x01C3B2, rc_01c3b2) {
+RC_ROUTINE(0x01C3B2, rc_loop_effect_update) {
     uint32_t v;
     bool room;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);

@@ -65,7 +65,7 @@ void vxm_marking_init_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JMP_TAIL(rc_motion_path_start);
 }
 
-RC_ROUTINE(0x01CD42, rc_01cd42) { RC_TAIL_CALL(vxm_marking_init_code, 0x01CD42); }
+RC_ROUTINE(0x01CD42, rc_marking_type_init) { RC_TAIL_CALL(vxm_marking_init_code, 0x01CD42); }
 
 // Update of the marking type.
 //   MOVE.B 1(A6),D4 ; BPL.S live ; JSR (rc_bullets_cancel_award).L ;
@@ -79,7 +79,7 @@ RC_ROUTINE(0x01CD42, rc_01cd42) { RC_TAIL_CALL(vxm_marking_init_code, 0x01CD42);
 //   MOVE.W 22(A5),D0 ; BSET D0,(w_destroyed_marks).L ; MOVE.W #4,18(A6) ;
 //   JMP (rc_obj_explode_begin).L ; draw: (the sprite output) ; RTS
 // The explosion step reads D4 and A6, which the bullet cancel keeps.
-RC_ROUTINE(0x01CD8E, rc_01cd8e) {
+RC_ROUTINE(0x01CD8E, rc_marking_type_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01CD92, 0x01CDA0);
     RC_JSR_L(0x01CD9A, rc_bullets_cancel_award);
@@ -121,7 +121,7 @@ RC_ROUTINE(0x01CD8E, rc_01cd8e) {
 
 // Init of the linked type: its own template, then the marking init's index and path start.
 //   LEA ($01CF34).L,A0 ; JSR (rc_part_setup).L ; BRA.W $01CD4E
-RC_ROUTINE(0x01CE38, rc_01ce38) {
+RC_ROUTINE(0x01CE38, rc_linked_type_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01CF34);
     RC_JSR_L(0x01CE44, rc_part_setup);
     RC_BRA_BODY(0x01CE44, 0x01CD4E, vxm_marking_init_code, 0x01CD4E);
@@ -145,7 +145,7 @@ RC_ROUTINE(0x01CE38, rc_01ce38) {
 //   MOVE.L A6,(w_spawn_params).L ; MOVE.W #$FE40,($10E7E4).L ; CLR.W ($10E7E6).L ;
 //   MOVE.W #$2080,($10E7E8).L ; MOVEQ #7,D0 ; MOVE.L #$71000000,D3 ;
 //   JSR (rc_task_start_with_block).L ; draw: (the sprite output) ; RTS
-RC_ROUTINE(0x01CE48, rc_01ce48) {
+RC_ROUTINE(0x01CE48, rc_linked_type_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + kIndex));
     RC_CYC(vxm_t_btst_mem(EA_ABSL, false)); btst_b(RB(w_destroyed_marks), CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01CE52, 0x01CE60);

@@ -37,7 +37,7 @@ constexpr uint32_t kNormal = 0x29, kFlash = 0x3B;
 //   LSR.W #1,D0 ; SUB.B D0,29(A6) ; MOVEQ #-1,D1 ; MOVE.W D1,22(A5) ; MOVE.W D1,24(A5) ;
 //   MOVE.W D1,26(A5) ; MOVE.W D1,28(A5) ; MOVE.W #3,48(A5) ; MOVE.W #$0707,50(A5) ;
 //   MOVE.W #20,52(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01D632, rc_01d632) {
+RC_ROUTINE(0x01D632, rc_muzzle_battery_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01D7AE);
     RC_JSR_L(0x01D63E, rc_part_setup);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_excess));
@@ -75,7 +75,7 @@ RC_ROUTINE(0x01D632, rc_01d632) {
 //   MOVEQ #0,D3 ; JSR (rc_bullet_fire_fine).L ; ADDI.W #$300,8(A6) ; ADDQ.L #2,A2 ;
 //   DBRA D7,muzzle ; restore: MOVE.L (A7)+,6(A6) ;
 //   draw: (the sprite output) ; RTS ; end: JMP ($048B1E).L
-RC_ROUTINE(0x01D674, rc_01d674) {
+RC_ROUTINE(0x01D674, rc_muzzle_battery_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01D678, 0x01D682);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

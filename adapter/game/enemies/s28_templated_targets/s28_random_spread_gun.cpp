@@ -32,7 +32,7 @@ constexpr uint32_t kPieceStatus = w_spawn_params + 26, kPieceIndex = w_spawn_par
 //   LEA $01D614(PC),A0 ; JSR (rc_part_setup).L ; MOVE.W (w_level_half).L,D0 ;
 //   SUB.B D0,29(A6) ; BCC.S add ; CLR.B 29(A6) ; add: ADDQ.B #3,29(A6) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01D4F8, rc_01d4f8) {
+RC_ROUTINE(0x01D4F8, rc_random_spread_gun_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01D502, rc_part_setup);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level_half));
@@ -64,7 +64,7 @@ RC_ROUTINE(0x01D4F8, rc_01d4f8) {
 //   JSR (rc_random_byte).L ; ASR.B #1,D0 ; ADD.B D0,D1 ; MOVEQ #$11,D0 ;
 //   MOVE.L 6(A6),D2 ; SUBI.L #$02800000,D2 ; MOVEQ #0,D3 ; JSR (rc_bullet_fire).L ;
 //   draw: (the sprite output) ; RTS
-RC_ROUTINE(0x01D51E, rc_01d51e) {
+RC_ROUTINE(0x01D51E, rc_random_spread_gun_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01D522, 0x01D52A);

@@ -30,7 +30,7 @@ constexpr uint32_t kNormal = 0x27, kFlash = 0x35, kKillValue = 0x45, kRemnantTyp
 //   LEA $01CAD6(PC),A0 ; JSR (rc_part_setup).L ; CMPI.B #64,12(A5) ; BEQ.S go ;
 //   MOVE.W #$63C8,4(A6) ; MOVE.W #$500,20(A6) ; MOVE.W #$900,22(A6) ;
 //   MOVE.L #$01FFFE00,26(A6) ; go: JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01CA00, rc_01ca00) {
+RC_ROUTINE(0x01CA00, rc_remnant_target_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01CA0A, rc_part_setup);
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[5] + TaskRecord.kind), kOwnLookKind);
@@ -53,7 +53,7 @@ RC_ROUTINE(0x01CA00, rc_01ca00) {
 //   SUBI.W #$200,6(A6) ; JSR (rc_pool_6836_spawn).L ; ADDI.W #$200,6(A6) ;
 //   MOVE.W #4,18(A6) ; MOVE.L 26(A6),D0 ; ADD.L D0,6(A6) ; JMP (rc_obj_explode_begin).L ;
 //   draw: (the sprite output) ; RTS
-RC_ROUTINE(0x01CA34, rc_01ca34) {
+RC_ROUTINE(0x01CA34, rc_remnant_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01CA38, 0x01CA40);
     RC_JMP_TAIL(rc_obj_explode_step);

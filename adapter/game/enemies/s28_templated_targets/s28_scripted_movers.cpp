@@ -83,7 +83,7 @@ inline void part_flick() {
 //   not168: CMPI.B #$A9,12(A5) ; BNE.S first ; MOVE.W #$A527,4(A6) ; MOVE.B #20,26(A6) ;
 //   MOVE.W #$0311,30(A6) ; first: JSR (rc_motion_script_run).L ; BTST #5,27(A6) ;
 //   BNE.S done ; ADDQ.W #8,4(A6) ; done: RTS
-RC_ROUTINE(0x01E1E4, rc_01e1e4) {
+RC_ROUTINE(0x01E1E4, rc_flicker_mover_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kFlickerTemplate);
     RC_JSR_L(0x01E1EE, rc_part_setup);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSeen);
@@ -142,7 +142,7 @@ void flicker_hits(RC_TAIL_SCOPE) {
 
 }  // namespace
 
-RC_ROUTINE(0x01E244, rc_01e244) { RC_TAIL_CALL((move_and_window<0x01E244, flicker_hits>)); }
+RC_ROUTINE(0x01E244, rc_flicker_mover_update) { RC_TAIL_CALL((move_and_window<0x01E244, flicker_hits>)); }
 
 // Init of the mover with attachment: template 0x1E490; the attachment's flicker step
 // 4, code 0xA53F and offset (0xFE41, 0x01C0); the path start and the script's first
@@ -153,7 +153,7 @@ RC_ROUTINE(0x01E244, rc_01e244) { RC_TAIL_CALL((move_and_window<0x01E244, flicke
 //   JSR (rc_motion_script_run).L ; BTST #5,27(A6) ; BNE.S done ; ADDI.W #16,4(A6) ;
 //   ADDI.W #16,24(A5) ; MOVE.L #$FAC0F6C0,26(A5) ; MOVE.W #$380,16(A6) ;
 //   MOVE.W #$200,18(A6) ; MOVE.W #$280,20(A6) ; MOVE.W #$800,22(A6) ; done: RTS
-RC_ROUTINE(0x01E2F0, rc_01e2f0) {
+RC_ROUTINE(0x01E2F0, rc_attached_mover_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kAttachedTemplate);
     RC_JSR_L(0x01E2FA, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kAttFlick, 4);
@@ -265,4 +265,4 @@ void attached_hits(RC_TAIL_SCOPE) {
 
 }  // namespace
 
-RC_ROUTINE(0x01E358, rc_01e358) { RC_TAIL_CALL((move_and_window<0x01E358, attached_hits>)); }
+RC_ROUTINE(0x01E358, rc_attached_mover_update) { RC_TAIL_CALL((move_and_window<0x01E358, attached_hits>)); }

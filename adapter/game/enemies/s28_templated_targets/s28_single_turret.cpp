@@ -31,7 +31,7 @@ constexpr uint32_t kFrameBase = 0x810D;
 //   LEA ($01DFE8).L,A0 ; JSR (rc_part_setup).L ; MOVE.W (w_level).L,D0 ; SUB.B D0,28(A6) ;
 //   SUB.B D0,29(A6) ; CLR.W 22(A5) ; CLR.W 24(A5) ; MOVE.B 27(A6),27(A5) ;
 //   JSR (rc_motion_path_start).L ; MOVE.B #32,27(A6) ; JSR (rc_aim_at_player_64).L ; RTS
-RC_ROUTINE(0x01DE96, rc_01de96) {
+RC_ROUTINE(0x01DE96, rc_single_turret_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01DFE8);
     RC_JSR_L(0x01DEA2, rc_part_setup);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_level));
@@ -66,7 +66,7 @@ RC_ROUTINE(0x01DE96, rc_01de96) {
 //   TST.W (w_bullet_set).L ; BEQ.S single ; JSR (rc_bullet_fire_pair_speeds).L ;
 //   BRA.S reload ; single: JSR (rc_bullet_fire).L ; reload: MOVE.B 29(A6),28(A6) ;
 //   out: JMP (rc_staging_a_add_obj).L
-RC_ROUTINE(0x01DED4, rc_01ded4) {
+RC_ROUTINE(0x01DED4, rc_single_turret_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01DED8, 0x01DEE0);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -35,7 +35,7 @@ constexpr uint32_t kFrameBase = 0x830D;
 //   CLR.W 24(A5) ; MOVE.B 27(A6),27(A5) ; CLR.W 28(A5) ; MOVE.W #$40C0,30(A5) ;
 //   JSR (rc_motion_path_start).L ; JSR (rc_dir_to_player_64).L ; BCS.S rts ;
 //   MOVE.B D1,59(A6) ; rts: RTS
-RC_ROUTINE(0x01DC3C, rc_01dc3c) {
+RC_ROUTINE(0x01DC3C, rc_turret_carrier_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01DE68);
     RC_JSR_L(0x01DC48, rc_part_setup);
@@ -83,7 +83,7 @@ RC_ROUTINE(0x01DC3C, rc_01dc3c) {
 //   turret: MOVE.L 6(A6),38(A6) ; LEA 32(A6),A6 ; (the turret step, as the single
 //   turret's with the frame base 0x830D, the muzzles 0x028708 and MOVEQ #0,D0 ;
 //   JSR (rc_bullet_fire).L for the shot) ; out: JMP (rc_sprite_add_obj).L
-RC_ROUTINE(0x01DC8C, rc_01dc8c) {
+RC_ROUTINE(0x01DC8C, rc_turret_carrier_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kTurret + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01DC90, 0x01DCBC);
     RC_CYC(VXM_T_SWAP); swap(4);

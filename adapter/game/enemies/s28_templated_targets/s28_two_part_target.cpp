@@ -31,7 +31,7 @@ constexpr uint32_t kBlockLong = 0, kBlockWord = 4;   // w_spawn_params +6 and +1
 
 //   LEA $01C844(PC),A0 ; JSR (rc_part_setup).L ; MOVE.W #20,30(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01C74A, rc_01c74a) {
+RC_ROUTINE(0x01C74A, rc_two_part_target_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01C754, rc_part_setup);
@@ -53,7 +53,7 @@ RC_ROUTINE(0x01C74A, rc_01c74a) {
 //   JSR (rc_task_start_with_block).L ; DBRA D7,burst ; MOVE.W #$8080,(A6) ;
 //   MOVE.W #$8080,32(A6) ; MOVE.B #$20,2(A6) ; follow: MOVE.L 6(A6),38(A6) ;
 //   (the sprite output) ; RTS
-RC_ROUTINE(0x01C762, rc_01c762) {
+RC_ROUTINE(0x01C762, rc_two_part_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C766, 0x01C774);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

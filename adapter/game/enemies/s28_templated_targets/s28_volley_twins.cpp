@@ -29,7 +29,7 @@ constexpr uint32_t kNormal = 0x29, kFlash = 0x3B;
 // start, whose return ends the init.
 //   LEA ($01D088).L,A0 ; JSR (rc_part_setup).L ; MOVE.W #20,30(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01CF52, rc_01cf52) {
+RC_ROUTINE(0x01CF52, rc_volley_twin_a_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01D088);
     RC_JSR_L(0x01CF5E, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWreck, 20);
@@ -57,7 +57,7 @@ RC_ROUTINE(0x01CF52, rc_01cf52) {
 //   ADDI.W #$FB80,D2 ; MOVEQ #36,D1 ; MOVE.L #$FFFD0011,D0 ; JSR (rc_bullet_fire).L ;
 //   MOVE.L #$FFF70011,D0 ; JSR (rc_bullet_fire).L ;
 //   draw: (the sprite output) ; RTS ; end: JMP ($048B1E).L
-RC_ROUTINE(0x01CF6A, rc_01cf6a) {
+RC_ROUTINE(0x01CF6A, rc_volley_twin_a_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01CF6E, 0x01CF78);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);
@@ -137,7 +137,7 @@ RC_ROUTINE(0x01CF6A, rc_01cf6a) {
 //   LEA ($01D1AA).L,A0 ; JSR (rc_part_setup).L ; MOVE.W #20,30(A5) ;
 //   MOVE.W (w_level_half).L,D0 ; SUB.B D0,28(A6) ; SUB.B D0,29(A6) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x01D0A6, rc_01d0a6) {
+RC_ROUTINE(0x01D0A6, rc_volley_twin_b_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, 0x01D1AA);
     RC_JSR_L(0x01D0B2, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWreck, 20);
@@ -149,12 +149,12 @@ RC_ROUTINE(0x01D0A6, rc_01d0a6) {
 
 // Update of the second twin: the first one's steps with the kill value 0x57, its own
 // burst table, and three fine-direction bullets 125, 128, 131 from x - 0x300.
-//   (as rc_01cf6a, with MOVEQ #$57,D0 for the kill value and the table at 0x01D142) ;
-//   timer: (as rc_01cf6a) ; MOVE.L 6(A6),D2 ; SUBI.L #$03000000,D2 ; MOVEQ #0,D3 ;
+//   (as rc_volley_twin_a_update, with MOVEQ #$57,D0 for the kill value and the table at 0x01D142) ;
+//   timer: (as rc_volley_twin_a_update) ; MOVE.L 6(A6),D2 ; SUBI.L #$03000000,D2 ; MOVEQ #0,D3 ;
 //   MOVE.L #$00040011,D0 ; MOVEQ #125,D1 ; JSR (rc_bullet_fire_fine).L ; ADDQ.W #3,D1 ;
 //   JSR (rc_bullet_fire_fine).L ; ADDQ.W #3,D1 ; JSR (rc_bullet_fire_fine).L ;
 //   draw: (the sprite output) ; RTS ; end: JMP ($048B1E).L
-RC_ROUTINE(0x01D0CC, rc_01d0cc) {
+RC_ROUTINE(0x01D0CC, rc_volley_twin_b_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01D0D0, 0x01D0DA);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

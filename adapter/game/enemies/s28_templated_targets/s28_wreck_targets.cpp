@@ -34,15 +34,15 @@ RC_ROUTINE(0x01C000, rc_01c000) { RC_RTS(); }
 // Init of the first target: template 0x01C17E, seen flag 0, wreck countdown 20; the path
 // start returns into the update, which draws the part on this frame.
 //   LEA $01C17E(PC),A0 ; JSR (rc_part_setup).L ; MOVE.L A0,54(A5) ; CLR.W 22(A5) ;
-//   MOVE.W #20,30(A5) ; JSR (rc_motion_path_start).L ; (rc_01c078 follows)
-RC_ROUTINE(0x01C05A, rc_01c05a) {
+//   MOVE.W #20,30(A5) ; JSR (rc_motion_path_start).L ; (rc_wreck_target_a_update follows)
+RC_ROUTINE(0x01C05A, rc_wreck_target_a_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, 0x01C17E);
     RC_JSR_L(0x01C064, rc_part_setup);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kSeen);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWreck, 20);
     RC_JSR_L(0x01C078, rc_motion_path_start);
-    RC_TAIL(0, rc_01c078);   // no branch: the update's code lies behind the call
+    RC_TAIL(0, rc_wreck_target_a_update);   // no branch: the update's code lies behind the call
 }
 
 // Update of the first target.
@@ -61,7 +61,7 @@ RC_ROUTINE(0x01C05A, rc_01c05a) {
 //   AND.W (w_frame_count).L,D1 ; BNE.S store ; MOVEQ #0,D0 ; store: MOVE.B D0,2(A6) ;
 //   BSR.W rc_spawn_list_step_w ; (the sprite output) ; RTS ;
 //   end: MOVEQ #6,D0 ; SUBI.W #$400,6(A6) ; JSR (rc_bonus_spawn).L ; JMP ($048B1E).L
-RC_ROUTINE(0x01C078, rc_01c078) {
+RC_ROUTINE(0x01C078, rc_wreck_target_a_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C07C, 0x01C086);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);
@@ -132,7 +132,7 @@ RC_ROUTINE(0x01C078, rc_01c078) {
 //   MOVE.W #20,30(A5) ; JSR (rc_motion_path_start).L ; MOVE.W 8(A6),D1 ;
 //   ADDI.W #$A00,D1 ; CMPI.W #$27FF,D1 ; BHI.S rts ; ADDQ.B #4,3(A6) ;
 //   MOVE.W #$700,20(A6) ; MOVE.W #$600,22(A6) ; rts: RTS
-RC_ROUTINE(0x01C1B6, rc_01c1b6) {
+RC_ROUTINE(0x01C1B6, rc_wreck_target_b_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, 0x01C334);
     RC_JSR_L(0x01C1C0, rc_part_setup);
     RC_CYC(vxm_t_move(EA_AN, EA_D16, 4)); move_l_m(CPU.a[5] + kSpawnList, CPU.a[0]);
@@ -152,13 +152,13 @@ RC_ROUTINE(0x01C1B6, rc_01c1b6) {
 
 // Update of the second target: the first one's steps, with the kill value 0x59 and
 // rc_spawn_block_burst7 at the kill, and four type-2 items in a row at the end.
-//   (as rc_01c078 up to the kill test, 0x01C1F4-0x01C246) ; MOVEQ #$59,D0 ;
+//   (as rc_wreck_target_a_update up to the kill test, 0x01C1F4-0x01C246) ; MOVEQ #$59,D0 ;
 //   JSR (rc_kill_award_chain).L ; BSR.S rc_spawn_block_burst7 ; MOVEQ #47,D0 ;
-//   colour: (as rc_01c078) ; BSR.W rc_spawn_list_step_w ; (the sprite output) ; RTS ;
+//   colour: (as rc_wreck_target_a_update) ; BSR.W rc_spawn_list_step_w ; (the sprite output) ; RTS ;
 //   end: SUBI.W #$400,8(A6) ; BTST #2,3(A6) ; BEQ.S row ; ADDI.W #$800,8(A6) ;
 //   row: MOVEQ #2,D0 ; SUBI.W #$900,6(A6) ; JSR (rc_bonus_spawn).L ;
 //   three times ADDI.W #$600,6(A6) ; JSR (rc_bonus_spawn).L ; JMP ($048B1E).L
-RC_ROUTINE(0x01C1F4, rc_01c1f4) {
+RC_ROUTINE(0x01C1F4, rc_wreck_target_b_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x01C1F8, 0x01C202);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWreck, 1);

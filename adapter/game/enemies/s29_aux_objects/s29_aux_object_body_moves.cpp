@@ -122,7 +122,7 @@ void speed_against_limit() {
 //   MOVE.L (A0)+,32(A5) ; MOVE.W (A0)+,36(A5) ; MOVE.W (A0),42(A5) ; (waypoint on) ; RTS
 //   The leg ends (1FC50): BSET #0/1/2,31(A6) with their BEQ.S, or CLR.W 44(A5) and the
 //   waypoint step.
-RC_ROUTINE(0x01FB5C, rc_01fb5c) {
+RC_ROUTINE(0x01FB5C, rc_aux_body_move) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kRun));                             // 1FB5C
     RC_BCCW_BACK(vxm_cond(CC_NE), 0x01FB60, 0x01F998);                                    // 1FB60
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kWait));                            // 1FB64

@@ -78,7 +78,7 @@ RC_ROUTINE(0x01F6E8, rc_aux_body_drift) {
 //   CLR.W (A0)+ ; MOVE.W #$3000,(A0)+ ; MOVE.B #1,(A0)+ ; MOVE.B 30(A2),(A0)+ ;
 //   MOVE.L #$70000,(A0) ; MOVEQ #7,D0 ; MOVE.L #$05000400,D3 ;
 //   JMP (rc_task_start_with_block).L                                        (up to 1F744)
-RC_ROUTINE(0x01F712, rc_01f712) {
+RC_ROUTINE(0x01F712, rc_aux_part_effect_task) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                   // 1F712
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                            // 1F718
     { const uint32_t v = RL(CPU.a[2] + kPosition); move_l_m(rc_postinc(0, 4), v); }
@@ -239,7 +239,7 @@ RC_ROUTINE(0x01F7F0, rc_aux_final_burst) {
 // then put back; the part marked destroyed and layer 2 shifted for two frames.
 //   LEA 128(A6),A2 ; MOVEQ #3,D1 ;
 //   part: CMP.W 26(A2),D2 ; BNE.S next ; (size point) ; ADD.L 12(A2),D0 ; ADD.L 16(A2),D0 ;
-//   MOVE.L 6(A2),-(A7) ; ADD.L D0,6(A2) ; BSR.W rc_01f712 ;
+//   MOVE.L 6(A2),-(A7) ; ADD.L D0,6(A2) ; BSR.W rc_aux_part_effect_task ;
 //   JSR (rc_part_burst_random).L ; MOVE.L (A7)+,6(A2) ; MOVE.W #$8080,(A2) ;
 //   MOVE.W #2,(w_flash_count).L ; MOVE.W D1,-(A7) ; MOVE.W #$3C00,D0 ; MOVEQ #10,D1 ;
 //   JSR (rc_scroll_offset_add).L ; MOVE.W (A7)+,D1 ;
@@ -256,7 +256,7 @@ RC_ROUTINE(0x0200FC, rc_aux_part_bursts) {
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4));                                             // 20120
     { const uint32_t v = RL(CPU.a[2] + kPosition); move_l_m(rc_predec(7, 4), v); }
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(CPU.a[2] + kPosition, CPU.d[0]);         // 20124
-    RC_BSR(0x02012C, rc_01f712);                                                          // 20128
+    RC_BSR(0x02012C, rc_aux_part_effect_task);                                                          // 20128
     RC_JSR_L(0x020132, rc_part_burst_random);                                             // 2012C
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4));                                            // 20132
     { const uint32_t v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[2] + kPosition, v); }

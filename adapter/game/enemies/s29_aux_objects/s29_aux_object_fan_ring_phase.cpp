@@ -57,7 +57,7 @@ void gun_point() {
 //   MOVE.W -492(A6),D1 ; ADDI.W #14,-492(A6) ; MOVEQ #7,D0 ; (gun point) ;
 //   SUBI.B #121,D1 ; MOVEQ #22,D4 ; rs: JSR (rc_bullet_fire_fine).L ; ADDI.B #11,D1 ;
 //   DBRA D4,rs ; BCHG #0,5(A5) ; out: RTS                                   (20224-20364)
-RC_ROUTINE(0x020224, rc_020224) {
+RC_ROUTINE(0x020224, rc_aux_fan_ring_phase) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                    // 20224
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, kStarted);           // 20228
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02022E, 0x02028E);                                       // 2022E

@@ -67,7 +67,7 @@ void trigger_pair(uint32_t trig, uint32_t jab) {
 //   CMP.W D3,D1 ; BHI.S trg ; nx: LEA 64(A0),A0 ; DBRA D7,lp ;
 //   trg: TST.W (w_motion_freeze).L ; BNE.S out ; LEA 320(A6),A0 ; LEA 64(A6),A1 ;
 //   (trigger) ; LEA 352(A6),A0 ; LEA 96(A6),A1 ; (trigger) ; out: RTS        (204A4-205CA)
-RC_ROUTINE(0x0204A4, rc_0204a4) {
+RC_ROUTINE(0x0204A4, rc_aux_jab_phase) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + kGun);                                    // 204A4
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[0] + kFlags, kStarted);           // 204A8
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x0204AE, 0x020516);                                      // 204AE

@@ -56,7 +56,7 @@ void position_into(uint32_t at) {
 //   JSR (rc_motion_path_start).L ; MOVE.L 6(A6),D0 ; MOVE.L D0,464(A6) ... 124(A6) ;
 //   ADDI.W #$7800,6(A6) ; BCS.S keep ; SUBI.W #$7800,6(A6) ; keep: MOVE.L #$104A0,D0 ;
 //   MOVEQ #0,D1 ; LEA (block 5 of group 1).L,A0 ; JSR (rc_palette_fill_black).L ; RTS
-RC_ROUTINE(0x01E96C, rc_01e96c) {
+RC_ROUTINE(0x01E96C, rc_aux_init) {
     if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, AUX_TEMPLATE);                                   // 1E96C
     RC_JSR_L(0x01E976, rc_part_setup);                                                    // 1E970

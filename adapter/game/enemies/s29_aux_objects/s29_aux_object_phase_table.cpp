@@ -7,15 +7,15 @@
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 
-RC_ROUTINE(0x01EFB0, rc_01efb0) { RC_BRA_TAIL(rc_020224); }
-RC_ROUTINE(0x01EFB4, rc_01efb4) { RC_BRA_TAIL(rc_0204a4); }
-RC_ROUTINE(0x01EFB8, rc_01efb8) { RC_BRA_TAIL(rc_020224); }
-RC_ROUTINE(0x01EFBC, rc_01efbc) { RC_BRA_TAIL(rc_0204a4); }
-RC_ROUTINE(0x01EFC0, rc_01efc0) { RC_BRA_TAIL(rc_020224); }
-RC_ROUTINE(0x01EFC4, rc_01efc4) { RC_BRA_TAIL(rc_0204a4); }
-RC_ROUTINE(0x01EFC8, rc_01efc8) { RC_BRA_TAIL(rc_020224); }
-RC_ROUTINE(0x01EFCC, rc_01efcc) { RC_BRA_TAIL(rc_020384); }
-RC_ROUTINE(0x01EFD0, rc_01efd0) { RC_BRA_TAIL(rc_020630); }
-RC_ROUTINE(0x01EFD4, rc_01efd4) { RC_BRA_TAIL(rc_020224); }
-RC_ROUTINE(0x01EFD8, rc_01efd8) { RC_BRA_TAIL(rc_020384); }
-RC_ROUTINE(0x01EFDC, rc_01efdc) { RC_BRA_TAIL(rc_020630); }
+RC_ROUTINE(0x01EFB0, rc_aux_phase0_fan_ring) { RC_BRA_TAIL(rc_aux_fan_ring_phase); }
+RC_ROUTINE(0x01EFB4, rc_aux_phase1_jab) { RC_BRA_TAIL(rc_aux_jab_phase); }
+RC_ROUTINE(0x01EFB8, rc_aux_phase2_fan_ring) { RC_BRA_TAIL(rc_aux_fan_ring_phase); }
+RC_ROUTINE(0x01EFBC, rc_aux_phase3_jab) { RC_BRA_TAIL(rc_aux_jab_phase); }
+RC_ROUTINE(0x01EFC0, rc_aux_phase4_fan_ring) { RC_BRA_TAIL(rc_aux_fan_ring_phase); }
+RC_ROUTINE(0x01EFC4, rc_aux_phase5_jab) { RC_BRA_TAIL(rc_aux_jab_phase); }
+RC_ROUTINE(0x01EFC8, rc_aux_phase6_fan_ring) { RC_BRA_TAIL(rc_aux_fan_ring_phase); }
+RC_ROUTINE(0x01EFCC, rc_aux_phase7_spray) { RC_BRA_TAIL(rc_aux_spray_phase); }
+RC_ROUTINE(0x01EFD0, rc_aux_phase8_turrets) { RC_BRA_TAIL(rc_aux_turret_phase); }
+RC_ROUTINE(0x01EFD4, rc_aux_phase9_fan_ring) { RC_BRA_TAIL(rc_aux_fan_ring_phase); }
+RC_ROUTINE(0x01EFD8, rc_aux_phase10_spray) { RC_BRA_TAIL(rc_aux_spray_phase); }
+RC_ROUTINE(0x01EFDC, rc_aux_phase11_turrets) { RC_BRA_TAIL(rc_aux_turret_phase); }

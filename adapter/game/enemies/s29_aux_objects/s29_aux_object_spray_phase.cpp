@@ -42,7 +42,7 @@ constexpr uint32_t kAimedShot = 0x00080019, kAimedPoint = 0x02C00000;
 //   BCS.S out ; JSR (rc_dir_to_player_256).L ; BCS.S out ; MOVE.L #$00080019,D0 ;
 //   MOVE.L 6(A6),D2 ; SUBI.L #$02C00000,D2 ; MOVEQ #0,D3 ;
 //   JSR (rc_bullet_fire_fast_fine).L ; BCHG #0,5(A5) ; out: RTS              (20384-20462)
-RC_ROUTINE(0x020384, rc_020384) {
+RC_ROUTINE(0x020384, rc_aux_spray_phase) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                    // 20384
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kFlags, kStarted);           // 20388
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02038E, 0x0203A8);                                       // 2038E

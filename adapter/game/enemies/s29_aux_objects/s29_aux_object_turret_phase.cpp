@@ -39,7 +39,7 @@ void load_turret(uint32_t part) {
 //   run: TST.W 24(A6) ; BNE.S out ; CLR.B 513(A6) ; MOVE.W (w_level).L,D0 ;
 //   LSL.W #2,D0 ; NEG.W D0 ; ADDI.W #304,D0 ; MOVE.W D0,28(A6) ; BCLR #0,545(A6) ;
 //   BCLR #0,577(A6) ; out: RTS                                                (20630-206C0)
-RC_ROUTINE(0x020630, rc_020630) {
+RC_ROUTINE(0x020630, rc_aux_turret_phase) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[6] + kGun);                                    // 20630
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[0] + kFlags, kStarted);           // 20634
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02063A, 0x020696);                                       // 2063A

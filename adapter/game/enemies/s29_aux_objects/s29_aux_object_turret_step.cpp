@@ -37,7 +37,7 @@ constexpr uint32_t kWorkShift = 0xFC00FC00, kRest = 0x0080, kShotType = 8, kFram
 //   SUBQ.B #1,16(A6) ; BCC.W frame ; MOVE.B 17(A6),16(A6) ; MOVE.B 19(A6),D0 ;
 //   CMP.B 18(A6),D0 ; BNE.S dec ; TST.W (w_bullet_hold).L ; BNE.S dec ; BSET #1,1(A6) ;
 //   dec: SUBQ.B #1,18(A6) ; BCC.S shot ; BCHG #0,5(A5) ; MOVE.B 20(A6),26(A6) ;
-//   MOVE.B 19(A6),18(A6) ; MOVE.B 29(A6),28(A6) ; BCLR #1,1(A6) ; BSR.W rc_0207fc ;
+//   MOVE.B 19(A6),18(A6) ; MOVE.B 29(A6),28(A6) ; BCLR #1,1(A6) ; BSR.W rc_aux_turret_volley ;
 //   MOVEA.L 6(A5),A0 ; SUBQ.W #1,24(A0) ; BRA.S frame ; shot: BTST #1,1(A6) ;
 //   BEQ.S frame ; JSR (rc_window_test).L ; BCS.S frame ; MOVE.B 26(A6),D0 ; EXT.W D0 ;
 //   SWAP D0 ; MOVE.W #8,D0 ; MOVE.B 27(A6),D1 ; MOVE.L 6(A6),D2 ; MOVEQ #0,D4 ;
@@ -46,7 +46,7 @@ constexpr uint32_t kWorkShift = 0xFC00FC00, kRest = 0x0080, kShotType = 8, kFram
 //   MOVE.B 21(A6),D0 ; ADD.B D0,26(A6) ; frame: MOVE.B 27(A6),D0 ; ADD.B D6,D0 ;
 //   ANDI.W #$F0,D0 ; LSR.W #2,D0 ; ADDI.W #$820D,D0 ; MOVE.W D0,4(A6) ;
 //   MOVE.L (A7)+,6(A6) ; draw: JMP (rc_sprite_add_obj).L                     (206C6-207DE)
-RC_ROUTINE(0x0206C6, rc_0206c6) {
+RC_ROUTINE(0x0206C6, rc_aux_turret_step) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                            // 206C6
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x0206CC, 0x0207D8);                                     // 206CC
@@ -93,7 +93,7 @@ RC_ROUTINE(0x0206C6, rc_0206c6) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kShotsLeft, RB(CPU.a[6] + kBurst));       // 20758
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); move_b_m(CPU.a[6] + kAim, RB(CPU.a[6] + kAimReload));         // 2075E
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m(CPU.a[6] + kFlags, kArmed);            // 20764
-    RC_BSR(0x02076E, rc_0207fc);                                                          // 2076A
+    RC_BSR(0x02076E, rc_aux_turret_volley);                                                          // 2076A
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + TaskRecord.parts));    // 2076E
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[0] + kBurstsLeft, 1);                   // 20772
     RC_BRA_FWD(0x020776, 0x0207C0);                                                       // 20776

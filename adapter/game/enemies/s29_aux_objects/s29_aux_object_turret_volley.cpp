@@ -27,7 +27,7 @@ constexpr int kShots = 8;
 //   BEQ.S a ; MOVE.L #$FFFE0011,D0 ; a: SUBI.B #35,D1 ; MOVEQ #7,D5 ; MOVEA.L 6(A5),A0 ;
 //   shot: BSET #1,(A0) ; JSR (rc_bullet_fire_fine).L ; BCLR #1,(A0) ; ADDI.B #10,D1 ;
 //   DBRA D5,shot ; out: RTS                                                    (207FC-20858)
-RC_ROUTINE(0x0207FC, rc_0207fc) {
+RC_ROUTINE(0x0207FC, rc_aux_turret_volley) {
     RC_JSR_L(0x020802, rc_window_test);                                                   // 207FC
     RC_BCC_RTS(vxm_cond(CC_CS), 0x020802, 0x020856);                                      // 20802
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDirection));           // 20804

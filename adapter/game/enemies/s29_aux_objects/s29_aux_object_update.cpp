@@ -180,10 +180,10 @@ void fight_from_count(RC_TAIL_SCOPE);
 //   JSR (rc_scroll_offset_add).L ; clear: LEA ($705EA0).L,A0 ; MOVEQ #39,D2 ;
 //   MOVEQ #29,D3 ; JSR (rc_tile_block_clear_256).L ; MOVE.W #120,28(A5) ;
 //   JSR (rc_fade_start_20).L ; BSR.W rc_aux_final_burst ; JMP $053BCA ;
-//   fight: BTST #1,10(A6) ; BEQ.S count ; BSR.W rc_01fb5c ; count: (rc_aux_fight_frame) ...
+//   fight: BTST #1,10(A6) ; BEQ.S count ; BSR.W rc_aux_body_move ; count: (rc_aux_fight_frame) ...
 //   explode (0x01EF80): JSR (rc_obj_explode_step).L ; SUBQ.W #1,28(A5) ; BCS.S done ;
 //   RTS ; done: BSR.W rc_set_defeat_flags ; JMP (rc_obj_task_end).L
-RC_ROUTINE(0x01EA72, rc_01ea72) {
+RC_ROUTINE(0x01EA72, rc_aux_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));              // 1EA72
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x01EA76, 0x01EF80);                                     // 1EA76
     // Only the end sequence and the fight frame address parts 1-20; the explosion after
@@ -261,7 +261,7 @@ RC_ROUTINE(0x01EA72, rc_01ea72) {
     RC_LABEL(0x01EB74);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kOpening), 1);             // 1EB74
     RC_BCC_BODY(vxm_cond(CC_EQ), 0x01EB7A, 0x01EB80, fight_from_count);                   // 1EB7A
-    RC_BSR(0x01EB80, rc_01fb5c);                                                          // 1EB7C
+    RC_BSR(0x01EB80, rc_aux_body_move);                                                          // 1EB7C
     RC_TAIL_CALL(fight_from_count);
     // Exploding, placed between the body step's phase call and the phase tables.
     RC_LABEL(0x01EF80);
@@ -476,8 +476,8 @@ void fight_from_count(RC_TAIL_SCOPE) {
 //   BSR.W rc_aux_side_part_clamp_y ; JSR (...).L ; (part 20 alike) ; LEA -448(A6),A6 ; (parts 6 and 7
 //   as 4 and 5, with #$300) ; LEA -192(A6),A6 ; JSR (...).L ; LEA 224(A6),A6 ;
 //   JSR (...).L ; LEA 32(A6),A6 ; JSR (...).L ; LEA 224(A6),A6 ; JSR (...).L ;
-//   LEA 32(A6),A6 ; MOVEQ #1,D6 ; BSR.W rc_0206c6 ; LEA 32(A6),A6 ; MOVEQ #2,D6 ;
-//   BSR.W rc_0206c6 ; LEA -128(A6),A6 ; JSR (...).L ; LEA 32(A6),A6 ; JSR (...).L ;
+//   LEA 32(A6),A6 ; MOVEQ #1,D6 ; BSR.W rc_aux_turret_step ; LEA 32(A6),A6 ; MOVEQ #2,D6 ;
+//   BSR.W rc_aux_turret_step ; LEA -128(A6),A6 ; JSR (...).L ; LEA 32(A6),A6 ; JSR (...).L ;
 //   LEA -160(A6),A6 ; TST.B 1(A6) ; BMI.S p11 ; BSR.W rc_aux_side_offset_cycle ; JSR (...).L ;
 //   LEA 64(A6),A6 ; JSR (...).L ; LEA -64(A6),A6 ; p11: LEA 32(A6),A6 ; TST.B 1(A6) ;
 //   BMI.S rts ; BSR.W rc_aux_side_offset_cycle ; JSR (...).L ; LEA 64(A6),A6 ; JSR (...).L ; rts: RTS
@@ -626,10 +626,10 @@ void body_step(RC_TAIL_SCOPE) {
     RC_JSR_L(0x01F0A0, rc_sprite_add_obj);                                                // 1F09A
     to_part(32);                                                                          // 1F0A0 part 17
     RC_CYC(VXM_T_MOVEQ); moveq(6, 1);                                                     // 1F0A4
-    RC_BSR(0x01F0AA, rc_0206c6);                                                          // 1F0A6
+    RC_BSR(0x01F0AA, rc_aux_turret_step);                                                          // 1F0A6
     to_part(32);                                                                          // 1F0AA part 18
     RC_CYC(VXM_T_MOVEQ); moveq(6, 2);                                                     // 1F0AE
-    RC_BSR(0x01F0B4, rc_0206c6);                                                          // 1F0B0
+    RC_BSR(0x01F0B4, rc_aux_turret_step);                                                          // 1F0B0
     to_part((int32_t)part(14) - (int32_t)part(18));                                       // 1F0B4
     RC_JSR_L(0x01F0BE, rc_sprite_add_obj);                                                // 1F0B8
     to_part(32);                                                                          // 1F0BE part 15

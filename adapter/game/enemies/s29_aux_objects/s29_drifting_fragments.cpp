@@ -182,20 +182,20 @@ void fragment_update(RC_TAIL_SCOPE) {
 
 // Init of type A: template 0x01E67C, then the shared init.
 //   LEA $1E67C(PC),A0 ; JSR (rc_part_setup).L ; (the shared init at 0x1E5DE)
-RC_ROUTINE(0x01E5D4, rc_01e5d4) {
+RC_ROUTINE(0x01E5D4, rc_drifting_fragment_a_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplateA);
     RC_JSR_L(0x01E5DE, rc_part_setup);
     RC_TAIL_CALL(fragment_init);   // no branch: the shared init lies behind the call
 }
 
-RC_ROUTINE(0x01E610, rc_01e610) { RC_TAIL_CALL((fragment_update<0x01E610, false>)); }
+RC_ROUTINE(0x01E610, rc_drifting_fragment_a_update) { RC_TAIL_CALL((fragment_update<0x01E610, false>)); }
 
 // Init of type B: template 0x01E71E, then back into type A's init behind its part setup.
 //   LEA $1E71E(PC),A0 ; JSR (rc_part_setup).L ; BRA.W $1E5DE
-RC_ROUTINE(0x01E69A, rc_01e69a) {
+RC_ROUTINE(0x01E69A, rc_drifting_fragment_b_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplateB);
     RC_JSR_L(0x01E6A4, rc_part_setup);
     RC_BRA_BODY(0x01E6A4, 0x01E5DE, fragment_init);
 }
 
-RC_ROUTINE(0x01E6A8, rc_01e6a8) { RC_TAIL_CALL((fragment_update<0x01E6A8, true>)); }
+RC_ROUTINE(0x01E6A8, rc_drifting_fragment_b_update) { RC_TAIL_CALL((fragment_update<0x01E6A8, true>)); }

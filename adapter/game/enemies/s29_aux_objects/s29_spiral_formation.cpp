@@ -130,7 +130,7 @@ void a1_l(uint32_t at, uint32_t v) {
 //   (picture A, LEA 32(A1),A1, picture B) ; MOVE.W #71,(w_formation_count).L ;
 //   CLR.W 24(A5) ; CLR.W (w_large_enemy_present).L ; JSR (rc_music_fade_start).L ;
 //   MOVE.W #$033B,22(A5) ; MOVE.W #$B0,D0 ; JMP (rc_sound_script_start).L    (up to 20A46)
-RC_ROUTINE(0x02086C, rc_02086c) {
+RC_ROUTINE(0x02086C, rc_spiral_formation_init) {
     if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);             // 2086C
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x3540);               // 2086E
@@ -198,7 +198,7 @@ RC_ROUTINE(0x02086C, rc_02086c) {
 
 // The repeated sound, part 0's drawing mark, the pieces (gathering or scattering), then
 // the two picture parts' countdowns, looks and palette effects.
-RC_ROUTINE(0x020A52, rc_020a52) {
+RC_ROUTINE(0x020A52, rc_spiral_formation_update) {
     // Sound 0x54 every 59 frames while repeats remain.
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + kRepeats));                       // 20A52
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x020A56, 0x020A72);                                    // 20A56

@@ -30,7 +30,7 @@ constexpr uint16_t kLastLook = 56;
 //   CLR.W 26(A5) ; MOVE.L 16(A5),D0 ; ADD.L 20(A5),D0 ; MOVE.L D0,6(A6) ;
 //   MOVE.B #23,26(A6) ; MOVE.B #32,27(A6) ; TST.W (w_bullet_set).L ; BEQ.S done ;
 //   MOVE.B #27,26(A6) ; done: RTS
-RC_ROUTINE(0x01E4AE, rc_01e4ae) {
+RC_ROUTINE(0x01E4AE, rc_straight_mover_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);
     RC_JSR_L(0x01E4B8, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kLookIndex, 8);
@@ -63,7 +63,7 @@ RC_ROUTINE(0x01E4AE, rc_01e4ae) {
 //   ADDQ.W #5,26(A5) ; CMPI.W #20,26(A5) ; BNE.S grow ; CLR.W 26(A5) ;
 //   grow: CMPI.W #56,28(A5) ; BEQ.S hp ; ADDQ.W #8,28(A5) ;
 //   hp: MOVE.W #$7FFF,24(A6) ; RTS
-RC_ROUTINE(0x01E4F0, rc_01e4f0) {
+RC_ROUTINE(0x01E4F0, rc_straight_mover_update) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01E4F6, 0x01E568);

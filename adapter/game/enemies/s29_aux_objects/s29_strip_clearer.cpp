@@ -33,7 +33,7 @@ constexpr uint32_t kSecondColumn = 4;
 // the parts' position sync ends the init.
 //   LEA $01E926(PC),A0 ; JSR (rc_part_setup).L ; MOVE.L 16(A5),6(A6) ;
 //   MOVE.W (w_view_y).L,D0 ; ADD.W D0,8(A6) ; JMP (rc_motion_parts_sync).L   (up to 1E8AE)
-RC_ROUTINE(0x01E88E, rc_01e88e) {
+RC_ROUTINE(0x01E88E, rc_strip_clearer_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                                         // 1E88E
     RC_JSR_L(0x01E898, rc_part_setup);                                                      // 1E892
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                                                  // 1E898
@@ -52,9 +52,9 @@ RC_ROUTINE(0x01E88E, rc_01e88e) {
 //   BTST #0,(w_frame_count+1).L ; BNE.S next ;
 //   walk: MOVE.W 4(A6),D0 ; MOVE.W $01E914(PC,D0.W),D1 ; BPL.S test ;
 //   MOVE.W #1,12(A6) ; BRA.S next ; test: CMP.W 2(A6),D1 ; BHI.S next ;
-//   MOVE.W 10(A6),D3 ; BSR.S rc_01e936 ; ADDQ.W #8,10(A6) ; ADDQ.W #2,4(A6) ; BRA.S walk ;
+//   MOVE.W 10(A6),D3 ; BSR.S rc_strip_clearer_strip ; ADDQ.W #8,10(A6) ; ADDQ.W #2,4(A6) ; BRA.S walk ;
 //   next: CLR.W 4(A6) ; MOVE.W #$318,10(A6) ; ADDQ.W #1,2(A6) ; RTS            (up to 1E914)
-RC_ROUTINE(0x01E8B2, rc_01e8b2) {
+RC_ROUTINE(0x01E8B2, rc_strip_clearer_update) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kDone));                             // 1E8B2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01E8B6, 0x01E8C6);                                        // 1E8B6
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + PartRecord::x), kEndX);            // 1E8B8
@@ -77,7 +77,7 @@ RC_ROUTINE(0x01E8B2, rc_01e8b2) {
     RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[1], RW(CPU.a[6] + kFrames));                 // 1E8EE
     RC_BCC_FWD(vxm_cond(CC_HI), 0x01E8F2, 0x01E904);                                        // 1E8F2
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(3, RW(CPU.a[6] + kStrip));                // 1E8F4
-    RC_BSR(0x01E8FA, rc_01e936);                                                            // 1E8F8
+    RC_BSR(0x01E8FA, rc_strip_clearer_strip);                                                            // 1E8F8
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kStrip, 8);                         // 1E8FA
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + kWalk, 2);                          // 1E8FE
     RC_BRA_BACK(0x01E902, 0x01E8DC);                                                        // 1E902
@@ -93,7 +93,7 @@ RC_ROUTINE(0x01E8B2, rc_01e8b2) {
 //   LEA ($600000).L,A1 ; ADDA.W D3,A1 ; LEA 4(A1),A2 ; MOVEQ #0,D0 ; MOVEQ #7,D7 ;
 //   first: MOVE.L D0,(A1) ; LEA 128(A1),A1 ; DBRA D7,first ; MOVEQ #7,D7 ;
 //   second: MOVE.L D0,(A2) ; LEA 128(A2),A2 ; DBRA D7,second ; RTS          (up to 1E95E)
-RC_ROUTINE(0x01E936, rc_01e936) {
+RC_ROUTINE(0x01E936, rc_strip_clearer_strip) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(1, LAYER1_MAP);                                            // 1E936
     RC_CYC(vxm_t_adda(EA_DN, 2)); adda_w(1, CPU.d[3]);                                      // 1E93C
     RC_CYC(vxm_t_lea(EA_D16)); lea(2, CPU.a[1] + kSecondColumn);                            // 1E93E

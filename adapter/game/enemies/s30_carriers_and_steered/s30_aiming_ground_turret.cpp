@@ -88,7 +88,7 @@ void muzzle_start(uint32_t muzzles, bool sector) {
 //   CLR.W 22(A5) ; CLR.W 24(A5) ; CLR.W 50(A5) ; MOVE.W #1,52(A5) ;
 //   CMPI.W #3,(w_stage).L ; BNE.S path ; MOVE.W #$2510,2(A6) ; MOVE.W #$2F10,34(A6) ;
 //   path: JMP (rc_motion_path_start).L
-RC_ROUTINE(0x02387E, rc_02387e) {
+RC_ROUTINE(0x02387E, rc_aiming_ground_turret_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, GROUND_TURRET_PART);                                    // 387E
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 3884
@@ -118,7 +118,7 @@ RC_ROUTINE(0x02390E, rc_02390e) {
 }
 
 // Update. Exploding: both parts' explosion steps until both colours are 0.
-RC_ROUTINE(0x023920, rc_023920) {
+RC_ROUTINE(0x023920, rc_aiming_ground_turret_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 003920 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x023924, 0x02394A);                                           // 003924 BPL.S alive
     //   MOVE.B 2(A6),D0 ; OR.B 34(A6),D0 ; BNE.S step ; JMP (rc_obj_task_end).L ;

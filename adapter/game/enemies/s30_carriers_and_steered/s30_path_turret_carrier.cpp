@@ -108,7 +108,7 @@ void nudge(uint32_t field, int32_t by) {
 //   MOVE.B D0,257(A6) ; CLR.W 22(A5) ; MOVE.W #$6000,24(A5) ; CLR.W 26(A5) ;
 //   MOVE.B #32,28(A5) ; MOVE.B #8,29(A5) ; MOVE.W #$E040,30(A5) ; MOVE.B #32,32(A5) ;
 //   CLR.L 34(A5) ; CLR.W 52(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x02102A, rc_02102a) {
+RC_ROUTINE(0x02102A, rc_path_turret_carrier_init) {
     if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PATH_CARRIER_PART);                                    // 102A
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         // 1030
@@ -140,7 +140,7 @@ RC_ROUTINE(0x02102A, rc_02102a) {
 }
 
 // Update. Exploding: the nine explosion steps until all nine colours are 0.
-RC_ROUTINE(0x0210BA, rc_0210ba) {
+RC_ROUTINE(0x0210BA, rc_path_turret_carrier_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                  // 0010BA MOVE.B 1(A6),D4
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x0210BE, 0x0214EC);                                         // 0010BE BMI.W dead
     // Moving, the other parts on part 0; the wide window ends it only once it was inside.

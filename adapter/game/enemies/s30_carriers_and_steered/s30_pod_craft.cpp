@@ -157,7 +157,7 @@ void second_turret_staged() {
 //   CLR.W 22(A5) ; CLR.W 24(A5) ; CLR.W 26(A5) ; CLR.W 28(A5) ; MOVE.W #16,30(A5) ;
 //   MOVE.W #16,32(A5) ; CLR.W 48(A5) ; CLR.W 50(A5) ; CLR.W 52(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x022740, rc_022740) {
+RC_ROUTINE(0x022740, rc_pod_craft_init) {
     if (vxm_part_cells_short(kLastPart)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, POD_CRAFT_CORE_PART);                                  // 2740
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                         // 2746
@@ -192,7 +192,7 @@ RC_ROUTINE(0x022740, rc_022740) {
 //   OR.B 98(A6),D0 ; BNE.S step ; JMP (rc_obj_task_end).L ; step: MOVEQ #2,D7 ;
 //   lp: MOVE.B 1(A6),D4 ; JSR (rc_obj_explode_step).L ; LEA 32(A6),A6 ; DBRA D7,lp ;
 //   MOVE.B 1(A6),D4 ; JMP (rc_obj_explode_step).L
-RC_ROUTINE(0x02283A, rc_02283a) {
+RC_ROUTINE(0x02283A, rc_pod_craft_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                  // 283A
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x02283E, 0x022878);                                         // 283E
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kColour));                 // 2842

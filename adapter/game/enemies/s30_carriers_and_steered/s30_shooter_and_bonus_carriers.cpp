@@ -49,7 +49,7 @@ constexpr uint32_t kLayer1Word = 4;
 
 // The shooter's init: its one part from the template, placed and aimed as the spawner's
 // block says; spin 2 from a still pattern.
-RC_ROUTINE(0x020EB2, rc_020eb2) {
+RC_ROUTINE(0x020EB2, rc_four_way_shooter_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SHOOTER_TEMPLATE);                                  // 000EB2 LEA (xxx).L,A0
     RC_JSR_L(0x020EBE, rc_part_setup);                                                     // 0EB8
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));                                                 // 000EBE MOVE.L 16(A5),6(A6)
@@ -67,7 +67,7 @@ RC_ROUTINE(0x020EB2, rc_020eb2) {
 
 // The shooter's frame. A motion freeze skips straight to the drawing and the volley, so
 // a frozen wreck is drawn with the pattern's code too.
-RC_ROUTINE(0x020F00, rc_020f00) {
+RC_ROUTINE(0x020F00, rc_four_way_shooter_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                             // 000F00 TST.W (w_motion_freeze).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x020F06, 0x020F9C);                                      // 000F06 BNE.W draw
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                // 000F0A MOVE.B 1(A6),D4
@@ -228,11 +228,11 @@ void carrier_update(RC_TAIL_SCOPE, const Carrier& c) {
 
 }  // namespace
 
-RC_ROUTINE(0x021BBA, rc_021bba) { RC_TAIL_CALL(carrier_init, kCarrier1); }
-RC_ROUTINE(0x021BEA, rc_021bea) { RC_TAIL_CALL(carrier_update, kCarrier1); }
-RC_ROUTINE(0x021C74, rc_021c74) { RC_TAIL_CALL(carrier_init, kCarrier2); }
-RC_ROUTINE(0x021CA4, rc_021ca4) { RC_TAIL_CALL(carrier_update, kCarrier2); }
-RC_ROUTINE(0x021D2E, rc_021d2e) { RC_TAIL_CALL(carrier_init, kCarrier3); }
-RC_ROUTINE(0x021D5E, rc_021d5e) { RC_TAIL_CALL(carrier_update, kCarrier3); }
-RC_ROUTINE(0x021DE8, rc_021de8) { RC_TAIL_CALL(carrier_init, kCarrier4); }
-RC_ROUTINE(0x021E18, rc_021e18) { RC_TAIL_CALL(carrier_update, kCarrier4); }
+RC_ROUTINE(0x021BBA, rc_bonus_carrier_1_init) { RC_TAIL_CALL(carrier_init, kCarrier1); }
+RC_ROUTINE(0x021BEA, rc_bonus_carrier_1_update) { RC_TAIL_CALL(carrier_update, kCarrier1); }
+RC_ROUTINE(0x021C74, rc_bonus_carrier_2_init) { RC_TAIL_CALL(carrier_init, kCarrier2); }
+RC_ROUTINE(0x021CA4, rc_bonus_carrier_2_update) { RC_TAIL_CALL(carrier_update, kCarrier2); }
+RC_ROUTINE(0x021D2E, rc_bonus_carrier_3_init) { RC_TAIL_CALL(carrier_init, kCarrier3); }
+RC_ROUTINE(0x021D5E, rc_bonus_carrier_3_update) { RC_TAIL_CALL(carrier_update, kCarrier3); }
+RC_ROUTINE(0x021DE8, rc_bonus_carrier_4_init) { RC_TAIL_CALL(carrier_init, kCarrier4); }
+RC_ROUTINE(0x021E18, rc_bonus_carrier_4_update) { RC_TAIL_CALL(carrier_update, kCarrier4); }

@@ -133,7 +133,7 @@ void phase_to(uint32_t from, uint32_t to) {
 //   LEA ($022322).L,A0 ; MOVEQ #0,D0 ; JSR (rc_part_init_indexed).L ;
 //   MOVE.L #$80000000,32(A6) ; CLR.L 36(A6) ... CLR.L 60(A6) ; MOVE.B #16,22(A5) ;
 //   MOVE.W #$95DD,24(A5) ; MOVE.W #1,52(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x02207A, rc_02207a) {
+RC_ROUTINE(0x02207A, rc_animated_spawner_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SPAWNER_PART);                                          // 207A
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 2080
@@ -150,7 +150,7 @@ RC_ROUTINE(0x02207A, rc_02207a) {
 
 // The spawner's update. Scrolled with the ground; past x = -0x1000 it ends.
 //   JSR (rc_world_to_screen_x).L ; CMPI.W #-$1000,6(A6) ; BGE.S on ; JMP (rc_obj_task_end).L
-RC_ROUTINE(0x02210C, rc_02210c) {
+RC_ROUTINE(0x02210C, rc_animated_spawner_update) {
     RC_JSR_L(0x022112, rc_world_to_screen_x);                                                  // 210C
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kX), (uint16_t)kLeftAt);              // 2112
     RC_BCC_FWD(vxm_cond(CC_GE), 0x022118, 0x022120);                                           // 2118
@@ -269,7 +269,7 @@ RC_ROUTINE(0x02210C, rc_02210c) {
 //   LEA ($022322).L,A0 ; MOVEQ #0,D0 ; JSR (rc_part_init_indexed).L ; CLR.W 22(A5) ;
 //   CLR.W 24(A5) ; MOVE.W #$1010,26(A5) ; CLR.W 36(A5) ; MOVE.W #$20,52(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x0222F6, rc_0222f6) {
+RC_ROUTINE(0x0222F6, rc_cycling_launcher_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SPAWNER_PART);                                          // 22F6
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 22FC
     RC_JSR_L(0x022304, rc_part_init_indexed);                                                  // 22FE
@@ -285,7 +285,7 @@ RC_ROUTINE(0x0222F6, rc_0222f6) {
 // once it has been inside, else it waits to scroll in.
 //   JSR (rc_world_to_screen_x).L ; JSR (rc_ground_window_test).L ; BCC.S in ;
 //   TST.W 36(A5) ; BEQ.S wait ; JMP (rc_obj_task_end).L ; in: MOVE.W #1,36(A5)
-RC_ROUTINE(0x022332, rc_022332) {
+RC_ROUTINE(0x022332, rc_cycling_launcher_update) {
     RC_JSR_L(0x022338, rc_world_to_screen_x);                                                  // 2332
     RC_JSR_L(0x02233E, rc_ground_window_test);                                                 // 2338
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02233E, 0x02234C);                                           // 233E

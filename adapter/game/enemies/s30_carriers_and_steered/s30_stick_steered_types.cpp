@@ -124,7 +124,7 @@ void entry_add(uint32_t field, int32_t amount) {
 // Init: the part from its entry, at the picture's centre, no step done yet.
 //   LEA ($021EC4).L,A0 ; MOVEQ #0,D0 ; JSR (rc_part_init_indexed).L ;
 //   MOVE.L #$28001E00,6(A6) ; CLR.W 22(A5) ; CLR.W 56(A5) ; RTS
-RC_ROUTINE(0x021EA2, rc_021ea2) {
+RC_ROUTINE(0x021EA2, rc_materialising_object_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, MATERIALISER_PART);                                     // 1EA2
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 1EA8
     RC_JSR_L(0x021EB0, rc_part_init_indexed);                                                  // 1EAA
@@ -136,7 +136,7 @@ RC_ROUTINE(0x021EA2, rc_021ea2) {
 
 // Update: steered, window-tested and hit-tested in every state but exploding; the own
 // sprite once shown, then on even frames the overlay and the next step until the last.
-RC_ROUTINE(0x021EE0, rc_021ee0) {
+RC_ROUTINE(0x021EE0, rc_materialising_object_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 001EE0 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x021EE4, 0x021EEC);                                           // 001EE4 BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 1EE6
@@ -269,10 +269,10 @@ void twin_update(RC_TAIL_SCOPE, const Twin& t) {
 
 }  // namespace
 
-RC_ROUTINE(0x0233CA, rc_0233ca) { RC_TAIL_CALL(twin_init, kTwin1); }
-RC_ROUTINE(0x0233FE, rc_0233fe) { RC_TAIL_CALL(twin_update, kTwin1); }
-RC_ROUTINE(0x02349C, rc_02349c) { RC_TAIL_CALL(twin_init, kTwin2); }
-RC_ROUTINE(0x0234D0, rc_0234d0) { RC_TAIL_CALL(twin_update, kTwin2); }
+RC_ROUTINE(0x0233CA, rc_steered_twin_1_init) { RC_TAIL_CALL(twin_init, kTwin1); }
+RC_ROUTINE(0x0233FE, rc_steered_twin_1_update) { RC_TAIL_CALL(twin_update, kTwin1); }
+RC_ROUTINE(0x02349C, rc_steered_twin_2_init) { RC_TAIL_CALL(twin_init, kTwin2); }
+RC_ROUTINE(0x0234D0, rc_steered_twin_2_update) { RC_TAIL_CALL(twin_update, kTwin2); }
 
 // ---- The hatch gunner ----------------------------------------------------------------
 
@@ -282,7 +282,7 @@ RC_ROUTINE(0x0234D0, rc_0234d0) { RC_TAIL_CALL(twin_update, kTwin2); }
 //   CLR.W 22(A5) ; MOVE.W #$692D,24(A5) ; ... 26(A5) ; ... 28(A5) ; ... 30(A5) ;
 //   MOVE.W (w_level).L,D0 ; SUB.B D0,28(A6) ; SUB.B D0,29(A6) ; CLR.B 32(A5) ;
 //   CLR.W 34(A5) ; CLR.W 36(A5) ; CLR.W 52(A5) ; RTS
-RC_ROUTINE(0x022CCA, rc_022cca) {
+RC_ROUTINE(0x022CCA, rc_steered_hatch_gunner_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, HATCH_STEERED_TEMPLATE);                                // 2CCA
     RC_JSR_L(0x022CD6, rc_part_setup);                                                         // 2CD0
@@ -583,5 +583,5 @@ void gunner_update(RC_TAIL_SCOPE, uint32_t entry) {
 
 }  // namespace
 
-RC_ROUTINE(0x022D48, rc_022d48) { RC_TAIL_CALL(gunner_update, 0x022D48); }
-RC_ROUTINE(0x023000, rc_023000) { RC_TAIL_CALL(gunner_update, 0x023000); }
+RC_ROUTINE(0x022D48, rc_steered_hatch_gunner_update) { RC_TAIL_CALL(gunner_update, 0x022D48); }
+RC_ROUTINE(0x023000, rc_steered_hatch_gunner_hatch2_entry) { RC_TAIL_CALL(gunner_update, 0x023000); }

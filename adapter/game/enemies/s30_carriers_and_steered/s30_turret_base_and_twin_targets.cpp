@@ -121,7 +121,7 @@ void frame_bits(uint32_t mask) {
 //   MOVEQ #1,D0 ; JSR ; MOVEQ #2,D0 ; JSR ; MOVEQ #3,D0 ; JSR ; CLR.L 22(A5) ;
 //   CLR.L 26(A5) ; CLR.L 30(A5) ; MOVE.B #32,34(A5) ; MOVE.B #32,35(A5) ; CLR.W 56(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x02166A, rc_02166a) {
+RC_ROUTINE(0x02166A, rc_turret_base_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TURRET_BASE_PART);                           // 166A
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                               // 1670
@@ -144,7 +144,7 @@ RC_ROUTINE(0x02166A, rc_02166a) {
 
 // The base's frame: parts 1-3 follow part 0 at their offsets, then phase 1 (the base and
 // its turrets) or phase 2 (the pop-up guns).
-RC_ROUTINE(0x021700, rc_021700) {
+RC_ROUTINE(0x021700, rc_turret_base_update) {
     RC_JSR_L(0x021706, rc_world_to_screen_x);                                       // 1700
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[6] + kPosition));      // 001706 MOVE.L 6(A6),D0
     for (uint32_t n = 1; n <= 3; ++n) {                                             // 170A, 1714, 171E
@@ -498,7 +498,7 @@ void twin_update(RC_TAIL_SCOPE, const Twin& t) {
 
 }  // namespace
 
-RC_ROUTINE(0x02356E, rc_02356e) { RC_TAIL_CALL(twin_init, kTwin1); }
-RC_ROUTINE(0x0235C8, rc_0235c8) { RC_TAIL_CALL(twin_update, kTwin1); }
-RC_ROUTINE(0x0236F0, rc_0236f0) { RC_TAIL_CALL(twin_init, kTwin2); }
-RC_ROUTINE(0x02374A, rc_02374a) { RC_TAIL_CALL(twin_update, kTwin2); }
+RC_ROUTINE(0x02356E, rc_opening_twin_target_1_init) { RC_TAIL_CALL(twin_init, kTwin1); }
+RC_ROUTINE(0x0235C8, rc_opening_twin_target_1_update) { RC_TAIL_CALL(twin_update, kTwin1); }
+RC_ROUTINE(0x0236F0, rc_opening_twin_target_2_init) { RC_TAIL_CALL(twin_init, kTwin2); }
+RC_ROUTINE(0x02374A, rc_opening_twin_target_2_update) { RC_TAIL_CALL(twin_update, kTwin2); }

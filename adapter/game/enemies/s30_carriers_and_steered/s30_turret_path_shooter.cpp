@@ -67,7 +67,7 @@ void turn_aim(int32_t turn) {
 //   MOVE.W (w_level_half).L,D0 ; SUB.B D0,60(A6) ; SUB.B D0,28(A6) ; SUB.B D0,29(A6) ;
 //   MOVE.W #$2828,28(A5) ; CLR.W 22(A5) ; CLR.W 24(A5) ; MOVE.W #3,26(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x0230F8, rc_0230f8) {
+RC_ROUTINE(0x0230F8, rc_turret_path_shooter_init) {
     if (vxm_part_cells_short(2)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, PATH_SHOOTER_TEMPLATE);                                 // 30F8
     RC_JSR_L(0x023104, rc_part_setup);                                                         // 30FE
@@ -85,7 +85,7 @@ RC_ROUTINE(0x0230F8, rc_0230f8) {
 
 // Update: along the path; the turret and the shadow part on the body; the window and
 // hit tests; then the body, its guns, the side sprites, the turret and the shadow.
-RC_ROUTINE(0x023172, rc_023172) {
+RC_ROUTINE(0x023172, rc_turret_path_shooter_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 003172 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x023176, 0x02317E);                                           // 003176 BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 3178

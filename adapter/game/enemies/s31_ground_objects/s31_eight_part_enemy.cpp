@@ -217,7 +217,7 @@ constexpr uint32_t kEightPieceRet[3] = {0x026694, 0x0266B8, 0x0266DC};
 //   MOVE.W (w_level).L,D0 ; SUB.B D0,28(A6) ; SUB.B D0,29(A6) ; CLR.W 22(A5) ;
 //   CLR.W 24(A5) ; MOVE.B #$20,26(A5) ; (CLR.W n(A5)) n = 28, 30, 32, 34, 36, 38, 40, 48,
 //   50, 52 ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x0263FA, rc_0263fa) {
+RC_ROUTINE(0x0263FA, rc_eight_part_enemy_init) {
     if (vxm_part_cells_short(7)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, EIGHT_PART_TEMPLATE);                                   // 63FA
     RC_JSR_L(0x026406, rc_part_setup);                                                         // 6400
@@ -235,7 +235,7 @@ RC_ROUTINE(0x0263FA, rc_0263fa) {
 }
 
 // Eight-part enemy, update.
-RC_ROUTINE(0x02654E, rc_02654e) {
+RC_ROUTINE(0x02654E, rc_eight_part_enemy_update) {
     // Destroyed: the end once the colours of records 0-3 are all 0, else their four
     // explosion steps.
     //   MOVE.B 1(A6),D4 ; BPL.S live ; MOVE.B 2(A6),D0 ; OR.B 34(A6),D0 ; OR.B 66(A6),D0 ;

@@ -98,7 +98,7 @@ void phase_move(uint32_t from, uint32_t to) {
 //   pod: JSR (rc_part_init_indexed).L ; MOVE.B (w_level+1).L,D1 ; SUB.B D1,28(A1) ;
 //   SUB.B D1,29(A1) ; MOVE.B #$2F,2(A1) ; MOVE.W #$2F80,30(A1) ; ADDQ.W #1,D0 ;
 //   CMPI.W #5,D0 ; BNE.S pod ; CLR.W 26(A5) ; MOVE.W #1,52(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x023BD2, rc_023bd2) {
+RC_ROUTINE(0x023BD2, rc_ground_core_init) {
     if (vxm_part_cells_short(4)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kCorePartEntry);                                        // 3BD2
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 3BD8
@@ -122,7 +122,7 @@ RC_ROUTINE(0x023BD2, rc_023bd2) {
 
 // Core, update. Exploding: the explosion step only. Else the core follows the layer
 // scroll, the pods are set around it, and outside the ground window the task ends.
-RC_ROUTINE(0x023C3C, rc_023c3c) {
+RC_ROUTINE(0x023C3C, rc_ground_core_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 3C3C
     RC_BCC_FWD(vxm_cond(CC_PL), 0x023C40, 0x023C48);
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 3C42
@@ -352,7 +352,7 @@ RC_ROUTINE(0x023EFE, rc_ground_core_pod_break_off) {
 //   LEA ($023F94).L,A0 ; JSR (rc_part_setup).L ; MOVE.B (w_level+1).L,D0 ;
 //   SUB.B D0,28(A6) ; SUB.B D0,29(A6) ; CLR.W 22(A5) ; MOVE.W #1,24(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x023F6A, rc_023f6a) {
+RC_ROUTINE(0x023F6A, rc_sliding_arm_turret_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kTurretTemplate);                                       // 3F6A
     RC_JSR_L(0x023F76, rc_part_setup);                                                         // 3F70
@@ -378,7 +378,7 @@ void place_arm() {
 }  // namespace
 
 // Turret, update.
-RC_ROUTINE(0x023FCC, rc_023fcc) {
+RC_ROUTINE(0x023FCC, rc_sliding_arm_turret_update) {
     // Killed: every frame cancels the bullets; 23 frames shown where it died (the arm
     // still sliding in if it was), then 80 unshown, then the end.
     //   TST.B 1(A6) ; BPL.S live ; JSR (rc_bullets_cancel_award).L ; TST.B 16(A6) ;

@@ -50,7 +50,7 @@ void hit_bits() {
 }  // namespace
 
 // Countdown target, init.
-RC_ROUTINE(0x0246BA, rc_0246ba) {
+RC_ROUTINE(0x0246BA, rc_countdown_target_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kCountdownTemplate);                                    // 46BA
     RC_JSR_L(0x0246C6, rc_part_setup);                                                         // 46C0
     RC_JMP_TAIL(rc_motion_path_start);                                                         // 46C6, up to 46CC
@@ -60,7 +60,7 @@ RC_ROUTINE(0x0246BA, rc_0246ba) {
 // hits and the kill, which leaves it shown, no longer hit, with the status 0x8080 from
 // the burst. Killed: the countdown runs; when it ends, four items around its x and the
 // end, undrawn.
-RC_ROUTINE(0x0246E8, rc_0246e8) {
+RC_ROUTINE(0x0246E8, rc_countdown_target_update) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                                // 0046E8 TST.B 1(A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0246EC, 0x024734);
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kCountdown, 1);                        // 0046EE SUBQ.W #1,28(A6)
@@ -116,7 +116,7 @@ RC_ROUTINE(0x0246E8, rc_0246e8) {
 }
 
 // Bonus target, init.
-RC_ROUTINE(0x02479A, rc_02479a) {
+RC_ROUTINE(0x02479A, rc_bonus_ground_target_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kBonusTemplate);                                        // 479A
     RC_JSR_L(0x0247A6, rc_part_setup);                                                         // 47A0
     RC_JMP_TAIL(rc_motion_path_start);                                                         // 47A6, up to 47AC
@@ -125,7 +125,7 @@ RC_ROUTINE(0x02479A, rc_02479a) {
 // Bonus target, update. Exploding: the explosion step only. Alive: the scroll step, the
 // window test, hits; the kill drops a bonus item down and to the left (one long
 // subtraction, undone exactly), starts the explosion and the four effect tasks.
-RC_ROUTINE(0x024808, rc_024808) {
+RC_ROUTINE(0x024808, rc_bonus_ground_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 004808 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02480C, 0x024814);
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 480E
@@ -168,7 +168,7 @@ RC_ROUTINE(0x024808, rc_024808) {
 }
 
 // Fragment target, init.
-RC_ROUTINE(0x024898, rc_024898) {
+RC_ROUTINE(0x024898, rc_fragment_ground_target_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kFragmentTemplate);                                     // 4898
     RC_JSR_L(0x0248A4, rc_part_setup);                                                         // 489E
     RC_JMP_TAIL(rc_motion_path_start);                                                         // 48A4, up to 48AA
@@ -176,7 +176,7 @@ RC_ROUTINE(0x024898, rc_024898) {
 
 // Fragment target, update: the bonus target's steps with its own colour and kill value,
 // five fragments in place of the item, drawn into staging list A.
-RC_ROUTINE(0x0248C6, rc_0248c6) {
+RC_ROUTINE(0x0248C6, rc_fragment_ground_target_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 0048C6 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0248CA, 0x0248D2);
     RC_JMP_TAIL(rc_obj_explode_step);                                                          // 48CC
@@ -220,7 +220,7 @@ RC_ROUTINE(0x0248C6, rc_0248c6) {
 //   LEA ($02497A).L,A0 ; JSR (rc_part_setup).L ; MOVE.W (w_level).L,D0 ;
 //   SUB.B D0,28(A6) ; SUB.B D0,29(A6) ; CLR.W 22(A5) ; MOVE.W #1,24(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x024948, rc_024948) {
+RC_ROUTINE(0x024948, rc_sliding_gun_emplacement_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kEmplacementTemplate);                                  // 4948
     RC_JSR_L(0x024954, rc_part_setup);                                                         // 494E
@@ -248,7 +248,7 @@ void set_phase(uint8_t phase) {
 }  // namespace
 
 // Emplacement, update.
-RC_ROUTINE(0x0249B2, rc_0249b2) {
+RC_ROUTINE(0x0249B2, rc_sliding_gun_emplacement_update) {
     // Exploding: the end once both colours are 0, else a step of each part.
     //   MOVE.B 1(A6),D4 ; BPL.S live ; (the two parts' destroyed frame)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 49B2

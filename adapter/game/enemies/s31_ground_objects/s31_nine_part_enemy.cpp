@@ -110,7 +110,7 @@ void pattern_aim(uint32_t n, bool stream) {
 //   MOVEQ #2,D6 ; spare: LEA 32(A6),A6 ; LEA ($0255C0).L,A0 ; MOVEQ #0,D7 ;
 //   JSR (rc_part_setup_n).L ; DBRA D6,spare ; CLR.W 22(A5) ; CLR.W 24(A5) ; CLR.W 48(A5) ;
 //   CLR.W 50(A5) ; CLR.W 26(A5) ; MOVE.L #$0255D0,54(A5) ; CLR.W 52(A5) ; RTS
-RC_ROUTINE(0x02549E, rc_02549e) {
+RC_ROUTINE(0x02549E, rc_nine_part_enemy_init) {
     if (vxm_part_cells_short(8)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, NINE_PART_TEMPLATES);                                     // 549E
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                                          // 54A4
@@ -140,7 +140,7 @@ RC_ROUTINE(0x02549E, rc_02549e) {
 }
 
 // Nine-part enemy, update.
-RC_ROUTINE(0x02560A, rc_02560a) {
+RC_ROUTINE(0x02560A, rc_nine_part_enemy_update) {
     // Destroyed: the end once the colours of parts 0-6 are all 0, else their seven
     // explosion steps.
     //   MOVE.B 1(A6),D4 ; BPL.S live ; MOVE.B 2(A6),D0 ; (OR.B 32k+2(A6),D0) k = 1-6 ;

@@ -73,7 +73,7 @@ void vxm_two_parts_exploding(RC_TAIL_SCOPE, uint32_t at) {
 //   MOVE.W #$8F7C,18(A1) ; CLR.W 20(A1) ; MOVE.W #8,22(A1) ; ADDQ.W #1,D0 ;
 //   CMPI.W #9,D0 ; BNE.S pair ; LEA ($024344).L,A0 ; JSR (rc_part_init_indexed).L ;
 //   CLR.W 22(A5) ; CLR.W 26(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x0241B4, rc_0241b4) {
+RC_ROUTINE(0x0241B4, rc_panel_object_init) {
     if (vxm_part_cells_short(9)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kBodyEntry);                                            // 41B4
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 41BA
@@ -116,7 +116,7 @@ bool panel_overlay(uint32_t phase) {
 }  // namespace
 
 // Panel object, update.
-RC_ROUTINE(0x0243F4, rc_0243f4) {
+RC_ROUTINE(0x0243F4, rc_panel_object_update) {
     // Destroyed: the end once the colours of parts 0 and 1 are both 0, else both steps.
     //   MOVE.B 1(A6),D4 ; BPL.S live ; (the two parts' destroyed frame)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 43F4
@@ -278,7 +278,7 @@ RC_ROUTINE(0x0243F4, rc_0243f4) {
 //   LEA ($024B96).L,A0 ; MOVEQ #0,D0 ; JSR (rc_part_init_indexed).L ; MOVEQ #1,D0 ;
 //   JSR (rc_part_init_indexed).L ; MOVE.W #$0C00,18(A1) ; MOVE.L #$04000400,20(A1) ;
 //   MOVE.W #$7FFF,24(A1) ; CLR.W 24(A5) ; JMP (rc_motion_path_start).L
-RC_ROUTINE(0x024B5C, rc_024b5c) {
+RC_ROUTINE(0x024B5C, rc_relay_object_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kRelayEntry);                                           // 4B5C
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 4B62
@@ -293,7 +293,7 @@ RC_ROUTINE(0x024B5C, rc_024b5c) {
 }
 
 // Relay object, update.
-RC_ROUTINE(0x024C06, rc_024c06) {
+RC_ROUTINE(0x024C06, rc_relay_object_update) {
     // Destroyed: as the panel object's, over parts 0 and 1.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 4C06
     RC_BCC_FWD(vxm_cond(CC_PL), 0x024C0A, 0x024C30);

@@ -37,7 +37,7 @@ constexpr uint32_t kRacerItem = 4, kRacerBonus = 3;
 
 // Fixed object, init: the template, then the one spot every instance takes.
 //   LEA ($02547E).L,A0 ; JSR (rc_part_setup).L ; MOVE.L #$38001E00,6(A6) ; RTS
-RC_ROUTINE(0x025468, rc_025468) {
+RC_ROUTINE(0x025468, rc_fixed_object_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kFixedTemplate);
     RC_JSR_L(0x025474, rc_part_setup);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kPosition, kFixedPosition);
@@ -46,7 +46,7 @@ RC_ROUTINE(0x025468, rc_025468) {
 
 // Fixed object, update: nothing; the object task's view compensation is all that moves it.
 //   RTS
-RC_ROUTINE(0x02549A, rc_02549a) {
+RC_ROUTINE(0x02549A, rc_fixed_object_update) {
     RC_RTS();
 }
 
@@ -54,7 +54,7 @@ RC_ROUTINE(0x02549A, rc_02549a) {
 // direction word its starter put into the block.
 //   LEA ($025D08).L,A0 ; JSR (rc_part_setup).L ; MOVE.L 16(A5),6(A6) ;
 //   MOVE.W 20(A5),26(A6) ; RTS
-RC_ROUTINE(0x025CEE, rc_025cee) {
+RC_ROUTINE(0x025CEE, rc_drifting_animation_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kDriftTemplate);
     RC_JSR_L(0x025CFA, rc_part_setup);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPosition, RL(CPU.a[5] + kStart));
@@ -67,7 +67,7 @@ RC_ROUTINE(0x025CEE, rc_025cee) {
 //   JSR (rc_obj_move).L ; BTST #0,(w_frame_count+1).L ; BNE.S draw ; ADDQ.W #1,4(A6) ;
 //   CMPI.W #$8EBB,4(A6) ; BNE.S draw ; JMP (rc_obj_task_end).L ;
 //   draw: JMP (rc_staging_b_add_obj).L
-RC_ROUTINE(0x025D18, rc_025d18) {
+RC_ROUTINE(0x025D18, rc_drifting_animation_update) {
     RC_JSR_L(0x025D1E, rc_obj_move);
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x025D26, 0x025D3A);
@@ -82,7 +82,7 @@ RC_ROUTINE(0x025D18, rc_025d18) {
 // Accelerating object, init: one part from the template (its speed and heading with it),
 // placed where the block says.
 //   LEA ($02634A).L,A0 ; MOVEQ #0,D7 ; JSR (rc_part_setup_n).L ; MOVE.L 16(A5),6(A6) ; RTS
-RC_ROUTINE(0x026334, rc_026334) {
+RC_ROUTINE(0x026334, rc_accelerating_object_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kRacerTemplate);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
     RC_JSR_L(0x026342, rc_part_setup_n);
@@ -108,7 +108,7 @@ RC_ROUTINE(0x026334, rc_026334) {
 //   BTST #0,(w_frame_count+1).L ; BNE.S draw ; ADDQ.B #1,26(A6) ;
 //   draw: JMP (rc_staging_a_add_obj).L
 // The random byte's sign is tested from the flags its load left, which its RTS keeps.
-RC_ROUTINE(0x026366, rc_026366) {
+RC_ROUTINE(0x026366, rc_accelerating_object_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02636A, 0x026372);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -174,7 +174,7 @@ constexpr uint16_t kAppearAttr = 0x32;
 //   MOVE.W #$20,22(A5) ; MOVE.W #$6D04,24(A5) ; CLR.W 26(A5) ; MOVE.W #$0400,28(A5) ;
 //   CLR.W 34(A5) ; MOVE.W (w_level_half).L,D0 ; SUB.B D0,28(A6) ; SUB.B D0,29(A6) ;
 //   MOVE.W #$2130,36(A5) ; MOVE.W #1,52(A5) ; RTS
-RC_ROUTINE(0x024D28, rc_024d28) {
+RC_ROUTINE(0x024D28, rc_weaving_body_init) {
     if (vxm_part_cells_short(2)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, WEAVER_PART);                                           // 4D28
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                          // 4D2E
@@ -203,7 +203,7 @@ RC_ROUTINE(0x024D28, rc_024d28) {
 }
 
 // Weaving body, update.
-RC_ROUTINE(0x024E2C, rc_024e2c) {
+RC_ROUTINE(0x024E2C, rc_weaving_body_update) {
     // Destroyed: the end once the colours of all three records are 0, else the three
     // explosion steps.
     //   MOVE.B 1(A6),D4 ; BPL.S live ; MOVE.B 2(A6),D0 ; OR.B 34(A6),D0 ; OR.B 66(A6),D0 ;
@@ -551,7 +551,7 @@ constexpr uint32_t kBurstReturns[4] = {0x02603A, 0x026046, 0x026052, 0x02605C};
 //   MOVE.B #$20,24(A5) ; MOVE.W (w_view_y).L,D0 ; ADD.W D0,8(A6) ;
 //   JMP (rc_motion_parts_sync).L ; path: MOVE.W #8,22(A5) ; MOVE.B #$20,24(A5) ;
 //   JMP (rc_motion_path_start).L
-RC_ROUTINE(0x025D42, rc_025d42) {
+RC_ROUTINE(0x025D42, rc_corner_sprayer_init) {
     if (vxm_part_cells_short(1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SPRAYER_TEMPLATE);                                      // 5D42
     RC_JSR_L(0x025D4E, rc_part_setup);                                                         // 5D48
@@ -580,7 +580,7 @@ RC_ROUTINE(0x025D42, rc_025d42) {
 }
 
 // Corner sprayer, update.
-RC_ROUTINE(0x025E14, rc_025e14) {
+RC_ROUTINE(0x025E14, rc_corner_sprayer_update) {
     //   MOVE.B 1(A6),D4 ; BPL.S live ; (the two parts' destroyed frame)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));                   // 5E14
     RC_BCC_FWD(vxm_cond(CC_PL), 0x025E18, 0x025E3E);

@@ -44,7 +44,7 @@ void corner(uint32_t gun, bool right, bool down) {
 // entered flag cleared and the level's cut of the shared countdown and its reload (what
 // the starter left there), then the placement, whose return is the init's. Five parts
 // are addressed whatever the task was given: fewer end the task before a write.
-RC_ROUTINE(0x02764E, rc_02764e) {
+RC_ROUTINE(0x02764E, rc_four_gun_emplacement_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kCentreEntry);                       // 00764E LEA entry.L,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                       // 7654
@@ -71,7 +71,7 @@ RC_ROUTINE(0x02764E, rc_02764e) {
 // The update: the end once no gun shows anything; each gun's frame on the corners of the
 // frame before; then the centre follows the layer scroll, the guns are set on its
 // corners, and the ground window decides.
-RC_ROUTINE(0x0276AC, rc_0276ac) {
+RC_ROUTINE(0x0276AC, rc_four_gun_emplacement_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kPart + PartRecord::attr));      // 76AC
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1)); or_b(0, RB(CPU.a[6] + 2 * kPart + PartRecord::attr));      // 76B0
@@ -89,9 +89,9 @@ RC_ROUTINE(0x0276AC, rc_0276ac) {
     RC_JSR_L(0x0276D8, rc_obj_explode_step);                                // 76D2
     RC_BRA_FWD(0x0276D8, 0x027704);
     RC_LABEL(0x0276DA);
-    RC_JSR_L(0x0276E0, rc_027772);                                          // 76DA
+    RC_JSR_L(0x0276E0, rc_four_gun_emplacement_gun_hits);                                          // 76DA
     RC_JSR_L(0x0276E6, rc_home_to_player_64);                               // 76E0
-    RC_JSR_L(0x0276EC, rc_0277bc);                                          // 76E6
+    RC_JSR_L(0x0276EC, rc_four_gun_emplacement_countdown);                                          // 76E6
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDir));   // 76EC
     RC_CYC(vxm_t_addq(EA_DN, 2)); addq_w(0, 2);                             // 76F0
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w(0, 0x3C);                          // 76F2
@@ -122,7 +122,7 @@ RC_ROUTINE(0x0276AC, rc_0276ac) {
 
 // One gun's hits: the flash, the award of the hit and, when its hit points go negative,
 // the chain award, the bonus and its own explosion, kept so that the task goes on.
-RC_ROUTINE(0x027772, rc_027772) {
+RC_ROUTINE(0x027772, rc_four_gun_emplacement_gun_hits) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, kHitBits);                                // 007772 MOVEQ #$1C,D1
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1)); and_b(1, RB(CPU.a[6] + PartRecord::status));   // 007774 AND.B (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x027776, 0x0277B4);
@@ -148,7 +148,7 @@ RC_ROUTINE(0x027772, rc_027772) {
 // The shared countdown: the gun whose call empties it fires, unless a player stands too
 // near (then it stays empty, so the next chance is 256 calls on) or the gun is outside
 // the visible window (reloaded, no shot).
-RC_ROUTINE(0x0277BC, rc_0277bc) {
+RC_ROUTINE(0x0277BC, rc_four_gun_emplacement_countdown) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kFireCount, 1);      // 77BC
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0277C0, 0x0277FA);
     RC_JSR_L(0x0277C8, rc_player_in_stage_range);                           // 77C2

@@ -51,7 +51,7 @@ void pair_bullet(uint32_t muzzles) {
 // The init: the template, the placement and one frame of its motion commands (the
 // direction), then the countdowns less the level, the defaults and the second stage's
 // bonus, group, salvo mode, kill slot and colours by progress.
-RC_ROUTINE(0x027DCE, rc_027dce) {
+RC_ROUTINE(0x027DCE, rc_pair_gun_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kTemplate);                           // 007DCE LEA tpl.L,A0
     RC_JSR_L(0x027DDA, rc_part_setup);                                      // 7DD4
     RC_JSR_L(0x027DE0, rc_motion_path_start);                               // 7DDA
@@ -123,7 +123,7 @@ RC_ROUTINE(0x027DCE, rc_027dce) {
 }
 
 // The update.
-RC_ROUTINE(0x027F0E, rc_027f0e) {
+RC_ROUTINE(0x027F0E, rc_pair_gun_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));         // 7F0E
     RC_BCC_FWD(vxm_cond(CC_PL), 0x027F12, 0x027F1A);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 7F14

@@ -44,7 +44,7 @@ void shot_registers(uint32_t muzzles) {
 
 // The init of the frame-counting gun: stage 1 and stage 2 colour it, stage 2 also gives
 // it bonus 5 and a group by the stage's progress; then the stage's placement.
-RC_ROUTINE(0x027BBC, rc_027bbc) {
+RC_ROUTINE(0x027BBC, rc_frame_count_gun_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kShotTemplate);                     // 007BBC LEA tpl(PC),A0
     RC_JSR_L(0x027BC6, rc_part_setup);                                      // 7BC0
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 7BC6
@@ -86,7 +86,7 @@ RC_ROUTINE(0x027BBC, rc_027bbc) {
 }
 
 // The update of the frame-counting gun.
-RC_ROUTINE(0x027C7A, rc_027c7a) {
+RC_ROUTINE(0x027C7A, rc_frame_count_gun_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));         // 7C7A
     RC_BCC_FWD(vxm_cond(CC_PL), 0x027C7E, 0x027C86);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 7C80
@@ -154,7 +154,7 @@ RC_ROUTINE(0x027C7A, rc_027c7a) {
 
 // The init of the slow twin: one colour pair on every stage, the stage-2 bonus and
 // groups as the frame-counting gun has them; then the stage's placement.
-RC_ROUTINE(0x02859C, rc_02859c) {
+RC_ROUTINE(0x02859C, rc_slow_single_shot_gun_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kSlowTemplate);                     // 00859C LEA tpl(PC),A0
     RC_JSR_L(0x0285A6, rc_part_setup);                                      // 85A0
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_stage), 2);                 // 85A6
@@ -186,7 +186,7 @@ RC_ROUTINE(0x02859C, rc_02859c) {
 }
 
 // The update of the slow twin: the countdown moves only when the turn was made.
-RC_ROUTINE(0x02862C, rc_02862c) {
+RC_ROUTINE(0x02862C, rc_slow_single_shot_gun_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));         // 862C
     RC_BCC_FWD(vxm_cond(CC_PL), 0x028630, 0x028638);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 8632

@@ -48,7 +48,7 @@ void muzzle_start() {
 }  // namespace
 
 // The init.
-RC_ROUTINE(0x02721E, rc_02721e) {
+RC_ROUTINE(0x02721E, rc_turning_gun_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 00721E LEA tpl(PC),A0
     RC_JSR_L(0x027228, rc_part_setup);                                      // 7222
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kKillSlot);            // 7228
@@ -147,7 +147,7 @@ RC_ROUTINE(0x02721E, rc_02721e) {
 }
 
 // The update.
-RC_ROUTINE(0x0273C8, rc_0273c8) {
+RC_ROUTINE(0x0273C8, rc_turning_gun_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));         // 73C8
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0273CC, 0x0273D4);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 73CE

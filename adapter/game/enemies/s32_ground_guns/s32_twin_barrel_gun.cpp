@@ -42,7 +42,7 @@ void barrel_start(uint32_t barrel, int dn) {
 
 // The init: stage 2 colours the gun, gives it bonus 5 and a group by the stage's progress
 // and, late in the stage, doubled hit points and the burst mode; stage 3 always bursts.
-RC_ROUTINE(0x027822, rc_027822) {
+RC_ROUTINE(0x027822, rc_twin_barrel_gun_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kTemplate);                         // 007822 LEA tpl(PC),A0
     RC_JSR_L(0x02782C, rc_part_setup);                                      // 7826
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[5] + kMode);                // 782C
@@ -108,7 +108,7 @@ RC_ROUTINE(0x027822, rc_027822) {
 }
 
 // The update.
-RC_ROUTINE(0x027930, rc_027930) {
+RC_ROUTINE(0x027930, rc_twin_barrel_gun_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));         // 7930
     RC_BCC_FWD(vxm_cond(CC_PL), 0x027934, 0x02793C);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 7936

@@ -50,7 +50,7 @@ void offset_d7() {
 }  // namespace
 
 // The init.
-RC_ROUTINE(0x0280F6, rc_0280f6) {
+RC_ROUTINE(0x0280F6, rc_twin_muzzle_gun_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PAIR_GUN_TURRET_PART);                       // 0080F6 LEA tpl(PC),A0
     RC_JSR_L(0x028100, rc_part_setup);                                      // 80FA
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kKillSlot);            // 8100
@@ -134,7 +134,7 @@ RC_ROUTINE(0x0280F6, rc_0280f6) {
 }
 
 // The update.
-RC_ROUTINE(0x028268, rc_028268) {
+RC_ROUTINE(0x028268, rc_twin_muzzle_gun_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kBlast));         // 8268
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02826C, 0x028274);
     RC_JMP_TAIL(rc_obj_explode_step);                                       // 826E

@@ -76,7 +76,7 @@ bool edge_apart(uint32_t a, uint32_t b, uint32_t coord, uint32_t minus, uint32_t
 //   029D88 LEA 64(A6),A6 ; LEA $029D2C(PC),A0 ; MOVEQ #0,D7 ; 029D92 JSR (rc_part_setup_n).L ;
 //   MOVE.L A6,24(A5) ; LEA -640(A6),A6 ; CLR.W 22(A5) ; MOVE.B #16,28(A5) ; MOVE.B #5,29(A5) ;
 //   CLR.W 30(A5) ; CLR.W 32(A5) ; CLR.W 56(A5) ; 029DBC RTS
-RC_ROUTINE(0x029D4A, rc_029d4a) {
+RC_ROUTINE(0x029D4A, rc_ball_formation_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, BALL_POD_TEMPLATE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 1);
@@ -151,7 +151,7 @@ RC_ROUTINE(0x029D4A, rc_029d4a) {
 //   LEA 64(A6),A6 ; ADDQ.W #1,22(A5) ; MOVE.W (w_view_y_delta).L,D6 ; 02A20E DBRA D7,pass ;
 //   02A212 BTST #0,57(A5) ; BEQ.S draw ; 02A21A JSR (rc_obj_move).L ; SUB.W D6,8(A6) ;
 //   02A224 draw: JMP (rc_staging_b_add_obj).L
-RC_ROUTINE(0x029DC4, rc_029dc4) {
+RC_ROUTINE(0x029DC4, rc_ball_formation_update) {
     // The hit test over the ten bodies.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 1)); move_b(1, RB(CPU.a[6]));
     for (uint32_t k = 1; k < kPods; ++k) {

@@ -25,7 +25,7 @@ constexpr uint32_t kRow = 10, kTypeColumn = 10, kCadenceColumn = 9;
 // Init.
 //   LEA ($0293F4).L,A0 ; JSR (rc_part_setup).L ; MOVE.L #$28001E00,6(A6) ;
 //   CLR.W 22(A5) ; CLR.W 24(A5) ; RTS
-RC_ROUTINE(0x029412, rc_029412) {
+RC_ROUTINE(0x029412, rc_bullet_tester_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, kTemplate);                                  // 29412
     RC_JSR_L(0x02941E, rc_part_setup);                                              // 29418
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 4)); move_l_m(CPU.a[6] + kPosition, kStart);  // 2941E
@@ -46,7 +46,7 @@ RC_ROUTINE(0x029412, rc_029412) {
 //   AND.W (w_frame_count).L,D0 ; BNE.S draw ; JSR (rc_dir_to_player_256).L ;
 //   MOVEQ #0,D0 ; MOVE.W 22(A5),D0 ; MOVE.L 6(A6),D2 ; MOVEQ #0,D3 ; MOVEQ #0,D4 ;
 //   JSR (rc_bullet_fire_fine).L ; draw: JMP (rc_staging_b_add_obj).L
-RC_ROUTINE(0x02943C, rc_02943c) {
+RC_ROUTINE(0x02943C, rc_bullet_tester_update) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(kP2Pressed));               // 2943C
     RC_CYC(vxm_t_btst_dn(true));                                                    // 029442 BTST #4,D0

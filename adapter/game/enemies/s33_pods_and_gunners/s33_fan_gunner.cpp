@@ -42,7 +42,7 @@ constexpr uint32_t kOverlayCodes = 0x6803, kOverlayColour = 0x30, kOverlaySize =
 //   02B0EA JSR (rc_motion_path_start).L ; LEA 32(A6),A6 ; LEA $02B0CC(PC),A0 ; MOVEQ #0,D7 ;
 //   02B0FA JSR (rc_part_setup_n).L ; CLR.W 22(A5) ; CLR.W 24(A5) ; CLR.W 26(A5) ;
 //   MOVE.B #32,28(A5) ; RTS
-RC_ROUTINE(0x02B0DE, rc_02b0de) {
+RC_ROUTINE(0x02B0DE, rc_fan_gunner_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kBodyTemplate);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
@@ -92,7 +92,7 @@ RC_ROUTINE(0x02B0DE, rc_02b0de) {
 //   MOVE.W D0,-12(A0) ; ADDI.W #$400,-8(A0) ; TST.W (w_motion_freeze).L ; BNE.S shadow ;
 //   BTST #0,(w_frame_count+1).L ; BNE.S shadow ; ADDQ.W #1,24(A5) ; ANDI.W #3,24(A5) ;
 //   02B2AA shadow: LEA 32(A6),A6 ; JMP (rc_shadow_a_obj).L
-RC_ROUTINE(0x02B126, rc_02b126) {
+RC_ROUTINE(0x02B126, rc_fan_gunner_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02B12A, 0x02B132);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -50,7 +50,7 @@ void frame_code(uint32_t base) {
 // address moved up to +26, the frame offset to +24; the launch phase on.
 //   02BDBE LEA $02B336(PC),A0 ; 02BDC2 JSR (rc_part_setup).L ; MOVE.L 16(A5),6(A6) ;
 //   MOVE.L 24(A5),26(A5) ; MOVE.W 20(A5),24(A5) ; CLR.W 30(A5) ; MOVE.W #1,56(A5) ; 02BDE4 RTS
-RC_ROUTINE(0x02BDBE, rc_02bdbe) {
+RC_ROUTINE(0x02BDBE, rc_launched_pod_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, TWIN_LAUNCHER_POD_PART);
     RC_JSR_L(0x02BDC8, rc_part_setup);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos, RL(CPU.a[5] + kStart));
@@ -85,7 +85,7 @@ RC_ROUTINE(0x02BDBE, rc_02bdbe) {
 //   02BF14 code: MOVE.W 24(A5),D0 ; ADDI.W #$66E3,D0 ; MOVE.W D0,4(A6) ; ADDQ.W #3,24(A5) ;
 //   CMPI.W #9,24(A5) ; BNE.S draw ; CLR.W 24(A5) ; 02BF30 draw: JMP (rc_staging_b_add_obj).L ;
 //   02BF36 explode: CLR.W 16(A6) ; MOVE.W #4,18(A6) ; JMP (rc_obj_explode_begin_keep).L
-RC_ROUTINE(0x02BDE8, rc_02bde8) {
+RC_ROUTINE(0x02BDE8, rc_launched_pod_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02BDEC, 0x02BDF4);
     RC_JMP_TAIL(rc_obj_explode_step);

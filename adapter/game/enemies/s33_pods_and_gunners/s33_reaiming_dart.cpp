@@ -43,7 +43,7 @@ constexpr uint32_t kBcd = 0x30;
 //   02A3E2 LEA -32(A6),A6 ; MOVE.L #$28001E00,6(A6) ; CLR.W 22(A5) ; CLR.W 24(A5) ;
 //   CLR.W 26(A5) ; CLR.W 28(A5) ; MOVE.W #32,30(A5) ; CLR.B 32(A5) ; MOVE.B 27(A6),33(A5) ;
 //   02A40E JSR (rc_dir_to_player_64).L ; MOVE.B D1,34(A5) ; MOVE.W #$0101,56(A5) ; RTS
-RC_ROUTINE(0x02A3C6, rc_02a3c6) {
+RC_ROUTINE(0x02A3C6, rc_reaiming_dart_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DART_BODY_TEMPLATE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);
@@ -100,7 +100,7 @@ RC_ROUTINE(0x02A3C6, rc_02a3c6) {
 //   ADDA.W D7,A0 ; MOVE.W 0(A0,D6.W),4(A6) ; LEA $02A832(PC),A0 ; ADDA.W D7,A0 ;
 //   MOVE.W 0(A0,D6.W),10(A6) ; ADD.W D7,D7 ; ADD.W D6,D6 ; LEA $02A932(PC),A0 ; ADDA.W D7,A0 ;
 //   MOVE.L 0(A0,D6.W),12(A6) ; 02A5C6 JMP (rc_staging_b_add_obj).L
-RC_ROUTINE(0x02A424, rc_02a424) {
+RC_ROUTINE(0x02A424, rc_reaiming_dart_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02A428, 0x02A430);
     RC_JMP_TAIL(rc_obj_explode_step);

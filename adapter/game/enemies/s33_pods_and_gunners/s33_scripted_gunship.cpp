@@ -98,7 +98,7 @@ void dying(RC_TAIL_SCOPE) {
 // 37 and first delay 8 shortened by the difficulty (half the level, and a quarter of it
 // halved again). Returns with A6 = part 3. An object given fewer than four cells ends
 // at once, before it writes one.
-RC_ROUTINE(0x02AB60, rc_02ab60) {
+RC_ROUTINE(0x02AB60, rc_scripted_gunship_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kHullTemplate);                                       // 2AB60
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                                         // 2AB64
@@ -138,7 +138,7 @@ RC_ROUTINE(0x02AB60, rc_02ab60) {
 // Update: see the file's head. The window test comes before the hit test, so a ship
 // that leaves is released without score even on a hit frame. The script and its time
 // stand still while objects are frozen; guns, hits and drawing go on.
-RC_ROUTINE(0x02AC38, rc_02ac38) {
+RC_ROUTINE(0x02AC38, rc_scripted_gunship_update) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                                     // 02AC38 BTST #7,56(A5)
     RC_BCC_BODY(btst_b(RB(CPU.a[5] + kFlags), kDyingBit), 0x02AC3E, 0x02ABFA, dying);          // 02AC3E BNE.S
     RC_JSR_L(0x02AC46, rc_motion_script_run);                                                 // 2AC40

@@ -101,7 +101,7 @@ void explosion_setup() {
 //   02886A JSR (rc_motion_path_start).L ; MOVE.W 6(A6),D5 ; MOVE.W 8(A6),D6 ;
 //   MOVE.W D5,38(A6) ; MOVE.W D6,D0 ; ADDI.W #$200,D0 ; MOVE.W D0,40(A6) ; MOVE.W D5,70(A6) ;
 //   MOVE.W D6,D0 ; SUBI.W #$200,D0 ; MOVE.W D0,72(A6) ; 028894 RTS
-RC_ROUTINE(0x02874A, rc_02874a) {
+RC_ROUTINE(0x02874A, rc_shutter_turret_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SHUTTER_CORE_TEMPLATE);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 1);
@@ -205,7 +205,7 @@ RC_ROUTINE(0x02874A, rc_02874a) {
 //   ANDI.B #$7F,56(A5) ; BRA.S draw ; 028B5E cstep: SUBI.W #$20,24(A5) ;
 //   028B64 draw: JSR (rc_sprite_add_obj).L ; LEA 32(A6),A6 ; 028B6E JSR (rc_sprite_add_obj).L ;
 //   LEA 32(A6),A6 ; JMP (rc_sprite_add_obj).L
-RC_ROUTINE(0x028898, rc_028898) {
+RC_ROUTINE(0x028898, rc_shutter_turret_update) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kPart2);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0288A0, 0x0288A8);

@@ -263,7 +263,7 @@ void flare2_advance(const Flares& f) {
 //   JSR (rc_part_setup_n).L (at 02B386, 02B396, 02B3A6, 02B3B6, 02B3CA, 02B3DA, 02B3EE, 02B3FE),
 //   with ADDQ.B #4,3(A6) after parts 4 and 6 ; 02B404 MOVE.L #$02B352,54(A5) ; CLR.W 28(A5) ;
 //   CLR.W 30(A5) ; CLR.W 40(A5) ; CLR.W 42(A5) ; CLR.W 44(A5) ; CLR.W 52(A5) ; 02B424 RTS
-RC_ROUTINE(0x02B36A, rc_02b36a) {
+RC_ROUTINE(0x02B36A, rc_twin_launcher_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     struct Entry {
         uint32_t from, ret;
@@ -354,7 +354,7 @@ RC_ROUTINE(0x02B36A, rc_02b36a) {
 //   MOVE.W 0(A1,D0.W),-12(A0) ; ADDI.L #add,-10(A0) ; MOVE.W 2(A1,D0.W),-6(A0) ;
 //   MOVE.L 4(A1,D0.W),-4(A0)) ;
 //   02BAFA done: RTS
-RC_ROUTINE(0x02B442, rc_02b442) {
+RC_ROUTINE(0x02B442, rc_twin_launcher_update) {
     bool room;
     RC_JSR_L(0x02B448, rc_motion_script_run);
     RC_CYC(vxm_t_btst_mem(EA_D16, true));

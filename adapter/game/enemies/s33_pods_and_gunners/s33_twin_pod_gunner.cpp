@@ -77,7 +77,7 @@ void pods_clear(uint32_t bit) {
 //   CLR.W 26(A5) ; CLR.W 28(A5) ; CLR.W 52(A5) ; MOVE.W #$1400,50(A5) ;
 //   MOVE.L #$029150,54(A5) ; CLR.W 40(A5) ; CLR.W 34(A5) ; MOVE.W #1,(w_large_enemy_present).L ;
 //   028C6A JMP (rc_motion_path_start).L
-RC_ROUTINE(0x028BB8, rc_028bb8) {
+RC_ROUTINE(0x028BB8, rc_twin_pod_gunner_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     struct Entry {
         uint32_t from, ret;
@@ -157,7 +157,7 @@ RC_ROUTINE(0x028BB8, rc_028bb8) {
 //   LEA 32(A6),A6 ; 02905C JSR (rc_shadow_a_obj).L ; LEA -192(A6),A6 ;
 //   029066 JSR (rc_staging_b_add_obj).L ; LEA 32(A6),A6 ; 029070 JSR (rc_staging_b_add_obj).L ;
 //   LEA 32(A6),A6 ; JMP (rc_staging_b_add_obj).L
-RC_ROUTINE(0x028C8A, rc_028c8a) {
+RC_ROUTINE(0x028C8A, rc_twin_pod_gunner_update) {
     RC_JSR_L(0x028C90, rc_motion_script_run);
     RC_JSR_L(0x028C96, rc_ground_window_test);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x028C96, 0x028CA0);
@@ -318,7 +318,7 @@ RC_ROUTINE(0x028C8A, rc_028c8a) {
             continue;
         }
         RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + pod.offset));
-        RC_BSR(pod.step_ret, rc_0290aa);
+        RC_BSR(pod.step_ret, rc_twin_pod_gunner_pod_step);
         RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[5] + pod.offset, CPU.d[0]);
     }
 
@@ -397,7 +397,7 @@ RC_ROUTINE(0x028C8A, rc_028c8a) {
 //   0290AA CMPI.W #$140,D0 ; BGT.S a ; ADDI.W #$40,D0 ; RTS ; a: CMPI.W #$1C0,D0 ; BGT.S b ;
 //   ADDI.W #$20,D0 ; RTS ; b: CMPI.W #$240,D0 ; BGT.S c ; ADDI.W #$10,D0 ; RTS ;
 //   c: CMPI.W #$280,D0 ; BGT.S d ; ADDQ.W #8,D0 ; RTS ; d: ADDQ.W #4,D0 ; RTS
-RC_ROUTINE(0x0290AA, rc_0290aa) {
+RC_ROUTINE(0x0290AA, rc_twin_pod_gunner_pod_step) {
     struct Band {
         uint32_t up_to, step;
     } const bands[] = {{0x140, 0x40}, {0x1C0, 0x20}, {0x240, 0x10}};

@@ -111,7 +111,7 @@ void set_frame(uint32_t sets) {
 //   02919A DBRA D7,$029190 ;
 //   02919E LEA $0291C8(PC),A4 ; MOVEQ #9,D6 ; MOVE.L 16(A5),6(A6) ; MOVE.B 15(A5),30(A6) ;
 //   0291B0 BSR.W rc_parts_rebuild_from_list ; ANDI.B #$DF,1(A6) ; RTS
-RC_ROUTINE(0x02918C, rc_02918c) {
+RC_ROUTINE(0x02918C, rc_exploding_wreck_init) {
     if (vxm_part_cells_short(kWreckParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kWreckParts);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
@@ -131,7 +131,7 @@ RC_ROUTINE(0x02918C, rc_02918c) {
 
 // Wreck, update: the ten explosions until none shows.
 //   029254 MOVEQ #9,D6 ; BRA.W $02C63A
-RC_ROUTINE(0x029254, rc_029254) {
+RC_ROUTINE(0x029254, rc_exploding_wreck_update) {
     RC_CYC(VXM_T_MOVEQ); moveq(6, kWreckParts);
     RC_BRA_BODY(0x029256, 0x02C63A, rc_parts_explode_until_done);
 }
@@ -147,7 +147,7 @@ RC_ROUTINE(0x029254, rc_029254) {
 //   MOVE.W D2,32(A5) ; MOVE.W D3,34(A5) ; MOVE.W #1,56(A5) ; SUBI.W #$100,24(A6) ;
 //   MOVE.W #$1003,26(A5) ; MOVE.B #32,30(A5) ; 02953C JSR (rc_dir_to_player_64).L ;
 //   029542 BCS.S $029548 ; MOVE.B D1,30(A5) ; 029548 RTS
-RC_ROUTINE(0x0294D4, rc_0294d4) {
+RC_ROUTINE(0x0294D4, rc_burst_pod_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kPodTemplate);
     RC_JSR_L(0x0294DE, rc_part_setup);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[5] + kStart));
@@ -198,7 +198,7 @@ RC_ROUTINE(0x0294D4, rc_0294d4) {
 //   MOVEQ #3,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S add ; ADDQ.W #2,22(A5) ;
 //   ANDI.W #$0F,22(A5) ; 029644 add: JSR (rc_staging_b_add_obj).L ; RTS
 // The fire entries keep every register, so the burst's turns loop on D7.
-RC_ROUTINE(0x029564, rc_029564) {
+RC_ROUTINE(0x029564, rc_burst_pod_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x02956A, 0x029622);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));
@@ -275,7 +275,7 @@ RC_ROUTINE(0x029564, rc_029564) {
 //   MOVE.B 20(A5),27(A6) ; MOVE.W #9,56(A5) ; CLR.W 26(A5) ; MOVE.W #480,36(A5) ;
 //   CLR.B 38(A5) ; TST.W (w_bullet_set).L ; 0296B0 BEQ.S $0296B8 ; MOVE.W #128,24(A6) ;
 //   0296B8 RTS
-RC_ROUTINE(0x029680, rc_029680) {
+RC_ROUTINE(0x029680, rc_dashing_gunner_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, kPodTemplate);
     RC_JSR_L(0x02968A, rc_part_setup);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[5] + kStart));
@@ -335,7 +335,7 @@ RC_ROUTINE(0x029680, rc_029680) {
 //   ADD.B D0,26(A6) ;
 //   0299A6 draw: JMP (rc_staging_b_add_obj).L ;
 //   0299AC explode: CLR.W 16(A6) ; JMP ($053C60).L
-RC_ROUTINE(0x0296BC, rc_0296bc) {
+RC_ROUTINE(0x0296BC, rc_dashing_gunner_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kMode));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0296C0, 0x0296C8);
     RC_JMP_TAIL(rc_obj_explode_step);

@@ -62,7 +62,7 @@ constexpr uint32_t kSlowCode = 0x8729, kSlowSize = 0x0101, kSlowOffsets = 0xFE00
 // the reverse part order for a mirrored parent, whose part 0-2 pictures are mirrored
 // too), the phase of the opening centre. It addresses seven parts, so a task that got
 // fewer cells ends before writing one.
-RC_ROUTINE(0x02BF80, rc_02bf80) {
+RC_ROUTINE(0x02BF80, rc_spark_gather_init) {
     if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, SPARK_CENTRE_TEMPLATE);                     // 02BF80 LEA tpl(PC),A0
     RC_CYC(VXM_T_MOVEQ); moveq(7, 0);                                               // 02BF84 MOVEQ #0,D7

@@ -78,13 +78,13 @@ void part_pass(RC_TAIL_SCOPE) {
         uint32_t ret;
     };
     static const Step steps[] = {
-        {18 * 32, rc_02d7c6, 0x02CDEC},  {32, rc_02d7c6, 0x02CDF4},        // parts 23, 24
-        {-18 * 32, rc_02ddf0, 0x02CDFC}, {32, rc_02ddf0, 0x02CE04},        // parts 6, 7
-        {5 * 32, rc_02e114, 0x02CE0C},   {32, rc_02e114, 0x02CE14},        // parts 12, 13
-        {32, rc_02d98e, 0x02CE1C},       {32, rc_02d98e, 0x02CE24},        // parts 14, 15
-        {32, rc_02d424, 0x02CE2C},       {32, rc_02d424, 0x02CE34},        // parts 16-19
-        {32, rc_02d424, 0x02CE3C},       {32, rc_02d424, 0x02CE44},
-        {32, rc_02d628, 0x02CE4C},       {32, rc_02d628, 0x02CE54},        // parts 20, 21
+        {18 * 32, rc_type_a_rotating_gun, 0x02CDEC},  {32, rc_type_a_rotating_gun, 0x02CDF4},        // parts 23, 24
+        {-18 * 32, rc_type_a_gun_pod, 0x02CDFC}, {32, rc_type_a_gun_pod, 0x02CE04},        // parts 6, 7
+        {5 * 32, rc_type_a_decoration_flicker, 0x02CE0C},   {32, rc_type_a_decoration_flicker, 0x02CE14},        // parts 12, 13
+        {32, rc_type_a_hatch, 0x02CE1C},       {32, rc_type_a_hatch, 0x02CE24},        // parts 14, 15
+        {32, rc_type_a_phase_two_turret, 0x02CE2C},       {32, rc_type_a_phase_two_turret, 0x02CE34},        // parts 16-19
+        {32, rc_type_a_phase_two_turret, 0x02CE3C},       {32, rc_type_a_phase_two_turret, 0x02CE44},
+        {32, rc_type_a_twin_gun_turret, 0x02CE4C},       {32, rc_type_a_twin_gun_turret, 0x02CE54},        // parts 20, 21
     };
     for (const Step& s : steps) {                                                      // 2CDE4-2CE53
         RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + (uint32_t)s.delta);               // LEA d16(A6),A6
@@ -152,7 +152,7 @@ void vxm_type_a_part_pass() { part_pass(RcCallScope{}); }
 // bit 0, the task's counters, a blank text layer, three colour blocks loaded darkened
 // to step 15 and one load, then the stage path. A task with fewer than 29 cells ends at
 // once: the main writes parts 0-28 whatever the count says.
-RC_ROUTINE(0x02C814, rc_02c814) {
+RC_ROUTINE(0x02C814, rc_type_a_init) {
     if (vxm_part_cells_short(kParts)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                         // 02C814 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TYPE_A_TEMPLATE);                               // 02C816 LEA (TYPE_A_TEMPLATE).L,A0
@@ -189,7 +189,7 @@ RC_ROUTINE(0x02C814, rc_02c814) {
 // (the fight is over) or the release clock, the appearance, the time limit and the
 // core's hits; then the colour, the placement, the damage spawn list, the attack cycle
 // and the part pass.
-RC_ROUTINE(0x02C8CE, rc_02c8ce) {
+RC_ROUTINE(0x02C8CE, rc_type_a_main) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kDestroyed), 7);        // 02C8CE BTST #7,1(A6)
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x02C8D4, 0x02CC64);                                  // 02C8D4 BNE.W destroyed

@@ -17,7 +17,7 @@ constexpr uint32_t kFirst = 0x6378, kPastLast = 0x6380;
 
 }  // namespace
 
-RC_ROUTINE(0x02E114, rc_02e114) {
+RC_ROUTINE(0x02E114, rc_type_a_decoration_flicker) {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);           // 02E114 BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02E11C, 0x02E120);                                   // 02E11C BNE.S
     RC_RTS();                                                                          // 02E11E RTS: even frame

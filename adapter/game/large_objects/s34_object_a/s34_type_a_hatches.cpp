@@ -34,7 +34,7 @@ constexpr TypeABurst kHatchBurst = {0x02DB0C - 0x02D750, kAim, 0x27};
 
 }  // namespace
 
-RC_ROUTINE(0x02D98E, rc_02d98e) {
+RC_ROUTINE(0x02D98E, rc_type_a_hatch) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));            // 02D98E MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02D992, 0x02D996);                                   // 02D992 BPL.S

@@ -30,27 +30,27 @@ constexpr uint32_t kAimedPhase = 360, kFanPhase = 840, kTopLevel = 16;
 }  // namespace
 
 // The set-up table: each BRA.W entry runs its slot's routine.
-RC_ROUTINE(0x02CD68, rc_02cd68) { RC_BRA_TAIL(rc_02d1fe); }
-RC_ROUTINE(0x02CD6C, rc_02cd6c) { RC_BRA_TAIL(rc_02d1fe); }
-RC_ROUTINE(0x02CD70, rc_02cd70) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
-RC_ROUTINE(0x02CD74, rc_02cd74) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
-RC_ROUTINE(0x02CD78, rc_02cd78) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
-RC_ROUTINE(0x02CD7C, rc_02cd7c) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
-RC_ROUTINE(0x02CD80, rc_02cd80) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
-RC_ROUTINE(0x02CD84, rc_02cd84) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
+RC_ROUTINE(0x02CD68, rc_type_a_setup_slot_0) { RC_BRA_TAIL(rc_type_a_aimed_shots_setup); }
+RC_ROUTINE(0x02CD6C, rc_type_a_setup_slot_1) { RC_BRA_TAIL(rc_type_a_aimed_shots_setup); }
+RC_ROUTINE(0x02CD70, rc_type_a_setup_slot_2) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
+RC_ROUTINE(0x02CD74, rc_type_a_setup_slot_3) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
+RC_ROUTINE(0x02CD78, rc_type_a_setup_slot_4) { RC_BRA_TAIL(rc_type_a_twin_streams_setup); }
+RC_ROUTINE(0x02CD7C, rc_type_a_setup_slot_5) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
+RC_ROUTINE(0x02CD80, rc_type_a_setup_slot_6) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
+RC_ROUTINE(0x02CD84, rc_type_a_setup_slot_7) { RC_BRA_TAIL(rc_type_a_spinning_fans_setup); }
 // The firing table.
-RC_ROUTINE(0x02CD88, rc_02cd88) { RC_BRA_TAIL(rc_02d228); }
-RC_ROUTINE(0x02CD8C, rc_02cd8c) { RC_BRA_TAIL(rc_02d228); }
-RC_ROUTINE(0x02CD90, rc_02cd90) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
-RC_ROUTINE(0x02CD94, rc_02cd94) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
-RC_ROUTINE(0x02CD98, rc_02cd98) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
-RC_ROUTINE(0x02CD9C, rc_02cd9c) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
-RC_ROUTINE(0x02CDA0, rc_02cda0) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
-RC_ROUTINE(0x02CDA4, rc_02cda4) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
+RC_ROUTINE(0x02CD88, rc_type_a_fire_slot_0) { RC_BRA_TAIL(rc_type_a_aimed_shots_fire); }
+RC_ROUTINE(0x02CD8C, rc_type_a_fire_slot_1) { RC_BRA_TAIL(rc_type_a_aimed_shots_fire); }
+RC_ROUTINE(0x02CD90, rc_type_a_fire_slot_2) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
+RC_ROUTINE(0x02CD94, rc_type_a_fire_slot_3) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
+RC_ROUTINE(0x02CD98, rc_type_a_fire_slot_4) { RC_BRA_TAIL(rc_type_a_twin_streams_fire); }
+RC_ROUTINE(0x02CD9C, rc_type_a_fire_slot_5) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
+RC_ROUTINE(0x02CDA0, rc_type_a_fire_slot_6) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
+RC_ROUTINE(0x02CDA4, rc_type_a_fire_slot_7) { RC_BRA_TAIL(rc_type_a_spinning_fans_fire); }
 
 // Aimed shots, set-up: a phase of 360 frames, the other player aimed at, a reload of
 // 40 - 2L frames and a speed offset of L / 2.
-RC_ROUTINE(0x02D1FE, rc_02d1fe) {
+RC_ROUTINE(0x02D1FE, rc_type_a_aimed_shots_setup) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kPhaseTimer, kAimedPhase);   // 02D1FE MOVE.W #360,10(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bchg_b_m(CPU.a[5] + kTarget, 0);             // 02D204 BCHG #0,5(A5)
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                  // 02D20A MOVEQ #0,D0
@@ -67,7 +67,7 @@ RC_ROUTINE(0x02D1FE, rc_02d1fe) {
 
 // Aimed shots, firing: one shot at the target player, a little spread, whenever the
 // countdown runs out inside the window; set B shoots at speed offset 16 whatever L is.
-RC_ROUTINE(0x02D228, rc_02d228) {
+RC_ROUTINE(0x02D228, rc_type_a_aimed_shots_fire) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + kGun);                                // 02D228 LEA 704(A6),A6
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kCount, 1);                     // 02D22C SUBQ.B #1,28(A6)

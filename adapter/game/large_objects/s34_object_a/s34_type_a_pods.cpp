@@ -45,7 +45,7 @@ constexpr uint32_t kSlide = 48, kOut = 1024, kMuzzle = 0x02000EC0, kMirrorMuzzle
 
 }  // namespace
 
-RC_ROUTINE(0x02DDF0, rc_02ddf0) {
+RC_ROUTINE(0x02DDF0, rc_type_a_gun_pod) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kState));            // 02DDF0 MOVE.B 1(A6),D4
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x02DDF4, 0x02E27A);                                  // 02DDF4 BMI.W destroyed
@@ -120,7 +120,7 @@ RC_ROUTINE(0x02DDF0, rc_02ddf0) {
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x02DEC0, 0x02DF60);                                  // 02DEC0 BNE.W
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + kBarrelTimer, 1);               // 02DEC4 SUBQ.B #1,132(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x02DEC8, 0x02DECE);                                   // 02DEC8 BCC.S
-    RC_BSR(0x02DECE, rc_02e04e);                                                       // 02DECA BSR.W the barrel
+    RC_BSR(0x02DECE, rc_type_a_pod_barrel_step);                                                       // 02DECA BSR.W the barrel
     RC_LABEL(0x02DECE);
     // An attack phase stops the forward gun and starts its cadence afresh.
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kPartsPtr));        // 02DECE MOVEA.L 6(A5),A0
@@ -389,7 +389,7 @@ RC_ROUTINE(0x02DDF0, rc_02ddf0) {
 // of +139 shots (aimed at the first, one every 3 frames, from the muzzle below or above
 // the pod), slides back in and waits +133 + 1 frames. With no player at the start of a
 // burst it fires nothing and slides in.
-RC_ROUTINE(0x02E04E, rc_02e04e) {
+RC_ROUTINE(0x02E04E, rc_type_a_pod_barrel_step) {
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kBarrelState), 0);      // 02E04E BTST #0,129(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02E054, 0x02E07C);                                   // 02E054 BNE.S out

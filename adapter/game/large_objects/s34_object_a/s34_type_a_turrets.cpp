@@ -56,7 +56,7 @@ void vxm_type_a_part_draw() {
     if (room) move_l_m(w_sprite_ptr, CPU.a[0]); else tst_l(CPU.a[0]);
 }
 
-RC_ROUTINE(0x02D424, rc_02d424) {
+RC_ROUTINE(0x02D424, rc_type_a_phase_two_turret) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kFlags));            // 02D424 MOVE.B 1(A6),D5
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02D428, 0x02D42C);                                   // 02D428 BPL.S
@@ -276,7 +276,7 @@ constexpr TypeABurst kTwinBurst = {0, kAim, 0x2F};
 
 }  // namespace
 
-RC_ROUTINE(0x02D628, rc_02d628) {
+RC_ROUTINE(0x02D628, rc_type_a_twin_gun_turret) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kFlags));            // 02D628 MOVE.B 1(A6),D5
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02D62C, 0x02D630);                                   // 02D62C BPL.S
@@ -382,7 +382,7 @@ void type_a_burst_entry() { vxm_type_a_burst(RcCallScope{}, kTwinBurst); }
 
 }  // namespace
 
-RC_ROUTINE(0x02D7C6, rc_02d7c6) {
+RC_ROUTINE(0x02D7C6, rc_type_a_rotating_gun) {
     uint32_t v;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(5, RB(CPU.a[6] + kFlags));            // 02D7C6 MOVE.B 1(A6),D5
     RC_BCC_FWD(vxm_cond(CC_PL), 0x02D7CA, 0x02D7CE);                                   // 02D7CA BPL.S

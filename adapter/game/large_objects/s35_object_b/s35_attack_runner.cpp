@@ -59,7 +59,7 @@ void plain_launch(uint32_t request, uint32_t word, uint32_t bit) {
 
 // Both arms in by 64 a frame; the retraction ends on part 10's arm alone. Then, in the same
 // call, the launch of part 3's satellite, the routine that follows.
-RC_ROUTINE(0x030468, rc_030468) {
+RC_ROUTINE(0x030468, rc_b_arms_retract) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));                                        // 030468 BTST #7,652(A6)
     RC_BCC_TAIL(!btst_b(RB(CPU.a[6] + kRetract), 7), 0x03046E, 0x03048A, rc_b_launch_part3_satellite);   // 03046E BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                   // 030470 TST.W (w_motion_freeze).L
@@ -78,19 +78,19 @@ RC_ROUTINE(0x03048A, rc_b_launch_part3_satellite) {
 }
 
 // Launch of part 2's satellite (w_large_word0); B opens part 2.
-RC_ROUTINE(0x0304C0, rc_0304c0) {
+RC_ROUTINE(0x0304C0, rc_b_launch_part2_satellite) {
     marked_launch(kLaunchPart2, kMarkPart2, w_large_word0, 4);                   // 304C0
     RC_RTS();                                                                    // 0304F4 RTS
 }
 
 // Launch of part 7's satellite (w_large_word3); B slides part 22 out.
-RC_ROUTINE(0x0304F6, rc_0304f6) {
+RC_ROUTINE(0x0304F6, rc_b_launch_part7_satellite) {
     plain_launch(kLaunchPart7, w_large_word3, 6);                                // 304F6
     RC_RTS();                                                                    // 030520 RTS
 }
 
 // Launch of part 6's satellite (w_large_word2); B slides part 23 out.
-RC_ROUTINE(0x030522, rc_030522) {
+RC_ROUTINE(0x030522, rc_b_launch_part6_satellite) {
     plain_launch(kLaunchPart6, w_large_word2, 7);                                // 30522
     RC_RTS();                                                                    // 03054C RTS
 }
@@ -101,12 +101,12 @@ RC_ROUTINE(0x03054E, rc_b_attack_runner) {
     RC_BSR(0x030556, rc_b_arm9_emit);                                                 // 030552 BSR.W rc_b_arm9_emit
     RC_BSR(0x03055A, rc_b_arm10_emit);                                                 // 030556 BSR.W rc_b_arm10_emit
     RC_BSR(0x03055E, rc_b_both_arms_pairs);                                                 // 03055A BSR.W rc_b_both_arms_pairs
-    RC_BSR(0x030562, rc_030468);                                                 // 03055E BSR.W rc_030468
+    RC_BSR(0x030562, rc_b_arms_retract);                                                 // 03055E BSR.W rc_b_arms_retract
     RC_BSR(0x030566, rc_b_spread);                                                 // 030562 BSR.W rc_b_spread
-    RC_BSR(0x030568, rc_0304f6);                                                 // 030566 BSR.S rc_0304f6
-    RC_BSR(0x03056A, rc_030522);                                                 // 030568 BSR.S rc_030522
+    RC_BSR(0x030568, rc_b_launch_part7_satellite);                                                 // 030566 BSR.S rc_b_launch_part7_satellite
+    RC_BSR(0x03056A, rc_b_launch_part6_satellite);                                                 // 030568 BSR.S rc_b_launch_part6_satellite
     RC_BSR(0x03056E, rc_b_launch_part3_satellite);                                                 // 03056A BSR.W rc_b_launch_part3_satellite
-    RC_BSR(0x030572, rc_0304c0);                                                 // 03056E BSR.W rc_0304c0
+    RC_BSR(0x030572, rc_b_launch_part2_satellite);                                                 // 03056E BSR.W rc_b_launch_part2_satellite
     RC_BSR(0x030574, rc_b_aimed_fan);                                                 // 030572 BSR.S rc_b_aimed_fan
     RC_RTS();                                                                    // 030574 RTS
 }

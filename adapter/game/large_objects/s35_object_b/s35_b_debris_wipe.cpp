@@ -36,7 +36,7 @@ constexpr uint32_t kShowLowerHalf = 0xC000, kShowUpperHalf = 0x4000;
 // A2 = the debris entry (left 18 bytes on), A3 = the anchor part, D0.b = the direction
 // offset, D1 = the velocity long, D2 for the task start. Bytes +26..+39 of w_spawn_params
 // keep what the last writer left. Its return is the task start's, carry included.
-RC_ROUTINE(0x0311DC, rc_0311dc) {
+RC_ROUTINE(0x0311DC, rc_large_b_debris_start) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                             // 0311DC LEA (w_spawn_params).L,A0
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                      // 0311E2 MOVE.L 6(A3),(A0)+

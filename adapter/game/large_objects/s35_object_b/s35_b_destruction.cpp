@@ -78,7 +78,7 @@ void spread_layout() {
 
 }  // namespace
 
-// From rc_02ebf4's BMI.W at 0x02EBF8 while part 0's byte +1 has bit 7 set; A5 = the
+// From rc_large_b_main's BMI.W at 0x02EBF8 while part 0's byte +1 has bit 7 set; A5 = the
 // TaskRecord, A6 = part 0. Returns by RTS, or through the common end in the last frame.
 void vxm_b_destruction(RC_TAIL_SCOPE) {
     uint32_t v;
@@ -177,7 +177,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST8);                                      // 02F666 LEA (LARGE_B_DEBRIS_BURST8).L,A2
     RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                               // 02F66C MOVEQ #7,D7
     RC_LABEL(0x02F66E);
-    RC_BSR(0x02F672, rc_0311dc);                                                                    // 02F66E BSR.W rc_0311dc
+    RC_BSR(0x02F672, rc_large_b_debris_start);                                                                    // 02F66E BSR.W rc_large_b_debris_start
     RC_DBRA(7, 0x02F672, 0x02F66E);                                                                 // 02F672 DBRA D7: the next spawn
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE_BURST);                                         // 02F676 LEA (LARGE_B_FADE_BURST).L,A0
     RC_JSR_L(0x02F682, rc_fade_start_14);                                                           // 02F67C JSR rc_fade_start_14
@@ -190,7 +190,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST8);                                      // 02F69A LEA (LARGE_B_DEBRIS_BURST8).L,A2
     RC_CYC(VXM_T_MOVEQ); moveq(7, 7);                                                               // 02F6A0 MOVEQ #7,D7
     RC_LABEL(0x02F6A2);
-    RC_BSR(0x02F6A6, rc_0311dc);                                                                    // 02F6A2 BSR.W rc_0311dc
+    RC_BSR(0x02F6A6, rc_large_b_debris_start);                                                                    // 02F6A2 BSR.W rc_large_b_debris_start
     RC_DBRA(7, 0x02F6A6, 0x02F6A2);                                                                 // 02F6A6 DBRA D7: the next spawn
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_FADE_BURST);                                         // 02F6AA LEA (LARGE_B_FADE_BURST).L,A0
     RC_JSR_L(0x02F6B6, rc_fade_start_14);                                                           // 02F6B0 JSR rc_fade_start_14
@@ -203,7 +203,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_BURST16);                                     // 02F6CA LEA (LARGE_B_DEBRIS_BURST16).L,A2
     RC_CYC(VXM_T_MOVEQ); moveq(7, 15);                                                              // 02F6D0 MOVEQ #15,D7
     RC_LABEL(0x02F6D2);
-    RC_BSR(0x02F6D6, rc_0311dc);                                                                    // 02F6D2 BSR.W rc_0311dc
+    RC_BSR(0x02F6D6, rc_large_b_debris_start);                                                                    // 02F6D2 BSR.W rc_large_b_debris_start
     RC_DBRA(7, 0x02F6D6, 0x02F6D2);                                                                 // 02F6D6 DBRA D7: the next spawn
     RC_JSR_L(0x02F6E0, rc_fade_start_20);                                                           // 02F6DA JSR rc_fade_start_20
     RC_CYC(vxm_t_andi(EA_D16, 2)); andi_w_m(CPU.a[6] + 610, 0xFB4F);                                // 02F6E0 ANDI.W #$FB4F,610(A6)
@@ -223,7 +223,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 02F714 MOVEQ #4,D7
     RC_LABEL(0x02F716);
     RC_JSR_L(0x02F71C, rc_random_byte);                                                             // 02F716 JSR rc_random_byte
-    RC_BSR(0x02F720, rc_0311dc);                                                                    // 02F71C BSR.W rc_0311dc
+    RC_BSR(0x02F720, rc_large_b_debris_start);                                                                    // 02F71C BSR.W rc_large_b_debris_start
     RC_DBRA(7, 0x02F720, 0x02F716);                                                                 // 02F720 DBRA D7: the next spawn
     RC_BRA_FWD(0x02F724, 0x02F782);                                                                 // 02F724 BRA.S: flag 2
     RC_LABEL(0x02F726);
@@ -232,7 +232,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F72E, 0x02F740);                                                // 02F72E BNE.S: flag 1
     RC_JSR_L(0x02F736, rc_random_byte);                                                             // 02F730 JSR rc_random_byte
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE);                                         // 02F736 LEA (LARGE_B_DEBRIS_ONE).L,A2
-    RC_BSR(0x02F740, rc_0311dc);                                                                    // 02F73C BSR.W rc_0311dc
+    RC_BSR(0x02F740, rc_large_b_debris_start);                                                                    // 02F73C BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F740);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 1);                            // 02F740 BTST #1,611(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F746, 0x02F782);                                                // 02F746 BEQ.S: flag 2
@@ -242,14 +242,14 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 11);                                             // 02F758 CMPI.B #11,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F75C, 0x02F768);                                                // 02F75C BNE.S: not 11
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_RARE13);                                      // 02F75E LEA (LARGE_B_DEBRIS_RARE13).L,A2
-    RC_BSR(0x02F768, rc_0311dc);                                                                    // 02F764 BSR.W rc_0311dc
+    RC_BSR(0x02F768, rc_large_b_debris_start);                                                                    // 02F764 BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F768);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F768 MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F76A AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F770, 0x02F782);                                                // 02F770 BNE.S: flag 2
     RC_JSR_L(0x02F778, rc_random_byte);                                                             // 02F772 JSR rc_random_byte
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_OCCASIONAL);                                  // 02F778 LEA (LARGE_B_DEBRIS_OCCASIONAL).L,A2
-    RC_BSR(0x02F782, rc_0311dc);                                                                    // 02F77E BSR.W rc_0311dc
+    RC_BSR(0x02F782, rc_large_b_debris_start);                                                                    // 02F77E BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F782);
     // Flags 2 and 3: debris from part 12.
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 2);                            // 02F782 BTST #2,611(A6)
@@ -266,7 +266,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 02F7B0 MOVEQ #4,D7
     RC_LABEL(0x02F7B2);
     RC_JSR_L(0x02F7B8, rc_random_byte);                                                             // 02F7B2 JSR rc_random_byte
-    RC_BSR(0x02F7BC, rc_0311dc);                                                                    // 02F7B8 BSR.W rc_0311dc
+    RC_BSR(0x02F7BC, rc_large_b_debris_start);                                                                    // 02F7B8 BSR.W rc_large_b_debris_start
     RC_DBRA(7, 0x02F7BC, 0x02F7B2);                                                                 // 02F7BC DBRA D7: the next spawn
     RC_BRA_FWD(0x02F7C0, 0x02F7E2);                                                                 // 02F7C0 BRA.S: flag 3
     RC_LABEL(0x02F7C2);
@@ -276,7 +276,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(1, 0x09000F00);                                    // 02F7CC MOVE.L #$09000F00,D1
     RC_JSR_L(0x02F7D8, rc_random_byte);                                                             // 02F7D2 JSR rc_random_byte
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE);                                         // 02F7D8 LEA (LARGE_B_DEBRIS_ONE).L,A2
-    RC_BSR(0x02F7E2, rc_0311dc);                                                                    // 02F7DE BSR.W rc_0311dc
+    RC_BSR(0x02F7E2, rc_large_b_debris_start);                                                                    // 02F7DE BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F7E2);
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 3);                            // 02F7E2 BTST #3,611(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x02F7E8, 0x02F824);                                                // 02F7E8 BEQ.S: flag 4
@@ -286,14 +286,14 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_cmpi(EA_DN, 1)); cmpi_b(CPU.d[0], 11);                                             // 02F7FA CMPI.B #11,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F7FE, 0x02F80A);                                                // 02F7FE BNE.S: not 11
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_RARE12);                                      // 02F800 LEA (LARGE_B_DEBRIS_RARE12).L,A2
-    RC_BSR(0x02F80A, rc_0311dc);                                                                    // 02F806 BSR.W rc_0311dc
+    RC_BSR(0x02F80A, rc_large_b_debris_start);                                                                    // 02F806 BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F80A);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 7);                                                               // 02F80A MOVEQ #7,D0
     RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));                               // 02F80C AND.W (w_frame_count).L,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F812, 0x02F824);                                                // 02F812 BNE.S: flag 4
     RC_JSR_L(0x02F81A, rc_random_byte);                                                             // 02F814 JSR rc_random_byte
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_OCCASIONAL);                                  // 02F81A LEA (LARGE_B_DEBRIS_OCCASIONAL).L,A2
-    RC_BSR(0x02F824, rc_0311dc);                                                                    // 02F820 BSR.W rc_0311dc
+    RC_BSR(0x02F824, rc_large_b_debris_start);                                                                    // 02F820 BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F824);
     // Flag 4: debris from part 0.
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 611), 4);                            // 02F824 BTST #4,611(A6)
@@ -310,7 +310,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 4);                                                               // 02F850 MOVEQ #4,D7
     RC_LABEL(0x02F852);
     RC_JSR_L(0x02F858, rc_random_byte);                                                             // 02F852 JSR rc_random_byte
-    RC_BSR(0x02F85C, rc_0311dc);                                                                    // 02F858 BSR.W rc_0311dc
+    RC_BSR(0x02F85C, rc_large_b_debris_start);                                                                    // 02F858 BSR.W rc_large_b_debris_start
     RC_DBRA(7, 0x02F85C, 0x02F852);                                                                 // 02F85C DBRA D7: the next spawn
     RC_BRA_FWD(0x02F860, 0x02F87C);                                                                 // 02F860 BRA.S: the wipe
     RC_LABEL(0x02F862);
@@ -319,7 +319,7 @@ void vxm_b_destruction(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x02F86A, 0x02F87C);                                                // 02F86A BNE.S: the wipe
     RC_JSR_L(0x02F872, rc_random_byte);                                                             // 02F86C JSR rc_random_byte
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, LARGE_B_DEBRIS_ONE0);                                        // 02F872 LEA (LARGE_B_DEBRIS_ONE0).L,A2
-    RC_BSR(0x02F87C, rc_0311dc);                                                                    // 02F878 BSR.W rc_0311dc
+    RC_BSR(0x02F87C, rc_large_b_debris_start);                                                                    // 02F878 BSR.W rc_large_b_debris_start
     RC_LABEL(0x02F87C);
     RC_BSR(0x02F880, rc_b_wipe_step);                                                                    // 02F87C BSR.W rc_b_wipe_step
     // Flag 9: the final countdown; at its end the defeat flags, and the object is released.

@@ -51,7 +51,7 @@ void satellite_offset(uint32_t part_word) {
 // A5 = the TaskRecord, A6 = part 0. With fewer than 26 cells the task ends through the
 // common end before anything is written. The first three starts' carries are not looked
 // at; the fourth is a tail jump, whose return ends the init.
-RC_ROUTINE(0x02E7D8, rc_02e7d8) {
+RC_ROUTINE(0x02E7D8, rc_large_b_init) {
     if (vxm_part_cells_short(kCellsM1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, LARGE_B_TEMPLATE);                           // 02E7D8 LEA $02E8F2,A0
     RC_JSR_L(0x02E7E4, rc_part_setup);                                              // 02E7DE JSR rc_part_setup

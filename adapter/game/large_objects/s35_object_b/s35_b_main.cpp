@@ -158,7 +158,7 @@ void pinned_layout() {
 
 // A5 = the TaskRecord, A6 = part 0. Returns by RTS; D0-D7 and A0-A4 are not kept, A6 ends
 // on part 18.
-RC_ROUTINE(0x02EBF4, rc_02ebf4) {
+RC_ROUTINE(0x02EBF4, rc_large_b_main) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + 1));                                          // 02EBF4 TST.B 1(A6)
     RC_BCCW_BODY(vxm_cond(CC_MI), 0x02EBF8, 0x02F500, vxm_b_destruction);                           // 02EBF8 BMI.W: destroyed

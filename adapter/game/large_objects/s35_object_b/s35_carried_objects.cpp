@@ -52,7 +52,7 @@ void carried_stage_in_list_a() {
 }  // namespace
 
 // Init, plain type: the template, then the parent's position and the countdown.
-RC_ROUTINE(0x030938, rc_030938) {
+RC_ROUTINE(0x030938, rc_large_b_carried_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CARRIED_TEMPLATE);                       // 030938 LEA (CARRIED_TEMPLATE).L,A0
     RC_JSR_L(0x030944, rc_part_setup);                                         // 03093E JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 030944 MOVEA.L 16(A5),A0
@@ -63,7 +63,7 @@ RC_ROUTINE(0x030938, rc_030938) {
 
 // Update, plain type. Its plain instructions take 170 bytes, more than the 152 between its
 // entry and the offset type's count word; nothing depends on the labels past it.
-RC_ROUTINE(0x030970, rc_030970) {
+RC_ROUTINE(0x030970, rc_large_b_carried_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                 // 030970 TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x030976, 0x0309E8);                           // 030976 BNE.S: frozen, only drawn
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));   // 030978 MOVE.B 1(A6),D4
@@ -112,7 +112,7 @@ RC_ROUTINE(0x030970, rc_030970) {
 }
 
 // Init, offset type: the template and the countdown; the first update places it.
-RC_ROUTINE(0x030A0A, rc_030a0a) {
+RC_ROUTINE(0x030A0A, rc_large_b_carried_offset_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CARRIED_OFFSET_TEMPLATE);               // 030A0A LEA (CARRIED_OFFSET_TEMPLATE).L,A0
     RC_JSR_L(0x030A16, rc_part_setup);                                         // 030A10 JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kParent));   // 030A16 MOVEA.L 16(A5),A0
@@ -122,7 +122,7 @@ RC_ROUTINE(0x030A0A, rc_030a0a) {
 
 // Update, offset type. Its plain instructions take 178 bytes, more than the 158 between its
 // entry and the next type's template; nothing depends on the labels past it.
-RC_ROUTINE(0x030B3E, rc_030b3e) {
+RC_ROUTINE(0x030B3E, rc_large_b_carried_offset_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                 // 030B3E TST.W (w_motion_freeze).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x030B44, 0x030BC4);                           // 030B44 BNE.S: frozen, only drawn
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));   // 030B46 MOVE.B 1(A6),D4

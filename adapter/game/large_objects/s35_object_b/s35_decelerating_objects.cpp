@@ -73,7 +73,7 @@ void decel_draw(uint32_t frames) {
 // Init, first type: the template around the start position, both phases at their first
 // step, ten middle passes, then the start speed loses the low byte of w_level_quarter
 // (wrapping).
-RC_ROUTINE(0x030BFA, rc_030bfa) {
+RC_ROUTINE(0x030BFA, rc_large_b_decel_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DECEL_TEMPLATE);                                // 030BFA LEA (DECEL_TEMPLATE).L,A0
     RC_JSR_L(0x030C06, rc_part_setup);                                                 // 030C00 JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kStart));   // 030C06 MOVE.L 16(A5),6(A6)
@@ -87,7 +87,7 @@ RC_ROUTINE(0x030BFA, rc_030bfa) {
 
 // Update, first type. Its plain instructions take 250 bytes, more than lie between its
 // entry and its frame table; nothing depends on the labels past it.
-RC_ROUTINE(0x030C26, rc_030c26) {
+RC_ROUTINE(0x030C26, rc_large_b_decel_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 030C26 TST.W (w_motion_freeze).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x030C2C, 0x030CD4);                                  // 030C2C BNE.W: frozen, only drawn
     RC_JSR_L(0x030C36, rc_obj_move);                                                   // 030C30 JSR rc_obj_move
@@ -134,7 +134,7 @@ RC_ROUTINE(0x030C26, rc_030c26) {
 }
 
 // Init, looping type: as the first type's, without the passes.
-RC_ROUTINE(0x030D90, rc_030d90) {
+RC_ROUTINE(0x030D90, rc_large_b_decel_loop_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DECEL_LOOP_TEMPLATE);                           // 030D90 LEA (DECEL_LOOP_TEMPLATE).L,A0
     RC_JSR_L(0x030D9C, rc_part_setup);                                                 // 030D96 JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + PartRecord::x, RL(CPU.a[5] + kStart));   // 030D9C MOVE.L 16(A5),6(A6)
@@ -147,7 +147,7 @@ RC_ROUTINE(0x030D90, rc_030d90) {
 
 // Update, looping type. Its plain instructions take 256 bytes, more than lie between its
 // entry and its frame table; nothing depends on the labels past it.
-RC_ROUTINE(0x030DB6, rc_030db6) {
+RC_ROUTINE(0x030DB6, rc_large_b_decel_loop_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                         // 030DB6 TST.W (w_motion_freeze).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x030DBC, 0x030E6A);                                  // 030DBC BNE.W: frozen, only drawn
     RC_JSR_L(0x030DC6, rc_obj_move);                                                   // 030DC0 JSR rc_obj_move

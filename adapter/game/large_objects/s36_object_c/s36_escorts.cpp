@@ -62,7 +62,7 @@ void launcher_code_step(const LauncherStep& s) {
 
 // Init: the template, the start values and the shared vitality. The generic object task
 // calls it once with the cells allocated.
-RC_ROUTINE(0x032D14, rc_032d14) {
+RC_ROUTINE(0x032D14, rc_large_d_escort_init) {
     // Four cells are written whatever the count byte says: with fewer, the writes would
     // land in other objects' cells.
     if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_obj_task_end_loop);
@@ -105,7 +105,7 @@ RC_ROUTINE(0x032D14, rc_032d14) {
 
 // A frame of a living or exploding escort: the leader's samples, the shared vitality and
 // hits, the movement by phase, then the drawing with the launcher and the turret.
-RC_ROUTINE(0x032E10, rc_032e10) {
+RC_ROUTINE(0x032E10, rc_large_d_escort_update) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 65), 7);                 // 032E10 BTST #7,65(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x032E16, 0x032E42);                                    // 032E16 BEQ.S alive
     // Exploding: the turret, the launcher, then the body, whose step ends the frame. The
@@ -348,7 +348,7 @@ RC_ROUTINE(0x032E10, rc_032e10) {
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + 6, CPU.d[0]);               // 0331AC ADD.W D0,6(A6)
     RC_CYC(vxm_t_shift(2, 2)); asl_w(3, 2);                                             // 0331B0 ASL.W #2,D3
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[6] + 8, CPU.d[3]);               // 0331B2 ADD.W D3,8(A6)
-    RC_BSR(0x0331BA, rc_0338a4);                                                        // 0331B6 BSR.W rc_0338a4
+    RC_BSR(0x0331BA, rc_large_d_escort_wobble);                                                        // 0331B6 BSR.W rc_large_d_escort_wobble
     RC_LABEL(0x0331BA);
 
     // ---- drawing, launcher and turret ----
@@ -659,7 +659,7 @@ RC_ROUTINE(0x032E10, rc_032e10) {
 
 // The sideways wobble: x moves by the velocity of the wobble speed in the wobble phase,
 // which advances by one of 64 steps a frame.
-RC_ROUTINE(0x0338A4, rc_0338a4) {
+RC_ROUTINE(0x0338A4, rc_large_d_escort_wobble) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                   // 0338A4 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + 44));                 // 0338A6 MOVE.B 44(A5),D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0x3F);                                                // 0338AA MOVEQ #63,D1

@@ -35,7 +35,7 @@ constexpr uint32_t kStaged = 0x8000;        // flag word of a StagingSpriteEntry
 
 // Init: the template, the start position, the velocity and the muzzle flash; then on into
 // the update in the same frame.
-RC_ROUTINE(0x0336CC, rc_0336cc) {
+RC_ROUTINE(0x0336CC, rc_launched_shell_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                 // 0336CC MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SHELL_TEMPLATE);                       // 0336CE LEA (SHELL_TEMPLATE).L,A0
     RC_JSR_L(0x0336DA, rc_part_setup);                                        // 0336D4 JSR rc_part_setup
@@ -72,12 +72,12 @@ RC_ROUTINE(0x0336CC, rc_0336cc) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kFlashSize);                 // 03373C MOVE.W #$202,D5
     RC_JSR_L(0x033746, rc_staging_b_add_regs);                                   // 033740 JSR rc_staging_b_add_regs
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::x, kMuzzleBack);         // 033746 SUBI.W #$380,6(A6)
-    RC_TAIL(0, rc_03374c);                                                       // 3374C: on into the update
+    RC_TAIL(0, rc_launched_shell_update);                                                       // 3374C: on into the update
 }
 
 // Update. The plain instructions of its steps take 148 bytes, more than lie between its
 // entry and the template at 0x0337C8; nothing else depends on the labels past it.
-RC_ROUTINE(0x03374C, rc_03374c) {
+RC_ROUTINE(0x03374C, rc_launched_shell_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));  // 03374C MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x033750, 0x033758);                             // 033750 BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                            // 033752 JMP: exploding

@@ -24,7 +24,7 @@ constexpr uint32_t kCode = 4, kPos = 6, kOffsetY = 14, kAttrLow = 3;
 
 // Init: ten records with one random start code, nothing drawn in this frame. Returns with
 // A6 past the tenth record.
-RC_ROUTINE(0x0337EE, rc_0337ee) {
+RC_ROUTINE(0x0337EE, rc_large_c_tile_block_init) {
     if (vxm_part_cells_short(kCells - 1)) RC_TAIL(0, rc_obj_task_end_loop);
     RC_CYC(VXM_T_MOVEQ); moveq(2, 0);                                            // 0337EE MOVEQ #0,D2
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                                       // 0337F0 CLR.W D3
@@ -54,7 +54,7 @@ RC_ROUTINE(0x0337EE, rc_0337ee) {
 
 // Update: each column on the anchor, its first code one on, then its sixteen rows into
 // staging list B (whose own guard refuses entries past its room).
-RC_ROUTINE(0x033836, rc_033836) {
+RC_ROUTINE(0x033836, rc_large_c_tile_block_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_word4));                     // 033836 TST.W (w_large_word4).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03383C, 0x03389E);                             // 03383C BNE.S: C has ended it
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(6, RL(kAnchor));               // 03383E MOVE.L ($1054FC).L,D6

@@ -23,7 +23,7 @@ constexpr uint32_t kAnimFrames = 32, kCodeWrap = 0x1E97, kCodeFirst = 0x1E93;
 // Init: the template, then the shrink rate, the turn and the start angle drawn at random.
 // The plain instructions take two bytes more than lie before the template at 0x035D1E;
 // nothing depends on the labels past it.
-RC_ROUTINE(0x035CDC, rc_035cdc) {
+RC_ROUTINE(0x035CDC, rc_large_e_converging_particle_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                          // 035CDC MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, PARTICLE_TEMPLATE);                              // 035CDE LEA PARTICLE_TEMPLATE(PC),A0
     RC_JSR_L(0x035CE8, rc_part_setup);                                                   // 035CE2 JSR rc_part_setup
@@ -52,7 +52,7 @@ RC_ROUTINE(0x035CDC, rc_035cdc) {
 // A frame: on the centre, then out along the orbit; the trail on odd frames, the view
 // scroll on the trail, the code animation, the shrink or the rest, the spark itself and
 // the turn.
-RC_ROUTINE(0x035D3A, rc_035d3a) {
+RC_ROUTINE(0x035D3A, rc_large_e_converging_particle_frame) {
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + kCentre));            // 035D3A MOVEA.L 16(A5),A0
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kPos, RL(CPU.a[0] + kPos)); // 035D3E MOVE.L 6(A0),6(A6)
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kPhase));                          // 035D44 TST.W 16(A6)

@@ -33,7 +33,7 @@ constexpr uint32_t kStaged = 0x8000;         // flag word of a StagingSpriteEntr
 
 // Init: the template, the start at the parent's position plus the offset, the launch look
 // drawn once, then the flying look and the velocity.
-RC_ROUTINE(0x035B8E, rc_035b8e) {
+RC_ROUTINE(0x035B8E, rc_large_e_drifter_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                 // 035B8E MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, E_DRIFTER_TEMPLATE);                     // 035B90 LEA (E_DRIFTER_TEMPLATE).L,A0
     RC_JSR_L(0x035B9C, rc_part_setup);                                        // 035B96 JSR rc_part_setup
@@ -75,7 +75,7 @@ RC_ROUTINE(0x035B8E, rc_035b8e) {
 
 // Update. The plain instructions of its steps run 18 bytes past the template at 0x035CBE;
 // nothing depends on the labels past it.
-RC_ROUTINE(0x035C24, rc_035c24) {
+RC_ROUTINE(0x035C24, rc_large_e_drifter_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));  // 035C24 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x035C28, 0x035C30);                             // 035C28 BPL.S
     RC_JMP_TAIL(rc_obj_explode_step);                                            // 035C2A JMP: exploding

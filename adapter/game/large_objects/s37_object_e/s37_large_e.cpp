@@ -36,7 +36,7 @@ constexpr uint32_t kGroupSlot = 7;
 
 // Init: the 22 parts from the template, the start values of E's counters, the stage path
 // and a position history that starts on the head, so every follower starts there too.
-RC_ROUTINE(0x033F46, rc_033f46) {
+RC_ROUTINE(0x033F46, rc_large_e_init) {
     // Cells 0-21 are written whatever the count byte says: with fewer, the writes would
     // land in other objects' cells.
     if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end_loop);

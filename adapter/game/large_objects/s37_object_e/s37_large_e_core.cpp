@@ -150,7 +150,7 @@ void vxm_e_core(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(2, kAimAhead << 16);                                   // 03501C ADDI.L #$AC00000,D2
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);                                                           // 035022 MOVEQ #0,D3
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[4] + kChoices));                               // 035024 TST.W 496(A4)
-    RC_BCC_TAIL(vxm_cond(CC_EQ), 0x035028, 0x035042, rc_035042);                                // 035028 BEQ.S pattern0
+    RC_BCC_TAIL(vxm_cond(CC_EQ), 0x035028, 0x035042, rc_large_e_salvo_pattern_0);                                // 035028 BEQ.S pattern0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[4] + kPattern));                   // 03502A MOVE.W 412(A4),D0
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x03502E, kTable + rc_sx_w(CPU.d[0]));                      // 03502E JMP 2(PC,D0.W)
 }

@@ -70,7 +70,7 @@ void colours(RC_TAIL_SCOPE);
 
 }  // namespace
 
-RC_ROUTINE(0x0342A8, rc_0342a8) {
+RC_ROUTINE(0x0342A8, rc_large_e_main) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kHeadDestroyed));                         // 0342A8 TST.B 1(A6)
     RC_BCCW_BODY(vxm_cond(CC_PL), 0x0342AC, 0x034604, frame);                                   // 0342AC BPL.W frame
     RC_TAIL_CALL(destruct);

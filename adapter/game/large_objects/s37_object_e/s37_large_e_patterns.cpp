@@ -200,12 +200,12 @@ void pattern3(RC_TAIL_SCOPE) {
 }  // namespace
 
 // The branch table that the core salvo jumps into: each BRA.W entry runs its pattern.
-RC_ROUTINE(0x035032, rc_035032) { RC_BRA_TAIL(rc_035042); }
-RC_ROUTINE(0x035036, rc_035036) { RC_BRA_TAIL(rc_035084); }
-RC_ROUTINE(0x03503A, rc_03503a) { RC_BRA_TAIL(rc_0350ca); }
-RC_ROUTINE(0x03503E, rc_03503e) { RC_BRA_TAIL(rc_035110); }
+RC_ROUTINE(0x035032, rc_large_e_salvo_branch_0) { RC_BRA_TAIL(rc_large_e_salvo_pattern_0); }
+RC_ROUTINE(0x035036, rc_large_e_salvo_branch_1) { RC_BRA_TAIL(rc_large_e_salvo_pattern_1); }
+RC_ROUTINE(0x03503A, rc_large_e_salvo_branch_2) { RC_BRA_TAIL(rc_large_e_salvo_pattern_2); }
+RC_ROUTINE(0x03503E, rc_large_e_salvo_branch_3) { RC_BRA_TAIL(rc_large_e_salvo_pattern_3); }
 // The patterns' entries: each fires its pattern and those after it.
-RC_ROUTINE(0x035042, rc_035042) { RC_TAIL_CALL(pattern0); }
-RC_ROUTINE(0x035084, rc_035084) { RC_TAIL_CALL(pattern1); }
-RC_ROUTINE(0x0350CA, rc_0350ca) { RC_TAIL_CALL(pattern2); }
-RC_ROUTINE(0x035110, rc_035110) { RC_TAIL_CALL(pattern3); }
+RC_ROUTINE(0x035042, rc_large_e_salvo_pattern_0) { RC_TAIL_CALL(pattern0); }
+RC_ROUTINE(0x035084, rc_large_e_salvo_pattern_1) { RC_TAIL_CALL(pattern1); }
+RC_ROUTINE(0x0350CA, rc_large_e_salvo_pattern_2) { RC_TAIL_CALL(pattern2); }
+RC_ROUTINE(0x035110, rc_large_e_salvo_pattern_3) { RC_TAIL_CALL(pattern3); }

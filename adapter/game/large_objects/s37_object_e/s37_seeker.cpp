@@ -65,7 +65,7 @@ void flash_sprite() {
 // direction, the flash fields, and the launch sprite drawn once into staging list B. The
 // plain instructions take more bytes than lie before the launch codes at 0x035A8A; nothing
 // depends on the labels past them.
-RC_ROUTINE(0x035A36, rc_035a36) {
+RC_ROUTINE(0x035A36, rc_large_e_seeker_init) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                 // 035A36 MOVEA.L A6,A1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SEEKER_TEMPLATE);                      // 035A38 LEA (SEEKER_TEMPLATE).L,A0
     RC_JSR_L(0x035A44, rc_part_setup);                                        // 035A3E JSR rc_part_setup
@@ -115,7 +115,7 @@ RC_ROUTINE(0x035A36, rc_035a36) {
 // falls by 2 a frame; speed 0 starts 64 frames of homing at speed 5, a speed below 0 the
 // burst. Frozen or not, it animates and draws; its own sprite on every second frame, the
 // flash sprite on each.
-RC_ROUTINE(0x035AAE, rc_035aae) {
+RC_ROUTINE(0x035AAE, rc_large_e_seeker_update) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));                 // 035AAE MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x035AB2, 0x035ABA);                                            // 035AB2 BPL.S alive
     RC_JMP_TAIL(rc_obj_explode_step);                                                           // 035AB4 JMP rc_obj_explode_step

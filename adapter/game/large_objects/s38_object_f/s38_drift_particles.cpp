@@ -100,15 +100,15 @@ bool drift_frame() {
 
 // Variant A's init: the template's entry, the start position from the task, the random
 // flip, the speed and direction (drawn when none was given), the velocity.
-RC_ROUTINE(0x03A982, rc_03a982) {
+RC_ROUTINE(0x03A982, rc_large_f_drift_particle_a_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, DRIFT_PARTICLE_TEMPLATE);                        // 03A982 LEA DRIFT_PARTICLE_TEMPLATE(PC),A0
     RC_JSR_L(0x03A98C, rc_part_setup);                                                   // 03A986 JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(CPU.a[6] + kX, RL(CPU.a[5] + kTaskStart));   // 03A98C MOVE.L 16(A5),6(A6)
-    RC_TAIL_CALL(drift_choose_motion, CPU.a[5] + kTaskSpeed, 0, rc_03a9e2);               // 3A992
+    RC_TAIL_CALL(drift_choose_motion, CPU.a[5] + kTaskSpeed, 0, rc_large_f_drift_particle_a_frame);               // 3A992
 }
 
 // Variant A's frame; its end releases the task's parts and ends the task.
-RC_ROUTINE(0x03A9E2, rc_03a9e2) {
+RC_ROUTINE(0x03A9E2, rc_large_f_drift_particle_a_frame) {
     if (!drift_frame()) RC_RTS();                                                        // 03AA42 RTS
     RC_JMP_TAIL(rc_obj_task_end);                                                        // 03AA44 JMP: ended
 }
@@ -116,17 +116,17 @@ RC_ROUTINE(0x03A9E2, rc_03a9e2) {
 // Variant B's init: the template copied into the record around the start position the
 // record holds in its spawn fields, then as variant A's. The plain instructions run 4
 // bytes past the per-frame entry at 0x03AD9A, into which they run on.
-RC_ROUTINE(0x03AD34, rc_03ad34) {
+RC_ROUTINE(0x03AD34, rc_large_f_drift_particle_b_init) {
     s38_copy_entry_head(DRIFT_PARTICLE_TEMPLATE);                                        // 03AD34 LEA DRIFT_PARTICLE_TEMPLATE(PC),A0 ...
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4));                                           // 03AD3E MOVE.L 32(A6),(A1)+
     { const uint32_t v = RL(CPU.a[6] + kRecordStart); move_l_m(rc_postinc(1, 4), v); }
     s38_copy_entry_tail();                                                               // 03AD42 MOVE.W (A0)+,(A1)+ ; MOVE.L x 5
-    RC_TAIL_CALL(drift_choose_motion, CPU.a[6] + kRecordSpeed, kInitShift, rc_03ad9a);    // 3AD4E
+    RC_TAIL_CALL(drift_choose_motion, CPU.a[6] + kRecordSpeed, kInitShift, rc_large_f_drift_particle_b_frame);    // 3AD4E
 }
 
 // Variant B's frame; its end frees the record alone, and A6 and D7, which the object
 // table's walk goes on with, stay.
-RC_ROUTINE(0x03AD9A, rc_03ad9a) {
+RC_ROUTINE(0x03AD9A, rc_large_f_drift_particle_b_frame) {
     if (!drift_frame()) RC_RTS();                                                        // 03ADFA RTS
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);                                     // 03ADFC CLR.W (A6): ended
     RC_RTS();                                                                            // 03ADFE RTS

@@ -47,7 +47,7 @@ void put_word(uint32_t at, uint32_t v) {
 // part 0's fragments, each of parts 0-5's start and fragments, part 6's start. A full
 // fragment pool is passed over. A task given fewer than seven cells ends at once, before
 // it writes one.
-RC_ROUTINE(0x03AA6A, rc_03aa6a) {
+RC_ROUTINE(0x03AA6A, rc_large_f_explosion_column_init) {
     if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[5] + kWipe, kWipeFrames);      // 03AA6A MOVE.W #6,22(A5)
     for (uint32_t k = 0; k < kParts; ++k)                                                // 03AA70 MOVE.W #$8014,(A6) ; #$8034,32(A6) ...
@@ -96,7 +96,7 @@ RC_ROUTINE(0x03AA6A, rc_03aa6a) {
 // A frame: the layer-1 wipe when its countdown runs out, then one explosion step of each
 // part, the last a tail. An explosion that ends the task releases the parts and leaves
 // A6 past the seventh, on other objects' records: the frame stops there.
-RC_ROUTINE(0x03ACC2, rc_03acc2) {
+RC_ROUTINE(0x03ACC2, rc_large_f_explosion_column_frame) {
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + kWipe));                           // 03ACC2 TST.W 22(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x03ACC6, 0x03ACD4);                                     // 03ACC6 BEQ.S: wiped already
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[5] + kWipe, 1);                        // 03ACC8 SUBQ.W #1,22(A5)

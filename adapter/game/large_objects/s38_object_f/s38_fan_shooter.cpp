@@ -52,7 +52,7 @@ void fan_explode(RC_TAIL_SCOPE) { RC_JMP_TAIL(rc_obj_explode_advance); }
 
 // Init: the template into the record (its position words excepted), the start beside the
 // anchor, the first velocity, the flame's first code.
-RC_ROUTINE(0x03A62E, rc_03a62e) {
+RC_ROUTINE(0x03A62E, rc_large_f_fan_shooter_init) {
     s38_copy_entry_head(FAN_SHOOTER_TEMPLATE);                                           // 03A62E LEA FAN_SHOOTER_TEMPLATE(PC),A0 ...
     RC_CYC(vxm_t_addq(EA_AN, 4)); addq_a(1, 4);                                          // 03A638 ADDQ.L #4,A1: over the position
     s38_copy_entry_tail();                                                               // 03A63A MOVE.W (A0)+,(A1)+ ; MOVE.L x 5
@@ -75,7 +75,7 @@ RC_ROUTINE(0x03A62E, rc_03a62e) {
 // the entry phase's direct sprite and flame, or (from the call that ends the countdown,
 // with the second velocity) the opening, the volley, the staging entry and the flame.
 // A frame through staging list B leaves A6 16 bytes into the record.
-RC_ROUTINE(0x03A69A, rc_03a69a) {
+RC_ROUTINE(0x03A69A, rc_large_f_fan_shooter_frame) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kExplFlags));          // 03A69A MOVE.B 1(A6),D4
     RC_BCC_BODY(vxm_cond(CC_MI), 0x03A69E, 0x03A694, fan_explode);                       // 03A69E BMI.S $3A694: exploding
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_obj_defeated));                      // 03A6A0 TST.W (w_large_obj_defeated).L

@@ -50,7 +50,7 @@ inline void bar_word(bool room, uint32_t entry, uint32_t offset, uint32_t v) {
 
 }  // namespace
 
-RC_ROUTINE(0x036970, rc_036970) {
+RC_ROUTINE(0x036970, rc_large_f_main) {
     bool ok = false, room = false;
     uint32_t entry = 0;
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                          // 036970 TST.B 1(A6)

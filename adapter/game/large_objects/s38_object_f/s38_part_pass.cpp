@@ -746,7 +746,7 @@ void vxm_large_f_part_pass(RC_TAIL_SCOPE, bool wreck_frame) {
 
 // The entry that the number 0x38000 makes, one word inside the main's call before the
 // part pass: the call's operand word read as ORI.B #$18,D5, then the pass from step 1.
-RC_ROUTINE(0x038000, rc_038000) {
+RC_ROUTINE(0x038000, rc_large_f_part_pass_from_operand) {
     RC_CYC(vxm_t_addi(EA_DN, 1)); ori_b(5, 0x18);                                       // 038000 ORI.B #$18,D5
     RC_TAIL_CALL(vxm_large_f_part_pass, true);
 }

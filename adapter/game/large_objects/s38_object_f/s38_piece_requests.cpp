@@ -77,7 +77,7 @@ void fill(const Piece& p, bool side2) {
         }                                                                             \
     } while (0)
 
-// rc_038f24 and its twin: part +32's pieces, then tally +3.
+// rc_large_f_side1_part1_pieces and its twin: part +32's pieces, then tally +3.
 //   (2 pieces) ; CLR.W 4(A6) ; ADDQ.W #3,382(A6) ; RTS
 void part_a_down(RC_TAIL_SCOPE, bool side2) {
     const uint32_t base = side2 ? 0x0391A0 : 0x038F24;
@@ -87,7 +87,7 @@ void part_a_down(RC_TAIL_SCOPE, bool side2) {
     RC_RTS();
 }
 
-// rc_038f8e and its twin: part +64's pieces, then tally +1.
+// rc_large_f_side1_part2_pieces and its twin: part +64's pieces, then tally +1.
 //   (5 pieces) ; CLR.W 4(A6) ; ADDQ.W #1,382(A6) ; RTS
 void part_b_down(RC_TAIL_SCOPE, bool side2) {
     const uint32_t base = side2 ? 0x03920A : 0x038F8E;
@@ -97,15 +97,15 @@ void part_b_down(RC_TAIL_SCOPE, bool side2) {
     RC_RTS();
 }
 
-// rc_039076 and its twin: the core's pieces with one core fewer, then the side's other two
+// rc_large_f_side1_core_pieces and its twin: the core's pieces with one core fewer, then the side's other two
 // parts forced down, each credited unless it was down already. Part +32 gets the core's
 // wreck fields (countdown 6, its 5 x 5 block cleared, another strip, the 4 x 4 block
 // cleared) even when it fell before; part +64, when still standing, goes on as its own
-// request does, at the start of rc_038f8e.
+// request does, at the start of rc_large_f_side1_part2_pieces.
 //   (2 pieces) ; SUBQ.W #1,22(A6) ; (3 pieces) ; BTST #7,33(A6) ; BNE.S marked ;
 //   ADDQ.W #3,382(A6) ; marked: MOVE.W #$8080,32(A6) ; MOVE.L #$00060000,48(A6) ;
 //   MOVE.L #$31A80000,52(A6) ; BTST #7,65(A6) ; BEQ.S second ; CLR.W 4(A6) ; RTS ;
-//   second: MOVE.W #$8080,64(A6) ; MOVE.W #8,80(A6) ; BRA.W rc_038f8e
+//   second: MOVE.W #$8080,64(A6) ; MOVE.W #8,80(A6) ; BRA.W rc_large_f_side1_part2_pieces
 void core_down(RC_TAIL_SCOPE, bool side2) {
     const uint32_t shift = side2 ? kSide2Shift : 0;
     const uint32_t a = kPartA + (side2 ? kSide2Parts : 0), b = kPartB + (side2 ? kSide2Parts : 0);
@@ -128,28 +128,28 @@ void core_down(RC_TAIL_SCOPE, bool side2) {
     }
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + b, kDestroyed);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + b + 16, 8);
-    if (side2) RC_BRA_TAIL_BACK_TWIN(0x039192, 0x038F8E, kSide2Shift, rc_03920a);
-    RC_BRA_TAIL_BACK_TWIN(0x039192, 0x038F8E, 0, rc_038f8e);
+    if (side2) RC_BRA_TAIL_BACK_TWIN(0x039192, 0x038F8E, kSide2Shift, rc_large_f_side2_part2_pieces);
+    RC_BRA_TAIL_BACK_TWIN(0x039192, 0x038F8E, 0, rc_large_f_side1_part2_pieces);
 }
 
 }  // namespace
 
 // The table: seven 4-byte BRA.W entries by the request word's value.
-RC_ROUTINE(0x038F06, rc_038f06) { RC_BRA_TAIL(rc_038f22); }   // 038F06 BRA.W rc_038f22: no request
-RC_ROUTINE(0x038F0A, rc_038f0a) { RC_BRA_TAIL(rc_038f24); }   // 038F0A BRA.W rc_038f24
-RC_ROUTINE(0x038F0E, rc_038f0e) { RC_BRA_TAIL(rc_038f8e); }   // 038F0E BRA.W rc_038f8e
-RC_ROUTINE(0x038F12, rc_038f12) { RC_BRA_TAIL(rc_039076); }   // 038F12 BRA.W rc_039076
-RC_ROUTINE(0x038F16, rc_038f16) { RC_BRA_TAIL(rc_0391a0); }   // 038F16 BRA.W rc_0391a0
-RC_ROUTINE(0x038F1A, rc_038f1a) { RC_BRA_TAIL(rc_03920a); }   // 038F1A BRA.W rc_03920a
-RC_ROUTINE(0x038F1E, rc_038f1e) { RC_BRA_TAIL(rc_0392f2); }   // 038F1E BRA.W rc_0392f2
+RC_ROUTINE(0x038F06, rc_large_f_piece_request_entry_0) { RC_BRA_TAIL(rc_large_f_no_piece_request); }   // 038F06 BRA.W rc_large_f_no_piece_request: no request
+RC_ROUTINE(0x038F0A, rc_large_f_piece_request_entry_1) { RC_BRA_TAIL(rc_large_f_side1_part1_pieces); }   // 038F0A BRA.W rc_large_f_side1_part1_pieces
+RC_ROUTINE(0x038F0E, rc_large_f_piece_request_entry_2) { RC_BRA_TAIL(rc_large_f_side1_part2_pieces); }   // 038F0E BRA.W rc_large_f_side1_part2_pieces
+RC_ROUTINE(0x038F12, rc_large_f_piece_request_entry_3) { RC_BRA_TAIL(rc_large_f_side1_core_pieces); }   // 038F12 BRA.W rc_large_f_side1_core_pieces
+RC_ROUTINE(0x038F16, rc_large_f_piece_request_entry_4) { RC_BRA_TAIL(rc_large_f_side2_part1_pieces); }   // 038F16 BRA.W rc_large_f_side2_part1_pieces
+RC_ROUTINE(0x038F1A, rc_large_f_piece_request_entry_5) { RC_BRA_TAIL(rc_large_f_side2_part2_pieces); }   // 038F1A BRA.W rc_large_f_side2_part2_pieces
+RC_ROUTINE(0x038F1E, rc_large_f_piece_request_entry_6) { RC_BRA_TAIL(rc_large_f_side2_core_pieces); }   // 038F1E BRA.W rc_large_f_side2_core_pieces
 
-RC_ROUTINE(0x038F22, rc_038f22) { RC_RTS(); }                 // 038F22 RTS
+RC_ROUTINE(0x038F22, rc_large_f_no_piece_request) { RC_RTS(); }                 // 038F22 RTS
 
 // Side 1's first part (+32), its second (+64) and its core (+96).
-RC_ROUTINE(0x038F24, rc_038f24) { RC_TAIL_CALL(part_a_down, false); }
-RC_ROUTINE(0x038F8E, rc_038f8e) { RC_TAIL_CALL(part_b_down, false); }
-RC_ROUTINE(0x039076, rc_039076) { RC_TAIL_CALL(core_down, false); }
+RC_ROUTINE(0x038F24, rc_large_f_side1_part1_pieces) { RC_TAIL_CALL(part_a_down, false); }
+RC_ROUTINE(0x038F8E, rc_large_f_side1_part2_pieces) { RC_TAIL_CALL(part_b_down, false); }
+RC_ROUTINE(0x039076, rc_large_f_side1_core_pieces) { RC_TAIL_CALL(core_down, false); }
 // Side 2's: +128, +160 and the core +192.
-RC_ROUTINE(0x0391A0, rc_0391a0) { RC_TAIL_CALL(part_a_down, true); }
-RC_ROUTINE(0x03920A, rc_03920a) { RC_TAIL_CALL(part_b_down, true); }
-RC_ROUTINE(0x0392F2, rc_0392f2) { RC_TAIL_CALL(core_down, true); }
+RC_ROUTINE(0x0391A0, rc_large_f_side2_part1_pieces) { RC_TAIL_CALL(part_a_down, true); }
+RC_ROUTINE(0x03920A, rc_large_f_side2_part2_pieces) { RC_TAIL_CALL(part_b_down, true); }
+RC_ROUTINE(0x0392F2, rc_large_f_side2_core_pieces) { RC_TAIL_CALL(core_down, true); }

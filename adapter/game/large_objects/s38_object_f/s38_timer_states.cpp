@@ -12,15 +12,15 @@
 using namespace vxm_large_f;
 
 // The table: five 4-byte BRA.W entries, each one the routine it branches to.
-RC_ROUTINE(0x036BC4, rc_036bc4) { RC_BRA_TAIL(rc_036bd8); }   // 036BC4 BRA.W rc_036bd8
-RC_ROUTINE(0x036BC8, rc_036bc8) { RC_BRA_TAIL(rc_036c12); }   // 036BC8 BRA.W rc_036c12
-RC_ROUTINE(0x036BCC, rc_036bcc) { RC_BRA_TAIL(rc_036c72); }   // 036BCC BRA.W rc_036c72
-RC_ROUTINE(0x036BD0, rc_036bd0) { RC_BRA_TAIL(rc_036d24); }   // 036BD0 BRA.W rc_036d24
-RC_ROUTINE(0x036BD4, rc_036bd4) { RC_BRA_TAIL(rc_036df2); }   // 036BD4 BRA.W rc_036df2
+RC_ROUTINE(0x036BC4, rc_large_f_timer_state_entry_0) { RC_BRA_TAIL(rc_large_f_timer_state_0); }   // 036BC4 BRA.W rc_large_f_timer_state_0
+RC_ROUTINE(0x036BC8, rc_large_f_timer_state_entry_1) { RC_BRA_TAIL(rc_large_f_timer_state_1); }   // 036BC8 BRA.W rc_large_f_timer_state_1
+RC_ROUTINE(0x036BCC, rc_large_f_timer_state_entry_2) { RC_BRA_TAIL(rc_large_f_timer_state_2); }   // 036BCC BRA.W rc_large_f_timer_state_2
+RC_ROUTINE(0x036BD0, rc_large_f_timer_state_entry_3) { RC_BRA_TAIL(rc_large_f_timer_state_3); }   // 036BD0 BRA.W rc_large_f_timer_state_3
+RC_ROUTINE(0x036BD4, rc_large_f_timer_state_entry_4) { RC_BRA_TAIL(rc_large_f_timer_state_4); }   // 036BD4 BRA.W rc_large_f_timer_state_4
 
 // State 0: counts its timer (not at all once both sides' turrets are down), then arms the
 // turret countdowns and record 11's bursts and passes to state 1.
-RC_ROUTINE(0x036BD8, rc_036bd8) {
+RC_ROUTINE(0x036BD8, rc_large_f_timer_state_0) {
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(CPU.a[6] + kTally), kBothSidesDown);      // 036BD8 CMPI.W #8,382(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x036BDE, 0x036BE6);                                   // 036BDE BEQ.S arm
     RC_CYC(vxm_t_addq(EA_D16, 2)); subq_w_m(CPU.a[6] + kTimer0, 1);                    // 036BE0 SUBQ.W #1,848(A6)
@@ -40,7 +40,7 @@ RC_ROUTINE(0x036BD8, rc_036bd8) {
 // State 1, only while a core stands: once in the object's life two trails beside the head
 // and the cores made hittable; at the timer's end the cores' fan countdowns, a new turning
 // sense for both, and state 2. With no core it passes on at once.
-RC_ROUTINE(0x036C12, rc_036c12) {
+RC_ROUTINE(0x036C12, rc_large_f_timer_state_1) {
     bool found = false;
     uint32_t entry = 0;
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kCores));                         // 036C12 TST.W 22(A6)
@@ -78,7 +78,7 @@ RC_ROUTINE(0x036C12, rc_036c12) {
 // records 22 and 23 on one script and arms record 11's volleys and launches; the second
 // re-arms them for the next visit and picks the next state: state 3 at random or after
 // +957 passes, otherwise by how many turrets and cores are down.
-RC_ROUTINE(0x036C72, rc_036c72) {
+RC_ROUTINE(0x036C72, rc_large_f_timer_state_2) {
     bool found = false;
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kTrailBits, 2);          // 036C72 BSET #2,351(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x036C78, 0x036C88);                                   // 036C78 BNE.S count
@@ -133,7 +133,7 @@ RC_ROUTINE(0x036C72, rc_036c72) {
 // sends the head to its station (mode byte 1), starts the station fade and turns the head
 // at random; once the main has cleared the mode byte the state passes on with a short
 // timer for the next one.
-RC_ROUTINE(0x036D24, rc_036d24) {
+RC_ROUTINE(0x036D24, rc_large_f_timer_state_3) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kPhase3), 2);           // 036D24 BTST #2,855(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x036D2A, 0x036D7A);                                   // 036D2A BEQ.S count
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kMode));                          // 036D2C TST.B 10(A6)
@@ -193,7 +193,7 @@ RC_ROUTINE(0x036D24, rc_036d24) {
 
 // State 4, reached only with both sides' turrets down: once in the object's life a trail
 // on the head; two run-outs of its timer, then record 7's countdowns and the next state.
-RC_ROUTINE(0x036DF2, rc_036df2) {
+RC_ROUTINE(0x036DF2, rc_large_f_timer_state_4) {
     bool found = false;
     RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[6] + kTrailBits, 3);          // 036DF2 BSET #3,351(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x036DF8, 0x036E02);                                   // 036DF8 BNE.S count

@@ -49,7 +49,7 @@ bool target_present() {
 // Init: the template, the start beside the anchor, the facing towards the preferred
 // present player (or the other one; with neither, the template's direction), the
 // spawner's speed and direction and the velocity they give.
-RC_ROUTINE(0x039E9C, rc_039e9c) {
+RC_ROUTINE(0x039E9C, rc_turning_shooter_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TURNING_SHOOTER_TEMPLATE);                       // 039E9C LEA (TURNING_SHOOTER_TEMPLATE).L,A0
     RC_JSR_L(0x039EA8, rc_part_setup);                                                  // 039EA2 JSR rc_part_setup
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(0, RL(w_part_pool_b + 6));            // 039EA8 MOVE.L (w_part_pool_b+6).L,D0

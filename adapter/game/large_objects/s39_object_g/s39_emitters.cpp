@@ -140,7 +140,7 @@ RC_ROUTINE(0x03BBE8, rc_large_g_arm) {
     RC_JSR_L(0x03BC3E, rc_staging_a_add_obj);                                            // 03BC38 JSR (gap 3BC36)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + kX); move_l_m(CPU.a[6] + 64 + kX, v);   // 03BC3E MOVE.L 6(A6),70(A6)
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 64);                                    // 03BC44 LEA 64(A6),A6
-    RC_BSR(0x03BC4C, rc_03d408);                                                         // 03BC48 BSR.W rc_03d408
+    RC_BSR(0x03BC4C, rc_large_g_arm_gun);                                                         // 03BC48 BSR.W rc_large_g_arm_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] - 64);                                    // 03BC4C LEA -64(A6),A6
     RC_RTS();                                                                            // 03BC50 RTS
 }
@@ -318,7 +318,7 @@ RC_ROUTINE(0x03BD9C, rc_large_g_hatch) {
 // forth in legs one frame longer each time while homing a step a frame, firing as it
 // goes; its code follows its direction's sector. It works from its position shifted by
 // its display offsets and comes back to it.
-RC_ROUTINE(0x03D408, rc_03d408) {
+RC_ROUTINE(0x03D408, rc_large_g_arm_gun) {
     uint32_t v;
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 03D408 TST.W (w_motion_freeze).L
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x03D40E, 0x03D4F8);                                    // 03D40E BNE.W: only drawn

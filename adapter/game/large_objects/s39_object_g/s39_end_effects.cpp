@@ -95,7 +95,7 @@ RC_ROUTINE(0x03C4DA, rc_large_g_jitter) {
 
 // An effect task (group 7, kind 5) at the part A2's position, with D1 and D2 as given for
 // its +4 and +8; carry set (and nothing started) when the group is full.
-RC_ROUTINE(0x03C504, rc_03c504) {
+RC_ROUTINE(0x03C504, rc_large_g_effect_task) {
     uint32_t v;
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_spawn_params);                                  // 03C504 LEA (w_spawn_params).L,A0
     RC_CYC(vxm_t_move(EA_D16, EA_POSTINC, 4)); v = RL(CPU.a[2] + kPos); move_l_m(rc_postinc(0, 4), v);   // 03C50A MOVE.L 6(A2),(A0)+
@@ -250,7 +250,7 @@ RC_ROUTINE(0x03CD0A, rc_large_g_blow_ups) {
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 4)); add_l(0, RL(CPU.a[2] + kBlowOffsets));           // 03CD2A ADD.L 16(A2),D0
     RC_CYC(vxm_t_move(EA_D16, EA_PREDEC, 4)); v = RL(CPU.a[2] + kPos); move_l_m(rc_predec(7, 4), v);   // 03CD2E MOVE.L 6(A2),-(A7)
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 4)); add_l_m(CPU.a[2] + kPos, CPU.d[0]);             // 03CD32 ADD.L D0,6(A2)
-    RC_BSR(0x03CD3A, rc_03c504);                                                         // 03CD36 BSR.W rc_03c504
+    RC_BSR(0x03CD3A, rc_large_g_effect_task);                                                         // 03CD36 BSR.W rc_large_g_effect_task
     RC_JSR_L(0x03CD40, rc_part_burst_random);                                            // 03CD3A JSR rc_part_burst_random
     RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 4)); v = RL(rc_postinc(7, 4)); move_l_m(CPU.a[2] + kPos, v);   // 03CD40 MOVE.L (A7)+,6(A2)
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[2] + kStatus, kBlownUp);       // 03CD44 MOVE.W #$8080,(A2)

@@ -22,7 +22,7 @@ void onto_limit(uint32_t f, int limit) {
 
 }  // namespace
 
-RC_ROUTINE(0x03BB06, rc_03bb06) {
+RC_ROUTINE(0x03BB06, rc_large_g_part_clamp) {
     RC_CYC(vxm_t_lea(EA_D8X)); lea(0, CPU.a[6] + rc_sx_w(CPU.d[5]));                     // 03BB06 LEA 0(A6,D5.W),A0
     RC_CYC(vxm_t_lea(EA_D8X)); lea(1, CPU.a[6] + rc_sx_w(CPU.d[6]));                     // 03BB0A LEA 0(A6,D6.W),A1
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(5, RL(CPU.a[1] + kX));                  // 03BB0E MOVE.L 6(A1),D5

@@ -335,10 +335,10 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFF00);                                 // 03B362 MOVE.W #0xFF00,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0100);                                 // 03B366 MOVE.W #0x0100,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0xFF00);                                 // 03B36A MOVE.W #0xFF00,D4
-    RC_BSR(0x03B372, rc_03bb06);                                                             // 03B36E BSR.W rc_03bb06
+    RC_BSR(0x03B372, rc_large_g_part_clamp);                                                             // 03B36E BSR.W rc_large_g_part_clamp
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);                                                        // 03B372 MOVEQ #0,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x0320);                                 // 03B374 MOVE.W #0x0320,D6
-    RC_BSR(0x03B37C, rc_03bb06);                                                             // 03B378 BSR.W rc_03bb06
+    RC_BSR(0x03B37C, rc_large_g_part_clamp);                                                             // 03B378 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(2)); move_l_m(CPU.a[6] + part(7) + kPos, v); // 03B37C MOVE.L slot 2,part 7
     RC_CYC(VXM_T_MOVEQ); moveq(5, 0);                                                        // 03B382 MOVEQ #0,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x00E0);                                 // 03B384 MOVE.W #0x00E0,D6
@@ -346,7 +346,7 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFFC0);                                 // 03B38C MOVE.W #0xFFC0,D2
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                                                   // 03B390 CLR.W D3
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);                                                   // 03B392 CLR.W D4
-    RC_BSR(0x03B398, rc_03bb06);                                                             // 03B394 BSR.W rc_03bb06
+    RC_BSR(0x03B398, rc_large_g_part_clamp);                                                             // 03B394 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(3)); move_l_m(CPU.a[6] + part(22) + kPos, v); // 03B398 MOVE.L slot 3,part 22
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(3)); move_l_m(CPU.a[6] + part(23) + kPos, v); // 03B39E MOVE.L slot 3,part 23
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0300);                                 // 03B3A4 MOVE.W #0x0300,D5
@@ -355,10 +355,10 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(2);                                                   // 03B3AE CLR.W D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0080);                                 // 03B3B0 MOVE.W #0x0080,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0xFF80);                                 // 03B3B4 MOVE.W #0xFF80,D4
-    RC_BSR(0x03B3BC, rc_03bb06);                                                             // 03B3B8 BSR.W rc_03bb06
+    RC_BSR(0x03B3BC, rc_large_g_part_clamp);                                                             // 03B3B8 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0320);                                 // 03B3BC MOVE.W #0x0320,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x02E0);                                 // 03B3C0 MOVE.W #0x02E0,D6
-    RC_BSR(0x03B3C8, rc_03bb06);                                                             // 03B3C4 BSR.W rc_03bb06
+    RC_BSR(0x03B3C8, rc_large_g_part_clamp);                                                             // 03B3C4 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(3)); move_l_m(CPU.a[6] + part(18) + kPos, v); // 03B3C8 MOVE.L slot 3,part 18
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(3)); move_l_m(CPU.a[6] + part(19) + kPos, v); // 03B3CE MOVE.L slot 3,part 19
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0300);                                 // 03B3D4 MOVE.W #0x0300,D5
@@ -367,10 +367,10 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFF80);                                 // 03B3E0 MOVE.W #0xFF80,D2
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                                                   // 03B3E4 CLR.W D3
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);                                                   // 03B3E6 CLR.W D4
-    RC_BSR(0x03B3EC, rc_03bb06);                                                             // 03B3E8 BSR.W rc_03bb06
+    RC_BSR(0x03B3EC, rc_large_g_part_clamp);                                                             // 03B3E8 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0320);                                 // 03B3EC MOVE.W #0x0320,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x0260);                                 // 03B3F0 MOVE.W #0x0260,D6
-    RC_BSR(0x03B3F8, rc_03bb06);                                                             // 03B3F4 BSR.W rc_03bb06
+    RC_BSR(0x03B3F8, rc_large_g_part_clamp);                                                             // 03B3F4 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + part(18) + kPos); move_l_m(CPU.a[6] + part(20) + kPos, v); // 03B3F8 MOVE.L part 18,part 20
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + part(19) + kPos); move_l_m(CPU.a[6] + part(21) + kPos, v); // 03B3FE MOVE.L part 19,part 21
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(5)); move_l_m(CPU.a[6] + part(10) + kPos, v); // 03B404 MOVE.L slot 5,part 10
@@ -381,10 +381,10 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFE80);                                 // 03B41C MOVE.W #0xFE80,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0180);                                 // 03B420 MOVE.W #0x0180,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0xFE80);                                 // 03B424 MOVE.W #0xFE80,D4
-    RC_BSR(0x03B42C, rc_03bb06);                                                             // 03B428 BSR.W rc_03bb06
+    RC_BSR(0x03B42C, rc_large_g_part_clamp);                                                             // 03B428 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0320);                                 // 03B42C MOVE.W #0x0320,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x0160);                                 // 03B430 MOVE.W #0x0160,D6
-    RC_BSR(0x03B438, rc_03bb06);                                                             // 03B434 BSR.W rc_03bb06
+    RC_BSR(0x03B438, rc_large_g_part_clamp);                                                             // 03B434 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + part(10) + kPos); move_l_m(CPU.a[6] + part(8) + kPos, v); // 03B438 MOVE.L part 10,part 8
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + part(11) + kPos); move_l_m(CPU.a[6] + part(9) + kPos, v); // 03B43E MOVE.L part 11,part 9
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(3)); move_l_m(CPU.a[6] + part(12) + kPos, v); // 03B444 MOVE.L slot 3,part 12
@@ -394,10 +394,10 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFF80);                                 // 03B458 MOVE.W #0xFF80,D2
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(3);                                                   // 03B45C CLR.W D3
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);                                                   // 03B45E CLR.W D4
-    RC_BSR(0x03B464, rc_03bb06);                                                             // 03B460 BSR.W rc_03bb06
+    RC_BSR(0x03B464, rc_large_g_part_clamp);                                                             // 03B460 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0320);                                 // 03B464 MOVE.W #0x0320,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x01A0);                                 // 03B468 MOVE.W #0x01A0,D6
-    RC_BSR(0x03B470, rc_03bb06);                                                             // 03B46C BSR.W rc_03bb06
+    RC_BSR(0x03B470, rc_large_g_part_clamp);                                                             // 03B46C BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(5)); move_l_m(CPU.a[6] + part(5) + kPos, v); // 03B470 MOVE.L slot 5,part 5
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(5)); move_l_m(CPU.a[6] + part(6) + kPos, v); // 03B476 MOVE.L slot 5,part 6
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x00E0);                                 // 03B47C MOVE.W #0x00E0,D5
@@ -406,13 +406,13 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFEC0);                                 // 03B488 MOVE.W #0xFEC0,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x02C0);                                 // 03B48C MOVE.W #0x02C0,D3
     RC_CYC(vxm_t_clr(EA_DN, 2)); clr_w(4);                                                   // 03B490 CLR.W D4
-    RC_BSR(0x03B496, rc_03bb06);                                                             // 03B492 BSR.W rc_03bb06
+    RC_BSR(0x03B496, rc_large_g_part_clamp);                                                             // 03B492 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x00E0);                                 // 03B496 MOVE.W #0x00E0,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x00C0);                                 // 03B49A MOVE.W #0x00C0,D6
     RC_CYC(VXM_T_EXG); exg(CPU.d[3], CPU.d[4]);                                              // 03B49E EXG D3,D4
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(3);                                                   // 03B4A0 NEG.W D3
     RC_CYC(vxm_t_clr(EA_DN, 2)); neg_w(4);                                                   // 03B4A2 NEG.W D4
-    RC_BSR(0x03B4A8, rc_03bb06);                                                             // 03B4A4 BSR.W rc_03bb06
+    RC_BSR(0x03B4A8, rc_large_g_part_clamp);                                                             // 03B4A4 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + part(5) + kPos); move_l_m(CPU.a[6] + part(1) + kPos, v); // 03B4A8 MOVE.L part 5,part 1
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + part(6) + kPos); move_l_m(CPU.a[6] + part(2) + kPos, v); // 03B4AE MOVE.L part 6,part 2
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + slot(7)); move_l_m(CPU.a[6] + part(3) + kPos, v); // 03B4B4 MOVE.L slot 7,part 3
@@ -423,10 +423,10 @@ void common_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xFF80);                                 // 03B4CC MOVE.W #0xFF80,D2
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, 0x0040);                                 // 03B4D0 MOVE.W #0x0040,D3
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0xFFC0);                                 // 03B4D4 MOVE.W #0xFFC0,D4
-    RC_BSR(0x03B4DC, rc_03bb06);                                                             // 03B4D8 BSR.W rc_03bb06
+    RC_BSR(0x03B4DC, rc_large_g_part_clamp);                                                             // 03B4D8 BSR.W rc_large_g_part_clamp
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x00C0);                                 // 03B4DC MOVE.W #0x00C0,D5
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x0080);                                 // 03B4E0 MOVE.W #0x0080,D6
-    RC_BSR(0x03B4E8, rc_03bb06);                                                             // 03B4E4 BSR.W rc_03bb06
+    RC_BSR(0x03B4E8, rc_large_g_part_clamp);                                                             // 03B4E4 BSR.W rc_large_g_part_clamp
     history_shift();                                                                         // 03B4E8 MOVE.L d16(A6),d16(A6) x 17: slots 16-0 into 17-1
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); move_l_m(CPU.a[6] + slot(0), CPU.d[0]);            // 03B54E MOVE.L D0,52(A6): slot 0
     RC_JSR_L(0x03B558, rc_spawn_list_step_lp);                                               // 03B552 JSR rc_spawn_list_step_lp
@@ -525,7 +525,7 @@ void anim_and_part_pass(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 03B6EC LEA 32(A6),A6
     RC_JSR_L(0x03B6F6, rc_staging_a_add_obj);                                                // 03B6F0 JSR rc_staging_a_add_obj
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 03B6F6 LEA 32(A6),A6
-    RC_BSR(0x03B6FE, rc_03bf0a);                                                             // 03B6FA BSR.W rc_03bf0a
+    RC_BSR(0x03B6FE, rc_large_g_sliding_gun);                                                             // 03B6FA BSR.W rc_large_g_sliding_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 03B6FE LEA 32(A6),A6
     RC_BSR(0x03B706, rc_large_g_volley_gun);                                                             // 03B702 BSR.W rc_large_g_volley_gun
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + 32);                                        // 03B706 LEA 32(A6),A6

@@ -131,14 +131,14 @@ RC_ROUTINE(0x03CBF2, rc_large_g_pattern_dispatch) {
 
 // The table: 0, 5 and 6 the default pattern, 1-4 the orbits, 7 the staged chase; index 8
 // is the default pattern's own first instruction.
-RC_ROUTINE(0x03CBFE, rc_03cbfe) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 03CBFE BRA.S
-RC_ROUTINE(0x03CC02, rc_03cc02) { RC_BRA_TAIL_BACK(0x03CC02, 0x03C984, rc_03c984); }                // 03CC02 BRA.W
-RC_ROUTINE(0x03CC06, rc_03cc06) { RC_BRA_TAIL_BACK(0x03CC06, 0x03CA44, rc_03ca44); }                // 03CC06 BRA.W
-RC_ROUTINE(0x03CC0A, rc_03cc0a) { RC_BRA_TAIL_BACK(0x03CC0A, 0x03CAE8, rc_03cae8); }                // 03CC0A BRA.W
-RC_ROUTINE(0x03CC0E, rc_03cc0e) { RC_BRA_TAIL_BACK(0x03CC0E, 0x03CB64, rc_03cb64); }                // 03CC0E BRA.W
-RC_ROUTINE(0x03CC12, rc_03cc12) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 03CC12 BRA.S
-RC_ROUTINE(0x03CC16, rc_03cc16) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 03CC16 BRA.S
-RC_ROUTINE(0x03CC1A, rc_03cc1a) { RC_BRA_TAIL_BACK(0x03CC1A, 0x03C71C, rc_03c71c); }                // 03CC1A BRA.W
+RC_ROUTINE(0x03CBFE, rc_large_g_pattern_entry_0) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 03CBFE BRA.S
+RC_ROUTINE(0x03CC02, rc_large_g_pattern_entry_1) { RC_BRA_TAIL_BACK(0x03CC02, 0x03C984, rc_large_g_orbit_1); }                // 03CC02 BRA.W
+RC_ROUTINE(0x03CC06, rc_large_g_pattern_entry_2) { RC_BRA_TAIL_BACK(0x03CC06, 0x03CA44, rc_large_g_orbit_2); }                // 03CC06 BRA.W
+RC_ROUTINE(0x03CC0A, rc_large_g_pattern_entry_3) { RC_BRA_TAIL_BACK(0x03CC0A, 0x03CAE8, rc_large_g_orbit_3); }                // 03CC0A BRA.W
+RC_ROUTINE(0x03CC0E, rc_large_g_pattern_entry_4) { RC_BRA_TAIL_BACK(0x03CC0E, 0x03CB64, rc_large_g_orbit_4); }                // 03CC0E BRA.W
+RC_ROUTINE(0x03CC12, rc_large_g_pattern_entry_5) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 03CC12 BRA.S
+RC_ROUTINE(0x03CC16, rc_large_g_pattern_entry_6) { RC_BRA_TAIL(rc_large_g_default_pattern); }                                         // 03CC16 BRA.S
+RC_ROUTINE(0x03CC1A, rc_large_g_pattern_entry_7) { RC_BRA_TAIL_BACK(0x03CC1A, 0x03C71C, rc_large_g_staged_chase); }                // 03CC1A BRA.W
 
 // The default pattern: at the target point in the shifted frame, at a speed of one for
 // every 0xC0 of distance (rounded) up to the cap; within 0x40 the next waypoint.
@@ -185,7 +185,7 @@ RC_ROUTINE(0x03CC1E, rc_large_g_default_pattern) {
 // then (each arrival sets the next stage bit) a point on part 0's own x line, a turning
 // flight toward (0x3800, 0 or 0x5000), a turning last leg to the next waypoint, and the
 // hand-over to the default pattern with the arrival played again.
-RC_ROUTINE(0x03C71C, rc_03c71c) {
+RC_ROUTINE(0x03C71C, rc_large_g_staged_chase) {
     bool old;
     if (hold_counts_down()) RC_RTS();                                                    // 3C71C-3C726
     RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kStages), 4);             // 03C728 BTST #4,31(A6)
@@ -355,7 +355,7 @@ RC_ROUTINE(0x03C71C, rc_03c71c) {
 
 // Pattern 1: about (0x4C00, the target player's y), twice as far along y; with part 7's
 // wide flag faster, three times along y, the centre kept to 0x0A00-0x31FF.
-RC_ROUTINE(0x03C984, rc_03c984) {
+RC_ROUTINE(0x03C984, rc_large_g_orbit_1) {
     bool wide;
     if (hold_counts_down()) RC_RTS();                                                    // 3C984-3C98E
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 03C990 TST.W (w_motion_freeze).L
@@ -391,7 +391,7 @@ RC_ROUTINE(0x03C984, rc_03c984) {
 
 // Pattern 2: about x 0x3A00 and 0x2000 to one side of the target player's y, the side
 // changing every 128 frames, so the point loops once each side in turn.
-RC_ROUTINE(0x03CA44, rc_03ca44) {
+RC_ROUTINE(0x03CA44, rc_large_g_orbit_2) {
     if (hold_counts_down()) RC_RTS();                                                    // 3CA44-3CA4E
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_motion_freeze));                           // 03CA50 TST.W (w_motion_freeze).L
     RC_BCC_RTS(vxm_cond(CC_NE), 0x03CA56, 0x03CA4E);                                     // 03CA56 BNE.S to the RTS
@@ -412,7 +412,7 @@ RC_ROUTINE(0x03CA44, rc_03ca44) {
 }
 
 // Pattern 3: about the fixed screen point (0x3A00, 0x1E00).
-RC_ROUTINE(0x03CAE8, rc_03cae8) {
+RC_ROUTINE(0x03CAE8, rc_large_g_orbit_3) {
     if (hold_counts_down()) RC_RTS();                                                    // 3CAE8-3CAF2
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x60);                                                 // 03CAF4 MOVEQ #$60,D0
     orbit_angle();                                                                       // 3CAF6-3CAFF
@@ -423,7 +423,7 @@ RC_ROUTINE(0x03CAE8, rc_03cae8) {
 }
 
 // Pattern 4: about (0x3A00, 0x2800) in the shifted frame, a point fixed in the world.
-RC_ROUTINE(0x03CB64, rc_03cb64) {
+RC_ROUTINE(0x03CB64, rc_large_g_orbit_4) {
     if (hold_counts_down()) RC_RTS();                                                    // 3CB64-3CB6E
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0x60);                                                 // 03CB70 MOVEQ #$60,D0
     orbit_angle();                                                                       // 3CB72-3CB7B

@@ -67,15 +67,15 @@ void pause() {
 }  // namespace
 
 // The phase table: a forward branch to each phase.
-RC_ROUTINE(0x03B5F2, rc_03b5f2) { RC_BRA_TAIL(rc_03cd68); }                              // 03B5F2 BRA.W phase 0
-RC_ROUTINE(0x03B5F6, rc_03b5f6) { RC_BRA_TAIL(rc_03d278); }                              // 03B5F6 BRA.W phase 1
-RC_ROUTINE(0x03B5FA, rc_03b5fa) { RC_BRA_TAIL(rc_03cf2a); }                              // 03B5FA BRA.W phase 2
-RC_ROUTINE(0x03B5FE, rc_03b5fe) { RC_BRA_TAIL(rc_03d0b4); }                              // 03B5FE BRA.W phase 3
-RC_ROUTINE(0x03B602, rc_03b602) { RC_BRA_TAIL(rc_03d12a); }                              // 03B602 BRA.W phase 4
+RC_ROUTINE(0x03B5F2, rc_large_g_phase_entry_0) { RC_BRA_TAIL(rc_large_g_phase_0); }                              // 03B5F2 BRA.W phase 0
+RC_ROUTINE(0x03B5F6, rc_large_g_phase_entry_1) { RC_BRA_TAIL(rc_large_g_phase_1); }                              // 03B5F6 BRA.W phase 1
+RC_ROUTINE(0x03B5FA, rc_large_g_phase_entry_2) { RC_BRA_TAIL(rc_large_g_phase_2); }                              // 03B5FA BRA.W phase 2
+RC_ROUTINE(0x03B5FE, rc_large_g_phase_entry_3) { RC_BRA_TAIL(rc_large_g_phase_3); }                              // 03B5FE BRA.W phase 3
+RC_ROUTINE(0x03B602, rc_large_g_phase_entry_4) { RC_BRA_TAIL(rc_large_g_phase_4); }                              // 03B602 BRA.W phase 4
 
 // Phase 0: the side guns out with bursts of ten; it lasts until they have ended ten bursts
 // between them (each takes one off part 0's +24).
-RC_ROUTINE(0x03CD68, rc_03cd68) {
+RC_ROUTINE(0x03CD68, rc_large_g_phase_0) {
     if (first_run()) {
         store_word(kCounter, 10);                                                      // MOVE.W #10,24(A6)
         for (uint32_t k : {22u, 23u}) {
@@ -97,7 +97,7 @@ RC_ROUTINE(0x03CD68, rc_03cd68) {
 
 // Phase 1: the volley gun and the arms with their guns spinning, orbit 2 at cap 18,
 // 721 runs.
-RC_ROUTINE(0x03D278, rc_03d278) {
+RC_ROUTINE(0x03D278, rc_large_g_phase_1) {
     if (first_run()) {
         store_word(kCounter, 720);
         pattern_and_cap(2, 18);
@@ -121,7 +121,7 @@ RC_ROUTINE(0x03D278, rc_03d278) {
 }
 
 // Phase 2: the hatch open, orbit 1 wide at cap 16, 481 runs.
-RC_ROUTINE(0x03CF2A, rc_03cf2a) {
+RC_ROUTINE(0x03CF2A, rc_large_g_phase_2) {
     if (first_run()) {
         set_bit(flags(7), 0);
         pattern_and_cap(1, 16);
@@ -138,7 +138,7 @@ RC_ROUTINE(0x03CF2A, rc_03cf2a) {
 }
 
 // Phase 3: both turrets sweeping from direction 0x80, orbit 3 at cap 18, 481 runs.
-RC_ROUTINE(0x03D0B4, rc_03d0b4) {
+RC_ROUTINE(0x03D0B4, rc_large_g_phase_3) {
     if (first_run()) {
         store_word(kCounter, 480);
         pattern_and_cap(3, 18);
@@ -157,7 +157,7 @@ RC_ROUTINE(0x03D0B4, rc_03d0b4) {
 
 // Phase 4: the sliding gun swinging and the turret guns in bursts out of step, orbit 4 at
 // cap 4, 900 runs (held at 10 while the sliding gun fires).
-RC_ROUTINE(0x03D12A, rc_03d12a) {
+RC_ROUTINE(0x03D12A, rc_large_g_phase_4) {
     uint32_t v;
     if (first_run()) {
         store_word(kCounter, 900);

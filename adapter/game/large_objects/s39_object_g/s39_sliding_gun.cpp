@@ -90,7 +90,7 @@ void muzzle_unlinked() {
 
 }  // namespace
 
-RC_ROUTINE(0x03BF0A, rc_03bf0a) {
+RC_ROUTINE(0x03BF0A, rc_large_g_sliding_gun) {
     uint32_t v;
     bool set;
     // The slide, 0x80 a frame to 0x400 and back; x = the base + 0x0E00 + the slide.

@@ -306,7 +306,7 @@ RC_ROUTINE(0x03D552, rc_large_g_turret_gun) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x03D65A, 0x03D66C);                                     // 03D65A BCS.S: a new burst
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03D65C, 0x03D672);                                     // 03D65C BNE.S
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kReload); move_b_m(CPU.a[6] + kCount, v);   // 03D65E MOVE.B 29(A6),28(A6)
-    RC_BSR(0x03D66A, rc_03d6e6);                                                         // 03D666 BSR.W (gap 3D664)
+    RC_BSR(0x03D66A, rc_large_g_turret_gun_rest_shorten);                                                         // 03D666 BSR.W (gap 3D664)
     RC_BRA_FWD(0x03D66A, 0x03D672);                                                      // 03D66A BRA.S
     RC_LABEL(0x03D66C);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 1)); v = RB(CPU.a[6] + kLength); move_b_m(CPU.a[6] + kLeft, v);   // 03D66C MOVE.B 31(A6),30(A6)
@@ -346,7 +346,7 @@ RC_ROUTINE(0x03D552, rc_large_g_turret_gun) {
 // Rest shortening at a burst's end: the first vitality threshold passed and not yet taken
 // (4/15, 3/15, 2/15, 1/15 of the start) shortens both guns' rest by 3, 3, 2 or 2 and
 // restarts the caller's with half that more; one step a call, flags in part 8's byte +1.
-RC_ROUTINE(0x03D6E6, rc_03d6e6) {
+RC_ROUTINE(0x03D6E6, rc_large_g_turret_gun_rest_shorten) {
     static constexpr uint32_t kThreshold[4] = {0x15777, 0x10199, 0xABBB, 0x55DD};
     static constexpr uint32_t kAmount[4] = {3, 3, 2, 2};
     static constexpr uint32_t kPart8Flags = 8 * 32 + 1, kRest26 = 26 * 32 + kReload, kRest27 = 27 * 32 + kReload;

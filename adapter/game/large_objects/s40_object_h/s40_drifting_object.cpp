@@ -24,7 +24,7 @@ constexpr uint32_t kStaged = 0x8000;                    // flag word of a Stagin
 }  // namespace
 
 // Init: the template into the cell around the start position, then the velocity.
-RC_ROUTINE(0x03F8F8, rc_03f8f8) {
+RC_ROUTINE(0x03F8F8, rc_large_h_drifter_init) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, DRIFTER_TEMPLATE);                       // 03F8F8 LEA (DRIFTER_TEMPLATE).L,A0
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                 // 03F8FE MOVEA.L A6,A1
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                              // 03F900 MOVE.L (A0)+,(A1)+
@@ -49,7 +49,7 @@ RC_ROUTINE(0x03F8F8, rc_03f8f8) {
 }
 
 // Update: the move, the two windows, the next frame and the staging entry.
-RC_ROUTINE(0x03F94E, rc_03f94e) {
+RC_ROUTINE(0x03F94E, rc_large_h_drifter_update) {
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_large_word0));                    // 03F94E TST.W (w_large_word0).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x03F954, 0x03F9C6);                            // 03F954 BNE.S: told to go
     // w_motion_freeze is not consulted: the drifter moves on while the others stand.

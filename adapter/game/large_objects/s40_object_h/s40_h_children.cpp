@@ -62,7 +62,7 @@ void stage_b_store(bool room) {
 // Edge burst, init: the template (long +0, words +4 and +10, long +12, word +20), the
 // start from the block, and the velocity of the block's speed and 256-step direction in
 // place of the hit box.
-RC_ROUTINE(0x03F308, rc_03f308) {
+RC_ROUTINE(0x03F308, rc_large_h_edge_burst_init) {
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(0, EDGE_BURST_TEMPLATE);                             // 03F308 LEA tpl(PC),A0
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(1, CPU.a[6]);                            // 03F30C MOVEA.L A6,A1
     RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));                                        // 03F30E MOVE.L (A0)+,(A1)+
@@ -89,7 +89,7 @@ RC_ROUTINE(0x03F308, rc_03f308) {
 
 // Edge burst, per frame: exploding, the explosion step; else the step, and at a window
 // edge the burst instead; in flight a 16 x 16 sprite every frame and the body every second.
-RC_ROUTINE(0x03F348, rc_03f348) {
+RC_ROUTINE(0x03F348, rc_large_h_edge_burst_frame) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));               // 03F348 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x03F34C, 0x03F354);                                      // 03F34C BPL.S flight
     RC_JMP_TAIL(rc_obj_explode_step);                                                     // 03F34E JMP rc_obj_explode_step
@@ -185,7 +185,7 @@ RC_ROUTINE(0x03F348, rc_03f348) {
 // Fan object, init: the template (long +0, word +4, 20 bytes +10..+29, word +30), the
 // start from the block, the velocity of the block's speed and direction into the task's
 // +16/+18, and the overlay's first code.
-RC_ROUTINE(0x03F718, rc_03f718) {
+RC_ROUTINE(0x03F718, rc_large_h_fan_object_init) {
     vxm_cell_template28(FAN_OBJECT_TEMPLATE);                                         // 3F718..3F730 the template, the start at +6
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);                                                     // 03F732 MOVEQ #0,D0
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[5] + kSpeed));               // 03F734 MOVE.B 16(A5),D0
@@ -201,7 +201,7 @@ RC_ROUTINE(0x03F718, rc_03f718) {
 // Fan object, per frame: exploding, the explosion's next entry at once; else the move, the
 // window tests (leaving the outer window ends the task, leaving the inner one the first
 // time fires the exit fan), the hits, the code and both sprites.
-RC_ROUTINE(0x03F772, rc_03f772) {
+RC_ROUTINE(0x03F772, rc_large_h_fan_object_frame) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));               // 03F772 MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x03F776, 0x03F77E);                                      // 03F776 BPL.S alive
     RC_JMP_TAIL(rc_obj_explode_advance);                                                  // 03F778 JMP rc_obj_explode_advance

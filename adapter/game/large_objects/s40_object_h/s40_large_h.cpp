@@ -116,7 +116,7 @@ void h_stage_part(bool room) {
 // Init: the four parts from the template, the counters from the ROM block, the body's
 // three tile blocks in layer 0 with its scroll at 0, the start point as position and first
 // wander target, the gauge shown full, and H's sound.
-RC_ROUTINE(0x03E2E0, rc_03e2e0) {
+RC_ROUTINE(0x03E2E0, rc_large_h_init) {
     // Parts 0-3 are written whatever the count byte says: with fewer, the writes would land
     // in other objects' cells.
     if (vxm_part_cells_short(kParts - 1)) RC_TAIL(0, rc_obj_task_end_loop);
@@ -161,7 +161,7 @@ RC_ROUTINE(0x03E2E0, rc_03e2e0) {
 }
 
 // Per frame. A6 = part 0. Destroyed (byte +1 bit 7), the wreck's sequence runs instead.
-RC_ROUTINE(0x03E6B4, rc_03e6b4) {
+RC_ROUTINE(0x03E6B4, rc_large_h_frame) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + kFlags));                           // 03E6B4 TST.B 1(A6)
     RC_BCCW_BACK(vxm_cond(CC_MI), 0x03E6B8, 0x03E47E);                                    // 03E6B8 BMI.W: destroyed
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kStartDelay));                      // 03E6BC TST.W 86(A6)

@@ -24,15 +24,15 @@ constexpr uint32_t kGroup7 = 7;
 }  // namespace
 
 // The branch table: one BRA.W a state.
-RC_ROUTINE(0x03EB5A, rc_03eb5a) { RC_BRA_TAIL(rc_03ebe0); }
-RC_ROUTINE(0x03EB5E, rc_03eb5e) { RC_BRA_TAIL(rc_03ed82); }
-RC_ROUTINE(0x03EB62, rc_03eb62) { RC_BRA_TAIL(rc_03ee4a); }
-RC_ROUTINE(0x03EB66, rc_03eb66) { RC_BRA_TAIL(rc_03f00a); }
-RC_ROUTINE(0x03EB6A, rc_03eb6a) { RC_BRA_TAIL(rc_03f20e); }
+RC_ROUTINE(0x03EB5A, rc_large_h_attack_entry_0) { RC_BRA_TAIL(rc_large_h_attack_state_0); }
+RC_ROUTINE(0x03EB5E, rc_large_h_attack_entry_1) { RC_BRA_TAIL(rc_large_h_attack_state_1); }
+RC_ROUTINE(0x03EB62, rc_large_h_attack_entry_2) { RC_BRA_TAIL(rc_large_h_attack_state_2); }
+RC_ROUTINE(0x03EB66, rc_large_h_attack_entry_3) { RC_BRA_TAIL(rc_large_h_attack_state_3); }
+RC_ROUTINE(0x03EB6A, rc_large_h_attack_entry_4) { RC_BRA_TAIL(rc_large_h_attack_state_4); }
 
 // State 0: a double ring of fine-steered bullets, a fan and a spread behind the heading,
 // for A5+36 calls; then state 1.
-RC_ROUTINE(0x03EBE0, rc_03ebe0) {
+RC_ROUTINE(0x03EBE0, rc_large_h_attack_state_0) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[4] + kRingWait, 1);                     // 03EBE0 SUBQ.B #1,98(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x03EBE4, 0x03EC30);                                      // 03EBE4 BCC.S fan
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kRingWait, 2);             // 03EBE6 MOVE.B #2,98(A4)
@@ -111,7 +111,7 @@ RC_ROUTINE(0x03EBE0, rc_03ebe0) {
 // State 1: four small objects of kind 0xCF at random speeds, a quarter turn apart, unless
 // bullets are held; for A5+38 calls, then state 2. D1 (the random index) and D2 (the
 // speed in its low byte) reach the new records as they are.
-RC_ROUTINE(0x03ED82, rc_03ed82) {
+RC_ROUTINE(0x03ED82, rc_large_h_attack_state_1) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[4] + kSpawnWait, 1);                    // 03ED82 SUBQ.B #1,99(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x03ED86, 0x03EE00);                                      // 03ED86 BCC.S duration
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kSpawnWait, 5);            // 03ED88 MOVE.B #5,99(A4)
@@ -155,7 +155,7 @@ RC_ROUTINE(0x03ED82, rc_03ed82) {
 
 // State 2: a fixed ring and a fan aimed at a player in turn, and a pair of bullets; for
 // A5+40 calls, then state 3.
-RC_ROUTINE(0x03EE4A, rc_03ee4a) {
+RC_ROUTINE(0x03EE4A, rc_large_h_attack_state_2) {
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[4] + kMainWait, 1);                     // 03EE4A SUBQ.B #1,100(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x03EE4E, 0x03EEC6);                                      // 03EE4E BCC.S pair
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kMainWait, 6);             // 03EE50 MOVE.B #6,100(A4)
@@ -217,7 +217,7 @@ RC_ROUTINE(0x03EE4A, rc_03ee4a) {
 // State 3: slowed to speed 8, a fan from the table 64 pixels back and, aimed at a player,
 // fifteen objects of kind 0xD2 at rising speeds; for A5+42 calls, then state 0. D1 (the
 // aim less 16) and D2 (the start) reach the new records as they are.
-RC_ROUTINE(0x03F00A, rc_03f00a) {
+RC_ROUTINE(0x03F00A, rc_large_h_attack_state_3) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kSpeed, 8);                // 03F00A MOVE.B #8,26(A4)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[4] + kFan3Wait, 1);                     // 03F010 SUBQ.B #1,101(A4)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x03F014, 0x03F056);                                      // 03F014 BCC.S spawn
@@ -283,7 +283,7 @@ RC_ROUTINE(0x03F00A, rc_03f00a) {
 
 // State 4, the last: slowed to speed 8, a star of 29 fine-steered bullets from 64 pixels
 // back, its arms spread by the step table and the whole turning by 5 a volley.
-RC_ROUTINE(0x03F20E, rc_03f20e) {
+RC_ROUTINE(0x03F20E, rc_large_h_attack_state_4) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[4] + kSpeed, 8);                // 03F20E MOVE.B #8,26(A4)
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[4] + kVolleyWait, 1);                   // 03F214 SUBQ.B #1,113(A4)
     RC_BCCW_RTS(vxm_cond(CC_CC), 0x03F218, 0x03F2A4);                                     // 03F218 BCC.W rts

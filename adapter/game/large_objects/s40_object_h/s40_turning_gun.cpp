@@ -50,7 +50,7 @@ bool target_player() {
 // block, the overlay phase 0, the heading towards the preferred present player (else the
 // other, else the template's), the block's speed and direction into the cell and their
 // velocity into the task.
-RC_ROUTINE(0x03F4BA, rc_03f4ba) {
+RC_ROUTINE(0x03F4BA, rc_large_h_turning_gun_init) {
     vxm_cell_template28(TURNING_GUN_TEMPLATE);                                        // 3F4BA..3F4D2 the template, the start at +6
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[5] + kPhase);                             // 03F4D4 CLR.W 26(A5)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(1, RB(CPU.a[6] + kDriftDir));            // 03F4D8 MOVE.B 27(A6),D1
@@ -73,7 +73,7 @@ RC_ROUTINE(0x03F4BA, rc_03f4ba) {
 // Per frame: exploding, the explosion's next entry at once; else the move (unless the game
 // stands), the outer window, the hits, the shot every fourth frame, on even frames the turn
 // and the frame by the heading, the body sprite, and on even frames the overlay.
-RC_ROUTINE(0x03F54A, rc_03f54a) {
+RC_ROUTINE(0x03F54A, rc_large_h_turning_gun_frame) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(4, RB(CPU.a[6] + kFlags));               // 03F54A MOVE.B 1(A6),D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x03F54E, 0x03F556);                                      // 03F54E BPL.S alive
     RC_JMP_TAIL(rc_obj_explode_advance);                                                  // 03F550 JMP rc_obj_explode_advance

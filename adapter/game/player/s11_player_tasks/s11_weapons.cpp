@@ -133,9 +133,9 @@ inline bool single_shot(uint32_t extra, uint32_t table) {
 
 // ---- the weapon table --------------------------------------------------------------------
 
-RC_ROUTINE(0x0069BC, rc_0069bc) { RC_BRA_TAIL(rc_player_shots_type0); }
-RC_ROUTINE(0x0069C0, rc_0069c0) { RC_BRA_TAIL(rc_player_shots_type1); }
-RC_ROUTINE(0x0069C4, rc_0069c4) { RC_BRA_TAIL(rc_player_shots_type2); }
+RC_ROUTINE(0x0069BC, rc_weapon_table_type0) { RC_BRA_TAIL(rc_player_shots_type0); }
+RC_ROUTINE(0x0069C0, rc_weapon_table_type1) { RC_BRA_TAIL(rc_player_shots_type1); }
+RC_ROUTINE(0x0069C4, rc_weapon_table_type2) { RC_BRA_TAIL(rc_player_shots_type2); }
 
 // ---- the weapon programs -----------------------------------------------------------------
 

@@ -152,7 +152,7 @@ void beams_state(RC_TAIL_SCOPE) {
     if constexpr (!st.five) {
         // State 3 runs on into the code that places head and muzzle 24 pixels ahead.
         RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, st.charged);
-        RC_TAIL(0, rc_00c0c0);
+        RC_TAIL(0, rc_cancel_beam_head_place);
     }
     // State 5 places them 16 pixels behind the sub-record: SUBI.L #$04000000,D0.
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));

@@ -236,19 +236,19 @@ RC_ROUTINE(0x00AD50, rc_c976_state_dispatch) {
     RC_JMP_IND(vxm_t_jmp(EA_PCD8X), 0x00AD64, 0x00AD68 + rc_sx_w(CPU.d[0]));
 }
 
-RC_ROUTINE(0x00AD68, rc_00ad68) { RC_BRA_TAIL(rc_00ad80); }
-RC_ROUTINE(0x00AD6C, rc_00ad6c) { RC_BRA_TAIL(rc_cancel_state1); }
-RC_ROUTINE(0x00AD70, rc_00ad70) { RC_BRA_TAIL(rc_cancel_state2); }
-RC_ROUTINE(0x00AD74, rc_00ad74) { RC_BRA_TAIL(rc_cancel_state3); }
-RC_ROUTINE(0x00AD78, rc_00ad78) { RC_BRA_TAIL(rc_00b2a6); }
-RC_ROUTINE(0x00AD7C, rc_00ad7c) { RC_BRA_TAIL(rc_cancel_state5); }
+RC_ROUTINE(0x00AD68, rc_cancel_state0_entry) { RC_BRA_TAIL(rc_cancel_state0); }
+RC_ROUTINE(0x00AD6C, rc_cancel_state1_entry) { RC_BRA_TAIL(rc_cancel_state1); }
+RC_ROUTINE(0x00AD70, rc_cancel_state2_entry) { RC_BRA_TAIL(rc_cancel_state2); }
+RC_ROUTINE(0x00AD74, rc_cancel_state3_entry) { RC_BRA_TAIL(rc_cancel_state3); }
+RC_ROUTINE(0x00AD78, rc_cancel_state4_entry) { RC_BRA_TAIL(rc_cancel_state4); }
+RC_ROUTINE(0x00AD7C, rc_cancel_state5_entry) { RC_BRA_TAIL(rc_cancel_state5); }
 
 // States 0 and 6 (entry 6 of the table is this handler's first instruction), and 4.
-RC_ROUTINE(0x00AD80, rc_00ad80) { RC_TAIL_CALL(picture_state, kState0); }
-RC_ROUTINE(0x00B2A6, rc_00b2a6) { RC_TAIL_CALL(picture_state, kState4); }
+RC_ROUTINE(0x00AD80, rc_cancel_state0) { RC_TAIL_CALL(picture_state, kState0); }
+RC_ROUTINE(0x00B2A6, rc_cancel_state4) { RC_TAIL_CALL(picture_state, kState4); }
 
 // ROM tables of the odd states, entered by nothing in the game: each runs the moves its
 // data reads as, then stops as untraced code at the address after them.
-RC_ROUTINE(0x00BC98, rc_00bc98) { vxm_rom_data_moves(0x00BC98); }
-RC_ROUTINE(0x00C898, rc_00c898) { vxm_rom_data_moves(0x00C898); }
-RC_ROUTINE(0x00D484, rc_00d484) { vxm_rom_data_moves(0x00D484); }
+RC_ROUTINE(0x00BC98, rc_cancel_column1_data) { vxm_rom_data_moves(0x00BC98); }
+RC_ROUTINE(0x00C898, rc_cancel_column3_data) { vxm_rom_data_moves(0x00C898); }
+RC_ROUTINE(0x00D484, rc_cancel_column5_data) { vxm_rom_data_moves(0x00D484); }

@@ -88,7 +88,7 @@ void part_step(RC_TAIL_SCOPE) {
 RC_ROUTINE(0x00D7E4, rc_cancel_part_step) { RC_TAIL_CALL(part_step); }
 
 // Records 42 and 43 (the beam head and muzzle of state 3) at the owner, then the step.
-RC_ROUTINE(0x00C0C0, rc_00c0c0) {
+RC_ROUTINE(0x00C0C0, rc_cancel_beam_head_place) {
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 4)); move_l(0, RL(CPU.a[3]));
     RC_CYC(vxm_t_addi(EA_DN, 4)); addi_l(0, kAhead);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[6] + kRecord42);

@@ -155,8 +155,8 @@ inline void relax_first() {
 }  // namespace
 
 // The table entries for kinds 0 and 1 are branches to their handlers.
-RC_ROUTINE(0x00E014, rc_00e014) { RC_BRA_TAIL(rc_subrec_kind0_step); }
-RC_ROUTINE(0x00E018, rc_00e018) { RC_BRA_TAIL(rc_subrec_kind1_step); }
+RC_ROUTINE(0x00E014, rc_subrec_kind_table_k0) { RC_BRA_TAIL(rc_subrec_kind0_step); }
+RC_ROUTINE(0x00E018, rc_subrec_kind_table_k1) { RC_BRA_TAIL(rc_subrec_kind1_step); }
 
 // Kind 2: both records show the first one's code, which steps through 0x111B-0x112A
 // every second frame.

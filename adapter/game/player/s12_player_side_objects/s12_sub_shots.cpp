@@ -361,4 +361,4 @@ RC_ROUTINE(0x00EE2A, rc_subrec_kind0_shot) {
 }
 
 // The head of the kind-2 loop as an entry of its own.
-RC_ROUTINE(0x00F000, rc_00f000) { RC_TAIL_CALL(fire_pair<kKind2>, kPairLoopHead); }
+RC_ROUTINE(0x00F000, rc_subrec_kind2_fire_loop) { RC_TAIL_CALL(fire_pair<kKind2>, kPairLoopHead); }

@@ -329,7 +329,7 @@ RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2
 // The kind-2 start-up steps shared by both players, entered with D0 = the sub-record's
 // position, A1 = the displacement word, A4 = the sub-record and D5.w = the sound value;
 // player 2's row stands for both, as the steps read none of the prologue's words.
-RC_ROUTINE(0x00FE00, rc_00fe00) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_STARTUP_STEPS); }
+RC_ROUTINE(0x00FE00, rc_plpool_k2_startup_steps) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_STARTUP_STEPS); }
 
 // The kind-6 handlers: the same body with the kind-6 script table, sounds and beam start.
 RC_ROUTINE(0x010098, rc_plpool_k6_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][0], VXM_BEAM_AT_HANDLER); }
@@ -337,11 +337,11 @@ RC_ROUTINE(0x0100D8, rc_plpool_k6_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3
 
 // The start-up mode's last two steps, entered with the displacement in D0.w; they read
 // no word of the row.
-RC_ROUTINE(0x00FD00, rc_00fd00) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], VXM_BEAM_AT_FINAL_ADD); }
+RC_ROUTINE(0x00FD00, rc_plpool_startup_final_add) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], VXM_BEAM_AT_FINAL_ADD); }
 
 // Entered on the low word of the address in player 2's dx load, which decodes as
 // ROR.W D4,D6; player 2's segment mode then goes on with the D0.w it was given.
-RC_ROUTINE(0x010078, rc_010078) {
+RC_ROUTINE(0x010078, rc_plpool_k0_p2_dx_load_mid) {
     const uint32_t count = CPU.d[4] & 63;
     RC_CYC(vxm_t_shift(2, (int)count));
     ror_w(6, count);
@@ -349,11 +349,11 @@ RC_ROUTINE(0x010078, rc_010078) {
 }
 
 // Kind-table entries (4-byte branches) of the beam's start-up and segment kinds.
-RC_ROUTINE(0x00FA8C, rc_00fa8c) { RC_BRA_TAIL(rc_plpool_k0_p1); }
-RC_ROUTINE(0x00FA90, rc_00fa90) { RC_BRA_TAIL(rc_plpool_k1_p1); }
-RC_ROUTINE(0x00FA94, rc_00fa94) { RC_BRA_TAIL(rc_plpool_k2_p1); }
-RC_ROUTINE(0x00FAA4, rc_00faa4) { RC_BRA_TAIL(rc_plpool_k6_p1); }
-RC_ROUTINE(0x00FAB4, rc_00fab4) { RC_BRA_TAIL(rc_plpool_k0_p2); }
-RC_ROUTINE(0x00FAB8, rc_00fab8) { RC_BRA_TAIL(rc_plpool_k1_p2); }
-RC_ROUTINE(0x00FABC, rc_00fabc) { RC_BRA_TAIL(rc_plpool_k2_p2); }
-RC_ROUTINE(0x00FACC, rc_00facc) { RC_BRA_TAIL(rc_plpool_k6_p2); }
+RC_ROUTINE(0x00FA8C, rc_plpool_k0_p1_entry) { RC_BRA_TAIL(rc_plpool_k0_p1); }
+RC_ROUTINE(0x00FA90, rc_plpool_k1_p1_entry) { RC_BRA_TAIL(rc_plpool_k1_p1); }
+RC_ROUTINE(0x00FA94, rc_plpool_k2_p1_entry) { RC_BRA_TAIL(rc_plpool_k2_p1); }
+RC_ROUTINE(0x00FAA4, rc_plpool_k6_p1_entry) { RC_BRA_TAIL(rc_plpool_k6_p1); }
+RC_ROUTINE(0x00FAB4, rc_plpool_k0_p2_entry) { RC_BRA_TAIL(rc_plpool_k0_p2); }
+RC_ROUTINE(0x00FAB8, rc_plpool_k1_p2_entry) { RC_BRA_TAIL(rc_plpool_k1_p2); }
+RC_ROUTINE(0x00FABC, rc_plpool_k2_p2_entry) { RC_BRA_TAIL(rc_plpool_k2_p2); }
+RC_ROUTINE(0x00FACC, rc_plpool_k6_p2_entry) { RC_BRA_TAIL(rc_plpool_k6_p2); }

@@ -129,11 +129,11 @@ RC_ROUTINE(0x0101C8, rc_plpool_k8_p2) {
 }
 
 // Kind-table entries (4-byte branches) of the cells on the player.
-RC_ROUTINE(0x00FA98, rc_00fa98) { RC_BRA_TAIL(rc_plpool_k3_p1); }
-RC_ROUTINE(0x00FA9C, rc_00fa9c) { RC_BRA_TAIL(rc_plpool_k4_p1); }
-RC_ROUTINE(0x00FAA8, rc_00faa8) { RC_BRA_TAIL(rc_plpool_k7_p1); }
-RC_ROUTINE(0x00FAAC, rc_00faac) { RC_BRA_TAIL(rc_plpool_k8_p1); }
-RC_ROUTINE(0x00FAC0, rc_00fac0) { RC_BRA_TAIL(rc_plpool_k3_p2); }
-RC_ROUTINE(0x00FAC4, rc_00fac4) { RC_BRA_TAIL(rc_plpool_k4_p2); }
-RC_ROUTINE(0x00FAD0, rc_00fad0) { RC_BRA_TAIL(rc_plpool_k7_p2); }
-RC_ROUTINE(0x00FAD4, rc_00fad4) { RC_BRA_TAIL(rc_plpool_k8_p2); }
+RC_ROUTINE(0x00FA98, rc_plpool_k3_p1_entry) { RC_BRA_TAIL(rc_plpool_k3_p1); }
+RC_ROUTINE(0x00FA9C, rc_plpool_k4_p1_entry) { RC_BRA_TAIL(rc_plpool_k4_p1); }
+RC_ROUTINE(0x00FAA8, rc_plpool_k7_p1_entry) { RC_BRA_TAIL(rc_plpool_k7_p1); }
+RC_ROUTINE(0x00FAAC, rc_plpool_k8_p1_entry) { RC_BRA_TAIL(rc_plpool_k8_p1); }
+RC_ROUTINE(0x00FAC0, rc_plpool_k3_p2_entry) { RC_BRA_TAIL(rc_plpool_k3_p2); }
+RC_ROUTINE(0x00FAC4, rc_plpool_k4_p2_entry) { RC_BRA_TAIL(rc_plpool_k4_p2); }
+RC_ROUTINE(0x00FAD0, rc_plpool_k7_p2_entry) { RC_BRA_TAIL(rc_plpool_k7_p2); }
+RC_ROUTINE(0x00FAD4, rc_plpool_k8_p2_entry) { RC_BRA_TAIL(rc_plpool_k8_p2); }

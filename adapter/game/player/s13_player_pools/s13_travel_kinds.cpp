@@ -261,18 +261,18 @@ RC_ROUTINE(0x00FFB4, rc_plpool_k5_p2) {
 
 // The rest of the kind-5 body after its spawn call, with A0 = the beam and A1 = the tip
 // as the handler left them.
-RC_ROUTINE(0x010000, rc_010000) { RC_TAIL_CALL(kind5_body, K5_AFTER_SPAWN); }
+RC_ROUTINE(0x010000, rc_plpool_k5_after_spawn) { RC_TAIL_CALL(kind5_body, K5_AFTER_SPAWN); }
 
 // The second word of the x load decodes as ORI.B #$40,D6 (its operand the opcode word of
 // the edge add); the word after it, 0xA800, is no instruction the program has.
-RC_ROUTINE(0x010002, rc_010002) {
+RC_ROUTINE(0x010002, rc_plpool_k5_x_load_mid) {
     RC_CYC(vxm_t_addi(EA_DN, 1)); ori_b(6, 0x40);
     RC_UNTRACED(0x010006);
 }
 
 // The edge add on the D0 it is given, and the branch on the carry it is given.
-RC_ROUTINE(0x010004, rc_010004) { RC_TAIL_CALL(kind5_body, K5_EDGE_ADD); }
-RC_ROUTINE(0x010008, rc_010008) { RC_TAIL_CALL(kind5_body, K5_EDGE_BRANCH); }
+RC_ROUTINE(0x010004, rc_plpool_k5_edge_add) { RC_TAIL_CALL(kind5_body, K5_EDGE_ADD); }
+RC_ROUTINE(0x010008, rc_plpool_k5_edge_branch) { RC_TAIL_CALL(kind5_body, K5_EDGE_BRANCH); }
 
 RC_ROUTINE(0x01029A, rc_plpool_k9_p1) {
     prologue(kP1);
@@ -284,7 +284,7 @@ RC_ROUTINE(0x0102B4, rc_plpool_k9_p2) {
 }
 
 // Kind-table entries (4-byte branches) of the travelling kinds.
-RC_ROUTINE(0x00FAA0, rc_00faa0) { RC_BRA_TAIL(rc_plpool_k5_p1); }
-RC_ROUTINE(0x00FAB0, rc_00fab0) { RC_BRA_TAIL(rc_plpool_k9_p1); }
-RC_ROUTINE(0x00FAC8, rc_00fac8) { RC_BRA_TAIL(rc_plpool_k5_p2); }
-RC_ROUTINE(0x00FAD8, rc_00fad8) { RC_BRA_TAIL(rc_plpool_k9_p2); }
+RC_ROUTINE(0x00FAA0, rc_plpool_k5_p1_entry) { RC_BRA_TAIL(rc_plpool_k5_p1); }
+RC_ROUTINE(0x00FAB0, rc_plpool_k9_p1_entry) { RC_BRA_TAIL(rc_plpool_k9_p1); }
+RC_ROUTINE(0x00FAC8, rc_plpool_k5_p2_entry) { RC_BRA_TAIL(rc_plpool_k5_p2); }
+RC_ROUTINE(0x00FAD8, rc_plpool_k9_p2_entry) { RC_BRA_TAIL(rc_plpool_k9_p2); }

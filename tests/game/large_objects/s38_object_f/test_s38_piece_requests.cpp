@@ -155,7 +155,7 @@ TEST(LargeObjectFPieces, ACoreForcesItsSideDownCreditingWhatWasNotCredited) {
         EXPECT_EQ(r16(head + 128), 0x8000u);
         EXPECT_EQ(r16(head + 12), 0u);
     }
-    // The return addresses of the ten spawns; the jump into rc_038f8e is a check point.
+    // The return addresses of the ten spawns; the jump into rc_large_f_side1_part2_pieces is a check point.
     arrange();
     vxm_rig_w16(head + 4, 12);
     vxm_rig_trace_entries(true);
