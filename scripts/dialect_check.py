@@ -6,6 +6,7 @@ Usage: dialect_check.py [--report] FOLDER_OR_FILE...
 Every .cpp and .h below each FOLDER (or each FILE) is read without its comments and
 string literals, and each line is refused that
   - writes a flag or calls a flag helper: nz_b/nz_w/nz_l(, rc_set_b/w/l(, vxm_flags_*(,
+    vxm_flag_*( (vxm_flag_btst),
     or an assignment (=, +=, |=, ...) to flag_x, flag_n, flag_z, flag_v or flag_c;
   - makes a check point by hand: vxm_checkpoint(;
   - charges a branch's cost by hand: an RC_CYC( whose cost names VXM_T_BCC_TAKEN,
@@ -27,7 +28,7 @@ import os
 import re
 import sys
 
-FLAG_HELPER = re.compile(r"\b(nz_[bwl]|rc_set_[bwl]|vxm_flags_\w+)\s*\(")
+FLAG_HELPER = re.compile(r"\b(nz_[bwl]|rc_set_[bwl]|vxm_flags?_\w+)\s*\(")
 FLAG_WRITE = re.compile(r"\b(flag_[xnzvc])\s*(?:[-+*/%&|^]|<<|>>)?=(?!=)")
 CHECK_POINT = re.compile(r"\bvxm_checkpoint\s*\(")
 BRANCH_COST = re.compile(r"\bVXM_T_(?:BCC_TAKEN|BCCS_NOT_TAKEN|BCCW_NOT_TAKEN|BRA|DBCC_\w+)\b")

@@ -31,7 +31,7 @@ void vxm_bullet_half_rate_walk(RC_TAIL_SCOPE) {
     namespace R = BulletRecord;
     uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                               // BCHG #3,(A6)
-    v = RB(CPU.a[6]); vxm_flag_btst(v, 3); WB(CPU.a[6], v ^ (BULLET_PARITY >> 8));
+    bchg_b_m(CPU.a[6], 3);  // the half-rate parity, BULLET_PARITY's bit of the status word
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE: its idle call
         goto next;
     }

@@ -41,7 +41,7 @@ namespace R = BulletRecord;
 inline void clear_first_run() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));
     const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, 0);
+    btst_l(v, 0);
     WB(CPU.a[6], v & 0xFE);
 }
 // MOVE.L #handler,60(A6).

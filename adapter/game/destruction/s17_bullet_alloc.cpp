@@ -116,7 +116,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     RC_LABEL(0x054E8A);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));  // 004E8A TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x054E90, 0x054E9C);                 // 004E90 BPL.S: refused
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // 004E92 BTST #0,(w_cancel_mode).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_cancel_mode), 0);   // 004E92 BTST #0,(w_cancel_mode).L
     RC_BCC_BACK_TWIN(vxm_cond(CC_NE), 0x054E9A, 0x054E40, shift);   // 004E9A BNE.S: let through
     RC_LABEL(0x054E9C);
     RC_MOVEM_POP_L(kSaved);                                          // 004E9C MOVEM.L (SP)+,D7/A0/A1
@@ -139,7 +139,7 @@ void alloc_code(RC_TAIL_SCOPE, bool fine) {
     move_l(0, RL(rc_postinc(1, 4)));
     if (fine) {
         RC_CYC(vxm_t_bset_dn(true));                                 // 004F88 BSET #25,D0: 256 directions
-        vxm_flag_btst(CPU.d[0], kStatusFine);
+        btst_l(CPU.d[0], kStatusFine);
         CPU.d[0] |= 1u << kStatusFine;
     }
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // 004EB6 MOVE.L D0,(A0)+: status, attribute

@@ -199,7 +199,7 @@ inline void debris_block(uint32_t w20, bool advance) {
 
 // BSET #10,D2: the kill counts for both players.
 inline void debris_shared_kill() {
-    RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[2], kSharedBit); CPU.d[2] |= 1u << kSharedBit;
+    RC_CYC(vxm_t_bset_dn(true)); bset_l(2, kSharedBit);
 }
 // MOVE.W D2,14(A0)
 inline void debris_player_word() {
@@ -261,17 +261,17 @@ RC_ROUTINE(0x05490E, rc_debris_spawn_a) {
     debris_block(8, false);                                          // 4916..4936
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[2]);  // 00493A TST.W D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x05493C, 0x054962);                 // 00493C BEQ.S: no player
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit);   // 00493E BTST #4,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kPlayer1Bit);   // 00493E BTST #4,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054942, 0x054950);                 // 004942 BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally1 + kTallyKills));  // 004944 TST.W $1017D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05494A, 0x054950);                 // 00494A BNE.S
-    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer1Bit); CPU.d[2] &= ~(1u << kPlayer1Bit);   // 00494C BCLR #4,D2
+    RC_CYC(vxm_t_bclr_dn(true)); bclr_l(2, kPlayer1Bit);   // 00494C BCLR #4,D2
     RC_LABEL(0x054950);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit);   // 004950 BTST #3,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], kPlayer2Bit);   // 004950 BTST #3,D2
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054954, 0x054962);                 // 004954 BEQ.S
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_tally2 + kTallyKills));  // 004956 TST.W $1017FA
     RC_BCC_FWD(vxm_cond(CC_NE), 0x05495C, 0x054962);                 // 00495C BNE.S
-    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[2], kPlayer2Bit); CPU.d[2] &= ~(1u << kPlayer2Bit);   // 00495E BCLR #3,D2
+    RC_CYC(vxm_t_bclr_dn(true)); bclr_l(2, kPlayer2Bit);   // 00495E BCLR #3,D2
     RC_LABEL(0x054962);
     debris_player_word();                                            // 004962 MOVE.W D2,14(A0): +34
     debris_cursor(kDebrisTableA, 46);                                // 004966 MOVE.L ; 00496E MOVEQ

@@ -102,7 +102,7 @@ RC_ROUTINE(0x053CD4, rc_xcmd_offsets_set) {
 // off_y moves the other way while the sprite is flipped in y.
 RC_ROUTINE(0x053CDA, rc_xcmd_off_y_add) {
     read_word_to(1);                                                 // 003CDA MOVE.W (A1)+,D1
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), kFlipY);   // 003CDC BTST #2,3(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kAttrLow), kFlipY);   // 003CDC BTST #2,3(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053CE2, 0x053CE6);                 // 003CE2 BEQ.S: not flipped
     RC_CYC(vxm_t_clr(EA_DN, 2));                                     // 003CE4 NEG.W D1
     neg_w(1);
@@ -115,7 +115,7 @@ RC_ROUTINE(0x053CDA, rc_xcmd_off_y_add) {
 // off_x moves the other way while the sprite is flipped in x.
 RC_ROUTINE(0x053CEC, rc_xcmd_off_x_add) {
     read_word_to(1);                                                 // 003CEC MOVE.W (A1)+,D1
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), kFlipX);   // 003CEE BTST #3,3(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kAttrLow), kFlipX);   // 003CEE BTST #3,3(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053CF4, 0x053CF8);                 // 003CF4 BEQ.S: not flipped
     RC_CYC(vxm_t_clr(EA_DN, 2));                                     // 003CF6 NEG.W D1
     neg_w(1);

@@ -69,7 +69,7 @@ void start_code(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                            // 003C16 BSET #7,1(A6)
     {
         const uint32_t v = RB(CPU.a[6] + kFlags);
-        vxm_flag_btst(v, 7);
+        btst_l(v, 7);
         WB(CPU.a[6] + kFlags, v | 0x80);
     }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053C1C, 0x053C24);                 // 003C1C BNE.S: already exploding
@@ -207,7 +207,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_LABEL(0x053D62);
     RC_CYC(vxm_t_tst(EA_DN, 1)); tst_b(CPU.d[4]);  // 003D62 TST.B D4
     RC_BCC_FWD(vxm_cond(CC_PL), 0x053D64, 0x053D9C);                 // 003D64 BPL.S: the script has ended
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 6);         // 003D66 BTST #6,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 6);         // 003D66 BTST #6,D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053D6A, 0x053D82);                 // 003D6A BEQ.S
     follow_layer_scroll();                                           // 3D6C..3D7E
     RC_LABEL(0x053D82);
@@ -217,7 +217,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     move_b(0, RB(CPU.a[6] + kSpeed));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053D8C, 0x053DDE);                 // 003D8C BEQ.S: no drift
     RC_BCC_FWD(vxm_cond(CC_MI), 0x053D8E, 0x053DC0);                 // 003D8E BMI.S: constant drift
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameOddByte), 0);   // 003D90 BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameOddByte), 0);   // 003D90 BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053D98, 0x053DD8);                 // 003D98 BNE.S: odd frame
     RC_BRA_FWD(0x053D9A, 0x053DD4);                                  // 003D9A BRA.S
 
@@ -225,7 +225,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     // the finish entry.
     RC_LABEL(0x053D9C);
     RC_ENTERS(0x053D9C);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 4);         // 003D9C BTST #4,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 4);         // 003D9C BTST #4,D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DA0, 0x053DBA);                 // 003DA0 BEQ.S: release
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + kColour);  // 003DA2 CLR.B 2(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2));                           // 003DA6 MOVE.W #$7FFF,16(A6)
@@ -261,7 +261,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     RC_JSR_L(0x053DDE, rc_obj_move);                                 // 003DD8 JSR rc_obj_move
 
     RC_LABEL(0x053DDE);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 5);         // 003DDE BTST #5,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 5);         // 003DDE BTST #5,D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x053DE2, 0x053DEE);                 // 003DE2 BEQ.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 003DE4 MOVE.W (w_view_y_delta).L,D1
     move_w(1, RW(w_view_y_delta));
@@ -281,7 +281,7 @@ void explode_code(RC_TAIL_SCOPE, uint32_t entry) {
     { const uint32_t v = RB(CPU.a[6] + kBlinkReload); move_b_m(CPU.a[6] + kBlink, v); }
     RC_RTS();                                                        // 003E08 RTS
     RC_LABEL(0x053E0A);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameOddByte), 0);   // 003E0A BTST #0,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameOddByte), 0);   // 003E0A BTST #0,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x053E12, 0x053E16);                 // 003E12 BNE.S: odd frame
     RC_RTS();                                                        // 003E14 RTS
 

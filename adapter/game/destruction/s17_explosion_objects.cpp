@@ -197,14 +197,14 @@ RC_ROUTINE(0x053FF6, rc_explosion_obj_update) {
 
     // Waiting. D4 is whatever the code before left there: nothing on the way here loads it.
     RC_LABEL(0x054032);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[4], 5);         // 004032 BTST #5,D4
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[4], 5);         // 004032 BTST #5,D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054036, 0x054042);                 // 004036 BEQ.S
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 004038 MOVE.W (w_view_y_delta).L,D1
     move_w(1, RW(w_view_y_delta));
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                             // 00403E SUB.W D1,8(A6)
     sub_w_m(CPU.a[6] + kPartY, CPU.d[1]);
     RC_LABEL(0x054042);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kObjFlags), 0);   // 004042 BTST #0,13(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kObjFlags), 0);   // 004042 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x054048, 0x054050);                 // 004048 BEQ.S
     RC_JSR_L(0x054050, rc_obj_layer_scroll_x);                       // 00404A JSR rc_obj_layer_scroll_x
     RC_LABEL(0x054050);

@@ -166,7 +166,7 @@ void objtab_explode_start(RC_TAIL_SCOPE, uint32_t jump_at) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));
     {
         const uint32_t v = RB(CPU.a[6] + kFlags);
-        vxm_flag_btst(v, 7);
+        btst_l(v, 7);
         WB(CPU.a[6] + kFlags, v | 0x80);
     }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));
@@ -363,13 +363,13 @@ RC_ROUTINE(0x05466A, rc_explosion_obj_tile_update) {
     RC_TAIL_BACK(vxm_t_jmp(EA_ABSL), 0x0546DA, 0x053D28, rc_obj_explode_step);   // 0046DA JMP rc_obj_explode_step
 
     RC_LABEL(0x0546E0);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kTaskObjFlags), 0);   // 0046E0 BTST #0,13(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kTaskObjFlags), 0);   // 0046E0 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0546E6, 0x0546EE);                 // 0046E6 BEQ.S
     RC_JSR_L(0x0546EE, rc_obj_layer_scroll_x);                       // 0046E8 JSR rc_obj_layer_scroll_x
     RC_LABEL(0x0546EE);
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[5] + kTaskDelay, 1);                                           // 0046EE SUBQ.B #1,15(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546F2, 0x05473C);                 // 0046F2 BNE.S: it waits on
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[5] + kTaskObjFlags), 0);   // 0046F4 BTST #0,13(A5)
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[5] + kTaskObjFlags), 0);   // 0046F4 BTST #0,13(A5)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0546FA, 0x054710);                 // 0046FA BNE.S: a ground object stays
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4)); move_l(0, RL(CPU.a[5] + kTaskSpawnAt));  // 0046FC MOVE.L 16(A5),D0
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2));                              // 004700 ADD.W 24(A5),D0

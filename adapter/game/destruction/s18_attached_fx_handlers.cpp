@@ -121,7 +121,7 @@ void follow_sprite(RC_TAIL_SCOPE) {
 // (a check point), 0 for a forward one. False on an even pass. Type 22's BEQ at
 // 0x0506CE, the first of them, goes to the RTS at 0x0506C4.
 bool odd_code_step(const Frames& f, uint32_t even_back) {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameLow), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameLow), 0);
     const bool even = even_back ? RC_BCC_IN_PLACE_TWIN(vxm_cond(CC_EQ), 0x0506CE, 0x0506C4, even_back - 0x0506CE)
                                 : RC_BCC_FOLDED(vxm_cond(CC_EQ));
     if (even) {

@@ -263,7 +263,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     afterimage_place(kHistory + 4);                                            // 50956-50965
     RC_JSR_L(0x05096C, rc_sprite_add_regs);                                    // 050966 JSR rc_sprite_add_regs
     RC_LABEL(0x05096C);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                   // 05096C BTST #0,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);                   // 05096C BTST #0,D0
     RC_BCC_FWD(vxm_cond(CC_NE), 0x050970, 0x05098A);                           // 050970 BNE.S: odd pass
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 12), RL(rec(kHistory + 8)));                               // 050972 MOVE.L 56(A6),60(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m(rec(kHistory + 8), RL(rec(kHistory + 4)));                                // 050978 MOVE.L 52(A6),56(A6)
@@ -278,7 +278,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0509A0, 0x0509A8);                           // 0509A0 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kCode), 0x427E);                                             // 0509A2 MOVE.W #$427E,4(A6)
     RC_LABEL(0x0509A8);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(kFrameParityByte), 1);   // 0509A8 BTST #1,(w_frame_count+1).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(kFrameParityByte), 1);   // 0509A8 BTST #1,(w_frame_count+1).L
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0509B0, 0x0509D4);                           // 0509B0 BNE.S
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x1B30);                                                  // 0509B2 MOVE.W #$1B30,D1
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x42DA);                                                  // 0509B6 MOVE.W #$42DA,D2
@@ -361,7 +361,7 @@ RC_ROUTINE(0x0508BC, rc_trail_step) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                      // 050B3A BCHG #2,5(A6)
     {
         const uint32_t v = RB(rec(kCode + 1));
-        vxm_flag_btst(v, 2);
+        btst_l(v, 2);
         WB(rec(kCode + 1), v ^ 4);
     }
     RC_BRA_BACK(0x050B40, 0x050A5C);                                           // 050B40 BRA.W head and corners

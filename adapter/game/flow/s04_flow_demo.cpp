@@ -83,7 +83,7 @@ RC_ROUTINE(0x004658, rc_flow5_demo_start) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                             // 00468C BSET #7,($1017A5).L
     {
         const uint32_t v = RB(w_flow_flags + 1);
-        vxm_flag_btst(v, kAttractBit);
+        btst_l(v, kAttractBit);
         WB(w_flow_flags + 1, v | 1u << kAttractBit);
     }
     RC_JSR_L(0x00469A, rc_game_area_clear_split);                      // 004694 JSR

@@ -23,7 +23,7 @@ RC_ROUTINE(0x004CF8, rc_flow9_attract_screen) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                                   // 004D1C BSET #7,(w_flow_flags+1).L
     {
         const uint32_t v = RB(w_flow_flags + 1);
-        vxm_flag_btst(v, kAttractBit);
+        btst_l(v, kAttractBit);
         WB(w_flow_flags + 1, v | 1u << kAttractBit);
     }
     RC_LABEL(0x004D24);

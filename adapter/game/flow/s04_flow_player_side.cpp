@@ -266,7 +266,7 @@ void side_pass(RC_TAIL_SCOPE, const Side& s) {
     {
         const uint32_t bit = s.countdown_bit - 8;
         const uint32_t v = RB(kModeHigh);
-        vxm_flag_btst(v, bit);
+        btst_l(v, bit);
         WB(kModeHigh, v & ~(1u << bit));
     }
     RC_JSR_L(at(s, 0x0049BE), s.text_clear);                                   // 0049B8 JSR

@@ -58,7 +58,7 @@ inline void movea_table_a0() { RC_CYC(vxm_t_move(EA_D8X, EA_AN, 4)); CPU.a[0] = 
 inline void attract_set(bool on) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));
     const uint32_t v = RB(w_flow_flags + 1);
-    vxm_flag_btst(v, kAttractBit);
+    btst_l(v, kAttractBit);
     WB(w_flow_flags + 1, on ? v | 1u << kAttractBit : v & ~(1u << kAttractBit));
 }
 

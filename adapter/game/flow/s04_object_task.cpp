@@ -101,7 +101,7 @@ void vxm_task_body_obj_task(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_bset_mem(EA_D16, true));   // 008ADA BSET #0,2(A5)
     {
         const uint32_t v = RB(CPU.a[5] + TaskRecord.flags);
-        vxm_flag_btst(v, 0);
+        btst_l(v, 0);
         WB(CPU.a[5] + TaskRecord.flags, v | 1);
     }
     if (RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x048AE0, 0x048A7E))        // 008AE0 BEQ.S: the first run

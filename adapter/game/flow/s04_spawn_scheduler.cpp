@@ -35,7 +35,7 @@ void vxm_task_body_spawn_scheduler(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                            // 008998 BSET #0,3(A5)
     {
         const uint32_t v = RB(CPU.a[5] + TaskRecord.class_byte);
-        vxm_flag_btst(v, kListChosen);
+        btst_l(v, kListChosen);
         WB(CPU.a[5] + TaskRecord.class_byte, v | (1u << kListChosen));
     }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04899E, 0x0489D4);                 // 00899E BNE.S

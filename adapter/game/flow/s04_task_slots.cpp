@@ -100,7 +100,7 @@ RC_ROUTINE(0x00263C, rc_tasks_stop_and_clear) {
     RC_CYC(vxm_t_bset_mem(EA_ABSL, true));                         // 002672 BCLR #1,(w_flow_flags).L
     {
         const uint32_t v = RB(w_flow_flags);
-        vxm_flag_btst(v, kKeepPlayersBit);
+        btst_l(v, kKeepPlayersBit);
         WB(w_flow_flags, v & ~(1u << kKeepPlayersBit));
     }
 

@@ -63,7 +63,7 @@ inline void command_end(RC_TAIL_SCOPE, bool from_loop) {
 inline void bit_op_task(uint32_t offset, uint32_t bit, bool set) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                // BSET/BCLR #bit,d16(A5)
     const uint32_t v = RB(CPU.a[5] + offset);
-    vxm_flag_btst(v, bit);
+    btst_l(v, bit);
     WB(CPU.a[5] + offset, set ? v | (1u << bit) : v & ~(1u << bit));
 }
 
@@ -198,7 +198,7 @@ void cmd_flip(RC_TAIL_SCOPE, bool from_loop) {
     const bool set = RC_BCC_FOLDED(vxm_cond(CC_NE));
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                // BCLR/BSET #5,(A6)
     const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, 5);
+    btst_l(v, 5);
     WB(CPU.a[6], set ? v | 0x20 : v & ~0x20u);
     if (set) RC_BRA_BODY(0x059ED8, 0x059E2C, command_end, from_loop);
     RC_BRA_BODY(0x059ED0, 0x059E2C, command_end, from_loop);

@@ -250,7 +250,7 @@ RC_ROUTINE(0x04E9B6, rc_full_power_item) {
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x3F);                                     // ANDI.B #$3F,D0
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[6] + kDir, CPU.d[0]);            // MOVE.B D0,27(A6)
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                               // BSET #3,27(A6)
-    { const uint32_t d = RB(CPU.a[6] + kDir); vxm_flag_btst(d, 3); WB(CPU.a[6] + kDir, d | 0x08); }
+    bset_b_m(CPU.a[6] + kDir, 3);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + kAnimCount, 0x0200);                                 // MOVE.W #$0200,28(A6)
     RC_LABEL(0x04E9E2);
     RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 12);                                                                        // BTST #12,D1
@@ -395,7 +395,7 @@ RC_ROUTINE(0x04EC4C, rc_attack_stock_item) {
     RC_BCC_FWD(vxm_cond(CC_HI), 0x04ED3E, 0x04ED9A);                                    // BHI.S not there yet
     // Arrived: the circling phase at speed 10, on the axis the course was nearest to.
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                               // BSET #0,(A6)
-    { const uint32_t s = RB(CPU.a[6]); vxm_flag_btst(s, 0); WB(CPU.a[6], s | 1); }
+    bset_b_m(CPU.a[6], 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + kSpeed, 10);                                         // MOVE.B #10,26(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); move_b(0, RB(CPU.a[6] + kDir));                           // MOVE.B 27(A6),D0
     RC_CYC(vxm_t_addq(EA_DN, 1)); subq_b(0, 8);                                          // SUBQ.B #8,D0

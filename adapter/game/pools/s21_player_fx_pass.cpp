@@ -224,7 +224,7 @@ RC_ROUTINE(0x04F4A8, rc_player_fx_sparks_step) {
     RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + 31), 2);                      // CMPI.B #2,31(A6)
     RC_BCC_FWD(vxm_cond(CC_CS), 0x04F4E4, 0x04F4EC);                                  // BCS.S step
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                             // BCHG #0,(A6): bit 8
-    btst_b(RB(CPU.a[6]), 0); WB(CPU.a[6], RB(CPU.a[6]) ^ 1);
+    bchg_b_m(CPU.a[6], 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {                                                            // BEQ.S move: was clear
         RC_TAIL_CALL(move_a_tail, false);
     }
@@ -258,7 +258,6 @@ RC_ROUTINE(0x04F582, rc_player_fx_t3_step) {
 // second one's looks every pass, first growing (+4, size 0x0101, offsets 0xFE00), then
 // stepping its code by 1 until the steps at +22 run out.
 RC_ROUTINE(0x04F5AE, rc_player_fx_flash_step) {
-    uint32_t v;
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bchg_b_m_nf(CPU.a[6], 0);                     // BCHG #0,(A6): bit 8
     RC_CYC(vxm_t_addq(EA_D16, 1)); subq_b_m(CPU.a[6] + 21, 1);                                    // SUBQ.B #1,21(A6)
     RC_BCC_FWD(vxm_cond(CC_CC), 0x04F5B6, 0x04F5F4);                                  // BCC.S move
@@ -266,8 +265,7 @@ RC_ROUTINE(0x04F5AE, rc_player_fx_flash_step) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 24)); // MOVE.W 24(A6),4(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kSize, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),10(A6)
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); move_l_m_nf(CPU.a[6] + kOffsets, RL(CPU.a[6] + 28)); // MOVE.L 28(A6),12(A6)
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BSET #1,(A6): bit 9
-    vxm_flag_btst(v, 1); WB(CPU.a[6], v | 2);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 1);                      // BSET #1,(A6): bit 9
     RC_BCC_FWD(vxm_cond(CC_NE), 0x04F5D2, 0x04F5E8);                                  // BNE.S stepping
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + 24, 4);                                    // ADDQ.W #4,24(A6)
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m_nf(CPU.a[6] + 26, 0x0101);                                        // MOVE.W #$0101,26(A6)
@@ -301,12 +299,10 @@ RC_ROUTINE(0x04F606, rc_player_fx_flash_countdown) {
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m_nf(CPU.a[6], 1);                   // BSET #1,(A6)
     RC_LABEL(0x04F632);
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m_nf(CPU.a[6] + kCode, RW(CPU.a[6] + 26)); // MOVE.W 26(A6),4(A6)
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BCHG #0,(A6): bit 8
-    vxm_flag_btst(v, 0); WB(CPU.a[6], v ^ 1);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bchg_b_m(CPU.a[6], 0);                      // BCHG #0,(A6): bit 8
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04F63C, 0x04F704);                                 // BNE.W convert: was set
     RC_LABEL(0x04F640);
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]);                           // BCHG #2,(A6): bit 10
-    vxm_flag_btst(v, 2); WB(CPU.a[6], v ^ 4);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bchg_b_m(CPU.a[6], 2);                      // BCHG #2,(A6): bit 10
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {                                                            // BNE.S path B
         RC_TAIL_CALL(moving_b, kPathB);
     }

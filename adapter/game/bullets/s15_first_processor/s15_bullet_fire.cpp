@@ -120,7 +120,7 @@ void shooter_step(RC_TAIL_SCOPE, bool fine) {
     uint32_t v;
     RC_MOVEM_PUSH_L(kSaved);
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[5] + TaskRecord.parts));
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[0]), 1);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), 1);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_TAIL_CALL(pair_step, at, fine);
     }

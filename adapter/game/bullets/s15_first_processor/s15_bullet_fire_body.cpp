@@ -108,7 +108,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     RC_LABEL(0x050EBA);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_bullet_cancel_obj));  // +68 TST.W (w_bullet_cancel_obj).L
     RC_BCC_FWD(vxm_cond(CC_PL), 0x050EC0, 0x050ECC);                 // +6E BPL.S: refused
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_cancel_mode), 0);   // +70 BTST #0,(w_cancel_mode).L
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_cancel_mode), 0);   // +70 BTST #0,(w_cancel_mode).L
     RC_BCC_BACK_TWIN(vxm_cond(CC_NE), BULLET_FIRE_A_BODY64 + BULLET_FIRE_A_LET_THROUGH, 0x050E70, shift);  // +78 BNE.S: let through
     RC_LABEL(0x050ECC);
     RC_MOVEM_POP_L(kSaved);                                          // +7A MOVEM.L (SP)+,D7/A0/A1
@@ -131,7 +131,7 @@ void vxm_bullet_fire_a_body(RC_TAIL_SCOPE, bool fine) {
     move_l(0, RL(rc_postinc(1, 4)));
     if (fine) {
         RC_CYC(vxm_t_bset_dn(true));                                 // BSET #25,D0: 256 directions
-        vxm_flag_btst(CPU.d[0], kStatusFine);
+        btst_l(CPU.d[0], kStatusFine);
         CPU.d[0] |= 1u << kStatusFine;
     }
     RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4));                        // MOVE.L D0,(A0)+: status, attribute

@@ -68,7 +68,7 @@ RC_ROUTINE(0x0523C4, rc_bullet_update_t27_a) {
     constexpr uint32_t kFlownDbra = 0x0523EA, kNextDbra = 0x052438;
     if (!vxm_bullet_parity_skips()) {
         if (!vxm_bullet_hold_bit3()) {
-            RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), 1);
+            RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + R::hold_flags), 1);
             if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                 vxm_bullet_a6_lea(R::size);
                 RC_TAIL_CALL(vxm_bullet_next, VXM_BULLET_WALK_A, kFlownDbra);

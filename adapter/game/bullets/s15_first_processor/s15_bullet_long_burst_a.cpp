@@ -22,7 +22,7 @@ constexpr const BulletBurstPlacesA& kAt = BULLET_BURST_AT_A;
 // BTST #bit,17(A6) ; BEQ.S (BEQ.W when `wide`): true when set.
 bool state_bit(uint32_t rec, uint32_t bit, bool wide) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(rec + kStage), bit);
+    btst_b(RB(rec + kStage), bit);
     const bool set = !vxm_cond(CC_EQ);
     if (wide) RC_BCCW_FOLDED(!set);
     else RC_BCC_FOLDED(!set);
@@ -32,7 +32,7 @@ bool state_bit(uint32_t rec, uint32_t bit, bool wide) {
 bool state_bset(uint32_t rec, uint32_t bit, bool branch_follows) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));
     const uint32_t b = RB(rec + kStage);
-    vxm_flag_btst(b, bit);
+    btst_l(b, bit);
     WB(rec + kStage, b | (1u << bit));
     const bool was = !vxm_cond(CC_EQ);
     if (branch_follows) RC_BCC_FOLDED(!was);
@@ -113,7 +113,7 @@ RC_ROUTINE(0x051926, rc_bullet_update_t13_a) {
         }
         bool burst = false;
         // BTST #2,17(A6) ; BNE.S last load: both bursts made.
-        RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kStage), 2);
+        RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(rec + kStage), 2);
         const bool both = !vxm_cond(CC_EQ);
         if (!RC_BCC_FOLDED(both)) {
             if (!state_bset(rec, 4, true)) {

@@ -22,7 +22,7 @@ bool branch(bool taken) {
 // BTST #bit,29(A6) ; BEQ.S: true when the stage bit is set (the branch not taken).
 bool in_stage(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[6] + R::phase + 1), bit);
+    btst_b(RB(CPU.a[6] + R::phase + 1), bit);
     return !branch(CPU.flag_z != 0);
 }
 // MOVEQ #1,D0 ; AND.W (w_frame_count).L,D0 ; BNE.S: true on an even frame.

@@ -347,7 +347,7 @@ off_screen:
 
 special:
     // ---- special record S ----
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 12);                                   // BTST #12,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(st, 12);                                   // BTST #12,D2
     if (RC_BCC_FOLDED(st & BULLET_REMOVE)) {                                            // hit removal
         RC_TWIN_CHECKPOINT(0x0553A8, 0x055392, twin_shift(at));     // BNE to the removal
         goto off_screen;
@@ -357,7 +357,7 @@ special:
     if (RC_BCC_FOLDED(st & BULLET_STEERED)) {
         goto call_step;
     }
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(st, 8);                                    // BTST #8,D2
     if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto first_run;
     }
@@ -401,7 +401,7 @@ call_step:
         goto off_screen;
     }
     RC_CYC(VXM_T_NOP);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(st, 8);                                    // BTST #8,D2
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(st, 8);                                    // BTST #8,D2
     if (RC_BCC_FOLDED(st & BULLET_NEW)) {
         goto call_first_run;
     }
@@ -409,7 +409,7 @@ call_step:
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
     RC_WALK_CALL(vxm_t_jsr(EA_ABSL), at->sprite_ret, rc_sprite_add_obj);
     if (CPU.unwind_depth != 0) [[unlikely]] goto call_unwind;
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 6);                  // BTST #6,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); v = RB(CPU.a[6]); btst_b(v, 6);                  // BTST #6,(A6)
     if (RC_BCC_FOLDED(v & (BULLET_VANISH >> 8))) {
         goto vanish_anim;
     }
@@ -452,8 +452,8 @@ vanish:
 
 vanish_anim:
     // ---- vanish animation W, at half the frame rate ----
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[6]); vxm_flag_btst(v, 5); WB(CPU.a[6], v | 0x20);  // BSET #5,(A6)
-    if (!RC_BCC_FOLDED(v & 0x20)) {
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 5);  // BSET #5,(A6)
+    if (!RC_BCC_FOLDED(!CPU.flag_z)) {
         // The first frame: the vanish look, and half the velocity from now on.
         RC_CYC(vxm_t_cmpi(EA_D16, 1)); cmpi_b(RB(CPU.a[6] + R::attr), kVanishColour);               // CMPI.B #$35,2(A6)
         if (!RC_BCC_FOLDED(!CPU.flag_z)) {
@@ -484,7 +484,7 @@ cancel_test:
     if (RC_BCC_FOLDED(v == 0)) {
         goto bonus;
     }
-    RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); moveq(0, 0); vxm_flag_btst(CPU.d[1], 0);  // MOVEQ #0,D0 ; BTST D0,D1
+    RC_CYC(VXM_T_MOVEQ + vxm_t_btst_dn(false)); moveq(0, 0); btst_l(CPU.d[1], 0);  // MOVEQ #0,D0 ; BTST D0,D1
     if (RC_BCC_FOLDED(!(v & 1))) {
         goto bonus;
     }

@@ -42,7 +42,7 @@ vxm_bus_detail::RamByte* record_in_pool(uint32_t rec) {
 
 bool vxm_bullet_odd_frame_b() {
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));
-    vxm_flag_btst(RB(w_frame_count + 1), 0);
+    btst_b(RB(w_frame_count + 1), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }

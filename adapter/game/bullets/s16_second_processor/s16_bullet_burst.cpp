@@ -26,14 +26,14 @@ constexpr uint32_t kType11 = 11, kType12 = 12;
 // BTST #bit,17(A6) ; Bcc: true when the bit is set.
 bool stage_bit(uint32_t rec, uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(rec + kStageBits), bit);
+    btst_b(RB(rec + kStageBits), bit);
     return !vxm_cond(CC_EQ);
 }
 // BSET #bit,17(A6): true when it was set.
 bool stage_bset(uint32_t rec, uint32_t bit) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));
     const uint32_t b = RB(rec + kStageBits);
-    vxm_flag_btst(b, bit);
+    btst_l(b, bit);
     WB(rec + kStageBits, b | (1u << bit));
     return !vxm_cond(CC_EQ);
 }
@@ -51,7 +51,7 @@ void ride(uint32_t rec) {
 // clear afterwards. True when the picture was taken.
 bool seq_step(uint32_t rec) {
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(rec + kSeqPos, 4);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(rec + kSeqPos + 1), 2);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(rec + kSeqPos + 1), 2);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return false;
     }
@@ -198,7 +198,7 @@ RC_ROUTINE(0x055872, rc_bullet_update_t13_b) {
                 // N, V and C of the first MOVE and Z of the BTST, or the second MOVE's,
                 // stand at the DBRA's check point.
                 RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kType11);
-                RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[7], 0);
+                RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[7], 0);
                 if (!RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
                     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kType12);
                 }

@@ -24,7 +24,7 @@ bool vxm_bullet_parity_skips() {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
     RC_CYC(vxm_t_bset_mem(EA_IND, false));
     const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, 3);
+    btst_l(v, 3);
     WB(CPU.a[6], v ^ 0x08);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
@@ -34,7 +34,7 @@ bool vxm_bullet_parity_skips() {
 
 bool vxm_bullet_hold_bit3() {
     RC_CYC(vxm_t_btst_mem(EA_D16, false));
-    vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), CPU.d[0] & 7);
+    btst_b(RB(CPU.a[6] + R::hold_flags), CPU.d[0] & 7);
     if (RC_BCC_FOLDED(vxm_cond(CC_NE))) {
         return true;
     }
@@ -80,7 +80,7 @@ void put_hold_flags(uint32_t value) {
 // BTST #bit,59(A6) ; BEQ.S: true when the bit is set (the branch not taken).
 bool hold_bit(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[6] + R::hold_flags), bit);
+    btst_b(RB(CPU.a[6] + R::hold_flags), bit);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         return false;
     }
@@ -146,7 +146,7 @@ void vxm_bullet_growing_shot(RC_TAIL_SCOPE, const BulletWalkSet& set, const Bull
         RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 1);
         RC_CYC(vxm_t_alu_to_dn(EA_ABSL, 2)); and_w(0, RW(w_frame_count));
     } else {
-        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+        RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     }
     odd = vxm_cond(CC_NE);
     if (!RC_BCCW_FOLDED(odd)) {

@@ -25,7 +25,7 @@ void vxm_bullet_init_hold(RC_TAIL_SCOPE, uint32_t code, bool hold_word, uint32_t
         RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::mode_word, 0x0001);
     } else {
         RC_CYC(vxm_t_bset_mem(EA_D16, true));
-        v = RB(CPU.a[6] + R::hold_flags); vxm_flag_btst(v, 3); WB(CPU.a[6] + R::hold_flags, v | 0x08);
+        bset_b_m(CPU.a[6] + R::hold_flags, 3);
     }
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4)); v = RL(CPU.a[6] + R::vel_x); move_l_m(CPU.a[6] + R::saved_vel, v);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
@@ -77,7 +77,7 @@ void vxm_bullet_init_turn(RC_TAIL_SCOPE, const BulletInitSet& set, uint32_t type
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + R::code, kTurnCode);
     RC_JSR_L(set.call_ret[type], rc_sprite_add_obj);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); v = RB(CPU.a[6] + R::dir); move_b(1, v);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 1);
     if (!RC_BCC_FOLDED(CPU.flag_z)) {
         RC_CYC(vxm_t_addq(EA_DN, 1)); addq_b(1, 4);
         RC_CYC(vxm_t_andi(EA_DN, 4)); andi_l(1, 0xFF);

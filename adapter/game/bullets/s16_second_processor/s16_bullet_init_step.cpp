@@ -21,7 +21,7 @@ void step_tail(RC_TAIL_SCOPE, uint32_t dir_index) {
     uint32_t v;
     clear_first_run();
     put_small_look();
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 1);
     if (RC_BCC_FOLDED(CPU.flag_z)) {
         dir_index_64();
     } else {

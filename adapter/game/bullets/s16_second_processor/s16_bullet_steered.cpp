@@ -40,7 +40,7 @@ bool branch(bool taken) {
 // BTST #bit,off(A6): true when the bit is set.
 bool bit_at(uint32_t off, uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[6] + off), bit);
+    btst_b(RB(CPU.a[6] + off), bit);
     return CPU.flag_z == 0;
 }
 // MOVE.W (w_frame_count).L,D0 ; ANDI.B/W #mask,D0: true when a bit of the mask is set.
@@ -116,7 +116,7 @@ void vxm_bullet_steer_t14(RC_TAIL_SCOPE, const BulletSteerTables& t, uint32_t di
         } else {
             RC_CYC(vxm_t_bset_mem(EA_D16, true));                        // BCLR #0,25(A6)
             const uint32_t v = RB(CPU.a[6] + R::braking);
-            vxm_flag_btst(v, 0);
+            btst_l(v, 0);
             WB(CPU.a[6] + R::braking, v & 0xFE);
         }
     }

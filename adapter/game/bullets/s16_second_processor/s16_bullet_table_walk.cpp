@@ -27,7 +27,7 @@ RC_ROUTINE(0x0564D8, rc_bullet_update_t32_b) {
     namespace R = BulletRecord;
     uint32_t v;
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true));                              // BTST #0,(w_frame_count+1).L
-    v = RB(w_frame_count + 1); vxm_flag_btst(v, 0);
+    v = RB(w_frame_count + 1); btst_l(v, 0);
     if (RC_BCC_FOLDED(!CPU.flag_z)) {                                                  // BNE: an odd frame
         goto next;
     }

@@ -55,7 +55,7 @@ RC_ROUTINE(0x01C36C, rc_loop_effect_init) {
 RC_ROUTINE(0x01C3B2, rc_loop_effect_update) {
     uint32_t v;
     bool room;
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C3BA, 0x01C41A);
     RC_CYC(vxm_t_addq(EA_D16, 2)); addq_w_m(CPU.a[6] + PartRecord::code, 4);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kAnim));

@@ -206,7 +206,7 @@ RC_ROUTINE(0x01C1F4, rc_wreck_target_b_update) {
     RC_RTS();
     RC_LABEL(0x01C2A4);
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(CPU.a[6] + PartRecord::y, 0x400);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + kAttrLow), 2);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + kAttrLow), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01C2B0, 0x01C2B8);
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(CPU.a[6] + PartRecord::y, 0x800);
     RC_LABEL(0x01C2B8);

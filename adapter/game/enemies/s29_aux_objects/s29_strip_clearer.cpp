@@ -64,7 +64,7 @@ RC_ROUTINE(0x01E8B2, rc_strip_clearer_update) {
     RC_JSR_L(0x01E8CC, rc_world_to_screen_x);                                               // 1E8C6
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + kDone));                             // 1E8CC
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01E8D0, 0x01E8DC);                                        // 1E8D0
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);        // 1E8D2
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);        // 1E8D2
     RC_BCC_FWD(vxm_cond(CC_NE), 0x01E8DA, 0x01E904);                                        // 1E8DA
     RC_LABEL(0x01E8DC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[6] + kWalk));                 // 1E8DC

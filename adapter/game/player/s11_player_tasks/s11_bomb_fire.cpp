@@ -48,7 +48,7 @@ inline void test_player() { RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[5] + TA
 inline void clear_burst_bit() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));
     const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, BURST_BIT);
+    btst_l(v, BURST_BIT);
     WB(CPU.a[6], v & ~(1u << BURST_BIT));
 }
 // MOVE.B #$FF,62(An) ; MOVE.W #$0602,38(An): a ship safe for the bomb.
@@ -64,7 +64,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // new press of button 2, a bomb in stock and no bomb running.
     RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_bg_counter), MIN_TRIGGERS);
     if (RC_BCCW_FOLDED(vxm_cond(CC_LT))) { RC_TAIL_CALL(vxm_player_fire); }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON2);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + 1), BUTTON2);
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::bombs));
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) { RC_TAIL_CALL(vxm_player_fire); }
@@ -87,7 +87,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     // The bomb costs points rate; a player without any has the bomb's end clear the
     // tally instead.
     RC_LABEL(0x006876);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), BOMB_RUNNING_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x00687A, 0x0068AC);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[3]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00687E, 0x0068AC);
@@ -142,7 +142,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00691E, 0x006990);
     // The special bomb.
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #7,1(A6)
-    { const uint32_t v = RB(CPU.a[6] + 1); vxm_flag_btst(v, SPECIAL_BIT); WB(CPU.a[6] + 1, v | (1u << SPECIAL_BIT)); }
+    bset_b_m(CPU.a[6] + 1, SPECIAL_BIT);
     RC_CYC(vxm_t_andi(EA_ABSL, 2));                                 // ORI.W #1,(xxx).L
     ori_w_m(w_bullet_cancel_obj, 1);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_10176a);
@@ -200,7 +200,7 @@ void vxm_player_bomb(RC_TAIL_SCOPE) {
 void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(RB(CPU.a[6] + PlayerRecord::special_mode));
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) { RC_TAIL_CALL(vxm_player_frame_end); }
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[0] + 1), BUTTON1);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[0] + 1), BUTTON1);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00696E, 0x006990);
     // A new press: arm the burst by the level, and fire unless a burst shot went last
     // frame.
@@ -227,7 +227,7 @@ void vxm_player_fire(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_addq(EA_D16, 1));                                  // SUBQ.B #1,43(A6)
     sub_b_m(CPU.a[6] + PlayerRecord::burst_left, 1);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #3,(A6)
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, BURST_BIT); WB(CPU.a[6], v | (1u << BURST_BIT)); }
+    bset_b_m(CPU.a[6], BURST_BIT);
 
     // Fire: the next burst shot's wait, then the variant's weapon program.
     RC_LABEL(0x0069AC);

@@ -37,7 +37,7 @@ void reset_tail(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BCLR #7,1(A0)
     {
         const uint32_t v = RB(CPU.a[0] + 1);
-        vxm_flag_btst(v, SUB_MARK_BIT);
+        btst_l(v, SUB_MARK_BIT);
         WB(CPU.a[0] + 1, v & ~(1u << SUB_MARK_BIT));
     }
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[1]);  // CLR.W (A1)
@@ -56,7 +56,7 @@ void reset_tail(RC_TAIL_SCOPE) {
 // false when the mode's sound was chosen (the routine then branches to the stop).
 inline bool by_type(uint32_t mode_sound) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), GATE_UP_DOWN_BIT);
+    btst_b(RB(CPU.a[6] + PlayerRecord::shake_index), GATE_UP_DOWN_BIT);
     if (RC_BCC_FOLDED(!vxm_cond(CC_EQ))) { return true; }
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[6] + PlayerRecord::mode));
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) { return true; }

@@ -259,7 +259,7 @@ void frame_order(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #5,(A6)
     {
         const uint32_t v = RB(CPU.a[6]);
-        vxm_flag_btst(v, CLEAR_MARK_BIT);
+        btst_l(v, CLEAR_MARK_BIT);
         WB(CPU.a[6], v & ~(1u << CLEAR_MARK_BIT));
     }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0065EA, 0x0065FA);
@@ -277,7 +277,7 @@ inline bool first_frame_done(uint32_t entry, uint32_t record, uint32_t subrecs) 
     CPU.a[6] = record;
     CPU.a[2] = subrecs;
     const uint32_t v = RB(CPU.a[5] + TASK_FIRST_RUN_BYTE);          // BSET #0,3(A5)
-    vxm_flag_btst(v, 0);
+    btst_l(v, 0);
     WB(CPU.a[5] + TASK_FIRST_RUN_BYTE, v | 1);
     return !vxm_cond(CC_EQ);
 }

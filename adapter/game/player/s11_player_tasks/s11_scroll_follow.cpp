@@ -65,14 +65,14 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
     RC_LABEL(0x007BA8);
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BCLR #5,1(A6)
     v = RB(CPU.a[6] + 1);
-    vxm_flag_btst(v, PlayerRecord::moving_bit);
+    btst_l(v, PlayerRecord::moving_bit);
     WB(CPU.a[6] + 1, v & ~(1u << PlayerRecord::moving_bit));
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2));
     v = RW(CPU.a[6] + PlayerRecord::move_y); move_w(4, v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x007BB4, 0x007BBC);
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #5,1(A6)
     v = RB(CPU.a[6] + 1);
-    vxm_flag_btst(v, PlayerRecord::moving_bit);
+    btst_l(v, PlayerRecord::moving_bit);
     WB(CPU.a[6] + 1, v | (1u << PlayerRecord::moving_bit));
     RC_LABEL(0x007BBC);
     RC_CYC(vxm_t_clr(EA_D16, 2)); clr_w_m(CPU.a[6] + PlayerRecord::move_y);
@@ -83,11 +83,11 @@ RC_ROUTINE(0x007B6E, rc_scroll_follow_player) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[4]);
     // The lock of the push's direction, kept by the stage controller at the play edges.
     RC_BCC_FWD(vxm_cond(CC_MI), 0x007BCA, 0x007BD6);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_player_edge_flags), LOCK_POSITIVE);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player_edge_flags), LOCK_POSITIVE);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x007BD2, 0x007C0A);
     RC_BRA_FWD(0x007BD4, 0x007BE0);
     RC_LABEL(0x007BD6);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_player_edge_flags), LOCK_NEGATIVE);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_player_edge_flags), LOCK_NEGATIVE);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x007BDE, 0x007C0A);
     // Merge with the request already there (D5).
     RC_LABEL(0x007BE0);

@@ -90,11 +90,11 @@ inline void count_down(uint32_t field) {
 
 void vxm_player_death_start(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_ABSL, 2)); move_w_m(w_scroll_follow_mode, 1);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), BOMB_RUNNING_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), BOMB_RUNNING_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006628, 0x006630);
     RC_JSR_L(0x006630, rc_hud_icons_draw);
     RC_LABEL(0x006630);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006638, 0x006640);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);
     RC_LABEL(0x006640);
@@ -169,7 +169,7 @@ void vxm_player_death_start(RC_TAIL_SCOPE) {
 
 void vxm_player_down(RC_TAIL_SCOPE) {
     RC_BSR(0x006D1E, rc_player_sparks_run);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), COUNTDOWN_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), COUNTDOWN_BIT);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x006D22, 0x006D76);
 
     // The explosion: the next frame when the countdown runs out, until a frame with code 0.
@@ -197,7 +197,7 @@ void vxm_player_down(RC_TAIL_SCOPE) {
     RC_LABEL(0x006D6C);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[6] + COUNTDOWN, FINAL_COUNTDOWN);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BSET #2,(A6)
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, COUNTDOWN_BIT); WB(CPU.a[6], v | (1u << COUNTDOWN_BIT)); }
+    bset_b_m(CPU.a[6], COUNTDOWN_BIT);
 
     RC_LABEL(0x006D76);
     count_down(COUNTDOWN);

@@ -22,7 +22,7 @@ constexpr uint32_t SAFE_HELD = 0xFF;
 inline void clear_hit_bit() {
     RC_CYC(vxm_t_bset_mem(EA_IND, true));
     const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, HIT_BIT);
+    btst_l(v, HIT_BIT);
     WB(CPU.a[6], v & ~(1u << HIT_BIT));
 }
 

@@ -73,7 +73,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
 
     // While shots are barred the buttons count neither held nor pressed, and the ship is
     // safe.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), NO_FIRE_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), NO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0066C6, 0x0066D2);
     RC_CYC(vxm_t_andi(EA_IND, 2)); andi_w_m(CPU.a[0], NO_BUTTONS);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::safe_timer, SAFE_HELD);
@@ -143,7 +143,7 @@ void vxm_player_move(RC_TAIL_SCOPE) {
 
     // The special bomb shakes the ship and, while its push runs, moves it toward lower x.
     RC_LABEL(0x0067A8);
-    RC_CYC(vxm_t_btst_mem(EA_D16, true)); vxm_flag_btst(RB(CPU.a[6] + 1), SPECIAL_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_D16, true)); btst_b(RB(CPU.a[6] + 1), SPECIAL_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067AE, 0x0067EA);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 0);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));
@@ -171,18 +171,18 @@ void vxm_player_move(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); move_w_m(CPU.a[6] + PlayerRecord::y, CPU.d[3]);
 
     // Auto-fire: with button 3 held, button 1 is newly pressed on odd frames only.
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_option_flags), AUTO_FIRE_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_option_flags), AUTO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0067FA, 0x00681E);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[0]), BUTTON3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006800, 0x00681E);
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), NO_AUTO_FIRE_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), NO_AUTO_FIRE_BIT);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006806, 0x00681E);
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BCLR #4,1(A0)
-    { const uint32_t v = RB(CPU.a[0] + 1); vxm_flag_btst(v, BUTTON1); WB(CPU.a[0] + 1, v & ~(1u << BUTTON1)); }
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    bclr_b_m(CPU.a[0] + 1, BUTTON1);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006816, 0x00681E);
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #4,1(A0)
-    { const uint32_t v = RB(CPU.a[0] + 1); vxm_flag_btst(v, BUTTON1); WB(CPU.a[0] + 1, v | (1u << BUTTON1)); }
+    bset_b_m(CPU.a[0] + 1, BUTTON1);
     RC_LABEL(0x00681E);
     RC_TAIL_CALL(vxm_player_bomb);
 }

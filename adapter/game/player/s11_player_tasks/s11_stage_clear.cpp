@@ -38,7 +38,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                           // BSET #2,1(A6)
     {
         const uint32_t v = RB(CPU.a[6] + 1);
-        vxm_flag_btst(v, STARTED_BIT);
+        btst_l(v, STARTED_BIT);
         WB(CPU.a[6] + 1, v | (1u << STARTED_BIT));
     }
     RC_BCC_FWD(vxm_cond(CC_NE), 0x006E46, 0x006E8C);
@@ -48,7 +48,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[0]);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + CANCEL_STRIDE);
     RC_DBRA(7, 0x006E56, 0x006E50);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(MODE_BITS_LO), SCROLL_RESET_BIT);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x006E62, 0x006E6A);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_view_request);
     RC_LABEL(0x006E6A);
@@ -66,7 +66,7 @@ void vxm_player_stage_clear(RC_TAIL_SCOPE) {
 
     RC_LABEL(0x006E8C);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #4,(A6)
-    { const uint32_t v = RB(CPU.a[6]); vxm_flag_btst(v, HIT_BIT); WB(CPU.a[6], v & ~(1u << HIT_BIT)); }
+    bclr_b_m(CPU.a[6], HIT_BIT);
     RC_JSR_L(0x006E96, rc_w24_toward_zero);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 1)); move_b_m(CPU.a[6] + PlayerRecord::speed, FLIGHT_SPEED);
     RC_CYC(VXM_T_MOVEQ); moveq(0, FINAL_STAGE);

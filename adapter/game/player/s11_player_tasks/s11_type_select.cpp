@@ -61,7 +61,7 @@ inline void test_player() {
 // BTST #bit,61(A6)
 inline void test_gate(uint32_t bit) {
     RC_CYC(vxm_t_btst_mem(EA_D16, true));
-    vxm_flag_btst(RB(CPU.a[6] + PlayerRecord::shake_index), bit);
+    btst_b(RB(CPU.a[6] + PlayerRecord::shake_index), bit);
 }
 
 }  // namespace

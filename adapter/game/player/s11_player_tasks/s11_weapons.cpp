@@ -116,7 +116,7 @@ inline void burst_check() {
     RC_CYC(vxm_t_clr(EA_D16, 1)); clr_b_m(CPU.a[6] + BURST_LEFT);
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                           // BCLR #3,(A6)
     const uint32_t v = RB(CPU.a[6]);
-    vxm_flag_btst(v, BURST_BIT);
+    btst_l(v, BURST_BIT);
     WB(CPU.a[6], v & ~(1u << BURST_BIT));
 }
 

@@ -239,7 +239,7 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 1)); and_b(1, CPU.d[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(2, kTimerReload);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E194, 0x00E1C8);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_TIMER_STEPS);
     table_byte_d3();
@@ -259,7 +259,7 @@ RC_ROUTINE(0x00E186, rc_subrec_kind1_step) {
     RC_BRA_FWD(0x00E1C6, 0x00E236);
 
     RC_LABEL(0x00E1C8);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00E1CC, 0x00E226);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 1)); move_b_m(CPU.a[5] + kTimer1, CPU.d[2]);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, SUBREC_SPREAD_TIMER_STEPS);

@@ -136,7 +136,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_LABEL(0x00DDFA);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                           // MOVE.W (A6),D0
     move_w(0, RW(CPU.a[6]));
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 9);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 9);
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00DE00, 0x00E00C);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); RC_BCC_FWD(!btst_b(RB(CPU.a[4]), 0), 0x00DE08, 0x00DE6A);
     park_copy();
@@ -225,7 +225,7 @@ RC_ROUTINE(0x00DD34, rc_player_subrecs_run) {
     RC_BCCW_FWD(!vxm_cond(CC_EQ), 0x00DF72, 0x00DFD0);
     RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[6], 6);
     RC_LABEL(0x00DF7A);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);        // shot done, read above
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);        // shot done, read above
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00DF7E, 0x00DF88);
     RC_BSR(0x00DF84, rc_ship_slow_step);
     RC_BRA_FWD(0x00DF84, 0x00DFF0);

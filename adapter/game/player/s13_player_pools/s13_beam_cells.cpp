@@ -123,7 +123,7 @@ void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEnt
     if (entry == VXM_BEAM_AT_SEGMENT_ADVANCE) goto segment_advance;
 
     //   BTST #6,D0 ; BEQ.W (segment mode)
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 6);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 6);
     taken = vxm_cond(CC_EQ);
     RC_BCCW_FOLDED(taken);
     if (taken) goto segment;
@@ -224,7 +224,7 @@ segment_advance:
     // and its Z by the BTST, with no check point between.
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
     { const uint32_t v = seg_rl(wram, CPU.a[6] + kBeamLong); seg_wl(wram, CPU.a[2] + kBeamStartLong, v); tst_l_nf(v); }
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(seg_rb(wram, CPU.a[2]), 4);
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(seg_rb(wram, CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); tst_w(kBlockedCountdown);
     RC_LABEL(0x010564);
@@ -273,7 +273,7 @@ segment_advance:
     RC_LABEL(0x0105B8);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[2] + kBeamLeft));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0105BC, 0x0105CA);
-    RC_CYC(vxm_t_bset_mem(EA_D16, true)); v = RB(CPU.a[2] + 1); vxm_flag_btst(v, 0); WB(CPU.a[2] + 1, v | 1);
+    RC_CYC(vxm_t_bset_mem(EA_D16, true)); bset_b_m(CPU.a[2] + 1, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[2] + kBeamLeft, 1);
     RC_LABEL(0x0105CA);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);

@@ -94,7 +94,7 @@ void beam_start(RC_TAIL_SCOPE, const BeamForm& form, uint32_t base) {
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 2)); move_w_m(CPU.a[3] + kGlow + 28, RW(a6 + 26));
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(CPU.a[3] + kGlow + 30, kNoLevel);
     // The first sub-record runs the beam from now on: BSET #5,(A4) ; RTS
-    RC_CYC(vxm_t_bset_mem(EA_IND, true)); v = RB(CPU.a[4]); vxm_flag_btst(v, 5); WB(CPU.a[4], v | 0x20);
+    RC_CYC(vxm_t_bset_mem(EA_IND, true)); bset_b_m(CPU.a[4], 5);
     RC_RTS();
 }
 

@@ -55,7 +55,7 @@ void ship_cell(RC_TAIL_SCOPE, const ShipForm& form) {
     uint32_t v;
     // MOVE.L (A0),6(A6) ; BTST #0,(w_frame_count+1).L ; BEQ.S (the RTS)
     RC_CYC(vxm_t_move(EA_IND, EA_D16, 4)); v = RL(CPU.a[0]); move_l_m(CPU.a[6] + 6, v);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     if (RC_BCC_FOLDED(vxm_cond(CC_EQ))) {
         RC_RTS();
     }

@@ -67,7 +67,7 @@ inline void eor_code() {
 // BTST #8,D0: true when the segment is held.
 inline bool held() {
     RC_CYC(vxm_t_btst_dn(true));
-    vxm_flag_btst(CPU.d[0], 8);
+    btst_l(CPU.d[0], 8);
     return !CPU.flag_z;
 }
 

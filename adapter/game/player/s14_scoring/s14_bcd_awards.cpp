@@ -26,12 +26,12 @@ RC_ROUTINE(0x044428, rc_bcd_add_long) {
 // D0.l points to player 1 when D1 bit 4 is set, then to player 2 when bit 3 is set
 // (both get the full amount); with neither bit nothing at all is written.
 RC_ROUTINE(0x044094, rc_score_award) {
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                             // BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                             // BTST #4,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044098, 0x0440A4);                                      // BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_pending1 + 4);  // LEA (w_pending1+4).L,A0
     RC_BSR(0x0440A4, rc_bcd_add_long);                                                   // BSR.W
     RC_LABEL(0x0440A4);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);                             // BTST #3,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);                             // BTST #3,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0440A8, 0x0440B4);                                      // BEQ.S
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_pending2 + 4);  // LEA (w_pending2+4).L,A0
     RC_BRA_TAIL(rc_bcd_add_long);                                                 // BRA.W: its RTS returns

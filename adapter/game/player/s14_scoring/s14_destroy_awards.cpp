@@ -27,7 +27,7 @@ void timer_step(RC_TAIL_SCOPE, uint32_t tally, uint32_t shift) {
     uint32_t& d0 = CPU.d[0];
     const uint32_t timer = tally + PlayerTally::chain_timer;
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(w_chain_gain));  // 4443C
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);                           // 044442 BTST #2,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 2);                           // 044442 BTST #2,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044446, 0x044466);
     RC_CYC(vxm_t_addq(EA_DN, 2)); subq_w(0, kChainBitGainCut);
     RC_LABEL(0x04444A);
@@ -66,13 +66,13 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
     move_w(0, RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x044114, 0x044126);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 7);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 7);
     RC_BCC_FWD(vxm_cond(s.owner_bit7 ? CC_EQ : CC_NE), 0x04411A, 0x044126);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(s.attack));
     RC_BCCW_FWD(vxm_cond(CC_EQ), 0x044122, 0x04420E);
 
     RC_LABEL(0x044126);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags2), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags2), 0);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x04412E, 0x044216);                                  // a large object: plain
     rc_tally_put_w(hit_countdown, kDestroyCountdown);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(rc_tally_w(chain_timer));
@@ -120,7 +120,7 @@ void player_part(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift, bool first
 
     RC_LABEL(0x044246);
     if (!first) RC_RTS();                                                              // 443A4
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);                           // 044246 BTST #3,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);                           // 044246 BTST #3,D1
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 04424A BEQ.W to the RTS
         RC_RTS();
     }
@@ -139,9 +139,9 @@ RC_ROUTINE(0x0440D2, rc_kill_award_chain) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, CHAIN_CAP_TABLE);
     RC_CYC(vxm_t_move(EA_D8X, EA_ABSL, 2));                                            // 0440E2 MOVE.W 0(A0,D2.W),(cap).L
     { const uint32_t v = RW(CPU.a[0] + rc_sx_w(CPU.d[2])); move_w_m(w_chain_cap, v); }
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);                           // 0440EA BTST #4,D1
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);                           // 0440EA BTST #4,D1
     if (RC_BCCW_FOLDED(vxm_cond(CC_EQ))) {                                                             // 0440EE BEQ.W to player 2's test
-        RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
+        RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);
         RC_BCCW_FWD(vxm_cond(CC_EQ), 0x04424A, 0x0443A4);
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(0, CPU.d[3]);
         RC_TAIL_CALL(player_part, RC_CHAIN_P2, kPartP2Shift, false);

@@ -31,7 +31,7 @@ void hit_step(RC_TAIL_SCOPE, const RcChainSide& s, uint32_t shift) {
     using namespace PlayerTally;
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 4)); move_l(3, CPU.d[0]);  // 0444D8 MOVE.L D0,D3
     rc_tally_base(s);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0444E8, 0x044574);
 
     // A large-object fight: the first hit with no attack running starts the count.
@@ -143,38 +143,38 @@ void count_inc(RC_TAIL_SCOPE) {
 // chain). A record marked with bit 1 of its status byte earns nothing. D0 is left at 0x60
 // when D1 names no player, else at what the last player's part added last.
 RC_ROUTINE(0x044010, rc_kill_award) {
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); vxm_flag_btst(RB(CPU.a[6]), 1);          // 044010 BTST #1,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[6]), 1);          // 044010 BTST #1,(A6)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044014, 0x044018);
     RC_RTS();                                                                       // 44016
     RC_LABEL(0x044018);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(0, kHitSound);
     RC_JSR_L(0x044022, rc_sound_play);                                              // 4401C
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_event_flags), 2);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_event_flags), 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04402A, 0x044058);
     // The fight's cancel step for the attack's owner, in the phases that spare bullets.
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                                          // 04402C MOVE.W (abs).L,D2
     move_w(2, RW(w_bullet_cancel_obj));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x044032, 0x044058);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], 0);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044038, 0x044058);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[2], 7);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[2], 7);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044040, 0x04404E);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044046, 0x044058);
     RC_BSR(0x04404C, rc_cancel_hit_p2);                                             // 44048
     RC_BRA_FWD(0x04404C, 0x044058);
     RC_LABEL(0x04404E);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044052, 0x044058);
     RC_BSR(0x044058, rc_cancel_hit_p1);                                             // 44054
 
     // Player 1: a point, or the hit step with the chain bit.
     RC_LABEL(0x044058);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 4);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04405C, 0x044076);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 2);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044064, 0x04406C);
     RC_BSR(0x04406A, rc_hit_chain_p1);                                              // 44066
     RC_BRA_FWD(0x04406A, 0x044076);
@@ -184,10 +184,10 @@ RC_ROUTINE(0x044010, rc_kill_award) {
 
     // Player 2 the same; its hit step follows rc_cancel_hit_p1 and returns for this routine.
     RC_LABEL(0x044076);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 3);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 3);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04407A, 0x044090);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[1], 2);
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[1], 2);
     if (RC_BCCW_FOLDED(vxm_cond(CC_NE))) {                                                          // 044082 BNE.W
         RC_TAIL_CALL(hit_step, RC_CHAIN_P2, kHitStepP2Shift);
     }

@@ -124,7 +124,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_BSR(0x042DBC, rc_name_cursor_align);                                   // 002DB8 BSR.W
     RC_BRA_FWD(0x042DBC, 0x042E36);                                           // 002DBC BRA.S
     RC_LABEL(0x042DBE);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 0);                  // 002DBE BTST #0,D0: up
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 0);                  // 002DBE BTST #0,D0: up
     RC_BCC_FWD(CPU.flag_z, 0x042DC2, 0x042DDA);                               // 002DC2 BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kX), kStep);                                                    // 002DC4 ADDI.W #$100,6(A4)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowTop);                                                  // 002DCA CMPI.W #$2A00,6(A4)
@@ -132,7 +132,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kX), kRowTop);                                              // 002DD2 MOVE.W #$2A00,6(A4)
     RC_BRA_FWD(0x042DD8, 0x042DFA);                                           // 002DD8 BRA.S
     RC_LABEL(0x042DDA);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 1);                  // 002DDA BTST #1,D0: down
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 1);                  // 002DDA BTST #1,D0: down
     RC_BCC_FWD(CPU.flag_z, 0x042DDE, 0x042DF6);                               // 002DDE BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kX), kStep);                                                    // 002DE0 SUBI.W #$100,6(A4)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kX)), kRowBottom);                                               // 002DE6 CMPI.W #$1200,6(A4)
@@ -142,7 +142,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_LABEL(0x042DF6);
     RC_BSR(0x042DFA, rc_name_cursor_align_x);                                 // 002DF6 BSR.W: D0 kept
     RC_LABEL(0x042DFA);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 2);                  // 002DFA BTST #2,D0: left
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 2);                  // 002DFA BTST #2,D0: left
     RC_BCC_FWD(CPU.flag_z, 0x042DFE, 0x042E16);                               // 002DFE BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2)); subi_w_m(rec(kY), kStep);                                                    // 002E00 SUBI.W #$100,8(A4)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnLeft);                                              // 002E06 CMPI.W #$600,8(A4)
@@ -150,7 +150,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); move_w_m(rec(kY), kColumnLeft);                                          // 002E0E MOVE.W #$600,8(A4)
     RC_BRA_FWD(0x042E14, 0x042E36);                                           // 002E14 BRA.S
     RC_LABEL(0x042E16);
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 3);                  // 002E16 BTST #3,D0: right
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 3);                  // 002E16 BTST #3,D0: right
     RC_BCC_FWD(CPU.flag_z, 0x042E1A, 0x042E32);                               // 002E1A BEQ.S
     RC_CYC(vxm_t_addi(EA_D16, 2)); addi_w_m(rec(kY), kStep);                                                    // 002E1C ADDI.W #$100,8(A4)
     RC_CYC(vxm_t_cmpi(EA_D16, 2)); cmpi_w(RW(rec(kY)), kColumnRight);                                             // 002E22 CMPI.W #$3600,8(A4)
@@ -251,7 +251,7 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_LABEL(0x042F5A);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 1));                                     // 002F5A MOVE.B 1(A3),D0
     move_b(0, RB(CPU.a[3] + 1));
-    RC_CYC(vxm_t_btst_dn(true)); vxm_flag_btst(CPU.d[0], 5);                  // 002F5E BTST #5,D0
+    RC_CYC(vxm_t_btst_dn(true)); btst_l(CPU.d[0], 5);                  // 002F5E BTST #5,D0
     RC_BCC_FWD(!CPU.flag_z, 0x042F62, 0x042F6C);                              // 002F62 BNE.S
     RC_CYC(vxm_t_andi(EA_DN, 1)); andi_b(0, 0x50);  // 002F64 ANDI.B #$50,D0
     RC_BCC_FWD(!CPU.flag_z, 0x042F68, 0x042FB0);                              // 002F68 BNE.S
@@ -327,12 +327,12 @@ void body_phase(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(rec(kBitNo)));                                                 // 003038 MOVE.W 16(A4),D0
     RC_CYC(VXM_T_MOVEQ); moveq(1, 3);                                                              // 00303C MOVEQ #3,D1
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(1, CPU.d[0]);                                         // 00303E SUB.W D0,D1
-    RC_CYC(vxm_t_btst_mem(EA_D16, false)); vxm_flag_btst(RB(CPU.a[6] + kModeLow), CPU.d[1] & 7);   // 003040 BTST D1,4(A6)
+    RC_CYC(vxm_t_btst_mem(EA_D16, false)); btst_b(RB(CPU.a[6] + kModeLow), CPU.d[1] & 7);   // 003040 BTST D1,4(A6)
     RC_BCC_FWD(CPU.flag_z, 0x043044, 0x04304C);                               // 003044 BEQ.S: the last
     RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 003046 BCLR D0,4(A6)
     {
         const uint32_t v = RB(CPU.a[6] + kModeLow);
-        vxm_flag_btst(v, CPU.d[0] & 7);
+        btst_l(v, CPU.d[0] & 7);
         WB(CPU.a[6] + kModeLow, v & ~(1u << (CPU.d[0] & 7)));
     }
     RC_RTS();                                                                 // 00304A RTS
@@ -365,7 +365,7 @@ void body_exit(RC_TAIL_SCOPE) {
     RC_CYC(vxm_t_bset_mem(EA_D16, false));                                    // 00308C BCLR D0,4(A6)
     {
         const uint32_t v = RB(CPU.a[6] + kModeLow);
-        vxm_flag_btst(v, CPU.d[0] & 7);
+        btst_l(v, CPU.d[0] & 7);
         WB(CPU.a[6] + kModeLow, v & ~(1u << (CPU.d[0] & 7)));
     }
     RC_CYC(VXM_T_MOVEQ); moveq(0, 6);                                                              // 003090 MOVEQ #6,D0

@@ -39,10 +39,10 @@ inline void larger_of(uint32_t a, uint32_t b, int r) {
 
 void vxm_task_body_player_records(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_task_jump_cycles(entry) + vxm_t_btst_mem(EA_IND, true));       // 004980 BTST #5,(A5)
-    vxm_flag_btst(RB(CPU.a[5]), kInitialisedBit);
+    btst_b(RB(CPU.a[5]), kInitialisedBit);
     RC_BCCW_FWD(vxm_cond(CC_NE), 0x044984, 0x044A84);                          // 004984 BNE.W: set up already
     RC_CYC(vxm_t_bset_mem(EA_IND, true));                                      // 004988 BSET #5,(A5)
-    { const uint32_t v = RB(CPU.a[5]); vxm_flag_btst(v, kInitialisedBit); WB(CPU.a[5], v | 1u << kInitialisedBit); }
+    bset_b_m(CPU.a[5], kInitialisedBit);
 
     // The 24 digit places: x 0x0128, y 84 a group and 8 a place; the last place of each
     // group shows a 0, the others nothing.

@@ -36,7 +36,7 @@ RC_ROUTINE(0x044BBE, rc_score_commit) {
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4));                                         // MOVE.L (A1)+,D0
     move_l(0, RL(rc_postinc(1, 4)));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044BC0, 0x044C2A);                                   // nothing pending
-    RC_CYC(vxm_t_btst_mem(EA_IND, false)); vxm_flag_btst(RB(CPU.a[6]), CPU.d[7] & 7); // BTST D7,(A6)
+    RC_CYC(vxm_t_btst_mem(EA_IND, false)); btst_b(RB(CPU.a[6]), CPU.d[7] & 7); // BTST D7,(A6)
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044BC4, 0x044C2C);                                   // the points are discarded
     RC_ANDI_CCR(0xEF);                                                                // X := 0
     RC_CYC(VXM_T_ABCD_MEM); abcd_m(rc_predec(0, 1), rc_predec(1, 1));  // ABCD -(A1),-(A0) x 4
@@ -116,7 +116,7 @@ RC_ROUTINE(0x044CEA, rc_extend_next) {
     RC_CYC(vxm_t_cmpi(EA_DN, 4)); cmpi_l(CPU.d[1], EXTEND_NONE);                      // CMPI.L #EXTEND_NONE,D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x044CF6, 0x044D1E);
     RC_CYC(vxm_t_bclr_dn(true));                                                      // BCLR #31,D1
-    vxm_flag_btst(CPU.d[1], STEP_REPEATS); CPU.d[1] &= ~(1u << STEP_REPEATS);
+    bclr_l(1, STEP_REPEATS);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x044CFC, 0x044D02);
     RC_CYC(vxm_t_move(EA_IMM, EA_IND, 2)); move_w_m(CPU.a[4], LAST_STEP);  // MOVE.W #12,(A4)
     RC_LABEL(0x044D02);

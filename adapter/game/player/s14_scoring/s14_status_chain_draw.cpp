@@ -21,7 +21,7 @@ inline void digit_of(int reg) {
 }
 // BTST #0,(w_frame_count+1).L: Z set on even passes.
 inline void test_odd_pass() {
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
 }
 
 // The attribute of a count by its value: below BCD 50, below 100, from 100 on.
@@ -140,7 +140,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_LABEL(0x0459FC);
     value_attribute();
     RC_LABEL(0x045A14);
-    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] &= 0x7FFFFFFFu;   // BCLR #31,D6
+    RC_CYC(vxm_t_bclr_dn(true)); bclr_l(6, 31);   // BCLR #31,D6
     RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);                                                                   // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
     RC_LABEL(0x045A1C);
@@ -168,13 +168,13 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w(2, RW(CPU.a[0])); CPU.a[0] += 2;
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); move_w_nf(5, RW(rc_postinc(0, 2)));
     // The x offset once, at the first digit drawn: BSET #31,D6 ; BNE.S ; ADD.W (A0),D3
-    RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
+    RC_CYC(vxm_t_bset_dn(true)); bset_l(6, 31);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x045A54, 0x045A78);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 2)); add_w(3, RW(CPU.a[0]));
     RC_BRA_FWD(0x045A58, 0x045A78);
     // Plain large digits: the pass's base + 2 x digit.
     RC_LABEL(0x045A5A);
-    RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
+    RC_CYC(vxm_t_bset_dn(true)); bset_l(6, 31);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0259);
     test_odd_pass();

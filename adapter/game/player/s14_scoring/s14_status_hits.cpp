@@ -33,7 +33,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, kHitsX);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, kHitsFirstY);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(6, RW(w_hit_age));
-    RC_CYC(vxm_t_bclr_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] &= 0x7FFFFFFFu;   // BCLR #31,D6
+    RC_CYC(vxm_t_bclr_dn(true)); bclr_l(6, 31);   // BCLR #31,D6
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(0, d2);
     RC_CYC(vxm_t_shift(2, 4)); rol_w(0, 4);                                                    // past the top digit
     RC_CYC(VXM_T_MOVEQ); moveq(7, 2);
@@ -45,7 +45,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_CYC(vxm_t_tst(EA_DN, 4)); tst_l(CPU.d[6]);  // TST.L D6: drawn yet?
     RC_BCC_FWD(vxm_cond(CC_PL), 0x045C04, 0x045C44);
     RC_LABEL(0x045C08);
-    RC_CYC(vxm_t_bset_dn(true)); vxm_flag_btst(CPU.d[6], 31); CPU.d[6] |= 0x80000000u;
+    RC_CYC(vxm_t_bset_dn(true)); bset_l(6, 31);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[6], 12);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x045C10, 0x045C28);
     // Pop-in: 0x0281 + 8 x digit + 2 x (age / 3).
@@ -59,7 +59,7 @@ RC_ROUTINE(0x045BD0, rc_status_hits_draw) {
     RC_LABEL(0x045C28);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[2]);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x02D1);
-    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); vxm_flag_btst(RB(w_frame_count + 1), 0);
+    RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_frame_count + 1), 0);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x045C36, 0x045C3A);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, 0x02F9 - 0x02D1);
     RC_LABEL(0x045C3A);
