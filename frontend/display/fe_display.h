@@ -53,14 +53,15 @@ struct DisplayState {
     struct FeCrtTables* crt_tables;
     const uint32_t* upload_pixels;  // what was last put into game_tex, tex_w x tex_h
     // On the software renderer the background's full-screen shade, when its colours are
-    // opaque and the screen is drawn 1:1, is drawn once into shade_tex and copied from
-    // it (the same pixels, a fraction of the time). Set by fe_display_create.
+    // opaque and the logical screen fills the output at its scale, is drawn once into
+    // shade_tex (the output's size, drawn at the screen's scale) and copied from it (the
+    // same pixels, a fraction of the time). Set by fe_display_create.
     int32_t shade_cached;
     SDL_Texture* shade_tex;
     uint32_t shade_top, shade_bottom;  // the colours shade_tex holds
     int32_t shade_failed;              // no target for them: drawn every frame
     // The same for the shades at the top and the bottom, which are blended over the
-    // pattern: their colours kept in a clear texture of the screen's size and blended
+    // pattern: their colours kept in a clear texture of the output's size and blended
     // from it, as the renderer blends a shape (rasterised into a clear surface first).
     SDL_Texture* edges_tex;
     int32_t edges_failed;

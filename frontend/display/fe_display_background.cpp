@@ -93,28 +93,32 @@ void shade(const DisplayState* st, SDL_Renderer* r, float x, float y, float w, f
     around_cover(st, r, [&] { fe_gradient_rect(r, x, y, w, h, top, bottom, 0); });
 }
 
-// Whether the screen is drawn 1:1 (as a target always is), with nothing set that a
-// cached shape would have to follow.
-bool drawn_one_to_one(const DisplayState* st, SDL_Renderer* r, float lw, float lh) {
+// Whether the screen's logical units fill the output exactly at its scale, with nothing
+// set that a cached shape would have to follow: a texture of the output's size, drawn
+// once at the same scale, then holds the shape's pixels where the screen would have
+// them (at 1:1 the texture is the screen's size).
+bool drawn_whole(const DisplayState* st, SDL_Renderer* r, float lw, float lh) {
     float sx = 0, sy = 0;
     SDL_RenderGetScale(r, &sx, &sy);
     SDL_Rect view;
     SDL_RenderGetViewport(r, &view);
-    return sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && view.w == st->output_w && view.h == st->output_h &&
-           static_cast<float>(view.w) == lw && static_cast<float>(view.h) == lh && !SDL_RenderIsClipEnabled(r) &&
-           !SDL_GetRenderTarget(r);
+    return sx > 0 && sy > 0 && view.x == 0 && view.y == 0 && static_cast<float>(view.w) == lw &&
+           static_cast<float>(view.h) == lh && lw * sx == static_cast<float>(st->output_w) &&
+           lh * sy == static_cast<float>(st->output_h) && !SDL_RenderIsClipEnabled(r) && !SDL_GetRenderTarget(r);
 }
 
-// A target of the screen's size cleared to `clear`, in which `draw` draws once; none
-// when it cannot be made.
+// A target of the output's size cleared to `clear`, in which `draw` draws once at the
+// screen's scale; none when it cannot be made.
 template <typename Draw>
 SDL_Texture* drawn_once(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
     SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     int lw = 0, lh = 0;
+    float sx = 1, sy = 1;
     SDL_RenderGetLogicalSize(r, &lw, &lh);
+    SDL_RenderGetScale(r, &sx, &sy);
     SDL_RenderSetLogicalSize(r, 0, 0);
-    const bool ok = SDL_SetRenderTarget(r, t) == 0;
+    const bool ok = SDL_SetRenderTarget(r, t) == 0 && SDL_RenderSetScale(r, sx, sy) == 0;
     if (ok) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, clear & 0xFF, (clear >> 8) & 0xFF, (clear >> 16) & 0xFF, clear >> 24);
@@ -137,9 +141,9 @@ bool texture_is(SDL_Texture* t, int w, int h) {
 // opaque colours replace what lies under them, and so does the copy, so the screen
 // comes out as if drawn. 0 when the shade is to be drawn.
 int shade_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh, Color top, Color bottom) {
-    if (!st->shade_cached || (top >> 24) != 255 || (bottom >> 24) != 255 || !drawn_one_to_one(st, r, lw, lh))
+    if (!st->shade_cached || (top >> 24) != 255 || (bottom >> 24) != 255 || !drawn_whole(st, r, lw, lh))
         return 0;
-    const int w = static_cast<int>(lw), h = static_cast<int>(lh);
+    const int w = st->output_w, h = st->output_h;
     if (!texture_is(st->shade_tex, w, h) || st->shade_top != top || st->shade_bottom != bottom) {
         if (st->shade_failed && st->shade_top == top && st->shade_bottom == bottom) return 0;
         if (st->shade_tex) SDL_DestroyTexture(st->shade_tex);
@@ -152,6 +156,7 @@ int shade_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh, Colo
         if (!st->shade_tex) return 0;
         SDL_SetTextureBlendMode(st->shade_tex, SDL_BLENDMODE_NONE);
     }
+    // The whole texture onto the whole screen: the same size in output pixels, a plain copy.
     around_cover(st, r, [&] { SDL_RenderCopy(r, st->shade_tex, nullptr, nullptr); });
     return 1;
 }
@@ -160,15 +165,19 @@ constexpr Color TOP_SHADE = fe_rgba(0, 0, 0, 110), BOTTOM_SHADE = fe_rgba(0, 0, 
 
 // The shades at the top and the bottom blended from edges_tex, where their colours were
 // stored once at their places; 0 when they are to be drawn (their edges must fall on
-// whole pixels, so that each is one rectangle of the texture).
+// whole output pixels, so that each is one rectangle of the texture).
 int edge_shades_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh) {
     const int w = static_cast<int>(lw), h = static_cast<int>(lh), q = static_cast<int>(lh / 4);
     if (!st->shade_cached || st->edges_failed || static_cast<float>(q) != lh / 4 ||
-        static_cast<float>(h - q) != 0.75f * lh || !drawn_one_to_one(st, r, lw, lh))
+        static_cast<float>(h - q) != 0.75f * lh || !drawn_whole(st, r, lw, lh))
         return 0;
-    if (!texture_is(st->edges_tex, w, h)) {
+    // The quarter's height in output pixels, whole: the texture's rows of each shade.
+    const float qy = static_cast<float>(q) * static_cast<float>(st->output_h) / lh;
+    if (qy != std::floor(qy)) return 0;
+    const int ow = st->output_w, oh = st->output_h, oq = static_cast<int>(qy);
+    if (!texture_is(st->edges_tex, ow, oh)) {
         if (st->edges_tex) SDL_DestroyTexture(st->edges_tex);
-        st->edges_tex = drawn_once(r, w, h, CLEAR, [&] {
+        st->edges_tex = drawn_once(r, ow, oh, CLEAR, [&] {
             fe_gradient_rect(r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR, 0, SDL_BLENDMODE_NONE);
             fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE, 0, SDL_BLENDMODE_NONE);
         });
@@ -176,9 +185,10 @@ int edge_shades_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh
         if (!st->edges_tex) return 0;
         SDL_SetTextureBlendMode(st->edges_tex, SDL_BLENDMODE_BLEND);
     }
+    const SDL_Rect top_src = {0, 0, ow, oq}, bottom_src = {0, oh - oq, ow, oq};
     const SDL_Rect top = {0, 0, w, q}, bottom = {0, h - q, w, q};
-    around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &top, &top); });
-    around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &bottom, &bottom); });
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &top_src, &top); });
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &bottom_src, &bottom); });
     return 1;
 }
 

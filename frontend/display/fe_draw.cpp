@@ -87,13 +87,31 @@ void fe_panel_flat(SDL_Renderer* r, float x, float y, float w, float h, float cu
 int fe_strips_around(SDL_Renderer* r, SDL_FRect hole, SDL_Rect strips[4]) {
     float sx = 0, sy = 0;
     SDL_RenderGetScale(r, &sx, &sy);
-    if (sx != 1 || sy != 1 || SDL_RenderIsClipEnabled(r)) return 0;
+    if (!(sx > 0) || !(sy > 0) || SDL_RenderIsClipEnabled(r)) return 0;
+    // The renderer widens a clip rectangle to whole output pixels, so strips whose edges
+    // fell inside a pixel would overlap there and draw it twice: every edge is put on a
+    // multiple of the smallest step of logical units that is a whole number of output
+    // pixels each way (1 when drawn 1:1, 2 at 1.5 times).
+    int step = 0;
+    for (int k = 1; k <= 8 && !step; ++k) {
+        const float px = sx * static_cast<float>(k), py = sy * static_cast<float>(k);
+        if (px == std::floor(px) && py == std::floor(py)) step = k;
+    }
+    if (!step) return 0;
     SDL_Rect view;
     SDL_RenderGetViewport(r, &view);
-    // One pixel in from every edge: whichever way the renderer rounds the later draw's
-    // edges, it fills these.
-    const int x0 = static_cast<int>(std::floor(hole.x)) + 1, x1 = static_cast<int>(std::floor(hole.x + hole.w)) - 1;
-    const int y0 = static_cast<int>(std::floor(hole.y)) + 1, y1 = static_cast<int>(std::floor(hole.y + hole.h)) - 1;
+    // One output pixel in from every edge: whichever way the renderer rounds the later
+    // draw's edges, it fills these.
+    auto inner_from = [step](float at, float scale) {
+        const float first = (std::floor(at * scale) + 1) / scale;
+        return static_cast<int>(std::ceil(first / static_cast<float>(step))) * step;
+    };
+    auto inner_to = [step](float at, float scale) {
+        const float last = (std::floor(at * scale) - 1) / scale;
+        return static_cast<int>(std::floor(last / static_cast<float>(step))) * step;
+    };
+    const int x0 = inner_from(hole.x, sx), x1 = inner_to(hole.x + hole.w, sx);
+    const int y0 = inner_from(hole.y, sy), y1 = inner_to(hole.y + hole.h, sy);
     if (x1 <= x0 || y1 <= y0) return 0;
     const int w = view.w, h = view.h;
     strips[0] = {0, 0, w, y0};

@@ -30,9 +30,10 @@ void fe_panel_flat(SDL_Renderer* renderer, float x, float y, float w, float h, f
 void fe_panel_corners(float x, float y, float w, float h, float cut, SDL_FPoint out[6]);
 
 // The whole pixels certainly inside `hole` (a rectangle in logical coordinates that a
-// later opaque draw fills), as the four strips of the screen around them: 4, or 0 where
-// they cannot be told (a renderer that scales its logical coordinates, a clip already
-// set, a hole too small).
+// later opaque draw fills), as the four strips of the screen around them, their edges
+// on whole output pixels so that no pixel is in two of them: 4, or 0 where they cannot
+// be told (a scale of which no small whole number of logical units is whole output
+// pixels, a clip already set, a hole too small).
 int fe_strips_around(SDL_Renderer* renderer, SDL_FRect hole, SDL_Rect strips[4]);
 
 // Draws what `draw` draws everywhere but inside `hole`: drawn whole, clipped to each

@@ -107,7 +107,8 @@ TEST(FeDisplayDraw, TheFrameAroundAPlainCopyIsTheFrameDrawnWhole) {
     // the picture both screens agree pixel for pixel, at both logical scales.
     struct Case {
         int w, h, border;
-    } cases[] = {{1280, 720, 1}, {1280, 800, 0}, {1650, 1000, 1}};
+    } cases[] = {{1280, 720, 1}, {1280, 800, 0}, {1650, 1000, 1}, {1920, 1200, 1}, {1920, 1080, 0},
+                 {1440, 900, 1}, {2560, 1600, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
         SCOPED_TRACE(c.border);
@@ -559,7 +560,8 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
         int pattern;
     } cases[] = {{1280, 720, 1, 0.0, 0}, {1280, 800, 1, 1.7, 0}, {1280, 800, 0, 3.1, 0}, {1280, 720, 0, 12.5, 0},
                  {1280, 800, 1, 0.4, 1}, {1280, 720, 0, 2.2, 1}, {1280, 800, 1, 5.3, 2}, {1280, 720, 0, 0.9, 2},
-                 {1650, 1000, 1, 0.7, 2}};
+                 {1650, 1000, 1, 0.7, 2}, {1920, 1200, 1, 0.3, 0}, {1920, 1200, 0, 2.6, 2},
+                 {1920, 1080, 1, 1.1, 1}, {1440, 900, 1, 4.4, 0}, {2560, 1600, 0, 0.2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
         SCOPED_TRACE(c.border);
@@ -606,7 +608,9 @@ TEST(FeDisplayBackground, TheShadesCopiedFromTheirCacheAreTheShadesDrawn) {
         int w, h, pattern, covered;
         bool cached;  // whether the cache can serve this screen
     } cases[] = {{1280, 800, 0, 1, true}, {1280, 720, 1, 0, true}, {1280, 800, 2, 1, true},
-                 {1280, 720, 2, 0, true}, {1650, 1000, 0, 1, false}};
+                 {1280, 720, 2, 0, true}, {1650, 1000, 0, 1, false}, {1920, 1200, 0, 1, true},
+                 {1920, 1200, 2, 0, true}, {1920, 1080, 1, 1, true}, {1440, 900, 2, 1, true},
+                 {2560, 1600, 0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " pattern " << c.pattern << " covered " << c.covered);
         std::vector<uint32_t> screens[2];
