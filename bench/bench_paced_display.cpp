@@ -19,6 +19,7 @@
 #include "fe_profile.h"
 #include "fe_settings.h"
 #include "fe_theme.h"
+#include "fe_window.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ struct Screen {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
         if (!window) return;
+        fe_window_before_renderer();
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) return;
         display = fe_display_create(window, renderer);

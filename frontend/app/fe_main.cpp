@@ -151,6 +151,7 @@ int fe_main(int argc, char** argv, const AdapterDescriptor* adapter) {
         std::fprintf(stderr, "window: %s\n", SDL_GetError());
         return fail(ctx);
     }
+    fe_window_before_renderer();
     ctx->renderer = SDL_CreateRenderer(ctx->window, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!ctx->renderer)

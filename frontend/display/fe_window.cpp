@@ -1,5 +1,7 @@
 #include "fe_window.h"
 
+#include <cstring>
+
 #include "fe_window_x11.h"
 
 namespace {
@@ -76,4 +78,10 @@ void fe_window_windowed_size(SDL_Window* window, int* w, int* h) {
         return;
     }
     if (window) SDL_GetWindowSize(window, w, h);
+}
+
+void fe_window_before_renderer() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }

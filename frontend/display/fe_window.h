@@ -14,3 +14,12 @@ void fe_window_set_fullscreen(SDL_Window* window, int on);
 // The window's size in windowed mode: its size now, or the one it had before it went
 // fullscreen.
 void fe_window_windowed_size(SDL_Window* window, int* w, int* h);
+
+// Called before the window's renderer is made. SDL's software renderer draws into the
+// window's surface, and on X11 SDL would show that surface through a texture of an
+// OpenGL renderer of its own: without a GPU that is a second renderer in software,
+// which at 1920 x 1200 costs more than the whole frame. The X server's shared-memory
+// image shows the same pixels for a fraction of that, so it is asked for there, unless
+// the environment chose (SDL_FRAMEBUFFER_ACCELERATION). Other drivers are left alone:
+// some have no surface of their own.
+void fe_window_before_renderer();

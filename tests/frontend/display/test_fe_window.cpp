@@ -2,6 +2,9 @@
 // (whose one display is larger than the windows here).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "fe_test_files.h"
 #include "fe_window.h"
 
@@ -59,6 +62,40 @@ TEST(FeWindow, WindowedSizeIsKeptWhileFullscreen) {
         EXPECT_EQ(w, 700);
         EXPECT_EQ(h, 400);
         SDL_DestroyWindow(window);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FeWindow, TheSoftwareRenderersSurfaceIsShownByTheXServerOnX11) {
+    // On X11 the window's surface is asked to be shown without an OpenGL texture,
+    // unless the environment said otherwise; other drivers are left as SDL sets them.
+    struct Case {
+        const char* driver;
+        const char* env;       // SDL_FRAMEBUFFER_ACCELERATION, or none
+        const char* expected;  // the hint afterwards, or none
+    } cases[] = {{"x11", nullptr, "0"}, {"x11", "1", "1"}, {"dummy", nullptr, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.driver << " " << (c.env ? c.env : "-"));
+        if (std::strcmp(c.driver, "x11") == 0 && !std::getenv("DISPLAY")) continue;  // no X server
+        ScopedEnv env{{"SDL_VIDEODRIVER", c.driver}, {"SDL_FRAMEBUFFER_ACCELERATION", c.env}};
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            ADD_FAILURE() << SDL_GetError();
+            continue;
+        }
+        fe_window_before_renderer();
+        const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        if (c.expected) {
+            ASSERT_NE(hint, nullptr);
+            EXPECT_STREQ(hint, c.expected);
+        } else {
+            EXPECT_EQ(hint, nullptr);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
 }
 
