@@ -8,6 +8,7 @@
 
 #include "fe_audio.h"
 #include "fe_context.h"
+#include "fe_frame_drop.h"
 #include "fe_host.h"
 #include "fe_hud.h"
 #include "fe_input.h"
@@ -174,10 +175,18 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
     ctx->last_frame_tick = t;
     fe_trace("a4");
 
+    // Paced play presents the frames it has time for (fe_frame_drop.h), turbo only those
+    // that carry a shot; a shot's frame is always presented.
+    int present = 1;
+    if (shot_due(ctx)) fe_frame_drop_presented();
+    else present = !ctx->turbo && fe_frame_drop_present(fe_frame_period_ms(&ctx->frame));
+
     uint32_t live[2] = {0, 0};
     fe_input_live(live);
     fe_trace("a5");
-    fe_frame_stats(dt_ms, live, 0);
+    // The statistics count the presented frames, and in turbo every frame (none is shown).
+    const int counted = present || ctx->turbo;
+    fe_frame_stats(fe_frame_drop_stats_ms(dt_ms, counted), live, !counted);
     fe_trace("a6");
 
     if (ctx->selftest && ctx->pending_action == 0) fe_selftest_step(ctx);
@@ -194,7 +203,7 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
 
     fe_toast_write_notices(ctx);
     fe_trace("draw");
-    if (!ctx->turbo || shot_due(ctx)) draw(ctx);
+    if (present) draw(ctx);
 
     if (ctx->pending_action == 0) return 0;
     const int32_t a = ctx->pending_action;

@@ -9,6 +9,7 @@
 #include "fe_cmdline.h"
 #include "fe_context.h"
 #include "fe_dirs.h"
+#include "fe_frame_drop.h"
 #include "fe_host.h"
 #include "fe_input.h"
 #include "fe_input_log.h"
@@ -31,6 +32,7 @@ void begin_run(FeContext* ctx) {
     ctx->autosave_elapsed = 0;
     ctx->last_frame_tick = 0;
     ctx->frame.pixels = nullptr;
+    fe_frame_drop_reset();
 }
 
 void give_save_folder(FeContext* ctx) {

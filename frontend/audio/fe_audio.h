@@ -28,6 +28,9 @@ void fe_audio_push(const int16_t* samples, int frames, int channels, int rate);
 // Waits for the next frame: by the audio clock while an output is open and not held,
 // else by the performance counter with period_ms per frame.
 void fe_audio_pace(double period_ms);
+// 1 when fe_audio_pace(period_ms) called now would not wait: the next frame is due
+// already, the game is behind its clock.
+int fe_audio_pace_due(double period_ms);
 void fe_audio_hold(int on);
 void fe_audio_flush();
 void fe_audio_close();
@@ -67,6 +70,9 @@ double fe_audio_estimate_queued(uint64_t queued, uint64_t played, uint64_t last_
 // (resynchronised to now when unset or more than 100 ms behind) and returns it.
 uint64_t fe_audio_clock_deadline(uint64_t* next_deadline, uint64_t now, double period_ms,
                                  uint64_t frequency);
+// Whether clock pacing at now would not wait: now has reached the deadline that
+// fe_audio_clock_deadline would give (next_deadline itself is left as it is).
+int fe_audio_clock_due(uint64_t next_deadline, uint64_t now, double period_ms, uint64_t frequency);
 // The fake consumer's deadline for the call due at counter value t: t, or about one
 // call in ten (when jitter_ms > 0) up to jitter_ms late. seed is the thread's LCG state.
 double fe_fake_audio_deadline(double t, double jitter_ms, uint32_t* seed, double frequency);

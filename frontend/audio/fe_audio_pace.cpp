@@ -38,12 +38,23 @@ uint64_t fe_audio_clock_deadline(uint64_t* next_deadline, uint64_t now, double p
     return *next_deadline;
 }
 
+int fe_audio_clock_due(uint64_t next_deadline, uint64_t now, double period_ms, uint64_t frequency) {
+    uint64_t next = next_deadline;
+    return now >= fe_audio_clock_deadline(&next, now, period_ms, frequency);
+}
+
 namespace {
+
+// The queue's length the audio clock waits for, in frames.
+double latency_target() {
+    const AudioOutputState& a = fe_audio_state;
+    return a.rate * static_cast<double>(a.settings.latency_ms) / 1000.0;
+}
 
 void pace_by_audio() {
     AudioOutputState& a = fe_audio_state;
     const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const double target = a.rate * static_cast<double>(a.settings.latency_ms) / 1000.0;
+    const double target = latency_target();
     const uint64_t limit = SDL_GetPerformanceCounter() + frequency / 10;
     double queued = fe_audio_queued_frames();
     while (queued > target) {
@@ -71,4 +82,11 @@ void fe_audio_pace(double period_ms) {
     const AudioOutputState& a = fe_audio_state;
     if (a.output_open && !a.hold.load(std::memory_order_relaxed)) pace_by_audio();
     else pace_by_clock(period_ms);
+}
+
+int fe_audio_pace_due(double period_ms) {
+    const AudioOutputState& a = fe_audio_state;
+    if (a.output_open && !a.hold.load(std::memory_order_relaxed)) return fe_audio_queued_frames() <= latency_target();
+    return fe_audio_clock_due(a.next_deadline, SDL_GetPerformanceCounter(), period_ms,
+                              SDL_GetPerformanceFrequency());
 }

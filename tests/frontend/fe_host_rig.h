@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "fe_audio.h"
 #include "fe_context.h"
+#include "fe_frame_drop.h"
 #include "fe_host.h"
 #include "fe_input.h"
 #include "fe_input_log.h"
@@ -42,8 +44,12 @@ struct HostRig {
         fe_input_log_begin(nullptr, "");
         // No replay progress is due for the next second.
         fe_restore_set_progress_tick(SDL_GetTicks());
+        // A clock that never runs ahead: every paced frame is presented.
+        fe_frame_drop_reset();
+        fe_next_frame_due = [](double) { return 0; };
     }
     ~HostRig() {
+        fe_next_frame_due = fe_audio_pace_due;
         fe_replay_end();
         fe_display_destroy(ctx->display);
         std::free(ctx->frame_buf);

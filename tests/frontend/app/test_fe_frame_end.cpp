@@ -4,6 +4,7 @@
 #include "fe_host_rig.h"
 #include "fe_state_bytes.h"
 #include "fe_state_file.h"
+#include "fe_stats.h"
 
 namespace {
 
@@ -180,6 +181,95 @@ TEST(FeFrameEnd, FramesLimitCountsTheReplayedFramesAndEndsTheReplay) {
     EXPECT_EQ(fe_replay_active(), 0);
     EXPECT_EQ(fe_input_log_frames(), 301u);
     EXPECT_FALSE(fe_test_exists(h.state(FE_STATE_SLOT_AUTOSAVE)));
+}
+
+}  // namespace
+
+namespace {
+
+// The paced loop on a clock of the test's own (microseconds): the adapter's order of a
+// frame (the game's work, the frame end, the input poll, the pace), with the game's work
+// and a present costing what the case says. The pace is the clock pacing of the audio
+// module, worked on this clock.
+struct PacedClock {
+    static inline uint64_t now = 0;
+    static inline uint64_t next_deadline = 0;
+    static constexpr uint64_t FREQUENCY = 1000000;
+    static int due(double period_ms) { return fe_audio_clock_due(next_deadline, now, period_ms, FREQUENCY); }
+    PacedClock() {
+        fe_stats_reset();
+        now = 1000000;
+        next_deadline = 0;
+        fe_next_frame_due = due;
+    }
+    // One frame; true when it was presented (drawn over the green surface).
+    static bool frame(HostRig& h, uint64_t game_us, uint64_t present_us) {
+        now += game_us;
+        h.rig.clear(0xFF00FF00);
+        EXPECT_EQ(h.end(), 0);
+        const bool presented = h.rig.count_not(0, 0, 640, 400, 0xFF00FF00) != 0;
+        if (presented) now += present_us;
+        h.poll();
+        const uint64_t deadline = fe_audio_clock_deadline(&next_deadline, now, 1000.0 / 60, FREQUENCY);
+        if (now < deadline) now = deadline;
+        return presented;
+    }
+};
+
+TEST(FeFrameEnd, BehindTheClockTheDueFramesRunAtOnceAndOnlyTheLatestIsPresented) {
+    HostRig h("frame-end-drop");
+    PacedClock clock;
+    const uint64_t period = 1000000 / 60;
+    // On time: every frame presented. Then frame 10's present takes 3.5 periods: frames
+    // 11 and 12 are due by then and run without a picture, 13 is the latest due and is
+    // presented, and from 14 on the game is on time again.
+    for (int frame = 1; frame <= 20; ++frame) {
+        const bool presented = PacedClock::frame(h, 0, frame == 10 ? period * 7 / 2 : 0);
+        EXPECT_EQ(presented, frame != 11 && frame != 12) << frame;
+    }
+    EXPECT_EQ(fe_frames_presented(), 18u);
+    EXPECT_EQ(fe_frames_dropped(), 2u);
+    // The statistics count the presented frames only (the first has no time before it).
+    EXPECT_EQ(fe_stats()->frames, 17);
+    EXPECT_EQ(h.ctx->frame_count, 20u);
+}
+
+TEST(FeFrameEnd, PresentsSlowerThanTheGameLeaveItsSpeedAsItIs) {
+    // Every present takes 40 ms and a game frame 1 ms: over 10 s of the clock the game
+    // still runs its 60 frames a second, and about one frame in three is presented.
+    HostRig h("frame-end-slow-present");
+    PacedClock clock;
+    // The schedule starts at the first frame's pace.
+    int presented = PacedClock::frame(h, 1000, 40000), frames = 0;
+    const uint64_t start = PacedClock::now, end = start + 10 * PacedClock::FREQUENCY;
+    while (PacedClock::now < end) {
+        presented += PacedClock::frame(h, 1000, 40000);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 600, 1);
+    EXPECT_GE(presented, 600 / 4);
+    EXPECT_LE(presented, 600 / 2);
+    EXPECT_EQ(h.ctx->frame_count, static_cast<uint32_t>(frames + 1));
+}
+
+TEST(FeFrameEnd, AGameAlwaysBehindStillShowsEveryNinthFrame) {
+    HostRig h("frame-end-always-due");
+    fe_next_frame_due = [](double) { return 1; };
+    for (int frame = 1; frame <= 30; ++frame) {
+        h.rig.clear(0xFF00FF00);
+        EXPECT_EQ(h.end(), 0);
+        h.poll();
+        EXPECT_EQ(h.rig.count_not(0, 0, 640, 400, 0xFF00FF00) != 0, frame % (FE_MAX_DROPPED + 1) == 0) << frame;
+    }
+    // A shot's frame is presented whatever the clock says.
+    const std::string png = h.folders.root + "/at31.png";
+    h.ctx->shots[0].frame = 31;
+    std::snprintf(h.ctx->shots[0].name, sizeof h.ctx->shots[0].name, "%s", png.c_str());
+    h.ctx->shot_count = 1;
+    h.rig.clear(0xFF00FF00);
+    EXPECT_EQ(h.end(), 0);
+    EXPECT_NE(h.rig.count_not(0, 0, 640, 400, 0xFF00FF00), 0);
+    EXPECT_TRUE(fe_test_exists(png));
 }
 
 }  // namespace

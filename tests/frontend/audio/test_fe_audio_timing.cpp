@@ -42,6 +42,25 @@ TEST(FeAudioTiming, ClockDeadlinesKeepTheScheduleUnlessFarBehind) {
     for (const Step& s : steps) EXPECT_EQ(fe_audio_clock_deadline(&next, s.now, 16.7, 1000), s.deadline) << s.now;
 }
 
+TEST(FeAudioTiming, TheNextFrameIsDueOnceTheClockHasReachedItsDeadline) {
+    // 1000 ticks a second, 16 ticks a period, the last deadline at 5000: the next is 5016.
+    struct Case {
+        uint64_t next, now;
+        int due;
+    } cases[] = {
+        {5000, 5015, 0},  // not yet: the pace would wait
+        {5000, 5016, 1},  // due at its deadline
+        {5000, 5090, 1},  // 74 ms behind: due, the schedule is kept
+        {5000, 5117, 0},  // more than 100 ms behind: the schedule starts again from now
+        {0, 5000, 0},     // no schedule yet: it starts from now
+    };
+    for (const Case& c : cases) {
+        uint64_t next = c.next;
+        EXPECT_EQ(fe_audio_clock_due(next, c.now, 16.7, 1000), c.due) << c.next << " " << c.now;
+        EXPECT_EQ(next, c.next) << "the schedule is only read";
+    }
+}
+
 TEST(FeAudioTiming, FakeConsumerWithoutJitterIsOnTime) {
     uint32_t seed = 1234567;
     for (double t : {0.0, 1e6, 123456.5}) EXPECT_EQ(fe_fake_audio_deadline(t, 0, &seed, 1e9), t);
