@@ -50,6 +50,11 @@ BEFORE = [
     ("BM_PacedFrameSoftwareCrtOff", "frames_per_s", 31.6, True, "paced frame 1280x800, software, CRT off, frames/s"),
     ("BM_PacedFrameSoftwareCrtOn", "frames_per_s", 17.1, True, "paced frame 1280x800, software, CRT on, frames/s"),
     ("BM_PacedFrameSoftwareCrtCurved", "frames_per_s", 16.3, True, "paced frame, software, CRT on and curved, frames/s"),
+    # Fullscreen at 1920x1200 (the logical screen scaled 1.5 times), before the cached
+    # shades and the strips around the picture followed the scale.
+    ("BM_PacedFrameSoftware1920CrtOff", "frames_per_s", 16.8, True, "paced frame 1920x1200, software, CRT off, frames/s"),
+    ("BM_PacedFrameSoftware1920CrtOn", "frames_per_s", 15.9, True, "paced frame 1920x1200, software, CRT on, frames/s"),
+    ("BM_PacedFrameSoftware1920CrtCurved", "frames_per_s", 13.1, True, "paced frame 1920x1200, CRT on and curved, frames/s"),
     # scripts/insn_ratio.sh: callgrind's count over the count of a build that counts the
     # 68000 instructions; before: the program at the start of the translated-code work.
     ("insn_ratio", "ratio", 16.35, False, "host instructions per 68000 instruction, bot game replay"),
