@@ -95,4 +95,34 @@ TEST(FeDrawShapes, LineFromEndToEnd) {
     EXPECT_EQ(rig.pixel(30, 21), 0xFF000000u);
 }
 
+TEST(FeDrawShapes, StripsAroundAHoleEndOnWholeOutputPixels) {
+    // The hole (370.3, 10.6, 540 x 700) in logical units. At 1:1 the strips stop one pixel
+    // inside it; at 1.5 times (1920 x 1200 for 1280 x 800) one output pixel inside it,
+    // then on even logical units, which are whole output pixels: x from 556 / 1.5 up to
+    // 372, to 1364 / 1.5 down to 908; y from 16 / 1.5 up to 12, to 1064 / 1.5 down to 708.
+    // At 1650 x 1000 (1.289 times) no small number of units is whole pixels: no strips.
+    struct Case {
+        int w, h, lw, lh;
+        int n;
+        SDL_Rect strips[4];
+    } cases[] = {
+        {1280, 800, 0, 0, 4, {{0, 0, 1280, 11}, {0, 709, 1280, 91}, {0, 11, 371, 698}, {909, 11, 371, 698}}},
+        {1920, 1200, 1280, 800, 4, {{0, 0, 1280, 12}, {0, 708, 1280, 92}, {0, 12, 372, 696}, {908, 12, 372, 696}}},
+        {1650, 1000, 1280, 720, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        RenderRig rig(c.w, c.h);
+        if (c.lw) SDL_RenderSetLogicalSize(rig.renderer, c.lw, c.lh);
+        SDL_Rect strips[4] = {};
+        ASSERT_EQ(fe_strips_around(rig.renderer, {370.3f, 10.6f, 540, 700}, strips), c.n);
+        for (int i = 0; i < c.n; ++i) {
+            EXPECT_EQ(strips[i].x, c.strips[i].x) << i;
+            EXPECT_EQ(strips[i].y, c.strips[i].y) << i;
+            EXPECT_EQ(strips[i].w, c.strips[i].w) << i;
+            EXPECT_EQ(strips[i].h, c.strips[i].h) << i;
+        }
+    }
+}
+
 }  // namespace
