@@ -17,7 +17,7 @@ fi
 cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
-filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
 insn=""
@@ -39,6 +39,17 @@ BEFORE = [
     ("BM_ProgramStateLoadBotGame", "load_ms", 1772, False, "state load after a 17.4-minute bot game, ms (program)"),
     ("BM_ProgramStateLoadBotGame", "replay_frames_per_s", 37956, True, "its load, frames/s (the whole load)"),
     ("BM_ProgramStateLoadBotGame", "s_3_hours", 18.36, False, "the same for 3 hours of it, s"),
+    # The program against the adapter alone on the same frames (the program's speed over
+    # the adapter's; 1 means the program adds nothing). Before: the program before the
+    # frame-copy and fake-audio work, paired with the adapter of the same tree.
+    ("BM_ProgramLoadVsReplay", "program_frames_per_s", 125000, True, "program state load (8.7 minutes), frames/s"),
+    ("BM_ProgramLoadVsReplay", "adapter_frames_per_s", 154000, True, "adapter replay of the same frames, frames/s"),
+    ("BM_ProgramLoadVsReplay", "ratio", 0.80, True, "program load / adapter replay (target 0.90)"),
+    ("BM_ProgramLoadVsReplayBotGame", "ratio", 0.88, True, "the same for the bot game's state (17.4 minutes)"),
+    ("BM_ProgramTurboVsAdapterAttract", "program_frames_per_s", 6660, True, "program turbo, attract loop, frames/s"),
+    ("BM_ProgramTurboVsAdapterAttract", "adapter_frames_per_s", 10070, True, "adapter drawn turbo of the same frames, frames/s"),
+    ("BM_ProgramTurboVsAdapterAttract", "ratio", 0.64, True, "program turbo / adapter drawn turbo (target 0.80)"),
+    ("BM_ProgramTurboVsAdapterGame", "ratio", 0.64, True, "the same for the game script"),
     ("BM_ReplayGame", "frames_per_s", 37870, True, "adapter replay of the game script, frames/s"),
     ("BM_ReplayAttractLoop", "frames_per_s", 29434, True, "adapter replay of the attract loop, frames/s"),
     ("BM_GameTurboDrawn", "x_real_time", 32.15, True, "turbo with rendering, game script, x real time"),
