@@ -1,7 +1,8 @@
 // Runs holvane-frontend itself for the program benchmarks: the synthetic game ROM set of
 // the tests, SDL's dummy drivers, folders of its own in a scratch folder (removed after
-// the run), its standard error read back, and the run's wall time from the spawn to the
-// exit (the child inherits the benchmark's core pinning).
+// the run) or in a given one, its standard error read back, and the run's wall time from
+// the spawn to the exit (the child inherits the benchmark's core pinning). Also runs
+// vxm-probe, which writes states the program then loads.
 #pragma once
 
 #include <fcntl.h>
@@ -28,12 +29,15 @@ struct ProgramRun {
     std::string err;   // its standard error
 };
 
-// holvane-frontend --test --game vexmoor --rom SET, then args.
-inline ProgramRun run_program(const std::vector<std::string>& extra) {
+// holvane-frontend --test --game vexmoor --rom SET, then args; in the folders under
+// `home` when given (kept), else in fresh ones; `env` added to its environment.
+inline ProgramRun run_program(const std::vector<std::string>& extra, const std::string& given_home = "",
+                              const std::vector<std::string>& env = {}) {
     ProgramRun out;
-    char home[] = "/tmp/vxm-bench-prog-XXXXXX";
-    if (!mkdtemp(home)) return out;
-    const std::string err = std::string(home) + "/stderr.txt";
+    char fresh[] = "/tmp/vxm-bench-prog-XXXXXX";
+    if (given_home.empty() && !mkdtemp(fresh)) return out;
+    const std::string home = given_home.empty() ? std::string(fresh) : given_home;
+    const std::string err = home + "/stderr.txt";
     // VXM_BENCH_PROGRAM in the environment runs another build's program (a pair with
     // the program before a change).
     const char* program = std::getenv("VXM_BENCH_PROGRAM");
@@ -43,8 +47,9 @@ inline ProgramRun run_program(const std::vector<std::string>& extra) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<std::string> env_text = {"HOLVANE_FE_HOME=" + std::string(home), "SDL_VIDEODRIVER=dummy",
-                                         "SDL_AUDIODRIVER=dummy", "HOME=" + std::string(home)};
+    std::vector<std::string> env_text = {"HOLVANE_FE_HOME=" + home, "SDL_VIDEODRIVER=dummy",
+                                         "SDL_AUDIODRIVER=dummy", "HOME=" + home};
+    env_text.insert(env_text.end(), env.begin(), env.end());
     std::vector<char*> envp;
     for (std::string& e : env_text) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -67,9 +72,28 @@ inline ProgramRun run_program(const std::vector<std::string>& extra) {
         std::fclose(f);
     }
     std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
+    if (given_home.empty()) std::filesystem::remove_all(home, ignored);
     out.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return out;
+}
+
+// Runs a command (vxm-probe and its arguments) with standard output and error to
+// /dev/null: true when it ended with 0.
+inline bool run_tool(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace bench

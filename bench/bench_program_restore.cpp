@@ -20,6 +20,11 @@
 // the replay. The two must end on the same state hash. Printed: program_frames_per_s,
 // adapter_frames_per_s and ratio (the program's speed over the adapter's, the median of
 // the iterations' pairs; 1 means the program adds nothing).
+//
+// The same for a state written by vxm-probe ("vxm-probe state", the frontend's own state
+// writer) and loaded as a player loads it, from the pause menu (opened at frame 1, the
+// test script "down,down,down,ok,ok": Load State, slot 1), up to the 3-hour state of
+// 621,540 frames (BM_ProgramMenuLoadVsReplay): a state too long to play first in turbo.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,5 +180,64 @@ void BM_ProgramLoadVsReplay(benchmark::State& state) { load_vs_replay(state, "")
 void BM_ProgramLoadVsReplayBotGame(benchmark::State& state) { load_vs_replay(state, e2e_bot_list(e2e_long_held())); }
 BENCHMARK(BM_ProgramLoadVsReplay)->Arg(30000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramLoadVsReplayBotGame)->Arg(60000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+#ifdef VXM_BENCH_PROBE
+// The probe's state of `frames` frames, loaded through the pause menu; the adapter's
+// replay of the same frames beside it.
+void BM_ProgramMenuLoadVsReplay(benchmark::State& state) {
+    const int frames = (int)state.range(0);
+    char home[] = "/tmp/vxm-bench-state-XXXXXX";
+    if (!mkdtemp(home) ||
+        !bench::run_tool({VXM_BENCH_PROBE, "state", vxm_test_game_romset_path(), std::to_string(frames), home})) {
+        state.SkipWithError("vxm-probe did not write the state");
+        return;
+    }
+    // The probe saves at its last frame end, after frames - 1 polls.
+    const uint32_t input_frames = (uint32_t)frames - 1;
+    const std::unique_ptr<FeContext> no_bots(new FeContext());
+    std::vector<double> program_fps, adapter_fps, ratios;
+    for (auto _ : state) {
+        // Folders of its own each time, with only the state: the run autosaves when it
+        // quits, and a later load would find that slot too.
+        const std::string run_home = std::string(home) + "/run";
+        std::error_code failed;
+        std::filesystem::remove_all(run_home, failed);
+        std::filesystem::create_directories(run_home + "/data/states/vexmoor", failed);
+        std::filesystem::copy_file(std::string(home) + "/data/states/vexmoor/slot1.state",
+                                   run_home + "/data/states/vexmoor/slot1.state", failed);
+        const bench::ProgramRun run =
+            bench::run_program({"--start", "--turbo", "--open-menu-at", "1", "--frames", std::to_string(frames + 1)},
+                               run_home, {"FE_UI_SCRIPT=down,down,down,ok,ok"});
+        const char* at = std::strstr(run.err.c_str(), "state restored and verified (hash ");
+        const char* in = at ? std::strstr(at, ") in ") : nullptr;
+        const char* rate = in ? std::strstr(in, " ms (") : nullptr;
+        if (!run.ok || !rate) {
+            state.SkipWithError("the program did not load and verify the state");
+            break;
+        }
+        const uint64_t program_hash = std::strtoull(at + std::strlen("state restored and verified (hash "), nullptr, 16);
+        const double fps = std::atof(rate + 5);
+        uint64_t hash = 0;
+        const double s = adapter_replay(no_bots.get(), input_frames, &hash);
+        if (s <= 0 || hash != program_hash) {
+            state.SkipWithError("the adapter's replay did not end on the program's state");
+            break;
+        }
+        state.SetIterationTime(std::atof(in + 5) / 1000);
+        program_fps.push_back(fps);
+        adapter_fps.push_back(input_frames / s);
+        ratios.push_back(fps / (input_frames / s));
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    if (ratios.empty()) return;
+    state.counters["load_ms"] = input_frames / median(program_fps) * 1000;
+    state.counters["program_frames_per_s"] = median(program_fps);
+    state.counters["adapter_frames_per_s"] = median(adapter_fps);
+    state.counters["ratio"] = median(ratios);
+}
+// A state after about 8.7 minutes of play, and the 3-hour state.
+BENCHMARK(BM_ProgramMenuLoadVsReplay)->Arg(30000)->Arg(621540)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

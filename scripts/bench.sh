@@ -17,7 +17,7 @@ fi
 cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
-filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramMenuLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
 insn=""
@@ -46,6 +46,9 @@ BEFORE = [
     ("BM_ProgramLoadVsReplay", "adapter_frames_per_s", 154000, True, "adapter replay of the same frames, frames/s"),
     ("BM_ProgramLoadVsReplay", "ratio", 0.80, True, "program load / adapter replay (target 0.90)"),
     ("BM_ProgramLoadVsReplayBotGame", "ratio", 0.88, True, "the same for the bot game's state (17.4 minutes)"),
+    ("BM_ProgramMenuLoadVsReplay/30000", "ratio", 0.96, True, "the same, 8.7 minutes loaded from the pause menu"),
+    ("BM_ProgramMenuLoadVsReplay/621540", "load_ms", 4306, False, "3-hour state loaded from the pause menu, ms"),
+    ("BM_ProgramMenuLoadVsReplay/621540", "ratio", 1.00, True, "its load / adapter replay (target 0.90)"),
     ("BM_ProgramTurboVsAdapterAttract", "program_frames_per_s", 6660, True, "program turbo, attract loop, frames/s"),
     ("BM_ProgramTurboVsAdapterAttract", "adapter_frames_per_s", 10070, True, "adapter drawn turbo of the same frames, frames/s"),
     ("BM_ProgramTurboVsAdapterAttract", "ratio", 0.64, True, "program turbo / adapter drawn turbo (target 0.80)"),
@@ -70,6 +73,10 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 runs = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     runs.setdefault(b["name"].split("/")[0], b)
+    # A benchmark of several sizes is also found by its name and size.
+    parts = b["name"].split("/")
+    if len(parts) > 1 and parts[1].isdigit():
+        runs.setdefault(parts[0] + "/" + parts[1], b)
 if len(sys.argv) > 2 and sys.argv[2]:
     runs["insn_ratio"] = {"ratio": float(sys.argv[2]), "real_time": 0, "time_unit": "ms"}
 print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")
