@@ -41,18 +41,21 @@ BEFORE = [
     ("BM_ProgramStateLoadBotGame", "s_3_hours", 18.36, False, "the same for 3 hours of it, s"),
     # The program against the adapter alone on the same frames (the program's speed over
     # the adapter's; 1 means the program adds nothing). Before: the program before the
-    # frame-copy and fake-audio work, paired with the adapter of the same tree.
-    ("BM_ProgramLoadVsReplay", "program_frames_per_s", 125000, True, "program state load (8.7 minutes), frames/s"),
-    ("BM_ProgramLoadVsReplay", "adapter_frames_per_s", 154000, True, "adapter replay of the same frames, frames/s"),
-    ("BM_ProgramLoadVsReplay", "ratio", 0.80, True, "program load / adapter replay (target 0.90)"),
-    ("BM_ProgramLoadVsReplayBotGame", "ratio", 0.88, True, "the same for the bot game's state (17.4 minutes)"),
-    ("BM_ProgramMenuLoadVsReplay/30000", "ratio", 0.96, True, "the same, 8.7 minutes loaded from the pause menu"),
-    ("BM_ProgramMenuLoadVsReplay/621540", "load_ms", 4306, False, "3-hour state loaded from the pause menu, ms"),
-    ("BM_ProgramMenuLoadVsReplay/621540", "ratio", 1.00, True, "its load / adapter replay (target 0.90)"),
-    ("BM_ProgramTurboVsAdapterAttract", "program_frames_per_s", 6660, True, "program turbo, attract loop, frames/s"),
-    ("BM_ProgramTurboVsAdapterAttract", "adapter_frames_per_s", 10070, True, "adapter drawn turbo of the same frames, frames/s"),
-    ("BM_ProgramTurboVsAdapterAttract", "ratio", 0.64, True, "program turbo / adapter drawn turbo (target 0.80)"),
-    ("BM_ProgramTurboVsAdapterGame", "ratio", 0.64, True, "the same for the game script"),
+    # frame-copy, fake-audio and progress-screen work, paired with the adapter of the
+    # same tree (medians of two interleaved runs on one core). The self-test's load
+    # follows a turbo run that drew nothing, so its first progress screen also makes the
+    # display's caches of the background; a player's load from a menu finds them made.
+    ("BM_ProgramLoadVsReplay", "program_frames_per_s", 119400, True, "program state load (8.7 minutes), frames/s"),
+    ("BM_ProgramLoadVsReplay", "adapter_frames_per_s", 141200, True, "adapter replay of the same frames, frames/s"),
+    ("BM_ProgramLoadVsReplay", "ratio", 0.835, True, "program load / adapter replay (target 0.90)"),
+    ("BM_ProgramLoadVsReplayBotGame", "ratio", 0.90, True, "the same for the bot game's state (17.4 minutes)"),
+    ("BM_ProgramMenuLoadVsReplay/30000", "ratio", 0.857, True, "the same, 8.7 minutes loaded from the pause menu"),
+    ("BM_ProgramMenuLoadVsReplay/621540", "load_ms", 4362, False, "3-hour state loaded from the pause menu, ms"),
+    ("BM_ProgramMenuLoadVsReplay/621540", "ratio", 0.95, True, "its load / adapter replay (target 0.90)"),
+    ("BM_ProgramTurboVsAdapterAttract", "program_frames_per_s", 6773, True, "program turbo, attract loop, frames/s"),
+    ("BM_ProgramTurboVsAdapterAttract", "adapter_frames_per_s", 10588, True, "adapter drawn turbo of the same frames, frames/s"),
+    ("BM_ProgramTurboVsAdapterAttract", "ratio", 0.647, True, "program turbo / adapter drawn turbo (target 0.80)"),
+    ("BM_ProgramTurboVsAdapterGame", "ratio", 0.66, True, "the same for the game script"),
     ("BM_ReplayGame", "frames_per_s", 37870, True, "adapter replay of the game script, frames/s"),
     ("BM_ReplayAttractLoop", "frames_per_s", 29434, True, "adapter replay of the attract loop, frames/s"),
     ("BM_GameTurboDrawn", "x_real_time", 32.15, True, "turbo with rendering, game script, x real time"),
