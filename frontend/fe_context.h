@@ -65,7 +65,9 @@ struct FeContext {
     uint32_t restore_frames;
     uint64_t last_frame_tick;  // performance counter at the previous frame end; 0 = none
     double autosave_elapsed;   // seconds
-    FrameDesc frame;           // the last frame; its pixels are frame_buf
+    // The current frame: its pixels are frame_buf (the copy of a drawn frame) or, in
+    // the frame end of a frame that is not drawn, the adapter's own (none after it).
+    FrameDesc frame;
     uint32_t* frame_buf;
     int32_t frame_buf_cap;     // pixels
     char toast_text[160];

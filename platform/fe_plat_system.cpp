@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,6 +39,28 @@ int64_t fe_plat_now() {
     return static_cast<int64_t>(_time64(nullptr));
 #else
     return static_cast<int64_t>(std::time(nullptr));
+#endif
+}
+
+void fe_plat_sleep_us(uint32_t us) {
+#ifdef _WIN32
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+    if (timer) {
+        LARGE_INTEGER due;
+        due.QuadPart = -static_cast<LONGLONG>(us) * 10;  // relative, in 100 ns
+        const bool set = SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) != 0;
+        if (set) WaitForSingleObject(timer, INFINITE);
+        CloseHandle(timer);
+        if (set) return;
+    }
+    Sleep((us + 999) / 1000);
+#else
+    timespec left = {static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
 #endif
 }
 

@@ -125,6 +125,10 @@ void fe_plat_replace_abort(FePlatReplace* r);
 int64_t fe_plat_now();
 // The local calendar time of seconds since 1970: 1, or 0 when it has none.
 int fe_plat_local_time(int64_t seconds, std::tm* out);
+// Sleeps for about `us` microseconds (a little longer, never shorter on purpose): a
+// nanosleep, or on Windows a high-resolution waitable timer where the system has one,
+// else Sleep of the milliseconds rounded up.
+void fe_plat_sleep_us(uint32_t us);
 
 // ---- environment --------------------------------------------------------------------
 

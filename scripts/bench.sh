@@ -17,7 +17,7 @@ fi
 cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
-filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramMenuLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
 insn=""
@@ -39,6 +39,23 @@ BEFORE = [
     ("BM_ProgramStateLoadBotGame", "load_ms", 1772, False, "state load after a 17.4-minute bot game, ms (program)"),
     ("BM_ProgramStateLoadBotGame", "replay_frames_per_s", 37956, True, "its load, frames/s (the whole load)"),
     ("BM_ProgramStateLoadBotGame", "s_3_hours", 18.36, False, "the same for 3 hours of it, s"),
+    # The program against the adapter alone on the same frames (the program's speed over
+    # the adapter's; 1 means the program adds nothing). Before: the program before the
+    # frame-copy, fake-audio and progress-screen work, paired with the adapter of the
+    # same tree (medians of two interleaved runs on one core). The self-test's load
+    # follows a turbo run that drew nothing, so its first progress screen also makes the
+    # display's caches of the background; a player's load from a menu finds them made.
+    ("BM_ProgramLoadVsReplay", "program_frames_per_s", 119400, True, "program state load (8.7 minutes), frames/s"),
+    ("BM_ProgramLoadVsReplay", "adapter_frames_per_s", 141200, True, "adapter replay of the same frames, frames/s"),
+    ("BM_ProgramLoadVsReplay", "ratio", 0.835, True, "program load / adapter replay (target 0.90)"),
+    ("BM_ProgramLoadVsReplayBotGame", "ratio", 0.90, True, "the same for the bot game's state (17.4 minutes)"),
+    ("BM_ProgramMenuLoadVsReplay/30000", "ratio", 0.857, True, "the same, 8.7 minutes loaded from the pause menu"),
+    ("BM_ProgramMenuLoadVsReplay/621540", "load_ms", 4362, False, "3-hour state loaded from the pause menu, ms"),
+    ("BM_ProgramMenuLoadVsReplay/621540", "ratio", 0.95, True, "its load / adapter replay (target 0.90)"),
+    ("BM_ProgramTurboVsAdapterAttract", "program_frames_per_s", 6773, True, "program turbo, attract loop, frames/s"),
+    ("BM_ProgramTurboVsAdapterAttract", "adapter_frames_per_s", 10588, True, "adapter drawn turbo of the same frames, frames/s"),
+    ("BM_ProgramTurboVsAdapterAttract", "ratio", 0.647, True, "program turbo / adapter drawn turbo (target 0.80)"),
+    ("BM_ProgramTurboVsAdapterGame", "ratio", 0.66, True, "the same for the game script"),
     ("BM_ReplayGame", "frames_per_s", 37870, True, "adapter replay of the game script, frames/s"),
     ("BM_ReplayAttractLoop", "frames_per_s", 29434, True, "adapter replay of the attract loop, frames/s"),
     ("BM_GameTurboDrawn", "x_real_time", 32.15, True, "turbo with rendering, game script, x real time"),
@@ -64,6 +81,10 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 runs = {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     runs.setdefault(b["name"].split("/")[0], b)
+    # A benchmark of several sizes is also found by its name and size.
+    parts = b["name"].split("/")
+    if len(parts) > 1 and parts[1].isdigit():
+        runs.setdefault(parts[0] + "/" + parts[1], b)
 if len(sys.argv) > 2 and sys.argv[2]:
     runs["insn_ratio"] = {"ratio": float(sys.argv[2]), "real_time": 0, "time_unit": "ms"}
 print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")

@@ -1,6 +1,7 @@
 // The frame end: everything the frontend does once per emulated frame while a game
-// runs, in a fixed order, and the copy of the frame it keeps for drawing, screenshots
-// and save-state thumbnails.
+// runs, in a fixed order, and the frame it holds for drawing, screenshots and save-state
+// thumbnails: a copy of a frame that is drawn, the adapter's own picture (valid during
+// the frame end only) of one that is not.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -140,20 +141,38 @@ void fe_keep_frame(FeContext* ctx, const FrameDesc* desc) {
     ctx->frame.pitch = static_cast<int32_t>(w * 4);
 }
 
-int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
-    FeContext* ctx = static_cast<FeContext*>(user_data);
+namespace {
+
+// A frame that is not drawn (turbo) is read at most by a state's thumbnail during this
+// frame end, where the adapter's picture is still valid: copying its 300 KB every frame
+// would cost a turbo run a tenth of its speed. A frame whose rows the thumbnail could not
+// follow is packed as before.
+void view_frame(FeContext* ctx, const FrameDesc* desc) {
+    if (!desc || !desc->pixels || desc->width <= 0 || desc->height <= 0 ||
+        static_cast<int64_t>(desc->pitch) < 4 * static_cast<int64_t>(desc->width) ||
+        static_cast<int64_t>(desc->width) * desc->height > INT32_MAX / 4) {
+        fe_keep_frame(ctx, desc);
+        return;
+    }
+    ctx->frame = *desc;
+}
+
+int32_t frame_end(FeContext* ctx, const FrameDesc* desc) {
     fe_trace("frame_end enter");
     ctx->frame_count += 1;
-    ctx->now = SDL_GetTicks() / 1000.0;
+    const uint32_t ticks = SDL_GetTicks();
+    ctx->now = ticks / 1000.0;
     // A replay draws no pictures: the frame is kept again once it is over. The frames
     // limit of a scripted run counts the replayed frames too.
     if (ctx->restoring) {
-        fe_restore_step(ctx);
+        fe_restore_step_at(ctx, ticks);
         stop_at_frames_limit(ctx);
         if (!ctx->restoring) fe_keep_frame(ctx, desc);
         return ctx->pending_action != 0;
     }
-    fe_keep_frame(ctx, desc);
+    const bool drawn = !ctx->turbo || shot_due(ctx);
+    if (drawn) fe_keep_frame(ctx, desc);
+    else view_frame(ctx, desc);
 
     fe_trace("events");
     fe_pump_events(ctx);
@@ -211,4 +230,14 @@ int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
         ctx->feat_save_states && fe_input_log_frames() > AUTOSAVE_MIN_FRAMES)
         fe_state_write(game_id(ctx), FE_STATE_SLOT_AUTOSAVE, &ctx->frame, ctx->adapter);
     return 1;
+}
+
+}  // namespace
+
+int32_t fe_frame_end(void* user_data, const FrameDesc* desc) {
+    FeContext* ctx = static_cast<FeContext*>(user_data);
+    const int32_t r = frame_end(ctx, desc);
+    // The adapter's picture is not held past its frame end; its size and rate stay.
+    if (ctx->frame.pixels && ctx->frame.pixels != ctx->frame_buf) ctx->frame.pixels = nullptr;
+    return r;
 }

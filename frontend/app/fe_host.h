@@ -11,7 +11,8 @@ struct FeContext;
 // version 1; user_data is set to the context before each play.
 extern HostCallbacks fe_host_callbacks;
 
-// Keeps the frame, handles events, hot keys and the pause menu, counts statistics,
+// Holds the frame (a copy when it is drawn, else the adapter's picture for the frame end
+// alone), handles events, hot keys and the pause menu, counts statistics,
 // drives a replay or the self-test, autosaves, draws and presents. 1 stops the run.
 int32_t fe_frame_end(void* user_data, const FrameDesc* desc);
 // Input words for the next frame: the replay, else the bot schedule, else the live

@@ -76,6 +76,10 @@ int fe_audio_clock_due(uint64_t next_deadline, uint64_t now, double period_ms, u
 // The fake consumer's deadline for the call due at counter value t: t, or about one
 // call in ten (when jitter_ms > 0) up to jitter_ms late. seed is the thread's LCG state.
 double fe_fake_audio_deadline(double t, double jitter_ms, uint32_t* seed, double frequency);
+// The fake consumer's next sleep before its deadline (counter values at frequency
+// ticks a second): the time left in whole microseconds rounded up, at most 10 ms; 0
+// when the deadline has come.
+uint32_t fe_fake_audio_sleep_us(double deadline, double now, double frequency);
 
 // --- what the menus, tools and tests can see -------------------------------------
 struct AudioStatus {

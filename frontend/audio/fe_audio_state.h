@@ -52,3 +52,10 @@ void fe_audio_open_output(int32_t rate, int32_t channels);
 void fe_audio_close_output();
 // The fake consumer thread's body.
 int fe_fake_audio_thread(void* unused);
+// Sleeps until the deadline on the consumer's clock: 1 when it has come, 0 when *run
+// went to 0 first.
+int fe_fake_audio_wait(double deadline, double frequency, const std::atomic<int32_t>* run);
+// The consumer's clock: counter and sleep (microseconds). Tests put their own here;
+// nullptr puts SDL_GetPerformanceCounter and fe_plat_sleep_us back. Set only while no
+// consumer runs.
+void fe_fake_audio_set_clock(uint64_t (*now)(), void (*sleep_us)(uint32_t us));

@@ -1,6 +1,8 @@
 // The screen shown while a save state is replayed: background and the progress panel.
 #include <SDL.h>
 
+#include <vector>
+
 #include "fe_context.h"
 #include "fe_display.h"
 #include "fe_draw.h"
@@ -47,9 +49,43 @@ bool fill_cache(FeContext* ctx, SDL_Renderer* r, int32_t w, int32_t h) {
     return true;
 }
 
+// Whether the screen's pixels are the logical picture's, one to one.
+bool screen_is_logical(SDL_Renderer* r, int32_t w, int32_t h) {
+    int ow = 0, oh = 0;
+    if (SDL_GetRenderTarget(r) || SDL_GetRendererOutputSize(r, &ow, &oh) != 0 || ow != w || oh != h) return false;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect view;
+    SDL_RenderGetViewport(r, &view);
+    return sx == 1 && sy == 1 && view.x == 0 && view.y == 0 && view.w == w && view.h == h &&
+           !SDL_RenderIsClipEnabled(r);
+}
+
+// Where the screen is the logical picture, the background is drawn on it, where the
+// display's own caches of its shades serve (drawn into a target it is every shade
+// anew: on a renderer without a graphics card, tens of milliseconds at each load),
+// and what it drew is read back into the cache. False when nothing was drawn.
+bool fill_cache_from_screen(FeContext* ctx, SDL_Renderer* r, int32_t w, int32_t h) {
+    forget();
+    if (!screen_is_logical(r, w, h)) return false;
+    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return false;
+    fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, SDL_GetTicks() / 1000.0);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) != 0) {
+        // The screen shows the background; the next screen tries again.
+        SDL_DestroyTexture(t);
+        return true;
+    }
+    cache = {t, r, w, h, ctx->restore_start};
+    return true;
+}
+
 void draw_background(FeContext* ctx, SDL_Renderer* r, int32_t w, int32_t h) {
     const bool fresh = cache.texture && cache.renderer == r && cache.w == w && cache.h == h &&
                        cache.restore_start == ctx->restore_start;
+    if (!fresh && fill_cache_from_screen(ctx, r, w, h)) return;
     if (!fresh && !fill_cache(ctx, r, w, h)) {
         fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, SDL_GetTicks() / 1000.0);
         return;

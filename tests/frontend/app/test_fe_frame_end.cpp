@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "fe_dirs.h"
 #include "fe_host_rig.h"
 #include "fe_state_bytes.h"
@@ -62,6 +65,53 @@ TEST(FeFrameEnd, TurboDrawsOnlyTheFramesOfShots) {
         EXPECT_EQ(fe_test_exists(png), frame >= 3) << frame;
         if (frame == 3) h.rig.clear(0xFF00FF00);
     }
+}
+
+// Turbo draws only the frames of shots: the others are not copied, yet a quick save
+// made at one of them carries its picture, and the next drawn frame shows its own.
+TEST(FeFrameEnd, TurboCopiesNoUndrawnFrameAndStillShowsAndSavesTheCurrentOne) {
+    HostRig h("frame-end-turbo-copy");
+    h.ctx->turbo = 1;
+    h.ctx->feat_save_states = 1;
+    const std::string png = h.folders.root + "/at6.png";
+    h.ctx->shots[0].frame = 6;
+    std::snprintf(h.ctx->shots[0].name, sizeof h.ctx->shots[0].name, "%s", png.c_str());
+    h.ctx->shot_count = 1;
+    for (int frame = 1; frame <= 3; ++frame) {
+        EXPECT_EQ(h.end(), 0);
+        h.poll();
+        EXPECT_EQ(h.ctx->frame_buf, nullptr) << frame;
+        // Nothing holds the adapter's picture past its frame end.
+        EXPECT_EQ(h.ctx->frame.pixels, nullptr) << frame;
+        EXPECT_EQ(h.ctx->frame.width, 64) << frame;
+    }
+    // Frame 4 turns red and is quick-saved: the thumbnail is red.
+    std::fill(h.pixels.begin(), h.pixels.end(), 0x00FF0000u);
+    HostRig::push(HostRig::key(SDL_SCANCODE_F5));
+    EXPECT_EQ(h.end(), 0);
+    h.poll();
+    EXPECT_EQ(h.ctx->frame_buf, nullptr);
+    std::unique_ptr<StateInfo> info(new StateInfo());
+    ASSERT_EQ(fe_state_read("demo", FE_STATE_SLOT_QUICK, info.get(), 0), 1);
+    ASSERT_EQ(info->has_thumbnail, 1);
+    EXPECT_EQ(info->thumbnail[0], 0x00FF0000u);
+    EXPECT_EQ(info->thumbnail[60 * 160 + 80], 0x00FF0000u);
+    fe_state_info_release(info.get());
+    // Frame 5 turns green, undrawn; frame 6, the shot's, turns white and is drawn white.
+    std::fill(h.pixels.begin(), h.pixels.end(), 0x0000FF00u);
+    EXPECT_EQ(h.end(), 0);
+    h.poll();
+    std::fill(h.pixels.begin(), h.pixels.end(), 0x00FFFFFFu);
+    h.rig.clear(0xFF000000);
+    EXPECT_EQ(h.end(), 0);
+    ASSERT_NE(h.ctx->frame_buf, nullptr);
+    EXPECT_EQ(h.ctx->frame.pixels, h.ctx->frame_buf);
+    EXPECT_EQ(h.ctx->frame_buf[0], 0x00FFFFFFu);
+    const uint32_t mid = h.rig.pixel(320, 200);
+    EXPECT_GT(fe_test_red(mid), 200);
+    EXPECT_GT(fe_test_green(mid), 200);
+    EXPECT_GT(fe_test_blue(mid), 200);
+    EXPECT_TRUE(fe_test_exists(png));
 }
 
 TEST(FeFrameEnd, PauseMenuOpensByKeyOrFrameAsTheModeAllows) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "fe_audio.h"
+#include "fe_audio_state.h"
 
 namespace {
 
@@ -86,6 +89,79 @@ TEST(FeAudioTiming, FakeConsumerJitterMakesAboutOneCallInTenLate) {
     }
     EXPECT_GT(late, calls * 8 / 100);
     EXPECT_LT(late, calls * 12 / 100);
+}
+
+TEST(FeAudioTiming, FakeConsumerSleepsTheTimeLeftRoundedUp) {
+    struct Case {
+        const char* name;
+        double deadline, now, frequency;
+        uint32_t us;
+    } cases[] = {
+        {"one buffer of 256 frames at 44100 Hz: 5.805 ms", 5805, 0, 1e6, 5805},
+        {"exactly 2 ms", 3000, 1000, 1e6, 2000},
+        {"a tick left is a sleep of 1 us, not a spin", 1001, 1000, 1e6, 1},
+        {"a part of a tick is rounded up", 1000.25, 1000, 1e6, 1},
+        {"due", 1000, 1000, 1e6, 0},
+        {"late", 1000, 1500, 1e6, 0},
+        {"a long wait is slept in pieces of 10 ms", 1e9, 0, 1e6, 10000},
+        {"a nanosecond counter", 2.5e6, 1000, 1e9, 2499},
+        {"no counter rate", 1000, 0, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fe_fake_audio_sleep_us(c.deadline, c.now, c.frequency), c.us) << c.name;
+}
+
+// A counter of 1,000,000 ticks a second that moves one tick a read, and a sleep that
+// moves it by the time asked (microseconds).
+struct FakeClock {
+    static uint64_t ticks;
+    static int reads;
+    static std::vector<uint32_t> sleeps;
+    static uint64_t now() {
+        ++reads;
+        return ticks++;
+    }
+    static void sleep(uint32_t us) {
+        sleeps.push_back(us);
+        ticks += us;
+    }
+    FakeClock() {
+        ticks = 0;
+        reads = 0;
+        sleeps.clear();
+        fe_fake_audio_set_clock(now, sleep);
+    }
+    ~FakeClock() { fe_fake_audio_set_clock(nullptr, nullptr); }
+};
+uint64_t FakeClock::ticks;
+int FakeClock::reads;
+std::vector<uint32_t> FakeClock::sleeps;
+
+TEST(FeAudioTiming, FakeConsumerWaitsBySleepingNeverBySpinning) {
+    struct Case {
+        const char* name;
+        double deadline;
+        std::vector<uint32_t> sleeps;
+        int reads;
+    } cases[] = {
+        // Read at 0: 5805 us left and slept; read at 5806: due.
+        {"one period", 5805, {5805}, 2},
+        // Reads at 0, 10001, 20002 and 30003 (497 us left), then at 30501: due.
+        {"a late call of 30.5 ms", 30500, {10000, 10000, 10000, 497}, 5},
+        {"already due", 0, {}, 1},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        std::atomic<int32_t> run{1};
+        EXPECT_EQ(fe_fake_audio_wait(c.deadline, 1e6, &run), 1) << c.name;
+        EXPECT_EQ(FakeClock::sleeps, c.sleeps) << c.name;
+        EXPECT_EQ(FakeClock::reads, c.reads) << c.name;
+        EXPECT_GE(static_cast<double>(FakeClock::ticks), c.deadline) << c.name;
+    }
+    // A stopped consumer returns at once.
+    FakeClock clock;
+    std::atomic<int32_t> stopped{0};
+    EXPECT_EQ(fe_fake_audio_wait(5805, 1e6, &stopped), 0);
+    EXPECT_TRUE(FakeClock::sleeps.empty());
 }
 
 }  // namespace

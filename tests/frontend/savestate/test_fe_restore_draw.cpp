@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "fe_context.h"
 #include "fe_display.h"
@@ -75,6 +76,44 @@ TEST(FeRestoreDraw, WithoutATargetTheBackgroundIsDrawnEachTime) {
     p.ctx->theme.bg0 = p.ctx->theme.bg1 = fe_rgba(20, 40, 200, 255);
     fe_draw_restore_progress(p.ctx.get(), 10, 100);
     EXPECT_NE(p.background(), grey);
+}
+
+// The kinds of the textures asked for since the last reset.
+std::vector<int> texture_access;
+SDL_Texture* recording_texture(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
+    texture_access.push_back(access);
+    return SDL_CreateTexture(r, format, access, w, h);
+}
+
+TEST(FeRestoreDraw, OnAScreenOfTheLogicalSizeTheBackgroundIsReadBackNotDrawnIntoATarget) {
+    ProgressRig p;
+    ASSERT_TRUE(p.rig.ok());
+    int32_t w = 0, h = 0;
+    fe_display_logical_size(p.ctx->display, &w, &h);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 720);
+    // The screen has shown the background before (a menu, the game), so the display's
+    // own caches of it are made.
+    fe_draw_background(p.ctx->display, &p.ctx->theme, &p.ctx->settings, 0);
+    texture_access.clear();
+    fe_display_create_texture = recording_texture;
+    fe_draw_restore_progress(p.ctx.get(), 10, 100);
+    EXPECT_EQ(texture_access, std::vector<int>{SDL_TEXTUREACCESS_STATIC});
+    // Rows above and below the panel, and the left of its middle row.
+    const auto background = [&p] {
+        std::vector<uint32_t> px;
+        for (int y : {3, 716})
+            for (int x = 0; x < 1280; ++x) px.push_back(p.rig.pixel(x, y) & 0xFFFFFF);
+        for (int x = 0; x < 300; ++x) px.push_back(p.rig.pixel(x, 357) & 0xFFFFFF);
+        return px;
+    };
+    const std::vector<uint32_t> first = background();
+    // The next screen of the same replay copies exactly what the first showed.
+    p.rig.clear(0xFFFF00FFu);
+    p.ctx->theme.bg0 = p.ctx->theme.bg1 = fe_rgba(20, 40, 200, 255);
+    fe_draw_restore_progress(p.ctx.get(), 60, 100);
+    EXPECT_EQ(background(), first);
+    EXPECT_EQ(texture_access.size(), 1u);
 }
 
 }  // namespace
