@@ -13,9 +13,11 @@
 #include "fe_platform.h"
 #include "vxm_reset_reentry.h"
 #include "vxm_romset.h"
+#include "vxm_one_step.h"
 #include "vxm_routines.h"
 #include "vxm_runtime.h"
 #include "vxm_sound.h"
+#include "vxm_sound_runs.h"
 #include "vxm_video.h"
 
 VxmRoutineFn vxm_reset_routine = rc_reset;
@@ -89,6 +91,7 @@ int32_t vxm_run(const HostCallbacks* host, const char* rom_path) {
     vxm_board_reset();
     vxm_video_reset();
     vxm_snd_reset();
+    vxm_snd_runs_allow(vxm_shortcuts_on());
     vxm_eeprom_load();
     vxm_eeprom_set_failure_report(report_save_failure);
     // A replayed run is fast-forwarded from its start; the frame service then follows

@@ -7,8 +7,10 @@
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
 #include "vxm_eeprom.h"
+#include "vxm_one_step.h"
 #include "vxm_runtime.h"
 #include "vxm_sound.h"
+#include "vxm_sound_runs.h"
 #include "vxm_video.h"
 
 uint32_t vxm_input_words[2];
@@ -98,6 +100,9 @@ void vxm_frame_service() {
     // it was.
     const int32_t ff_next = h->fast_forward(h->user_data);
     vxm_snd_set_mixing(ff_next == 0);
+    // The sound chip's decoded runs follow the shortcuts' switch, and count among its passes.
+    vxm_snd_runs_allow(vxm_shortcuts_on());
+    vxm_one_step_passes += vxm_snd_runs_take_passes();
     vxm_eeprom_hold_file(ff_next != 0 && vxm_eeprom_override_active());
     if (ff_next == 0) h->pace(h->user_data);
 }

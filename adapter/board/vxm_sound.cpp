@@ -1,13 +1,14 @@
 #include "vxm_sound.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "vxm_board.h"
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
+#include "vxm_sound_adpcm.h"
+#include "vxm_sound_runs.h"
 #include "fe_platform.h"
 
 void (*vxm_snd_keyon_watch)(int voice, int offset);
@@ -15,27 +16,8 @@ void (*vxm_snd_keyon_watch)(int voice, int offset);
 namespace {
 
 constexpr double FRAME_SAMPLES = 1532.5632;     // 88200 Hz over 57.55 frames a second
-constexpr int32_t STEP_MIN = 0x7F, STEP_MAX = 0x6000;
 
-constexpr int32_t ADPCM_DIFF[16] = {1, 3, 5, 7, 9, 11, 13, 15, -1, -3, -5, -7, -9, -11, -13, -15};
-constexpr int32_t ADPCM_SCALE[8] = {230, 230, 230, 230, 307, 409, 512, 614};
-
-// One nibble's decoding: the signal moves by step * diff / 8 rounded toward zero, which
-// for a negative product is (product + 7) >> 3, so the rounding is a bias added before
-// the shift; the step is then scaled by scale / 256.
-struct AdpcmCode {
-    int32_t diff, bias, scale;
-};
-// A sample byte's two codes, the high nibble first.
-struct AdpcmByte {
-    AdpcmCode high, low;
-};
-constexpr AdpcmCode adpcm_code(uint32_t c) { return {ADPCM_DIFF[c], ADPCM_DIFF[c] < 0 ? 7 : 0, ADPCM_SCALE[c & 7]}; }
-constexpr auto ADPCM_BYTES = [] {
-    std::array<AdpcmByte, 256> t{};
-    for (uint32_t b = 0; b < 256; ++b) t[b] = {adpcm_code(b >> 4), adpcm_code(b & 0x0F)};
-    return t;
-}();
+using namespace vxm_snd_detail;
 
 SoundChip chip;
 int32_t acc_left[VXM_SND_FRAME_MAX], acc_right[VXM_SND_FRAME_MAX];
@@ -43,27 +25,6 @@ int16_t scratch[VXM_SND_SCRATCH];
 FILE* reg_log;
 // Off while the host fast-forwards: the voices advance but nothing is mixed.
 bool mixing = true;
-
-// Sample-ROM bytes wrap at the loaded size; a power-of-two size (the real set's 4 MiB)
-// wraps by mask. An unloaded ROM reads as silence.
-struct RomView {
-    uint32_t size;
-    uint32_t mask;  // size - 1 when size is a power of two, else 0
-    uint8_t byte(uint32_t address) const {
-        if (mask) return vxm_sample_rom[address & mask];
-        if (size == 0) return 0;
-        return vxm_sample_rom[address % size];
-    }
-    // Where a byte address lands in a loaded ROM (size not 0).
-    uint32_t wrap(uint32_t address) const { return mask ? address & mask : address % size; }
-};
-
-RomView rom_view() {
-    uint32_t size = vxm_sample_rom_size;
-    if (size > VXM_SAMPLE_ROM_SIZE) size = VXM_SAMPLE_ROM_SIZE;
-    const uint32_t mask = size && (size & (size - 1)) == 0 ? size - 1 : 0;
-    return {size, mask};
-}
 
 inline int32_t clamp16(int32_t v) { return v < -32768 ? -32768 : v > 32767 ? 32767 : v; }
 
@@ -89,20 +50,6 @@ void rate_update(SoundVoice& v) {
 // the end reached), and the checks are made once at its end, as after every sample;
 // before that none of them can hold. Inside a stretch the decoder keeps its state in
 // locals.
-// The bounds of the signal and of the step.
-struct AdpcmBounds {
-    int32_t signal_min, signal_max, step_min, step_max;
-};
-constexpr AdpcmBounds ADPCM_BOUNDS = {-32768, 32767, STEP_MIN, STEP_MAX};
-
-// The step stays within STEP_MIN..STEP_MAX, so the product is never negative before its
-// bias and the shift rounds as the division did.
-inline void adpcm_decode(int32_t& signal, int32_t& step, int16_t*& out, const AdpcmCode& c, const AdpcmBounds& k) {
-    signal = std::clamp(signal + ((step * c.diff + c.bias) >> 3), k.signal_min, k.signal_max);
-    step = std::clamp((step * c.scale) >> 8, k.step_min, k.step_max);
-    *out++ = (int16_t)signal;
-}
-
 // The whole bytes of a stretch that do not wrap, from `p` to `stop`. Kept apart from the
 // stretch's bookkeeping so the decoder's state stays in registers; the bounds come in as
 // arguments (and the call is left opaque) so they are held in registers too, not rebuilt
@@ -120,7 +67,34 @@ inline void adpcm_decode(int32_t& signal, int32_t& step, int16_t*& out, const Ad
     return out;
 }
 
-int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
+// The `run` samples of a stretch from nibble `position`, decoded from the ROM.
+void decode_stretch(const RomView& rom, int32_t position, int32_t& signal, int32_t& step, int64_t run, int16_t* o) {
+    auto decode = [&signal, &step, &o](const AdpcmCode& c) { adpcm_decode(signal, step, o, c, ADPCM_BOUNDS); };
+    // A byte holds two samples, the high nibble first: each byte is read once, but
+    // for a stretch that starts on its low nibble or ends on its high one.
+    int64_t left = run;
+    uint32_t address = (uint32_t)position >> 1;
+    if (position & 1) {
+        decode(ADPCM_BYTES[rom.byte(address++)].low);
+        --left;
+    }
+    // The whole bytes: read straight from the ROM where they do not wrap.
+    const int64_t pairs = left >> 1;
+    const uint32_t at = rom.size ? rom.wrap(address) : 0;
+    if (rom.size && at + pairs <= rom.size) {
+        o = adpcm_decode_bytes(vxm_sample_rom + at, vxm_sample_rom + at + pairs, &signal, &step, o, ADPCM_BOUNDS);
+        address += (uint32_t)pairs;
+    } else {
+        for (int64_t k = 0; k < pairs; ++k) {
+            const AdpcmByte& b = ADPCM_BYTES[rom.byte(address++)];
+            decode(b.high);
+            decode(b.low);
+        }
+    }
+    if (left & 1) decode(ADPCM_BYTES[rom.byte(address)].high);
+}
+
+int gen_adpcm(int index, SoundVoice& v, int16_t* out, int want, bool* ended) {
     const RomView rom = rom_view();
     int n = 0;
     while (n < want) {
@@ -138,29 +112,8 @@ int gen_adpcm(SoundVoice& v, int16_t* out, int want, bool* ended) {
         }
         int32_t position = from, signal = v.signal, step = v.step;
         int16_t* o = out + n;
-        auto decode = [&signal, &step, &o](const AdpcmCode& c) { adpcm_decode(signal, step, o, c, ADPCM_BOUNDS); };
-        // A byte holds two samples, the high nibble first: each byte is read once, but
-        // for a stretch that starts on its low nibble or ends on its high one.
-        int64_t left = run;
-        uint32_t address = (uint32_t)position >> 1;
-        if (position & 1) {
-            decode(ADPCM_BYTES[rom.byte(address++)].low);
-            --left;
-        }
-        // The whole bytes: read straight from the ROM where they do not wrap.
-        const int64_t pairs = left >> 1;
-        const uint32_t at = rom.size ? rom.wrap(address) : 0;
-        if (rom.size && at + pairs <= rom.size) {
-            o = adpcm_decode_bytes(vxm_sample_rom + at, vxm_sample_rom + at + pairs, &signal, &step, o, ADPCM_BOUNDS);
-            address += (uint32_t)pairs;
-        } else {
-            for (int64_t k = 0; k < pairs; ++k) {
-                const AdpcmByte& b = ADPCM_BYTES[rom.byte(address++)];
-                decode(b.high);
-                decode(b.low);
-            }
-        }
-        if (left & 1) decode(ADPCM_BYTES[rom.byte(address)].high);
+        if (!vxm_snd_runs_decode(index, position, &signal, &step, (int32_t)run, o))
+            decode_stretch(rom, position, signal, step, run, o);
         position = from + (int32_t)run;
         n += (int)run;
         v.position = position;
@@ -276,7 +229,7 @@ void render_voice(int index, int32_t* left, int32_t* right, int count) {
     bool ended = false;
     int made;
     switch (v.playing << 7 | v.mode) {
-    case 0x81: made = gen_adpcm(v, scratch, need, &ended); break;
+    case 0x81: made = gen_adpcm(index, v, scratch, need, &ended); break;
     case 0x82: made = gen_pcm8(v, scratch, need, &ended); break;
     case 0x83: made = gen_pcm16(v, scratch, need, &ended); break;
     default:
@@ -328,6 +281,7 @@ void key_transition(int index, SoundVoice& v, int key) {
         v.loop_signal = 0;
         v.loop_step = STEP_MIN;
         v.loop_count = 0;
+        vxm_snd_runs_voice_keyed(index);
         if (vxm_snd_keyon_watch) vxm_snd_keyon_watch(index, (chip.rendered + chip.carry_pending) / 2);
     } else if (v.keyon && !key) {
         v.playing = 0;
@@ -433,6 +387,8 @@ void vxm_snd_reset() {
     chip.read_mid = mid;
     chip.read_latch = latch;
     for (SoundVoice& v : chip.voice) v.frac = 512;
+    vxm_snd_runs_clear();
+    vxm_snd_runs_allow(false);
     mixing = true;
     chip.samples_per_frame = (int32_t)FRAME_SAMPLES;
     chip.frame_fraction = FRAME_SAMPLES - chip.samples_per_frame;

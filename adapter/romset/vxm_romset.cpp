@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,13 +44,23 @@ void build_program(const uint8_t* even, const uint8_t* odd) {
     }
 }
 
+// A byte's two pixels, the high nibble first, as the two bytes of a 16-bit value in the
+// host's memory order: one store writes both.
+const std::array<uint16_t, 256> kPixelPairs = [] {
+    std::array<uint16_t, 256> t{};
+    for (uint32_t b = 0; b < 256; ++b) {
+        const uint8_t pair[2] = {(uint8_t)(b >> 4), (uint8_t)(b & 0x0F)};
+        std::memcpy(&t[b], pair, sizeof pair);
+    }
+    return t;
+}();
+
 // Sprite chips hold 4-bit pixels, two a byte, high nibble first, in 16-bit words whose
-// bytes are swapped.
+// bytes are swapped: each word's second byte gives the first two pixels.
 void unpack_sprites(uint8_t* out, const uint8_t* chip, uint32_t size) {
-    for (uint32_t i = 0; i < size; ++i) {
-        const uint8_t b = chip[i ^ 1];
-        out[2 * i] = b >> 4;
-        out[2 * i + 1] = b & 0x0F;
+    for (uint32_t i = 0; i + 1 < size; i += 2, out += 4) {
+        const uint16_t pixels[2] = {kPixelPairs[chip[i + 1]], kPixelPairs[chip[i]]};
+        std::memcpy(out, pixels, sizeof pixels);
     }
 }
 
@@ -71,7 +83,25 @@ void unpack_8bit_tiles(uint8_t* out, const uint8_t* chip, uint32_t size) {
     }
 }
 
+// The whole 2 MB pages inside [p, p + n) backed by huge pages where the system offers
+// them: the arrays a set unpacks into are 30 MB that a process fills once, and they then
+// fault in 2 MB at a time instead of 4 KB (nothing changes where it does not).
+void advise_huge_pages(void* p, size_t n) {
+    const uintptr_t from = ((uintptr_t)p + 0x1FFFFF) & ~(uintptr_t)0x1FFFFF;
+    const uintptr_t to = ((uintptr_t)p + n) & ~(uintptr_t)0x1FFFFF;
+    if (to > from) fe_plat_advise_huge_pages((void*)from, to - from);
+}
+
 void build(const RomMember* const* m) {
+    static const bool advised = [] {
+        advise_huge_pages(vxm_sprite_pixels, sizeof vxm_sprite_pixels);
+        advise_huge_pages(vxm_layer_tiles0, sizeof vxm_layer_tiles0);
+        advise_huge_pages(vxm_layer_tiles1, sizeof vxm_layer_tiles1);
+        advise_huge_pages(vxm_layer_tiles2, sizeof vxm_layer_tiles2);
+        advise_huge_pages(vxm_sample_rom, sizeof vxm_sample_rom);
+        return true;
+    }();
+    (void)advised;
     build_program(m[B1]->data, m[B2]->data);
     const uint32_t chip = 0x200000;
     for (int k = 0; k < 4; ++k)

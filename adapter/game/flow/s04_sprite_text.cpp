@@ -2,6 +2,8 @@
 // sprites, and the waving start prompt, 22 letters whose x words travel along the text
 // by one letter on every pass that draws it. The picture is shown rotated, so the texts
 // run along raster y.
+#include "s08_sprite_adders.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -29,6 +31,41 @@ constexpr uint32_t kOneCell = 0x0101;
 constexpr uint32_t kGlyphBase = 0xC920;   // code of the character 0x20
 constexpr uint32_t kGlyphStep = 0x200;    // 8 pixels along y
 
+// A turn of the print's loop for a character that is not the end: MOVE.B (A0)+,D2 ;
+// BEQ.S (not taken) ; SUBI.B ; ANDI.W ; ADDI.W ; the adder's call ; ADDI.W #$200,D4 ;
+// BRA.S back (a check point).
+constexpr uint64_t kCharTurn = vxm_t_move(EA_POSTINC, EA_DN, 1) + VXM_T_BCCS_NOT_TAKEN + vxm_t_addi(EA_DN, 1) +
+                               vxm_t_andi(EA_DN, 2) + vxm_t_addi(EA_DN, 2) + VXM_ADD_REGS_CALL_CYCLES +
+                               vxm_t_addi(EA_DN, 2) + VXM_T_BRA;
+constexpr uint64_t kCharTurnInsns = 5 + VXM_ADD_REGS_CALL_INSNS + 2;
+
+// The print's turns from A0 on, in one step, where none of their check points can reach
+// the cycle limit (nothing but the print runs until the last of them) and the string
+// lies in ROM (no call's store can change it): each character's D2 and sprite as the
+// turn makes them, then their cycles and check points charged together. The flags are
+// the last turn's ADDI.W on D4, which sets them all. The end of the string, a turn whose
+// check point can reach the limit and a call the adder's plain path does not take run as
+// written.
+inline void chars_in_one_step() {
+    CpuState& c = CPU;
+    const auto turn = [&c] {
+        const uint32_t a0 = c.a[0] & 0xFFFFFF;
+        const uint8_t* rom = vxm_bus_write_page[a0 >> 16] ? nullptr : vxm_bus_read_page[a0 >> 16];
+        if (!rom) return false;
+        const uint32_t ch = vxm_bus_detail::ram(rom)[a0 & 0xFFFF].v;
+        if (ch == 0) return false;
+        c.d[2] = (c.d[2] & 0xFFFF0000u) | ((kGlyphBase + ((ch - 0x20) & 0xFF)) & 0xFFFF);
+        c.a[0] += 1;
+        return true;
+    };
+    const auto after = [&c] { c.d[4] = (c.d[4] & 0xFFFF0000u) | ((c.d[4] + kGlyphStep) & 0xFFFF); };
+    const uint64_t n = vxm_add_regs_calls_in_pages(0x004566, vxm_one_step_turns(kCharTurn), turn, after);
+    if (n == 0) return;
+    c.d[4] = (c.d[4] & 0xFFFF0000u) | ((c.d[4] - kGlyphStep) & 0xFFFF);
+    add_w(4, kGlyphStep);   // the last turn's ADDI.W, with its flags
+    vxm_one_step_charge(kCharTurn * n, n, rc_back_from<0x00456A, 0x004550>(), kCharTurnInsns * n);
+}
+
 }  // namespace
 
 // A0 = a 0-terminated string, D1 attribute, D3 x, D4 the first y: one sprite per
@@ -37,6 +74,7 @@ constexpr uint32_t kGlyphStep = 0x200;    // 8 pixels along y
 RC_ROUTINE(0x00454C, rc_sprite_text_print) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, kOneCell);               // 00454C MOVE.W #$0101,D5
     RC_LABEL(0x004550);
+    chars_in_one_step();
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 1));                                // 004550 MOVE.B (A0)+,D2
     { const uint32_t v = RB(CPU.a[0]); CPU.a[0] += 1; move_b(2, v); }
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x004552, 0x00456C);                         // 004552 BEQ.S

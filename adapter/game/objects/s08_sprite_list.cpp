@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "s08_sprite_adders.h"
 #include "s08_sprite_guard.h"
 #include "vxm_free_runs.h"
 #include "vxm_one_step.h"
@@ -443,7 +444,9 @@ namespace {
 // went in, and only the flags, the cycles and the memory change. Where any condition
 // fails (every time while a write watch is installed, no page being plain then) nothing
 // is done and the routine runs instruction by instruction.
-S08_SEQ bool add_regs_in_pages() {
+// The memory and register effects of that path, nothing charged; false (nothing done)
+// where it does not apply.
+S08_SEQ bool add_regs_effects_in_pages() {
     using namespace vxm_bus_detail;
     const uint32_t low = CPU.a[7] - 12;
     uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
@@ -453,12 +456,6 @@ S08_SEQ bool add_regs_in_pages() {
     if (low < w_sprite_ptr + 4 && w_sprite_base < low + 12) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
     if ((a0 & 1) || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
-    // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
-    // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
-    vxm_one_step_charge(vxm_t_movem_to_mem(EA_PREDEC, 4, 3) + vxm_t_move(EA_ABSL, EA_AN, 4) +
-                            5 * vxm_t_move(EA_DN, EA_POSTINC, 2) + 2 * vxm_t_shift(2, 6) + vxm_t_addq(EA_AN, 4) +
-                            vxm_t_move(EA_AN, EA_ABSL, 4) + vxm_t_movem_to_reg(EA_POSTINC, 4, 3),
-                        0, 0, 12);   // the twelve instructions before the RTS
     RamByte* s = ram(work) + (low & 0xFFFF);
     ram_put32(s, CPU.d[3]);
     ram_put32(s + 4, CPU.d[4]);
@@ -482,6 +479,15 @@ S08_SEQ bool add_regs_in_pages() {
     tst_l(next);
     CPU.d[3] = ram_be32(s);
     CPU.d[4] = ram_be32(s + 4);
+    return true;
+}
+
+S08_SEQ bool add_regs_in_pages() {
+    if (!add_regs_effects_in_pages()) return false;
+    // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
+    // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
+    // Charged after the stores, which go to plain pages that no writer reads the count of.
+    vxm_one_step_charge(VXM_ADD_REGS_CYCLES, 0, 0, VXM_ADD_REGS_INSNS);   // the twelve instructions before the RTS
     return true;
 }
 

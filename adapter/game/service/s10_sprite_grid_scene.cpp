@@ -4,6 +4,7 @@
 // frames of a ROM table; after the last frame has been held the grid comes back and steps
 // down to 1243. Its state is six words of the caller's task record (A5); the scene has no
 // end of its own.
+#include "s08_sprite_adders.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -70,6 +71,7 @@ RC_ROUTINE(0x04BFAC, rc_sprite_grid_scene_draw) {
     RC_LABEL(0x04BFCC);
     RC_CYC(VXM_T_MOVEQ); moveq(6, kGridRows - 1);                 // 04BFCC MOVEQ #15,D6
     RC_LABEL(0x04BFCE);
+    vxm_add_regs_column_in_one_step<0x04BFCE, 0x04BFD8>(6, kGridStep);
     RC_JSR_L(0x04BFD4, rc_sprite_add_regs);                       // 04BFCE JSR rc_sprite_add_regs
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, kGridStep);           // 04BFD4 ADDI.W #$400,D4
     RC_DBRA(6, 0x04BFD8, 0x04BFCE);                               // 04BFD8 DBRA D6
@@ -94,6 +96,7 @@ RC_ROUTINE(0x04BFAC, rc_sprite_grid_scene_draw) {
     RC_LABEL(0x04C028);
     RC_CYC(VXM_T_MOVEQ); moveq(6, kGridRows - 1);                 // 04C028 MOVEQ #15,D6
     RC_LABEL(0x04C02A);
+    vxm_add_regs_column_in_one_step<0x04C02A, 0x04C034>(6, kGridStep);
     RC_JSR_L(0x04C030, rc_sprite_add_regs);                       // 04C02A JSR rc_sprite_add_regs
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, kGridStep);           // 04C030 ADDI.W #$400,D4
     RC_DBRA(6, 0x04C034, 0x04C02A);                               // 04C034 DBRA D6

@@ -19,6 +19,7 @@
 // +6 life (also the speed index), +7 direction (64 steps).
 #include <algorithm>
 
+#include "s08_sprite_adders.h"
 #include "vxm_bus.h"
 #include "vxm_free_runs.h"
 #include "vxm_ops.h"
@@ -606,6 +607,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(VXM_T_MOVEQ); moveq(6, 15);
     RC_LABEL(0x06E55E);
+    vxm_add_regs_column_in_one_step<0x06E55E, 0x06E568>(6, 0x0400);
     RC_JSR_L(0x06E564, rc_sprite_add_regs);
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0400);
     RC_DBRA(6, 0x06E568, 0x06E55E);

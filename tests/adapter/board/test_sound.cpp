@@ -14,6 +14,7 @@
 #include "vxm_bus.h"
 #include "vxm_cpu.h"
 #include "vxm_sound.h"
+#include "vxm_sound_runs.h"
 
 namespace {
 
@@ -620,4 +621,89 @@ TEST_F(Sound, AdpcmVoicesAdvanceAlikeInOneLongCallAndInShortOnes) {
     EXPECT_EQ(long_chip.status, 0x02);
     EXPECT_EQ(long_chip.voice[2].loop_count, 11);
     EXPECT_EQ(long_chip.voice[2].loop_signal, 0) << "the loop start lies below the start: never taken";
+}
+
+namespace {
+
+// Three ADPCM voices over 40 short renders: voice 0 plays a 96-nibble sample and is keyed
+// on again every 8 renders, voice 1 plays the same sample from 24 nibbles on from render
+// 5 (a start inside a run already decoded), voice 2 loops; `changed_byte`, when given, is
+// written into voice 0's sample before its third play. Every output and every voice's
+// final state, with the shortcuts as given.
+struct RunScene {
+    std::vector<int32_t> left, right;
+    SoundChip chip;
+};
+RunScene play_runs(bool shortcuts, uint8_t changed_byte = 0) {
+    RunScene out;
+    vxm_snd_reset();
+    vxm_snd_runs_allow(shortcuts);
+    for (uint32_t i = 0; i < ROM_SIZE; ++i) vxm_sample_rom[i] = (uint8_t)(i * 37 + (i >> 5));
+    reg(0xFF, 0x80);
+    for (int v = 0; v < 3; ++v) {
+        reg(0x00 | v << 2, 0xFF);  // one source sample per two outputs
+        reg(0x02 | v << 2, 0xFF);
+        reg(0x03 | v << 2, 0x08);
+    }
+    voice_address(0, 0, 0x100);
+    voice_address(0, 3, 0x130);
+    voice_address(1, 0, 0x10C);
+    voice_address(1, 3, 0x130);
+    voice_address(2, 0, 0x200);
+    voice_address(2, 1, 0x208);
+    voice_address(2, 2, 0x210);
+    voice_address(2, 3, 0x240);
+    key_on(2, 0x20, 0x10);
+    for (int k = 0; k < 40; ++k) {
+        if (k % 8 == 0) {
+            reg(0x01, 0x20);  // key off, then on again from the start
+            key_on(0, 0x20);
+        }
+        if (k == 5) key_on(1, 0x20);
+        if (k == 20 && changed_byte) vxm_sample_rom[0x110] = changed_byte;
+        int32_t left[40], right[40];
+        vxm_snd_render(left, right, 40);
+        out.left.insert(out.left.end(), left, left + 40);
+        out.right.insert(out.right.end(), right, right + 40);
+    }
+    out.chip = vxm_snd_chip();
+    return out;
+}
+
+void expect_same_scene(const RunScene& runs, const RunScene& decoded) {
+    EXPECT_EQ(runs.left, decoded.left);
+    EXPECT_EQ(runs.right, decoded.right);
+    for (int v = 0; v < 3; ++v) EXPECT_TRUE(same_voice(runs.chip.voice[v], decoded.chip.voice[v])) << "voice " << v;
+    EXPECT_EQ(runs.chip.status, decoded.chip.status);
+}
+
+}  // namespace
+
+// A sound played again takes its samples from the run its first play decoded, and gives
+// what decoding gives: the same outputs and voices as with every shortcut off, sample by
+// sample. The runs hold the decoder's states with the shortcuts on and nothing with them
+// off, and the plays after the first decode nothing new for voice 0's sample.
+TEST_F(Sound, DecodedRunsGiveWhatDecodingGives) {
+    const RunScene runs = play_runs(true);
+    EXPECT_GT(vxm_snd_runs_take_passes(), 0u);
+    const uint64_t held = vxm_snd_runs_states();
+    const RunScene decoded = play_runs(false);
+    EXPECT_EQ(vxm_snd_runs_states(), 0u);
+    EXPECT_EQ(vxm_snd_runs_take_passes(), 0u);
+    expect_same_scene(runs, decoded);
+    // A state a nibble and the one each run starts from: voice 0's 96 nibbles once for its
+    // five plays; voice 1's 72 in a run of its own (it starts from the key-on state, not
+    // the one voice 0's run holds at its start); voice 2's 32 up to its loop end, its
+    // later passes restarting from a state that run holds.
+    EXPECT_EQ(held, 97u + 73u + 33u);
+}
+
+// A ROM byte changed while a run holds its old value: the next key on decodes afresh, as
+// the chip would from the new byte.
+TEST_F(Sound, DecodedRunsFollowAChangedRom) {
+    const RunScene runs = play_runs(true, 0x5A);
+    const RunScene decoded = play_runs(false, 0x5A);
+    expect_same_scene(runs, decoded);
+    const RunScene unchanged = play_runs(false);
+    EXPECT_NE(unchanged.left, decoded.left) << "the changed byte is heard";
 }
