@@ -17,7 +17,7 @@ fi
 cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
-filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware|PowerOnStepped)'
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware|PowerOnStepped|PowerOnChecksumStepped)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
 ratios=""
@@ -64,8 +64,9 @@ BEFORE = [
     # the attract loop's, at most 5); before: the program at the start of that work.
     ("insn_ratio_stepped", "ratio", 12.22, False, "the same, every shortcut off"),
     ("insn_ratio_attract_stepped", "ratio", 11.87, False, "the same, attract loop (6,000 frames), every shortcut off"),
-    ("BM_ReplayAttractLoop", "stepped_frames_per_s", 46300, True, "adapter replay of the attract loop, every shortcut off, frames/s"),
-    ("BM_PowerOnStepped", "m68k_m_per_s", 838, True, "power-on loops, every shortcut off, M 68000 instructions/s"),
+    ("BM_ReplayAttractLoop", "stepped_frames_per_s", 46400, True, "adapter replay of the attract loop, every shortcut off, frames/s"),
+    ("BM_PowerOnStepped", "m68k_m_per_s", 889, True, "power-on loops, every shortcut off, M 68000 instructions/s (counted)"),
+    ("BM_PowerOnChecksumStepped", "checksum_m_per_s", 1800, True, "its checksum loop alone, M 68000 instructions/s (all that ran)"),
 ]
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
@@ -83,6 +84,9 @@ b = runs.get("BM_PowerOnStepped")
 if b is not None and not b.get("error_occurred") and len(sys.argv) > 3 and sys.argv[3]:
     seconds = b["real_time"] * UNIT_MS[b["time_unit"]] / 1000.0
     b["m68k_m_per_s"] = int(sys.argv[3]) / seconds / 1e6
+b = runs.get("BM_PowerOnChecksumStepped")
+if b is not None and "checksum_m68k_per_s" in b:
+    b["checksum_m_per_s"] = b["checksum_m68k_per_s"] / 1e6
 print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")
 for name, key, before, higher, what in BEFORE:
     b = runs.get(name)
