@@ -17,14 +17,21 @@ fi
 cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
-filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramMenuLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware)'
+filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramMenuLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware|PowerOnStepped|PowerOnChecksumStepped)'
 taskset -c "$core" "$build/bench/vxm_bench" --benchmark_filter="$filter" \
     --benchmark_format=json --benchmark_out="$out" --benchmark_out_format=json > /dev/null
-insn=""
+ratios=""
+power_on=""
 if [ "${COUNT:-1}" != 0 ] && command -v valgrind > /dev/null; then
-    insn=$(BUILD_DIR="$build" BENCH_CORE="$core" scripts/insn_ratio.sh | awk '/^insn_ratio/ {print $5}')
+    ratios=$(BUILD_DIR="$build" BENCH_CORE="$core" scripts/insn_ratio.sh | tr '\n' ' ')
+    # The 68000 instructions of the power-on benchmark's frames (the 1st frame end to the
+    # 100th, every shortcut off), counted by the build that counts them.
+    power_on=$(for n in 1 100; do
+        VXM_NO_SHORTCUTS=1 "${COUNT_BUILD_DIR:-build-count}/vxm-probe" replay "$build/tests/images/game/set" "$n" |
+            sed -n 's/^replay: \([0-9]*\) 68000 instructions executed.*/\1/p'
+    done | awk 'NR == 1 {a = $1} NR == 2 {print $1 - a}')
 fi
-python3 - "$out" "$insn" <<'PY'
+python3 - "$out" "$ratios" "$power_on" <<'PY'
 import json, sys
 
 # benchmark name (up to the first '/'), figure (a counter, or "time" in ms), the figure
@@ -75,6 +82,13 @@ BEFORE = [
     # scripts/insn_ratio.sh: callgrind's count over the count of a build that counts the
     # 68000 instructions; before: the program at the start of the translated-code work.
     ("insn_ratio", "ratio", 16.35, False, "host instructions per 68000 instruction, bot game replay"),
+    # The same with every shortcut off (every instruction runs; the acceptance figure is
+    # the attract loop's, at most 5); before: the program at the start of that work.
+    ("insn_ratio_stepped", "ratio", 12.22, False, "the same, every shortcut off"),
+    ("insn_ratio_attract_stepped", "ratio", 11.87, False, "the same, attract loop (6,000 frames), every shortcut off"),
+    ("BM_ReplayAttractLoop", "stepped_frames_per_s", 46400, True, "adapter replay of the attract loop, every shortcut off, frames/s"),
+    ("BM_PowerOnStepped", "m68k_m_per_s", 889, True, "power-on loops, every shortcut off, M 68000 instructions/s (counted)"),
+    ("BM_PowerOnChecksumStepped", "checksum_m_per_s", 1800, True, "its checksum loop alone, M 68000 instructions/s (all that ran)"),
 ]
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 
@@ -85,8 +99,20 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     parts = b["name"].split("/")
     if len(parts) > 1 and parts[1].isdigit():
         runs.setdefault(parts[0] + "/" + parts[1], b)
-if len(sys.argv) > 2 and sys.argv[2]:
-    runs["insn_ratio"] = {"ratio": float(sys.argv[2]), "real_time": 0, "time_unit": "ms"}
+# scripts/insn_ratio.sh's lines: "insn_ratio H M BULK RATIO", "insn_ratio_stepped H M RATIO",
+# "insn_ratio_attract_stepped FRAMES H M RATIO" (the first of those).
+words = sys.argv[2].split() if len(sys.argv) > 2 else []
+for i, w in enumerate(words):
+    at = {"insn_ratio": 4, "insn_ratio_stepped": 3, "insn_ratio_attract_stepped": 4}.get(w)
+    if at is not None and w not in runs and i + at < len(words):
+        runs[w] = {"ratio": float(words[i + at]), "real_time": 0, "time_unit": "ms"}
+b = runs.get("BM_PowerOnStepped")
+if b is not None and not b.get("error_occurred") and len(sys.argv) > 3 and sys.argv[3]:
+    seconds = b["real_time"] * UNIT_MS[b["time_unit"]] / 1000.0
+    b["m68k_m_per_s"] = int(sys.argv[3]) / seconds / 1e6
+b = runs.get("BM_PowerOnChecksumStepped")
+if b is not None and "checksum_m68k_per_s" in b:
+    b["checksum_m_per_s"] = b["checksum_m68k_per_s"] / 1e6
 print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")
 for name, key, before, higher, what in BEFORE:
     b = runs.get(name)

@@ -157,6 +157,11 @@ uint32_t vxm_bus_read16_decode(uint32_t a) {
     return high << 8 | vxm_bus_read8_decode(a + 1);
 }
 
+void vxm_bus_write32_split(uint32_t address, uint32_t value) {
+    vxm_bus_write16(address, value >> 16);
+    vxm_bus_write16(address + 2, value & 0xFFFF);
+}
+
 uint32_t vxm_bus_read32_decode(uint32_t a) {
     const uint32_t high = vxm_bus_read16(a);
     return high << 16 | vxm_bus_read16(a + 2);

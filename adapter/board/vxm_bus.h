@@ -65,6 +65,9 @@ uint32_t vxm_bus_read16_decode(uint32_t address);
 uint32_t vxm_bus_read32_decode(uint32_t address);  // two word reads, high word first
 void vxm_bus_write8_decode(uint32_t address, uint32_t value);
 void vxm_bus_write16_decode(uint32_t address, uint32_t value);
+// A long write that is no single store into a plain page: two word writes, high word
+// first. Out of line, so that the inline path computes nothing for it.
+void vxm_bus_write32_split(uint32_t address, uint32_t value);
 
 // IRQ_STATUS word n (0-3); reading word 2 acknowledges the vertical-blank request.
 uint16_t vxm_irq_status_read(int n);
@@ -178,6 +181,5 @@ VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
         ram_put32(ram(p) + even_offset(address), value);
         return;
     }
-    vxm_bus_write16(address, value >> 16);
-    vxm_bus_write16(address + 2, value & 0xFFFF);
+    vxm_bus_write32_split(address, value);
 }

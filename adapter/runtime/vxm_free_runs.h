@@ -51,6 +51,9 @@ inline __attribute__((always_inline)) bool vxm_free_run_busy(const VxmFreeRun& r
 // record is looked at before anything else.
 inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
     using namespace vxm_bus_detail;
+    // With the shortcuts off every record runs as written: said first, so that a stepped
+    // walk pays one test a record and no address check.
+    if (vxm_no_shortcuts) return 0;
     const CpuState& c = vxm_cpu;
     const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
     constexpr uint32_t end = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;

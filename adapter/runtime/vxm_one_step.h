@@ -57,7 +57,7 @@ inline uint8_t* vxm_one_step_page(uint32_t page) {
 // read and write them directly: inside one plain page (vxm_one_step_page), with no
 // routine entry traced (a trace sees the stepped path's entries); else null.
 inline uint8_t* vxm_one_step_bytes(uint32_t at, uint32_t bytes) {
-    if (vxm_cpu.trace_enabled) return nullptr;
+    if (vxm_no_shortcuts || vxm_cpu.trace_enabled) return nullptr;
     uint8_t* p = vxm_one_step_page(at >> 16);
     if (!p || (at & 0xFFFF) + (uint64_t)bytes > 0x10000) return nullptr;
     return p + (at & 0xFFFF);

@@ -100,15 +100,18 @@ VXM_OP void exg(uint32_t& rx, uint32_t& ry) {
 VXM_OP void add_b(int dn, uint32_t v) { vxm_ops_detail::put_b(vxm_cpu.d[dn], vxm_flags_add(v, vxm_cpu.d[dn], 1, 1)); }
 VXM_OP void add_w(int dn, uint32_t v) { vxm_ops_detail::put_w(vxm_cpu.d[dn], vxm_flags_add(v, vxm_cpu.d[dn], 2, 1)); }
 VXM_OP void add_l(int dn, uint32_t v) { vxm_cpu.d[dn] = vxm_flags_add(v, vxm_cpu.d[dn], 4, 1); }
-VXM_OP void add_b_m(uint32_t a, uint32_t v) { vxm_bus_write8(a, vxm_flags_add(v, vxm_bus_read8(a), 1, 1)); }
-VXM_OP void add_w_m(uint32_t a, uint32_t v) { vxm_bus_write16(a, vxm_flags_add(v, vxm_bus_read16(a), 2, 1)); }
-VXM_OP void add_l_m(uint32_t a, uint32_t v) { vxm_bus_write32(a, vxm_flags_add(v, vxm_bus_read32(a), 4, 1)); }
+// The memory forms write the sum before they set the flags: a write that the decoder
+// serves is a call, before which every flag stored so far must be in the CPU record, so
+// flags set after it are stores that the next flag-setting instruction can make dead.
+VXM_OP void add_b_m(uint32_t a, uint32_t v) { const uint32_t d = vxm_bus_read8(a); vxm_bus_write8(a, (d + v) & 0xFF); (void)vxm_flags_add(v, d, 1, 1); }
+VXM_OP void add_w_m(uint32_t a, uint32_t v) { const uint32_t d = vxm_bus_read16(a); vxm_bus_write16(a, (d + v) & 0xFFFF); (void)vxm_flags_add(v, d, 2, 1); }
+VXM_OP void add_l_m(uint32_t a, uint32_t v) { const uint32_t d = vxm_bus_read32(a); vxm_bus_write32(a, d + v); (void)vxm_flags_add(v, d, 4, 1); }
 VXM_OP void sub_b(int dn, uint32_t v) { vxm_ops_detail::put_b(vxm_cpu.d[dn], vxm_flags_sub(v, vxm_cpu.d[dn], 1, 1)); }
 VXM_OP void sub_w(int dn, uint32_t v) { vxm_ops_detail::put_w(vxm_cpu.d[dn], vxm_flags_sub(v, vxm_cpu.d[dn], 2, 1)); }
 VXM_OP void sub_l(int dn, uint32_t v) { vxm_cpu.d[dn] = vxm_flags_sub(v, vxm_cpu.d[dn], 4, 1); }
-VXM_OP void sub_b_m(uint32_t a, uint32_t v) { vxm_bus_write8(a, vxm_flags_sub(v, vxm_bus_read8(a), 1, 1)); }
-VXM_OP void sub_w_m(uint32_t a, uint32_t v) { vxm_bus_write16(a, vxm_flags_sub(v, vxm_bus_read16(a), 2, 1)); }
-VXM_OP void sub_l_m(uint32_t a, uint32_t v) { vxm_bus_write32(a, vxm_flags_sub(v, vxm_bus_read32(a), 4, 1)); }
+VXM_OP void sub_b_m(uint32_t a, uint32_t v) { const uint32_t d = vxm_bus_read8(a); vxm_bus_write8(a, (d - v) & 0xFF); (void)vxm_flags_sub(v, d, 1, 1); }
+VXM_OP void sub_w_m(uint32_t a, uint32_t v) { const uint32_t d = vxm_bus_read16(a); vxm_bus_write16(a, (d - v) & 0xFFFF); (void)vxm_flags_sub(v, d, 2, 1); }
+VXM_OP void sub_l_m(uint32_t a, uint32_t v) { const uint32_t d = vxm_bus_read32(a); vxm_bus_write32(a, d - v); (void)vxm_flags_sub(v, d, 4, 1); }
 
 // ADDI, ADDQ, SUBI, SUBQ to Dn or memory: the flags of ADD and SUB.
 VXM_OP void addi_b(int dn, uint32_t v) { add_b(dn, v); }
@@ -179,9 +182,9 @@ VXM_OP void subq_a(int an, uint32_t v) { vxm_cpu.a[an] -= v; }
 VXM_OP void neg_b(int dn) { vxm_ops_detail::put_b(vxm_cpu.d[dn], vxm_flags_neg(vxm_cpu.d[dn], 1)); }
 VXM_OP void neg_w(int dn) { vxm_ops_detail::put_w(vxm_cpu.d[dn], vxm_flags_neg(vxm_cpu.d[dn], 2)); }
 VXM_OP void neg_l(int dn) { vxm_cpu.d[dn] = vxm_flags_neg(vxm_cpu.d[dn], 4); }
-VXM_OP void neg_b_m(uint32_t a) { vxm_bus_write8(a, vxm_flags_neg(vxm_bus_read8(a), 1)); }
-VXM_OP void neg_w_m(uint32_t a) { vxm_bus_write16(a, vxm_flags_neg(vxm_bus_read16(a), 2)); }
-VXM_OP void neg_l_m(uint32_t a) { vxm_bus_write32(a, vxm_flags_neg(vxm_bus_read32(a), 4)); }
+VXM_OP void neg_b_m(uint32_t a) { const uint32_t d = vxm_bus_read8(a); vxm_bus_write8(a, (0u - d) & 0xFF); (void)vxm_flags_neg(d, 1); }
+VXM_OP void neg_w_m(uint32_t a) { const uint32_t d = vxm_bus_read16(a); vxm_bus_write16(a, (0u - d) & 0xFFFF); (void)vxm_flags_neg(d, 2); }
+VXM_OP void neg_l_m(uint32_t a) { const uint32_t d = vxm_bus_read32(a); vxm_bus_write32(a, 0u - d); (void)vxm_flags_neg(d, 4); }
 
 // ABCD and SBCD, register and -(Ay),-(Ax) forms (the memory forms take the two
 // addresses after the caller's predecrements, source first).
@@ -288,9 +291,9 @@ VXM_OP bool btst_b(uint32_t v, uint32_t bit) { vxm_flag_btst(v & 0xFF, bit & 7);
     }                                                                                          \
     VXM_OP bool name##_b_m(uint32_t a, uint32_t bit) {                                         \
         const uint32_t m = 1u << (bit & 7), old = vxm_bus_read8(a);                            \
+        vxm_bus_write8(a, (op) & 0xFF);                 /* the write first, as ADD's forms */  \
         vxm_cpu.flag_z = (old & m) == 0;                                                       \
-        vxm_bus_write8(a, (op) & 0xFF);                                                        \
-        return !vxm_cpu.flag_z;                                                                \
+        return (old & m) != 0;                                                                 \
     }
 VXM_OPS_BIT(bset, old | m)
 VXM_OPS_BIT(bclr, old & ~m)
