@@ -140,12 +140,6 @@ double adapter_replay(const FeContext* bots, uint32_t input_frames, uint64_t* ha
     return std::chrono::duration<double>(adapter.last - start).count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void load_vs_replay(benchmark::State& state, const std::string& bot) {
     const int frames = (int)state.range(0);
     const std::unique_ptr<FeContext> bots(new FeContext());
@@ -172,9 +166,9 @@ void load_vs_replay(benchmark::State& state, const std::string& bot) {
         adapter_fps.push_back(frames / s);
         ratios.push_back(load.fps / (frames / s));
     }
-    state.counters["program_frames_per_s"] = median(program_fps);
-    state.counters["adapter_frames_per_s"] = median(adapter_fps);
-    state.counters["ratio"] = median(ratios);
+    state.counters["program_frames_per_s"] = bench::median(program_fps);
+    state.counters["adapter_frames_per_s"] = bench::median(adapter_fps);
+    state.counters["ratio"] = bench::median(ratios);
 }
 void BM_ProgramLoadVsReplay(benchmark::State& state) { load_vs_replay(state, ""); }
 void BM_ProgramLoadVsReplayBotGame(benchmark::State& state) { load_vs_replay(state, e2e_bot_list(e2e_long_held())); }
@@ -231,10 +225,10 @@ void BM_ProgramMenuLoadVsReplay(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
     if (ratios.empty()) return;
-    state.counters["load_ms"] = input_frames / median(program_fps) * 1000;
-    state.counters["program_frames_per_s"] = median(program_fps);
-    state.counters["adapter_frames_per_s"] = median(adapter_fps);
-    state.counters["ratio"] = median(ratios);
+    state.counters["load_ms"] = input_frames / bench::median(program_fps) * 1000;
+    state.counters["program_frames_per_s"] = bench::median(program_fps);
+    state.counters["adapter_frames_per_s"] = bench::median(adapter_fps);
+    state.counters["ratio"] = bench::median(ratios);
 }
 // A state after about 8.7 minutes of play, and the 3-hour state.
 BENCHMARK(BM_ProgramMenuLoadVsReplay)->Arg(30000)->Arg(621540)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -71,12 +71,6 @@ double program_turbo(int frames, const std::string& bot) {
     return run.ok ? run.wall_s : -1;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 void turbo_vs_adapter(benchmark::State& state, const std::string& bot) {
     const int to = (int)state.range(0);
     const std::unique_ptr<FeContext> bots(new FeContext());
@@ -99,9 +93,9 @@ void turbo_vs_adapter(benchmark::State& state, const std::string& bot) {
         adapter_fps.push_back(frames / s);
         ratios.push_back(program_fps.back() / adapter_fps.back());
     }
-    state.counters["program_frames_per_s"] = median(program_fps);
-    state.counters["adapter_frames_per_s"] = median(adapter_fps);
-    state.counters["ratio"] = median(ratios);
+    state.counters["program_frames_per_s"] = bench::median(program_fps);
+    state.counters["adapter_frames_per_s"] = bench::median(adapter_fps);
+    state.counters["ratio"] = bench::median(ratios);
 }
 void BM_ProgramTurboVsAdapterAttract(benchmark::State& state) { turbo_vs_adapter(state, ""); }
 void BM_ProgramTurboVsAdapterGame(benchmark::State& state) { turbo_vs_adapter(state, e2e_bot_list(e2e_game_held())); }
