@@ -147,8 +147,12 @@ constexpr int ROW_PROBE_W = 16;
 // streaming texture. On a renderer without a graphics card a full-screen shade is tens
 // of millions of instructions drawn, one fill of memory this way. None when a row read
 // back is not one colour (the shapes are not such shades) or a texture cannot be made.
+// With `top` and `bottom`, the texture holds only the screen's first `top` and last
+// `bottom` rows, one after the other: on a software renderer each fresh texture of the
+// screen's size costs milliseconds of new memory, a cache of rows never shown only that.
 template <typename Draw>
-SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
+SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, int top = -1, int bottom = 0) {
+    if (top < 0) top = h;
     const int n = w < ROW_PROBE_W ? w : ROW_PROBE_W;
     SDL_Texture* probe = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, n, h);
     if (!probe) return nullptr;
@@ -173,7 +177,7 @@ SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
     for (int y = 0; ok && y < h; ++y)
         for (int x = 1; x < n; ++x) ok = ok && rows[static_cast<size_t>(y) * n + x] == rows[static_cast<size_t>(y) * n];
     if (!ok) return nullptr;
-    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, top + bottom);
     if (!t) return nullptr;
     void* pixels = nullptr;
     int pitch = 0;
@@ -181,9 +185,10 @@ SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
         SDL_DestroyTexture(t);
         return nullptr;
     }
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < top + bottom; ++y) {
+        const int from = y < top ? y : h - bottom + (y - top);
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-        std::fill(row, row + w, rows[static_cast<size_t>(y) * n]);
+        std::fill(row, row + w, rows[static_cast<size_t>(from) * n]);
     }
     SDL_UnlockTexture(t);
     return t;
@@ -239,17 +244,21 @@ int edge_shades_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh
     const float qy = static_cast<float>(q) * static_cast<float>(st->output_h) / lh;
     if (qy != std::floor(qy)) return 0;
     const int ow = st->output_w, oh = st->output_h, oq = static_cast<int>(qy);
-    if (!texture_is(st->edges_tex, ow, oh)) {
+    // The texture holds the top quarter's rows, then the bottom quarter's.
+    if (!texture_is(st->edges_tex, ow, 2 * oq)) {
         if (st->edges_tex) SDL_DestroyTexture(st->edges_tex);
-        st->edges_tex = drawn_cheaply(r, ow, oh, CLEAR, [&] {
-            fe_gradient_rect(r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR, 0, SDL_BLENDMODE_NONE);
-            fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE, 0, SDL_BLENDMODE_NONE);
-        });
+        st->edges_tex = drawn_rows(
+            r, ow, oh, CLEAR,
+            [&] {
+                fe_gradient_rect(r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR, 0, SDL_BLENDMODE_NONE);
+                fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE, 0, SDL_BLENDMODE_NONE);
+            },
+            oq, oq);
         st->edges_failed = !st->edges_tex;
         if (!st->edges_tex) return 0;
         SDL_SetTextureBlendMode(st->edges_tex, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect top_src = {0, 0, ow, oq}, bottom_src = {0, oh - oq, ow, oq};
+    const SDL_Rect top_src = {0, 0, ow, oq}, bottom_src = {0, oq, ow, oq};
     const SDL_Rect top = {0, 0, w, q}, bottom = {0, h - q, w, q};
     around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &top_src, &top); });
     around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &bottom_src, &bottom); });

@@ -616,7 +616,7 @@ struct TargetSizes {
 
 TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScreen) {
     // Building the full-screen shade and the edge shades draws them only in a target a
-    // few pixels wide (on the software renderer a full-screen shade costs tens of
+    // few pixels wide, and the edge shades' cache is only as tall as they are (on the software renderer a full-screen shade costs tens of
     // millions of instructions); the screen is the one drawn without caches (checked
     // pixel by pixel above), here its rows at the left and the right edge agree.
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1200}}) {
@@ -636,6 +636,10 @@ TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScr
         SDL_QueryTexture(d.st->shade_tex, nullptr, nullptr, &tw, &th);
         EXPECT_EQ(tw, w);
         EXPECT_EQ(th, h);
+        // The edge shades' cache holds only their rows: a quarter of the screen each.
+        SDL_QueryTexture(d.st->edges_tex, nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, w);
+        EXPECT_EQ(th, h / 2);
         SDL_RenderFlush(d.rig.renderer);
         for (int y : {1, h / 8, h / 2, h - 2}) EXPECT_EQ(d.rig.pixel(0, y), d.rig.pixel(w - 1, y)) << y;
     }
