@@ -61,8 +61,9 @@ struct DisplayState {
     uint32_t shade_top, shade_bottom;  // the colours shade_tex holds
     int32_t shade_failed;              // no target for them: drawn every frame
     // The same for the shades at the top and the bottom, which are blended over the
-    // pattern: their colours kept in a clear texture of the output's size and blended
-    // from it, as the renderer blends a shape (rasterised into a clear surface first).
+    // pattern: their colours kept in a texture of the output's width that holds the top
+    // quarter's rows and then the bottom quarter's, and blended from it, as the renderer
+    // blends a shape (rasterised into a clear surface first).
     SDL_Texture* edges_tex;
     int32_t edges_failed;
     SDL_Texture* wall_tex;         // bytes R, G, B, A

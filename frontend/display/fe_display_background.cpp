@@ -1,8 +1,11 @@
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "fe_display.h"
 #include "fe_display_math.h"
@@ -132,6 +135,72 @@ SDL_Texture* drawn_once(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
     return nullptr;
 }
 
+// The columns of a narrow target in which drawn_rows draws: enough to see that each row
+// is one colour, few enough that drawing there costs little.
+constexpr int ROW_PROBE_W = 16;
+
+// Like drawn_once, for shapes that fill every row of the screen with one colour (shades
+// from the top to the bottom across its whole width): `draw` draws into a target of
+// ROW_PROBE_W columns, the shapes' left edge at the screen's, where the renderer
+// rasterizes each pixel as it would on the whole width (the same corners, only clipped
+// to fewer columns), and each row read back is spread over the output's width in a
+// streaming texture. On a renderer without a graphics card a full-screen shade is tens
+// of millions of instructions drawn, one fill of memory this way. None when a row read
+// back is not one colour (the shapes are not such shades) or a texture cannot be made.
+// With `top` and `bottom`, the texture holds only the screen's first `top` and last
+// `bottom` rows, one after the other: on a software renderer each fresh texture of the
+// screen's size costs milliseconds of new memory, a cache of rows never shown only that.
+template <typename Draw>
+SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, int top = -1, int bottom = 0) {
+    if (top < 0) top = h;
+    const int n = w < ROW_PROBE_W ? w : ROW_PROBE_W;
+    SDL_Texture* probe = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, n, h);
+    if (!probe) return nullptr;
+    std::vector<uint32_t> rows(static_cast<size_t>(n) * static_cast<size_t>(h));
+    int lw = 0, lh = 0;
+    float sx = 1, sy = 1;
+    SDL_RenderGetLogicalSize(r, &lw, &lh);
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    bool ok = SDL_SetRenderTarget(r, probe) == 0 && SDL_RenderSetScale(r, sx, sy) == 0;
+    if (ok) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, clear & 0xFF, (clear >> 8) & 0xFF, (clear >> 16) & 0xFF, clear >> 24);
+        SDL_RenderClear(r);
+        draw();
+        const SDL_Rect all = {0, 0, n, h};
+        ok = SDL_RenderReadPixels(r, &all, SDL_PIXELFORMAT_ARGB8888, rows.data(), n * 4) == 0;
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetLogicalSize(r, lw, lh);
+    SDL_DestroyTexture(probe);
+    for (int y = 0; ok && y < h; ++y)
+        for (int x = 1; x < n; ++x) ok = ok && rows[static_cast<size_t>(y) * n + x] == rows[static_cast<size_t>(y) * n];
+    if (!ok) return nullptr;
+    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, top + bottom);
+    if (!t) return nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    for (int y = 0; y < top + bottom; ++y) {
+        const int from = y < top ? y : h - bottom + (y - top);
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+        std::fill(row, row + w, rows[static_cast<size_t>(from) * n]);
+    }
+    SDL_UnlockTexture(t);
+    return t;
+}
+
+// drawn_rows, else drawn_once.
+template <typename Draw>
+SDL_Texture* drawn_cheaply(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
+    SDL_Texture* t = drawn_rows(r, w, h, clear, draw);
+    return t ? t : drawn_once(r, w, h, clear, draw);
+}
+
 bool texture_is(SDL_Texture* t, int w, int h) {
     int tw = 0, th = 0;
     return t && SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h;
@@ -150,7 +219,7 @@ int shade_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh, Colo
         st->shade_top = top;
         st->shade_bottom = bottom;
         // Over the screen as it is when the shade is drawn on it: cleared to opaque black.
-        st->shade_tex = drawn_once(r, w, h, fe_rgba(0, 0, 0, 255),
+        st->shade_tex = drawn_cheaply(r, w, h, fe_rgba(0, 0, 0, 255),
                                    [&] { fe_gradient_rect(r, 0, 0, lw, lh, top, bottom, 0); });
         st->shade_failed = !st->shade_tex;
         if (!st->shade_tex) return 0;
@@ -175,17 +244,21 @@ int edge_shades_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh
     const float qy = static_cast<float>(q) * static_cast<float>(st->output_h) / lh;
     if (qy != std::floor(qy)) return 0;
     const int ow = st->output_w, oh = st->output_h, oq = static_cast<int>(qy);
-    if (!texture_is(st->edges_tex, ow, oh)) {
+    // The texture holds the top quarter's rows, then the bottom quarter's.
+    if (!texture_is(st->edges_tex, ow, 2 * oq)) {
         if (st->edges_tex) SDL_DestroyTexture(st->edges_tex);
-        st->edges_tex = drawn_once(r, ow, oh, CLEAR, [&] {
-            fe_gradient_rect(r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR, 0, SDL_BLENDMODE_NONE);
-            fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE, 0, SDL_BLENDMODE_NONE);
-        });
+        st->edges_tex = drawn_rows(
+            r, ow, oh, CLEAR,
+            [&] {
+                fe_gradient_rect(r, 0, 0, lw, lh / 4, TOP_SHADE, CLEAR, 0, SDL_BLENDMODE_NONE);
+                fe_gradient_rect(r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE, 0, SDL_BLENDMODE_NONE);
+            },
+            oq, oq);
         st->edges_failed = !st->edges_tex;
         if (!st->edges_tex) return 0;
         SDL_SetTextureBlendMode(st->edges_tex, SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect top_src = {0, 0, ow, oq}, bottom_src = {0, oh - oq, ow, oq};
+    const SDL_Rect top_src = {0, 0, ow, oq}, bottom_src = {0, oq, ow, oq};
     const SDL_Rect top = {0, 0, w, q}, bottom = {0, h - q, w, q};
     around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &top_src, &top); });
     around_cover(st, r, [&] { SDL_RenderCopy(r, st->edges_tex, &bottom_src, &bottom); });

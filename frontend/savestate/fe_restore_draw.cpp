@@ -1,7 +1,6 @@
 // The screen shown while a save state is replayed: background and the progress panel.
 #include <SDL.h>
 
-#include <vector>
 
 #include "fe_context.h"
 #include "fe_display.h"
@@ -61,19 +60,37 @@ bool screen_is_logical(SDL_Renderer* r, int32_t w, int32_t h) {
            !SDL_RenderIsClipEnabled(r);
 }
 
+// The format the screen's pixels are read back in: the window's own where it is one of
+// 8 bits a channel (read back and copied back, they are then copied as they are, not
+// converted pixel by pixel both ways), else ARGB8888. Either keeps every colour.
+Uint32 screen_format(SDL_Renderer* r) {
+    SDL_Window* window = SDL_RenderGetWindow(r);
+    const Uint32 f = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    const bool plain = f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_BGR888 || f == SDL_PIXELFORMAT_ARGB8888 ||
+                       f == SDL_PIXELFORMAT_ABGR8888;
+    return plain ? f : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 // Where the screen is the logical picture, the background is drawn on it, where the
 // display's own caches of its shades serve (drawn into a target it is every shade
 // anew: on a renderer without a graphics card, tens of milliseconds at each load),
-// and what it drew is read back into the cache. False when nothing was drawn.
+// and what it drew is read back into the cache, straight into its pixels. False when
+// nothing was drawn.
 bool fill_cache_from_screen(FeContext* ctx, SDL_Renderer* r, int32_t w, int32_t h) {
     forget();
     if (!screen_is_logical(r, w, h)) return false;
-    SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    const Uint32 format = screen_format(r);
+    SDL_Texture* t = fe_display_create_texture(r, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!t) return false;
     fe_draw_background(ctx->display, &ctx->theme, &ctx->settings, SDL_GetTicks() / 1000.0);
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) != 0 ||
-        SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4) != 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool read = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (read) {
+        read = SDL_RenderReadPixels(r, nullptr, format, pixels, pitch) == 0;
+        SDL_UnlockTexture(t);
+    }
+    if (!read) {
         // The screen shows the background; the next screen tries again.
         SDL_DestroyTexture(t);
         return true;

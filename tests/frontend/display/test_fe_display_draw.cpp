@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fe_crt.h"
@@ -597,6 +598,51 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
     none.desc.pixels = nullptr;
     fe_display_cover_game(d.st, &none.desc, &d.s, nullptr, 0);
     EXPECT_EQ(d.st->cover_set, 0);
+}
+
+// Records the size of every target texture made.
+struct TargetSizes {
+    static inline std::vector<std::pair<int, int>> made;
+    static SDL_Texture* make(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
+        if (access == SDL_TEXTUREACCESS_TARGET) made.emplace_back(w, h);
+        return SDL_CreateTexture(r, format, access, w, h);
+    }
+    TargetSizes() {
+        made.clear();
+        fe_display_create_texture = make;
+    }
+    ~TargetSizes() { fe_display_create_texture = SDL_CreateTexture; }
+};
+
+TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScreen) {
+    // Building the full-screen shade and the edge shades draws them only in a target a
+    // few pixels wide, and the edge shades' cache is only as tall as they are (on the software renderer a full-screen shade costs tens of
+    // millions of instructions); the screen is the one drawn without caches (checked
+    // pixel by pixel above), here its rows at the left and the right edge agree.
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1200}}) {
+        SCOPED_TRACE(w);
+        DisplayRig d(w, h);
+        ASSERT_EQ(d.st->shade_cached, 1);
+        TargetSizes sizes;
+        fe_draw_background(d.st, &d.theme, &d.s, 0.5);
+        ASSERT_NE(d.st->shade_tex, nullptr);
+        ASSERT_NE(d.st->edges_tex, nullptr);
+        ASSERT_EQ(sizes.made.size(), 2u);
+        for (const auto& [tw, th] : sizes.made) {
+            EXPECT_LE(tw, 16);
+            EXPECT_EQ(th, h);
+        }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(d.st->shade_tex, nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, w);
+        EXPECT_EQ(th, h);
+        // The edge shades' cache holds only their rows: a quarter of the screen each.
+        SDL_QueryTexture(d.st->edges_tex, nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, w);
+        EXPECT_EQ(th, h / 2);
+        SDL_RenderFlush(d.rig.renderer);
+        for (int y : {1, h / 8, h / 2, h - 2}) EXPECT_EQ(d.rig.pixel(0, y), d.rig.pixel(w - 1, y)) << y;
+    }
 }
 
 TEST(FeDisplayBackground, TheShadesCopiedFromTheirCacheAreTheShadesDrawn) {

@@ -98,7 +98,7 @@ TEST(FeRestoreDraw, OnAScreenOfTheLogicalSizeTheBackgroundIsReadBackNotDrawnInto
     texture_access.clear();
     fe_display_create_texture = recording_texture;
     fe_draw_restore_progress(p.ctx.get(), 10, 100);
-    EXPECT_EQ(texture_access, std::vector<int>{SDL_TEXTUREACCESS_STATIC});
+    EXPECT_EQ(texture_access, std::vector<int>{SDL_TEXTUREACCESS_STREAMING});
     // Rows above and below the panel, and the left of its middle row.
     const auto background = [&p] {
         std::vector<uint32_t> px;
