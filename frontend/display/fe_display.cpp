@@ -37,6 +37,7 @@ void fe_display_destroy(DisplayState* st) {
     destroy(&st->wall_tex);
     destroy(&st->shade_tex);
     destroy(&st->edges_tex);
+    std::free(st->shade_rows);
     std::free(st->frame_copy);
     std::free(st->graded);
     std::free(st->turned);

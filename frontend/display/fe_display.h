@@ -60,6 +60,10 @@ struct DisplayState {
     SDL_Texture* shade_tex;
     uint32_t shade_top, shade_bottom;  // the colours shade_tex holds
     int32_t shade_failed;              // no target for them: drawn every frame
+    // The shade's colour in each of the output's rows (ARGB8888), for those colours at
+    // an output of shade_rows_w x shade_rows_h (0 x 0 when none is known).
+    uint32_t* shade_rows;
+    int32_t shade_rows_w, shade_rows_h;
     // The same for the shades at the top and the bottom, which are blended over the
     // pattern: their colours kept in a texture of the output's width that holds the top
     // quarter's rows and then the bottom quarter's, and blended from it, as the renderer

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -145,17 +146,14 @@ constexpr int ROW_PROBE_W = 16;
 // rasterizes each pixel as it would on the whole width (the same corners, only clipped
 // to fewer columns), and each row read back is spread over the output's width in a
 // streaming texture. On a renderer without a graphics card a full-screen shade is tens
-// of millions of instructions drawn, one fill of memory this way. None when a row read
-// back is not one colour (the shapes are not such shades) or a texture cannot be made.
-// With `top` and `bottom`, the texture holds only the screen's first `top` and last
-// `bottom` rows, one after the other: on a software renderer each fresh texture of the
-// screen's size costs milliseconds of new memory, a cache of rows never shown only that.
+// of millions of instructions drawn, one fill of memory this way. probed_rows draws the
+// column and keeps each row's colour in `colours` (h of them); false when a row read
+// back is not one colour (the shapes are not such shades) or no target can be made.
 template <typename Draw>
-SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, int top = -1, int bottom = 0) {
-    if (top < 0) top = h;
+bool probed_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, uint32_t* colours) {
     const int n = w < ROW_PROBE_W ? w : ROW_PROBE_W;
     SDL_Texture* probe = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, n, h);
-    if (!probe) return nullptr;
+    if (!probe) return false;
     std::vector<uint32_t> rows(static_cast<size_t>(n) * static_cast<size_t>(h));
     int lw = 0, lh = 0;
     float sx = 1, sy = 1;
@@ -174,9 +172,17 @@ SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, i
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetLogicalSize(r, lw, lh);
     SDL_DestroyTexture(probe);
-    for (int y = 0; ok && y < h; ++y)
-        for (int x = 1; x < n; ++x) ok = ok && rows[static_cast<size_t>(y) * n + x] == rows[static_cast<size_t>(y) * n];
-    if (!ok) return nullptr;
+    for (int y = 0; ok && y < h; ++y) {
+        const uint32_t* row = rows.data() + static_cast<size_t>(y) * n;
+        for (int x = 1; x < n; ++x) ok = ok && row[x] == row[0];
+        colours[y] = row[0];
+    }
+    return ok;
+}
+
+// The rows' colours (ARGB8888) spread over a streaming texture of w columns: the first
+// `top` rows, then the last `bottom` of the h rows. None when it cannot be made.
+SDL_Texture* spread_rows(SDL_Renderer* r, int w, int h, const uint32_t* colours, int top, int bottom) {
     SDL_Texture* t = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, top + bottom);
     if (!t) return nullptr;
     void* pixels = nullptr;
@@ -188,17 +194,22 @@ SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, i
     for (int y = 0; y < top + bottom; ++y) {
         const int from = y < top ? y : h - bottom + (y - top);
         uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-        std::fill(row, row + w, rows[static_cast<size_t>(from) * n]);
+        std::fill(row, row + w, colours[from]);
     }
     SDL_UnlockTexture(t);
     return t;
 }
 
-// drawn_rows, else drawn_once.
+// The probed rows spread, or none. With `top` and `bottom`, the texture holds only the
+// screen's first `top` and last `bottom` rows, one after the other: on a software
+// renderer each fresh texture of the screen's size costs milliseconds of new memory, a
+// cache of rows never shown only that.
 template <typename Draw>
-SDL_Texture* drawn_cheaply(SDL_Renderer* r, int w, int h, Color clear, Draw draw) {
-    SDL_Texture* t = drawn_rows(r, w, h, clear, draw);
-    return t ? t : drawn_once(r, w, h, clear, draw);
+SDL_Texture* drawn_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, int top = -1, int bottom = 0) {
+    if (top < 0) top = h;
+    std::vector<uint32_t> colours(static_cast<size_t>(h));
+    if (!probed_rows(r, w, h, clear, draw, colours.data())) return nullptr;
+    return spread_rows(r, w, h, colours.data(), top, bottom);
 }
 
 bool texture_is(SDL_Texture* t, int w, int h) {
@@ -208,19 +219,52 @@ bool texture_is(SDL_Texture* t, int w, int h) {
 
 // The full-screen shade copied from shade_tex, drawn there once for these colours:
 // opaque colours replace what lies under them, and so does the copy, so the screen
-// comes out as if drawn. 0 when the shade is to be drawn.
+// comes out as if drawn. At the first screen with these colours, where the screen's
+// pixels are its logical units, each row is filled with its colour instead (a texture
+// of the screen's size made fresh costs milliseconds of new memory on a software
+// renderer, and a state load's progress screen draws the background once); the
+// texture is spread from the rows kept at the next. 0 when the shade is to be drawn.
 int shade_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh, Color top, Color bottom) {
     if (!st->shade_cached || (top >> 24) != 255 || (bottom >> 24) != 255 || !drawn_whole(st, r, lw, lh))
         return 0;
     const int w = st->output_w, h = st->output_h;
-    if (!texture_is(st->shade_tex, w, h) || st->shade_top != top || st->shade_bottom != bottom) {
-        if (st->shade_failed && st->shade_top == top && st->shade_bottom == bottom) return 0;
+    const bool same = st->shade_top == top && st->shade_bottom == bottom;
+    if (!texture_is(st->shade_tex, w, h) || !same) {
+        if (st->shade_failed && same) return 0;
         if (st->shade_tex) SDL_DestroyTexture(st->shade_tex);
-        st->shade_top = top;
-        st->shade_bottom = bottom;
-        // Over the screen as it is when the shade is drawn on it: cleared to opaque black.
-        st->shade_tex = drawn_cheaply(r, w, h, fe_rgba(0, 0, 0, 255),
-                                   [&] { fe_gradient_rect(r, 0, 0, lw, lh, top, bottom, 0); });
+        st->shade_tex = nullptr;
+        if (!same || st->shade_rows_w != w || st->shade_rows_h != h) {
+            st->shade_top = top;
+            st->shade_bottom = bottom;
+            st->shade_rows_w = st->shade_rows_h = 0;
+            std::free(st->shade_rows);
+            st->shade_rows = static_cast<uint32_t*>(std::malloc(static_cast<size_t>(h) * sizeof(uint32_t)));
+            // Over the screen as it is when the shade is drawn on it: cleared to opaque black.
+            const auto draw = [&] { fe_gradient_rect(r, 0, 0, lw, lh, top, bottom, 0); };
+            if (st->shade_rows && probed_rows(r, w, h, fe_rgba(0, 0, 0, 255), draw, st->shade_rows)) {
+                st->shade_rows_w = w;
+                st->shade_rows_h = h;
+                float sx = 0, sy = 0;
+                SDL_RenderGetScale(r, &sx, &sy);
+                if (sx == 1 && sy == 1) {
+                    st->shade_failed = 0;
+                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                    around_cover(st, r, [&] {
+                        for (int y = 0; y < h; ++y) {
+                            const uint32_t c = st->shade_rows[y];
+                            SDL_SetRenderDrawColor(r, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF, c >> 24);
+                            const SDL_Rect row = {0, y, w, 1};
+                            SDL_RenderFillRect(r, &row);
+                        }
+                    });
+                    return 1;
+                }
+            } else {
+                st->shade_tex = drawn_once(r, w, h, fe_rgba(0, 0, 0, 255), draw);
+            }
+        }
+        if (!st->shade_tex && st->shade_rows_w == w && st->shade_rows_h == h)
+            st->shade_tex = spread_rows(r, w, h, st->shade_rows, h, 0);
         st->shade_failed = !st->shade_tex;
         if (!st->shade_tex) return 0;
         SDL_SetTextureBlendMode(st->shade_tex, SDL_BLENDMODE_NONE);

@@ -602,13 +602,15 @@ TEST(FeDisplayBackground, WhatThePictureCoversIsNotShadedAndTheScreenComesOutThe
 
 // Records the size of every target texture made.
 struct TargetSizes {
-    static inline std::vector<std::pair<int, int>> made;
+    static inline std::vector<std::pair<int, int>> made, all;  // targets; every texture
     static SDL_Texture* make(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
         if (access == SDL_TEXTUREACCESS_TARGET) made.emplace_back(w, h);
+        all.emplace_back(w, h);
         return SDL_CreateTexture(r, format, access, w, h);
     }
     TargetSizes() {
         made.clear();
+        all.clear();
         fe_display_create_texture = make;
     }
     ~TargetSizes() { fe_display_create_texture = SDL_CreateTexture; }
@@ -618,14 +620,19 @@ TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScr
     // Building the full-screen shade and the edge shades draws them only in a target a
     // few pixels wide, and the edge shades' cache is only as tall as they are (on the software renderer a full-screen shade costs tens of
     // millions of instructions); the screen is the one drawn without caches (checked
-    // pixel by pixel above), here its rows at the left and the right edge agree.
+    // pixel by pixel above), here its rows at the left and the right edge agree. The
+    // first background on a screen of its logical size fills the full-screen shade's
+    // rows and makes no texture of the screen's size (new memory that costs
+    // milliseconds); the second spreads the rows kept into one, without drawing the
+    // column again. At 1920x1200 (1.5 output pixels a unit) the first makes it.
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1200}}) {
         SCOPED_TRACE(w);
+        const bool one_to_one = w == 1280;
         DisplayRig d(w, h);
         ASSERT_EQ(d.st->shade_cached, 1);
         TargetSizes sizes;
         fe_draw_background(d.st, &d.theme, &d.s, 0.5);
-        ASSERT_NE(d.st->shade_tex, nullptr);
+        EXPECT_EQ(d.st->shade_tex == nullptr, one_to_one);
         ASSERT_NE(d.st->edges_tex, nullptr);
         ASSERT_EQ(sizes.made.size(), 2u);
         for (const auto& [tw, th] : sizes.made) {
@@ -633,15 +640,22 @@ TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScr
             EXPECT_EQ(th, h);
         }
         int tw = 0, th = 0;
-        SDL_QueryTexture(d.st->shade_tex, nullptr, nullptr, &tw, &th);
-        EXPECT_EQ(tw, w);
-        EXPECT_EQ(th, h);
         // The edge shades' cache holds only their rows: a quarter of the screen each.
         SDL_QueryTexture(d.st->edges_tex, nullptr, nullptr, &tw, &th);
         EXPECT_EQ(tw, w);
         EXPECT_EQ(th, h / 2);
+        const std::vector<std::pair<int, int>> made =
+            one_to_one ? std::vector<std::pair<int, int>>{{16, h}, {16, h}, {w, h / 2}}
+                       : std::vector<std::pair<int, int>>{{16, h}, {w, h}, {16, h}, {w, h / 2}};
+        EXPECT_EQ(sizes.all, made) << "the textures made";
         SDL_RenderFlush(d.rig.renderer);
         for (int y : {1, h / 8, h / 2, h - 2}) EXPECT_EQ(d.rig.pixel(0, y), d.rig.pixel(w - 1, y)) << y;
+        fe_draw_background(d.st, &d.theme, &d.s, 1.5);
+        ASSERT_NE(d.st->shade_tex, nullptr);
+        EXPECT_EQ(sizes.made.size(), 2u) << "the rows are kept";
+        SDL_QueryTexture(d.st->shade_tex, nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, w);
+        EXPECT_EQ(th, h);
     }
 }
 
@@ -685,14 +699,16 @@ TEST(FeDisplayBackground, TheShadesCopiedFromTheirCacheAreTheShadesDrawn) {
     d.theme.bg1 = fe_rgba(0x20, 0x10, 0x08, 0xC0);
     fe_draw_background(d.st, &d.theme, &d.s, 0);
     EXPECT_EQ(d.st->shade_tex, nullptr);
-    // Another theme's colours: the cache is drawn anew (the screen as drawn without it).
+    // Another theme's colours: the cache is drawn anew (the screen as drawn without it),
+    // its rows filled first and then copied.
     DisplayRig plain, cached;
     plain.st->shade_cached = 0;
     for (int theme = 0; theme < 2; ++theme)
-        for (DisplayRig* r : {&plain, &cached}) {
-            r->theme = FE_BUILTIN_THEMES[theme];
-            fe_draw_background(r->st, &r->theme, &r->s, 0);
-        }
+        for (int frame = 0; frame < 2; ++frame)
+            for (DisplayRig* r : {&plain, &cached}) {
+                r->theme = FE_BUILTIN_THEMES[theme];
+                fe_draw_background(r->st, &r->theme, &r->s, 0);
+            }
     EXPECT_NE(cached.st->shade_tex, nullptr);
     SDL_RenderFlush(plain.rig.renderer);
     SDL_RenderFlush(cached.rig.renderer);

@@ -93,8 +93,8 @@ TEST(FeRestoreDraw, OnAScreenOfTheLogicalSizeTheBackgroundIsReadBackNotDrawnInto
     ASSERT_EQ(w, 1280);
     ASSERT_EQ(h, 720);
     // The screen has shown the background before (a menu, the game), so the display's
-    // own caches of it are made.
-    fe_draw_background(p.ctx->display, &p.ctx->theme, &p.ctx->settings, 0);
+    // own caches of it are made (the full-screen shade's texture at its second screen).
+    for (int frame = 0; frame < 2; ++frame) fe_draw_background(p.ctx->display, &p.ctx->theme, &p.ctx->settings, 0);
     texture_access.clear();
     fe_display_create_texture = recording_texture;
     fe_draw_restore_progress(p.ctx.get(), 10, 100);
