@@ -37,6 +37,8 @@ void fe_display_destroy(DisplayState* st) {
     destroy(&st->wall_tex);
     destroy(&st->shade_tex);
     destroy(&st->edges_tex);
+    destroy(&st->band_tex);
+    destroy(&st->band_probe);
     std::free(st->shade_rows);
     std::free(st->frame_copy);
     std::free(st->graded);

@@ -70,6 +70,11 @@ struct DisplayState {
     // blends a shape (rasterised into a clear surface first).
     SDL_Texture* edges_tex;
     int32_t edges_failed;
+    // The moving scan band's rows, spread over the output's width each frame from a
+    // column drawn (blended from here; kept so that no frame takes fresh memory).
+    SDL_Texture* band_tex;
+    SDL_Texture* band_probe;  // the column's target
+    int32_t band_failed;
     SDL_Texture* wall_tex;         // bytes R, G, B, A
     char wall_path[512];           // kept after a failed load too, so it is not retried
     int32_t wall_w, wall_h;

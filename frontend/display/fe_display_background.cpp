@@ -149,10 +149,20 @@ constexpr int ROW_PROBE_W = 16;
 // of millions of instructions drawn, one fill of memory this way. probed_rows draws the
 // column and keeps each row's colour in `colours` (h of them); false when a row read
 // back is not one colour (the shapes are not such shades) or no target can be made.
+// With `keep`, the target is kept there for the next call (drawn every frame).
 template <typename Draw>
-bool probed_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, uint32_t* colours) {
+bool probed_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, uint32_t* colours,
+                 SDL_Texture** keep = nullptr) {
     const int n = w < ROW_PROBE_W ? w : ROW_PROBE_W;
-    SDL_Texture* probe = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, n, h);
+    int kw = 0, kh = 0;
+    SDL_Texture* probe = nullptr;
+    if (keep && *keep && SDL_QueryTexture(*keep, nullptr, nullptr, &kw, &kh) == 0 && kw == n && kh == h)
+        probe = *keep;
+    else {
+        if (keep && *keep) SDL_DestroyTexture(*keep);
+        if (keep) *keep = nullptr;
+        probe = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, n, h);
+    }
     if (!probe) return false;
     std::vector<uint32_t> rows(static_cast<size_t>(n) * static_cast<size_t>(h));
     int lw = 0, lh = 0;
@@ -171,7 +181,10 @@ bool probed_rows(SDL_Renderer* r, int w, int h, Color clear, Draw draw, uint32_t
     }
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetLogicalSize(r, lw, lh);
-    SDL_DestroyTexture(probe);
+    if (keep)
+        *keep = probe;
+    else
+        SDL_DestroyTexture(probe);
     for (int y = 0; ok && y < h; ++y) {
         const uint32_t* row = rows.data() + static_cast<size_t>(y) * n;
         for (int x = 1; x < n; ++x) ok = ok && row[x] == row[0];
@@ -309,6 +322,59 @@ int edge_shades_from_cache(DisplayState* st, SDL_Renderer* r, float lw, float lh
     return 1;
 }
 
+// The moving scan band (y to y + 100, the whole width) blended from band_tex: drawn each
+// frame in the column of ROW_PROBE_W pixels, its rows read back spread over the width of
+// a texture kept from frame to frame, and blended from there as the renderer blends the
+// shape (rasterised into a clear surface first). On a software renderer the shape drawn
+// on the whole width is a fresh surface of its size at every background. Only where the
+// screen's pixels are its logical units; 0 when the band is to be drawn.
+int band_from_rows(DisplayState* st, SDL_Renderer* r, float lw, float lh, float y, Color top, Color bottom) {
+    if (!st->shade_cached || st->band_failed || !drawn_whole(st, r, lw, lh)) return 0;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(r, &sx, &sy);
+    if (sx != 1 || sy != 1) return 0;
+    const int w = st->output_w, h = st->output_h;
+    std::vector<uint32_t> colours(static_cast<size_t>(h));
+    if (!probed_rows(
+            r, w, h, CLEAR, [&] { fe_gradient_rect(r, 0, y, lw, 100, top, bottom, 0, SDL_BLENDMODE_NONE); },
+            colours.data(), &st->band_probe)) {
+        st->band_failed = 1;
+        return 0;
+    }
+    int first = 0, last = h - 1;
+    while (first < h && colours[first] == CLEAR) ++first;
+    while (last >= first && colours[last] == CLEAR) --last;
+    if (first > last) return 1;  // off the screen
+    const int rows = last - first + 1;
+    int tw = 0, th = 0;
+    if (!st->band_tex || SDL_QueryTexture(st->band_tex, nullptr, nullptr, &tw, &th) != 0 || tw != w || th < rows) {
+        if (st->band_tex) SDL_DestroyTexture(st->band_tex);
+        // Room for the band wherever it falls: its 100 rows and the two it may touch in part.
+        st->band_tex = fe_display_create_texture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w,
+                                                 rows > 102 ? rows : 102);
+        if (!st->band_tex) {
+            st->band_failed = 1;
+            return 0;
+        }
+        SDL_SetTextureBlendMode(st->band_tex, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect part = {0, 0, w, rows};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(st->band_tex, &part, &pixels, &pitch) != 0) {
+        st->band_failed = 1;
+        return 0;
+    }
+    for (int i = 0; i < rows; ++i) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(i) * pitch);
+        std::fill(row, row + w, colours[first + i]);
+    }
+    SDL_UnlockTexture(st->band_tex);
+    const SDL_Rect at = {0, first, w, rows};
+    around_cover(st, r, [&] { SDL_RenderCopy(r, st->band_tex, &part, &at); });
+    return 1;
+}
+
 float fraction(double v) { return static_cast<float>(v - std::floor(v)); }
 
 void draw_grid(SDL_Renderer* r, const Theme* th, float lw, float lh, double t) {
@@ -370,6 +436,8 @@ void fe_draw_background(DisplayState* st, const Theme* th, const GameSettings* s
         shade(st, r, 0, 0.75f * lh, lw, lh / 4, CLEAR, BOTTOM_SHADE);
     }
     const float y0 = static_cast<float>(std::fmod(th->scan_speed * t * 140, lh + 200.0));
-    shade(st, r, 0, y0 - 100, lw, 100, fe_rgba(255, 255, 255, 0), fe_color_alpha(th->accent, 0.05f));
+    const Color band_top = fe_rgba(255, 255, 255, 0), band_bottom = fe_color_alpha(th->accent, 0.05f);
+    if (!band_from_rows(st, r, lw, lh, y0 - 100, band_top, band_bottom))
+        shade(st, r, 0, y0 - 100, lw, 100, band_top, band_bottom);
     st->cover_set = 0;
 }

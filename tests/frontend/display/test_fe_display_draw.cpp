@@ -634,7 +634,10 @@ TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScr
         fe_draw_background(d.st, &d.theme, &d.s, 0.5);
         EXPECT_EQ(d.st->shade_tex == nullptr, one_to_one);
         ASSERT_NE(d.st->edges_tex, nullptr);
-        ASSERT_EQ(sizes.made.size(), 2u);
+        // At 1:1 the moving scan band is drawn in a column too, each frame in the same
+        // target, and spread over the rows of a texture of its height kept as well.
+        EXPECT_EQ(d.st->band_tex != nullptr, one_to_one);
+        ASSERT_EQ(sizes.made.size(), one_to_one ? 3u : 2u);
         for (const auto& [tw, th] : sizes.made) {
             EXPECT_LE(tw, 16);
             EXPECT_EQ(th, h);
@@ -645,14 +648,14 @@ TEST(FeDisplayBackground, TheShadesCachesAreDrawnInANarrowColumnNotOnTheWholeScr
         EXPECT_EQ(tw, w);
         EXPECT_EQ(th, h / 2);
         const std::vector<std::pair<int, int>> made =
-            one_to_one ? std::vector<std::pair<int, int>>{{16, h}, {16, h}, {w, h / 2}}
+            one_to_one ? std::vector<std::pair<int, int>>{{16, h}, {16, h}, {w, h / 2}, {16, h}, {w, 102}}
                        : std::vector<std::pair<int, int>>{{16, h}, {w, h}, {16, h}, {w, h / 2}};
         EXPECT_EQ(sizes.all, made) << "the textures made";
         SDL_RenderFlush(d.rig.renderer);
         for (int y : {1, h / 8, h / 2, h - 2}) EXPECT_EQ(d.rig.pixel(0, y), d.rig.pixel(w - 1, y)) << y;
         fe_draw_background(d.st, &d.theme, &d.s, 1.5);
         ASSERT_NE(d.st->shade_tex, nullptr);
-        EXPECT_EQ(sizes.made.size(), 2u) << "the rows are kept";
+        EXPECT_EQ(sizes.all.size(), one_to_one ? 6u : 4u) << "the rows, the column's target and the band's kept";
         SDL_QueryTexture(d.st->shade_tex, nullptr, nullptr, &tw, &th);
         EXPECT_EQ(tw, w);
         EXPECT_EQ(th, h);
