@@ -50,18 +50,17 @@ inline void chars_in_one_step() {
     CpuState& c = CPU;
     const auto turn = [&c] {
         const uint32_t a0 = c.a[0] & 0xFFFFFF;
-        const uint8_t* rom = vxm_bus_write_page[a0 >> 16] ? nullptr : vxm_bus_read_page[a0 >> 16];
-        if (!rom) return false;
-        const uint32_t ch = vxm_bus_detail::ram(rom)[a0 & 0xFFFF].v;
+        if (a0 >= VXM_PROGRAM_ROM_SIZE) return false;
+        const uint32_t ch = vxm_bus_read8(a0);
         if (ch == 0) return false;
-        c.d[2] = (c.d[2] & 0xFFFF0000u) | ((kGlyphBase + ((ch - 0x20) & 0xFF)) & 0xFFFF);
+        vxm_ops_detail::put_w(c.d[2], kGlyphBase + ((ch - 0x20) & 0xFF));
         c.a[0] += 1;
         return true;
     };
-    const auto after = [&c] { c.d[4] = (c.d[4] & 0xFFFF0000u) | ((c.d[4] + kGlyphStep) & 0xFFFF); };
+    const auto after = [&c] { vxm_ops_detail::put_w(c.d[4], c.d[4] + kGlyphStep); };
     const uint64_t n = vxm_add_regs_calls_in_pages(0x004566, vxm_one_step_turns(kCharTurn), turn, after);
     if (n == 0) return;
-    c.d[4] = (c.d[4] & 0xFFFF0000u) | ((c.d[4] - kGlyphStep) & 0xFFFF);
+    vxm_ops_detail::put_w(c.d[4], c.d[4] - kGlyphStep);
     add_w(4, kGlyphStep);   // the last turn's ADDI.W, with its flags
     vxm_one_step_charge(kCharTurn * n, n, rc_back_from<0x00456A, 0x004550>(), kCharTurnInsns * n);
 }

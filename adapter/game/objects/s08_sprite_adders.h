@@ -25,6 +25,17 @@ constexpr uint64_t VXM_ADD_REGS_INSNS = 12;
 constexpr uint64_t VXM_ADD_REGS_CALL_CYCLES = vxm_t_jsr(EA_ABSL) + VXM_ADD_REGS_CYCLES + VXM_T_RTS;
 constexpr uint64_t VXM_ADD_REGS_CALL_INSNS = 1 + VXM_ADD_REGS_INSNS + 1;
 
+// The entry the adder writes at `e`: D1, D2, the pixel x and y (D3 and D4 shifted right
+// by 6), D5.
+inline void vxm_add_regs_entry_put(vxm_bus_detail::RamByte* e, uint32_t x, uint32_t y) {
+    using namespace vxm_bus_detail;
+    ram_put16(e, vxm_cpu.d[1]);
+    ram_put16(e + 2, vxm_cpu.d[2]);
+    ram_put16(e + 4, x);
+    ram_put16(e + 6, y);
+    ram_put16(e + 8, vxm_cpu.d[5]);
+}
+
 // Calls of the adder from one loop, each by JSR (xxx).L returning to `ret`, in one step:
 // `turn()` makes a turn's work before its call (the registers the adder reads, D1-D5,
 // and whatever else the turn changes), and returns false where the turn is not one to
@@ -50,7 +61,6 @@ uint64_t vxm_add_regs_calls_in_pages(uint32_t ret, uint64_t most, Turn turn, Aft
     // The list variables (w_sprite_base, then w_sprite_ptr) against the stack's bytes.
     if (low < w_sprite_ptr + 4 && w_sprite_base < slot + 4) return 0;
     uint32_t ptr = ram_be32(ram(work) + (w_sprite_ptr & 0xFFFF));
-    const uint32_t limit = ram_be32(ram(work) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
     uint32_t pushed_d3 = 0, pushed_d4 = 0, pushed_a0 = 0;
     bool stored = false;
     uint64_t n = 0;
@@ -60,13 +70,8 @@ uint64_t vxm_add_regs_calls_in_pages(uint32_t ret, uint64_t most, Turn turn, Aft
         pushed_d3 = c.d[3];
         pushed_d4 = c.d[4];
         pushed_a0 = c.a[0];
-        if (ptr < limit) {
-            RamByte* e = ram(bank) + (ptr & 0xFFFF);
-            ram_put16(e, c.d[1]);
-            ram_put16(e + 2, c.d[2]);
-            ram_put16(e + 4, (c.d[3] & 0xFFFF) >> 6);
-            ram_put16(e + 6, (c.d[4] & 0xFFFF) >> 6);
-            ram_put16(e + 8, c.d[5]);
+        if (vxm_sprite_list_room(ptr)) {
+            vxm_add_regs_entry_put(ram(bank) + (ptr & 0xFFFF), (c.d[3] & 0xFFFF) >> 6, (c.d[4] & 0xFFFF) >> 6);
             ptr += 16;
             stored = true;
         }
@@ -99,10 +104,10 @@ inline void vxm_add_regs_column_in_one_step(int dn, uint32_t step) {
     const uint64_t taken = c.d[dn] & 0xFFFF;   // the DBRAs still taken
     if (most > taken) most = taken;
     const auto turn = [] { return true; };
-    const auto after = [&c, step] { c.d[4] = (c.d[4] & 0xFFFF0000u) | ((c.d[4] + step) & 0xFFFF); };
+    const auto after = [&c, step] { vxm_ops_detail::put_w(c.d[4], c.d[4] + step); };
     const uint64_t n = vxm_add_regs_calls_in_pages(Jsr + 6, most, turn, after);
     if (n == 0) return;
-    c.d[4] = (c.d[4] & 0xFFFF0000u) | ((c.d[4] - step) & 0xFFFF);
+    vxm_ops_detail::put_w(c.d[4], c.d[4] - step);
     addi_w(4, step);   // the last turn's ADDI.W, with its flags
     vxm_one_step_dbra(dn, n);
     vxm_one_step_charge(kTurn * n, n, rc_back_from<Dbra, Jsr>(), kTurnInsns * n);

@@ -467,12 +467,7 @@ S08_SEQ bool add_regs_effects_in_pages() {
     lsr_w(4, 6);
     uint32_t next = a0;
     if (room) {
-        RamByte* e = ram(bank) + (a0 & 0xFFFF);
-        ram_put16(e, CPU.d[1]);
-        ram_put16(e + 2, CPU.d[2]);
-        ram_put16(e + 4, CPU.d[3]);
-        ram_put16(e + 6, CPU.d[4]);
-        ram_put16(e + 8, CPU.d[5]);
+        vxm_add_regs_entry_put(ram(bank) + (a0 & 0xFFFF), CPU.d[3] & 0xFFFF, CPU.d[4] & 0xFFFF);
         next += 16;
         ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), next);
     }
