@@ -7,14 +7,22 @@
 #   BUILD_DIR=build-run BENCH_CORE=3 scripts/bench.sh
 #   COUNT=0 scripts/bench.sh    # without the host instructions per 68000 instruction
 #                               # (valgrind, and a second build that counts them)
+#   PROFILED=1 scripts/bench.sh # the profile-guided build (build-profiled/), as
+#                               # PROFILED=1 scripts/run.sh builds the program
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
 core=${BENCH_CORE:-2}
-if [ ! -d "$build" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+if [ "${PROFILED:-0}" = 1 ]; then
+    build=${BUILD_DIR:-build-profiled}
+    JOBS=8 scripts/profiled_build.sh "$build" vxm_bench holvane-frontend vxm-probe vxm_test_images_written -- \
+        -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+else
+    build=${BUILD_DIR:-build}
+    if [ ! -d "$build" ]; then
+        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+    fi
+    cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 fi
-cmake --build "$build" -j8 --target vxm_bench holvane-frontend
 out=$(mktemp /tmp/vxm-bench-XXXXXX.json)
 trap 'rm -f "$out"' EXIT
 filter='BM_(ReplayGame|ReplayAttractLoop|ProgramStateLoad|ProgramStateLoadBotGame|ProgramLoadVsReplay|ProgramMenuLoadVsReplay|ProgramTurboVsAdapter|GameTurboDrawn|AttractTurboDrawn|VideoRenderBusyFrame|VideoVblankFullList|SoundMixFrameEightAdpcmVoices|PacedFrameSoftware|PowerOnStepped|PowerOnChecksumStepped)'
