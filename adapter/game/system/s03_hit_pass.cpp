@@ -311,7 +311,42 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
 // The free records of the pass's walks in one step (vxm_free_runs.h), for the two kinds
 // of free record the pass meets: bit 7 of byte +0 clear (the busy bits 0x8000 of a word
 // or 0x80 of a byte read at +0) or a word of 0 (the pick-up cells' x).
-HP_INLINE void pass_free_records(const VxmFreeRun& r) { vxm_free_records_in_one_step(r); }
+// Those with the busy bit 7 of byte +0 are passed as vxm_free_records_in_one_step passes
+// them, the free records found eight at a time.
+HP_INLINE void pass_free_records(const VxmFreeRun& r) {
+    using namespace vxm_bus_detail;
+    if (r.busy != (r.size == 2 ? 0x8000u : 0x80u) || r.field != 0) {
+        vxm_free_records_in_one_step(r);
+        return;
+    }
+    if (vxm_no_shortcuts) return;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
+    if (first < VXM_WORK_RAM_FIRST || first > kEnd - (uint32_t)r.size) return;
+    if (r.size == 2 && (first & 1)) return;
+    const uint8_t* p = vxm_one_step_bytes(first, (uint32_t)r.size);
+    if (!p || (p[0] & 0x80)) return;
+    uint64_t most = vxm_one_step_turns(r.turn);
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - (uint32_t)r.size - first) / r.stride + 1;
+    if (most > in_ram) most = in_ram;
+    const uint32_t n = vxm_records_before_bit7(p, (uint32_t)most, r.stride);
+    if (n == 0) return;
+    const uint8_t* last = p + (uint64_t)(n - 1) * r.stride;
+    CpuState& w = CPU;
+    if (r.size == 2) {
+        if (r.dn >= 0) rc_set_w(w.d[r.dn], be16(last));
+        nz_w(be16(last));
+    } else {
+        if (r.dn >= 0) rc_set_b(w.d[r.dn], last[0]);
+        nz_b(last[0]);
+    }
+    w.a[r.an] += n * r.stride;
+    vxm_one_step_dbra(7, n);
+    // Each turn's four instructions, run one by one on the 68000.
+    vxm_one_step_charge(r.turn * n, (uint64_t)r.checks * n, r.dbra_at, 4 * (uint64_t)n);
+}
 
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
 constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 4,

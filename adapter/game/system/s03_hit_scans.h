@@ -50,45 +50,46 @@ inline bool vxm_ship_bullets_tally(const uint8_t* p, uint32_t count, uint32_t st
     const __m128i high = _mm_set1_epi16((short)box.x_high), low = _mm_set1_epi16((short)box.x_low);
     const __m128i zero = _mm_setzero_si128();
     __m128i beyond = zero;   // minus the bullets beyond x_high, lane by lane
-    uint32_t short_or_in = 0;
     const auto word_at = [](const uint8_t* a) {   // as the host reads it, bytes swapped below
         uint16_t w;
         std::memcpy(&w, a, 2);
         return (int)w;
     };
-    for (; i + 8 <= count; i += 8) {
-        const uint8_t* g = p + (uint64_t)i * stride + 6;
+    const uint64_t s = stride;
+    const uint8_t* g = p + 6;
+    const uint8_t* const vectors_end = g + (uint64_t)(count & ~7u) * s;
+    uint32_t inside_x = 0;
+    for (; g != vectors_end; g += 8 * s) {
         __m128i v = _mm_cvtsi32_si128(word_at(g));
-        v = _mm_insert_epi16(v, word_at(g + stride), 1);
-        v = _mm_insert_epi16(v, word_at(g + 2 * (uint64_t)stride), 2);
-        v = _mm_insert_epi16(v, word_at(g + 3 * (uint64_t)stride), 3);
-        v = _mm_insert_epi16(v, word_at(g + 4 * (uint64_t)stride), 4);
-        v = _mm_insert_epi16(v, word_at(g + 5 * (uint64_t)stride), 5);
-        v = _mm_insert_epi16(v, word_at(g + 6 * (uint64_t)stride), 6);
-        v = _mm_insert_epi16(v, word_at(g + 7 * (uint64_t)stride), 7);
+        v = _mm_insert_epi16(v, word_at(g + s), 1);
+        v = _mm_insert_epi16(v, word_at(g + 2 * s), 2);
+        v = _mm_insert_epi16(v, word_at(g + 3 * s), 3);
+        v = _mm_insert_epi16(v, word_at(g + 4 * s), 4);
+        v = _mm_insert_epi16(v, word_at(g + 5 * s), 5);
+        v = _mm_insert_epi16(v, word_at(g + 6 * s), 6);
+        v = _mm_insert_epi16(v, word_at(g + 7 * s), 7);
         v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));   // big-endian words
-        const __m128i is_beyond = _mm_cmpgt_epi16(_mm_xor_si128(v, flip), high_flipped);
-        beyond = _mm_add_epi16(beyond, is_beyond);
+        beyond = _mm_add_epi16(beyond, _mm_cmpgt_epi16(_mm_xor_si128(v, flip), high_flipped));
         const __m128i outside = _mm_or_si128(_mm_subs_epu16(low, v), _mm_subs_epu16(v, high));
         uint32_t inside = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(outside, zero));
-        short_or_in += 8;
         while (inside) {
             const int k = __builtin_ctz(inside) >> 1;
             inside &= inside - 1;
             inside &= inside - 1;   // both bytes of the lane
             uint32_t value;
-            const VxmShipBulletMiss m = vxm_ship_bullet_miss(g - 6 + (uint64_t)k * stride, box, value);
+            const VxmShipBulletMiss m = vxm_ship_bullet_miss(g - 6 + (uint64_t)k * s, box, value);
             if (m == kShipMisses) return false;
             ++tally[m];
-            --short_or_in;
+            ++inside_x;
         }
     }
+    i = count & ~7u;
     uint16_t lanes[8];
     _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), beyond);
     uint32_t far = 0;
     for (uint16_t l : lanes) far += (uint16_t)-l;
     tally[kShipBeyondX] += far;
-    tally[kShipShortX] += short_or_in - far;
+    tally[kShipShortX] += i - inside_x - far;
 #endif
     for (; i < count; ++i) {
         uint32_t value;
