@@ -336,11 +336,9 @@ HP_INLINE void pass_free_records(const VxmFreeRun& r) {
     const uint8_t* last = p + (uint64_t)(n - 1) * r.stride;
     CpuState& w = CPU;
     if (r.size == 2) {
-        if (r.dn >= 0) rc_set_w(w.d[r.dn], be16(last));
-        nz_w(be16(last));
+        if (r.dn >= 0) move_w(r.dn, be16(last)); else tst_w(be16(last));
     } else {
-        if (r.dn >= 0) rc_set_b(w.d[r.dn], last[0]);
-        nz_b(last[0]);
+        if (r.dn >= 0) move_b(r.dn, last[0]); else tst_b(last[0]);
     }
     w.a[r.an] += n * r.stride;
     vxm_one_step_dbra(7, n);
@@ -370,8 +368,7 @@ HP_INLINE void empty_pick_up_cells_in_one_step() {
     const uint32_t n = vxm_records_before_word(p, (uint32_t)most, r.stride);
     if (n == 0) return;
     CpuState& w = CPU;
-    rc_set_w(w.d[4], 0);
-    nz_w(0);
+    move_w(4, 0);
     w.a[5] += n * r.stride;
     vxm_one_step_dbra(7, n);
     vxm_one_step_charge(r.turn * n, n, r.dbra_at, 4 * (uint64_t)n);   // each cell's four instructions
