@@ -308,11 +308,10 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
 }
 
-// The free records of the pass's walks in one step (vxm_free_runs.h), for the two kinds
-// of free record the pass meets: bit 7 of byte +0 clear (the busy bits 0x8000 of a word
-// or 0x80 of a byte read at +0) or a word of 0 (the pick-up cells' x).
-// Those with the busy bit 7 of byte +0 are passed as vxm_free_records_in_one_step passes
-// them, the free records found eight at a time.
+// The free records of the pass's walks in one step (vxm_free_runs.h). Those of bit 7 of
+// byte +0 clear (the busy bits 0x8000 of a word or 0x80 of a byte read at +0), all but
+// the pick-up cells' (below), are passed as vxm_free_records_in_one_step passes them, the
+// free records found eight at a time.
 HP_INLINE void pass_free_records(const VxmFreeRun& r) {
     using namespace vxm_bus_detail;
     if (r.busy != (r.size == 2 ? 0x8000u : 0x80u) || r.field != 0) {
