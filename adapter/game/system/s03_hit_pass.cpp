@@ -11,6 +11,7 @@
 // and A6 change; A2-A4 are kept. Boxes are compared unsigned with a bias of 0x2800
 // (0x1800 for the shots against the large parts) added to both sides, so that boxes
 // reaching a little below 0 do not wrap.
+#include "s03_hit_scans.h"
 #include "vxm_free_runs.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -200,7 +201,8 @@ constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
 constexpr uint64_t kMove = vxm_t_move(EA_D16, EA_DN, 2), kCmp = vxm_t_cmp(EA_DN, 2);
 constexpr uint64_t kPass = kCmp + VXM_T_BCCS_NOT_TAKEN, kTaken = kCmp + VXM_T_BCC_TAKEN;
 // By the test that takes the miss: its cycles and instructions from the bullet's MOVE.W on.
-enum Miss { kBeyondX, kShortX, kShortY, kBeyondY, kCannotHit, kMisses };
+enum Miss { kBeyondX = kShipBeyondX, kShortX = kShipShortX, kShortY = kShipShortY, kBeyondY = kShipBeyondY,
+            kCannotHit = kShipCannotHit, kMisses = kShipMisses };
 constexpr uint64_t kMissCycles[kMisses] = {
     kMove + kTaken,
     kMove + kPass + kTaken,
@@ -230,6 +232,23 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     if (!p) return;
     uint64_t spent = 0, insns = 0;
     uint32_t n = 0, last = kBeyondX, last_value = 0;
+    // Mostly every turn up to the DBRA that falls through misses, well below the limit:
+    // tallied at once. Otherwise turn by turn, up to the one with a hit or the limit.
+    const VxmShipBox ship = {x_high, x_low, y_high, y_low};
+    uint32_t tally[kShipMisses];
+    if (most && vxm_ship_bullets_tally(p, (uint32_t)most * kPerTurn, BulletRecord::size, ship, tally)) {
+        uint64_t all = most * kTail, all_insns = most * 2;
+        for (int m = 0; m < kMisses; ++m) {
+            all += tally[m] * kMissCycles[m];
+            all_insns += tally[m] * kMissInsns[m];
+        }
+        if (all <= room) {
+            n = (uint32_t)most;
+            spent = all;
+            insns = all_insns;
+            last = vxm_ship_bullet_miss(p + (most * kPerTurn - 1) * BulletRecord::size, ship, last_value);
+        }
+    }
     for (; n < most; ++n) {
         const uint8_t* t = p + (uint64_t)n * kTurnBytes;
         // Most turns: every bullet beyond the high x edge (or free).
@@ -289,16 +308,71 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
 }
 
-// The free records of the pass's walks in one step (vxm_free_runs.h), for the two kinds
-// of free record the pass meets: bit 7 of byte +0 clear (the busy bits 0x8000 of a word
-// or 0x80 of a byte read at +0) or a word of 0 (the pick-up cells' x).
-HP_INLINE void pass_free_records(const VxmFreeRun& r) { vxm_free_records_in_one_step(r); }
+// The free records of the pass's walks in one step (vxm_free_runs.h). Those of bit 7 of
+// byte +0 clear (the busy bits 0x8000 of a word or 0x80 of a byte read at +0), all but
+// the pick-up cells' (below), are passed as vxm_free_records_in_one_step passes them, the
+// free records found eight at a time.
+HP_INLINE void pass_free_records(const VxmFreeRun& r) {
+    using namespace vxm_bus_detail;
+    if (r.busy != (r.size == 2 ? 0x8000u : 0x80u) || r.field != 0) {
+        vxm_free_records_in_one_step(r);
+        return;
+    }
+    if (vxm_no_shortcuts) return;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
+    if (first < VXM_WORK_RAM_FIRST || first > kEnd - (uint32_t)r.size) return;
+    if (r.size == 2 && (first & 1)) return;
+    const uint8_t* p = vxm_one_step_bytes(first, (uint32_t)r.size);
+    if (!p || (p[0] & 0x80)) return;
+    uint64_t most = vxm_one_step_turns(r.turn);
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - (uint32_t)r.size - first) / r.stride + 1;
+    if (most > in_ram) most = in_ram;
+    const uint32_t n = vxm_records_before_bit7(p, (uint32_t)most, r.stride);
+    if (n == 0) return;
+    const uint8_t* last = p + (uint64_t)(n - 1) * r.stride;
+    CpuState& w = CPU;
+    if (r.size == 2) {
+        if (r.dn >= 0) move_w(r.dn, be16(last)); else tst_w(be16(last));
+    } else {
+        if (r.dn >= 0) move_b(r.dn, last[0]); else tst_b(last[0]);
+    }
+    w.a[r.an] += n * r.stride;
+    vxm_one_step_dbra(7, n);
+    // Each turn's four instructions, run one by one on the 68000.
+    vxm_one_step_charge(r.turn * n, (uint64_t)r.checks * n, r.dbra_at, 4 * (uint64_t)n);
+}
 
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
 constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 4,
                                           vxm_t_move(EA_D16, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) +
                                               VXM_T_DBCC_LOOP,
                                           0x005960};
+// The same walk as vxm_free_records_in_one_step does it, the empty cells found eight at a
+// time: MOVE.W 6(A5),D4 leaves 0 in D4's low word, Z set, N, V and C clear.
+HP_INLINE void empty_pick_up_cells_in_one_step() {
+    const VxmFreeRun& r = kEmptyPickUpCells;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t first = (c.a[5] + box::x) & 0xFFFFFF;
+    if (first < VXM_WORK_RAM_FIRST || first > kEnd - 2 || (first & 1)) return;
+    const uint8_t* p = vxm_one_step_bytes(first, 2);
+    if (!p) return;
+    uint64_t most = vxm_one_step_turns(r.turn);
+    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_ram = (kEnd - 2 - first) / r.stride + 1;
+    if (most > in_ram) most = in_ram;
+    const uint32_t n = vxm_records_before_word(p, (uint32_t)most, r.stride);
+    if (n == 0) return;
+    CpuState& w = CPU;
+    move_w(4, 0);
+    w.a[5] += n * r.stride;
+    vxm_one_step_dbra(7, n);
+    vxm_one_step_charge(r.turn * n, n, r.dbra_at, 4 * (uint64_t)n);   // each cell's four instructions
+}
+
 // The parts that cannot ram (byte +0 bit 7 clear): TST.B (A5) ; BPL.S ; LEA 32(A5),A5 ; DBRA.
 constexpr VxmFreeRun kIdleRammingParts = {5, PartRecord::size, 0, 1, 0x80, -1,
                                           vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP,
@@ -344,17 +418,40 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     const uint8_t* r = p;
     const uint8_t* without_bits = nullptr;   // the last part in use without both bits
     uint64_t spent = 0, in_use = 0;
-    for (; r != end; r += PartRecord::size) {
-        uint64_t turn = unused;
-        if (r[0] & 0x80) {   // bit 15 of the word, bit 7 of its first byte
-            if (walk.bits_at == 0 || (r[0] & 0x21) == 0x21) break;
-            turn = kWithoutBits;
-        }
-        if (spent + turn > room) break;
-        spent += turn;
-        if (r[0] & 0x80) {
-            without_bits = r;
-            ++in_use;
+    // The parts up to the first that passes the first tests, found before their cycles
+    // are counted; only where they do not fit below the limit part by part.
+    uint32_t i = 0;
+    for (;;) {
+        i += vxm_records_before_bit7(p + (uint64_t)i * PartRecord::size, (uint32_t)most - i, PartRecord::size);
+        if (i == most || walk.bits_at == 0) break;
+        const uint8_t* u = p + (uint64_t)i * PartRecord::size;
+        if ((u[0] & 0x21) == 0x21) break;
+        without_bits = u;
+        ++in_use;
+        ++i;
+    }
+    const uint64_t all = (i - in_use) * unused + in_use * kWithoutBits;
+    if (all <= room) {
+        r = p + (uint64_t)i * PartRecord::size;
+        spent = all;
+    } else if (in_use == 0) {
+        r = p + room / unused * PartRecord::size;   // every turn the same
+        spent = room / unused * unused;
+    } else {
+        without_bits = nullptr;
+        in_use = 0;
+        for (; r != end; r += PartRecord::size) {
+            uint64_t turn = unused;
+            if (r[0] & 0x80) {   // bit 15 of the word, bit 7 of its first byte
+                if ((r[0] & 0x21) == 0x21) break;
+                turn = kWithoutBits;
+            }
+            if (spent + turn > room) break;
+            spent += turn;
+            if (r[0] & 0x80) {
+                without_bits = r;
+                ++in_use;
+            }
         }
     }
     const uint32_t n = (uint32_t)((uint64_t)(r - p) / PartRecord::size);
@@ -448,7 +545,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
-    pass_free_records(kEmptyPickUpCells);
+    empty_pick_up_cells_in_one_step();
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);

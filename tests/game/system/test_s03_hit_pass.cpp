@@ -12,8 +12,10 @@
 #include "support/game_rig.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_one_step.h"
 #include "vxm_records.h"
 #include "vxm_runtime.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -937,5 +939,91 @@ TEST(PlayerHitPass, RegistersAndFlagsAtEveryCheckPointAsTurnByTurn) {
             EXPECT_EQ(snapshot_now(), end);
             EXPECT_TRUE(std::equal(work.begin(), work.end(), vxm_work_ram));
         }
+    }
+}
+
+namespace {
+// Crowded scenes for the walks passed in one step: bullets of every kind of miss in every
+// place of the eight-bullet groups and in the last, odd one, part and cell pools with
+// records in use between runs of free ones, active shots, weapon records and the beam.
+void crowded_scene(bool with_hit, bool second_set) {
+    ship_in_play(1, 0x8000);
+    put_square(ship(1), 0x8000, 0x2000, 0x2000, 0x100);  // x and y 0x1F00-0x2100
+    w16(w_bullet_set, second_set ? 1 : 0);
+    const int bullets = second_set ? 245 : 225;
+    for (int i = 0; i < bullets; ++i) {
+        switch (i % 11) {   // 11 against the groups of 8 and the turns of 5: every place
+        case 0: put_bullet(i, 0x8000, 0x1000 + i, 0x2000); break;            // x short
+        case 3: put_bullet(i, 0x8000, 0x2000, 0x1000 + i); break;            // y short
+        case 5: put_bullet(i, 0x8000, 0x1F00, 0x3000 + i); break;            // y beyond, on the low x edge
+        case 6: put_bullet(i, 0xC000, 0x2100, 0x2000); break;                // on the ship, cannot hit
+        case 8: put_bullet(i, 0x8000, 0x2101 + i, 0x2000); break;           // x beyond
+        case 9: put_bullet(i, 0x8000, 0x1EFF, 0x2100); break;                // one short of the low x edge
+        default: break;                                                      // free: x 0xFFFF
+        }
+    }
+    put_bullet(bullets - 1, 0x9000, 0x2000, 0x2100);                         // the last cannot hit
+    if (with_hit) put_bullet(163, 0x8000, 0x2050, 0x1F80);                   // touches the ship
+    // Pick-up cells in use here and there, one touched.
+    for (int i : {0, 7, 8, 9, 31, 100, 101, 159}) put_square(cell(i), 0x8000, 0x4000 + 16 * i, 0x3000, 0x10);
+    put_square(cell(50), 0x8000, 0x2000, 0x2000, 0x10);
+    // Parts in use between runs of free ones: a few of each kind the walks tell apart.
+    for (int i : {3, 4, 12, 40, 41, 42, 79, 80, 95, 113}) put_part(i, 0x8000, 0x6000 + 8 * i, 0x6000, 0x40, 30);
+    for (int i : {20, 60}) put_part(i, 0xA100, 0x6000, 0x3000, 0x40, 30);   // bits 5 and 0: tested
+    put_part(90, 0xA000, 0x6000, 0x3000, 0x40, 30);                         // a large part, bit 5
+    put_shot(1, 2, 0x8000, 0x6000, 0x3000, 0x10, 5);
+    put_shot(1, 7, 0x8000, 0x6400, 0x3000, 0x10, 5);
+    put_square(weapon(1, WeaponRecord::first_index), 0x8000, 0x3000, 0x3000, 0x40);
+    put_square(weapon(1, WeaponRecord::second_index), 0x8000, 0x6000, 0x6000, 0x40);
+    put_beam(1, 0x8200, 0x1000, 0x3000, 0x800, 0x40, 10);
+}
+}  // namespace
+
+// The crowded scenes with every shortcut off and then on, nothing else running (no limit
+// in the way): the same registers, flags, cycles, check points, loop address and work RAM,
+// the second run with passes in one step, the first with none.
+TEST(PlayerHitPass, CrowdedScenesEndAsStepByStep) {
+    struct Variant {
+        const char* what;
+        bool with_hit, second_set;
+    };
+    const Variant variants[] = {
+        {"every bullet misses", false, false},
+        {"every bullet of the second set misses", false, true},
+        {"a bullet touches the ship in the middle of the walk", true, false},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.what);
+        Snapshot ends[2];
+        std::vector<uint8_t> work[2];
+        uint64_t passes[2];
+        for (int run = 0; run < 2; ++run) {
+            vxm_rig_reset();
+            for (int i = 0; i < 245; ++i) w16(bullet(i) + CollisionBox::x, 0xFFFF);
+            crowded_scene(v.with_hit, v.second_set);
+            w16(w_hit_player_bit, 0x1000);
+            CPU.a[4] = ship(1);
+            CPU.a[0] = shot(1, 0);
+            CPU.a[1] = beam(1);
+            CPU.a[2] = weapon(1, WeaponRecord::first_index);
+            CPU.a[3] = weapon(1, WeaponRecord::second_index);
+            CPU.next_frame_cycle = CPU.cycle_limit = UINT64_MAX / 2;
+            vxm_test_frame_hook = nullptr;
+            vxm_test_set_no_shortcuts(run == 0);
+            const uint64_t before = vxm_one_step_passes;
+            const int result = vxm_rig_call(0x0057EE);
+            passes[run] = vxm_one_step_passes - before;
+            vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+            ASSERT_EQ(result, 0);
+            ends[run] = snapshot_now();
+            work[run].assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+        }
+        EXPECT_EQ(passes[0], 0u);
+        EXPECT_GT(passes[1], 0u);
+        EXPECT_EQ(ends[1], ends[0]);
+        EXPECT_TRUE(work[1] == work[0]);
+        // The hit ends the ship's tests before the cells; without it the cell is touched.
+        EXPECT_EQ(r16(cell(50)), v.with_hit ? 0x8000u : 0x9000u);
+        EXPECT_EQ(r16(ship(1)) & 0x1000, v.with_hit ? 0x1000u : 0u);
     }
 }

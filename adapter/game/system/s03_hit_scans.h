@@ -1,0 +1,135 @@
+// Host scans behind the player hit pass's walks passed in one step: plain reads of work
+// RAM as host bytes, nothing charged, no CPU state touched. The pass decides from their
+// tallies whether the turns fit below the cycle limit and charges them itself.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Where a bullet's test against the ship's box takes its miss, in the order of the tests
+// (x beyond the high edge, x short of the low edge, y short of the low edge, y beyond the
+// high edge, byte +0 with a bit of 0x51), or that it touches the ship.
+enum VxmShipBulletMiss { kShipBeyondX, kShipShortX, kShipShortY, kShipBeyondY, kShipCannotHit, kShipMisses };
+
+// The ship's box as the bullet walk reads it from D0-D3 (words, compared unsigned).
+struct VxmShipBox {
+    uint32_t x_high, x_low, y_high, y_low;
+};
+
+// One bullet's record at `b` (its big-endian x at +6, y at +8): which test takes its miss
+// (kShipMisses where it touches the ship), and in `value` what that test compared: the x
+// or y read, or byte +0 masked with 0x51.
+inline VxmShipBulletMiss vxm_ship_bullet_miss(const uint8_t* b, const VxmShipBox& box, uint32_t& value) {
+    const uint32_t x = (uint32_t)b[6] << 8 | b[7];
+    if (box.x_high < x) return value = x, kShipBeyondX;
+    if (x < box.x_low) return value = x, kShipShortX;
+    const uint32_t y = (uint32_t)b[8] << 8 | b[9];
+    if (y < box.y_low) return value = y, kShipShortY;
+    if (box.y_high < y) return value = y, kShipBeyondY;
+    if (b[0] & 0x51) return value = b[0] & 0x51u, kShipCannotHit;
+    return value = 0, kShipMisses;
+}
+
+// Tallies by the test that takes their miss the `count` bullets from `p`, `stride` bytes
+// apart; false as soon as one touches the ship (the tally then stands for nothing). Almost
+// every bullet misses on x, and most lie beyond the ship or are free (x 0xFFFF): those
+// are told apart eight at a time where the machine has vectors, the rare one inside the
+// ship's x range looked at alone.
+inline bool vxm_ship_bullets_tally(const uint8_t* p, uint32_t count, uint32_t stride, const VxmShipBox& box,
+                                   uint32_t (&tally)[kShipMisses]) {
+    for (uint32_t& t : tally) t = 0;
+    uint32_t i = 0;
+#if defined(__SSE2__)
+    // x > x_high unsigned is a signed compare with both sides' top bits flipped; x lies in
+    // [x_low, x_high] where neither saturating difference is above 0.
+    const __m128i flip = _mm_set1_epi16((short)0x8000);
+    const __m128i high_flipped = _mm_set1_epi16((short)(box.x_high ^ 0x8000));
+    const __m128i high = _mm_set1_epi16((short)box.x_high), low = _mm_set1_epi16((short)box.x_low);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i beyond = zero;   // minus the bullets beyond x_high, lane by lane
+    const auto word_at = [](const uint8_t* a) {   // as the host reads it, bytes swapped below
+        uint16_t w;
+        std::memcpy(&w, a, 2);
+        return (int)w;
+    };
+    const uint64_t s = stride;
+    const uint8_t* g = p + 6;
+    const uint8_t* const vectors_end = g + (uint64_t)(count & ~7u) * s;
+    uint32_t inside_x = 0;
+    for (; g != vectors_end; g += 8 * s) {
+        __m128i v = _mm_cvtsi32_si128(word_at(g));
+        v = _mm_insert_epi16(v, word_at(g + s), 1);
+        v = _mm_insert_epi16(v, word_at(g + 2 * s), 2);
+        v = _mm_insert_epi16(v, word_at(g + 3 * s), 3);
+        v = _mm_insert_epi16(v, word_at(g + 4 * s), 4);
+        v = _mm_insert_epi16(v, word_at(g + 5 * s), 5);
+        v = _mm_insert_epi16(v, word_at(g + 6 * s), 6);
+        v = _mm_insert_epi16(v, word_at(g + 7 * s), 7);
+        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));   // big-endian words
+        beyond = _mm_add_epi16(beyond, _mm_cmpgt_epi16(_mm_xor_si128(v, flip), high_flipped));
+        const __m128i outside = _mm_or_si128(_mm_subs_epu16(low, v), _mm_subs_epu16(v, high));
+        uint32_t inside = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(outside, zero));
+        while (inside) {
+            const int k = __builtin_ctz(inside) >> 1;
+            inside &= inside - 1;
+            inside &= inside - 1;   // both bytes of the lane
+            uint32_t value;
+            const VxmShipBulletMiss m = vxm_ship_bullet_miss(g - 6 + (uint64_t)k * s, box, value);
+            if (m == kShipMisses) return false;
+            ++tally[m];
+            ++inside_x;
+        }
+    }
+    i = count & ~7u;
+    uint16_t lanes[8];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), beyond);
+    uint32_t far = 0;
+    for (uint16_t l : lanes) far += (uint16_t)-l;
+    tally[kShipBeyondX] += far;
+    tally[kShipShortX] += i - inside_x - far;
+#endif
+    for (; i < count; ++i) {
+        uint32_t value;
+        const VxmShipBulletMiss m = vxm_ship_bullet_miss(p + (uint64_t)i * stride, box, value);
+        if (m == kShipMisses) return false;
+        ++tally[m];
+    }
+    return true;
+}
+
+// The number of records from `p`, `stride` bytes apart, before the first of `count` whose
+// byte at `p` has bit 7 set (`count` where none has): the busy bit of the pools' status
+// bytes and words, eight records a step while eight are left.
+inline uint32_t vxm_records_before_bit7(const uint8_t* p, uint32_t count, uint32_t stride) {
+    uint32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const uint8_t* r = p + (uint64_t)i * stride;
+        const uint64_t s = stride;
+        if ((r[0] | r[s] | r[2 * s] | r[3 * s] | r[4 * s] | r[5 * s] | r[6 * s] | r[7 * s]) & 0x80) break;
+    }
+    while (i < count && !(p[(uint64_t)i * stride] & 0x80)) ++i;
+    return i;
+}
+
+// The same for a word at `p` that is not 0 (the pick-up cells' x), read as the host reads
+// it: only whether it is 0 matters.
+inline uint32_t vxm_records_before_word(const uint8_t* p, uint32_t count, uint32_t stride) {
+    const auto word = [](const uint8_t* a) {
+        uint16_t w;
+        std::memcpy(&w, a, 2);
+        return (uint32_t)w;
+    };
+    uint32_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const uint8_t* r = p + (uint64_t)i * stride;
+        const uint64_t s = stride;
+        if (word(r) | word(r + s) | word(r + 2 * s) | word(r + 3 * s) | word(r + 4 * s) | word(r + 5 * s) |
+            word(r + 6 * s) | word(r + 7 * s))
+            break;
+    }
+    while (i < count && word(p + (uint64_t)i * stride) == 0) ++i;
+    return i;
+}
