@@ -368,8 +368,9 @@ S08_SEQ bool flush_in_one_step() {
 // record and the entry are each looked up once, and as they cannot meet, the reads and
 // writes need not keep their order. Where any
 // condition fails (every time while a write watch is installed) nothing is done and the
-// routine runs instruction by instruction.
-S08_SEQ bool add_obj_in_pages() {
+// routine runs instruction by instruction. `call_cycles` and `call_insns`, charged with
+// the routine's own, are those of a call and return passed with it.
+S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0) {
     using namespace vxm_bus_detail;
     const uint32_t head = CPU.a[6];
     uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
@@ -382,8 +383,8 @@ S08_SEQ bool add_obj_in_pages() {
     vxm_one_step_charge(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
                             vxm_t_move(EA_POSTINC, EA_DN, 4) + vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP +
                             2 * vxm_t_alu_to_dn(EA_POSTINC, 2) + vxm_t_shift(4, 6) + vxm_t_andi(EA_DN, 2) +
-                            vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4),
-                        0, 0, 14);   // the fourteen instructions before the RTS
+                            vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4) + call_cycles,
+                        0, 0, 14 + call_insns);   // the fourteen instructions before the RTS
     const bool room = vxm_sprite_list_room(a0);
     // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
     const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
@@ -447,11 +448,11 @@ namespace {
 // went in, and only the flags, the cycles and the memory change. Where any condition
 // fails (every time while a write watch is installed, no page being plain then) nothing
 // is done and the routine runs instruction by instruction.
-// The memory and register effects of that path, nothing charged; false (nothing done)
-// where it does not apply.
-S08_SEQ bool add_regs_effects_in_pages() {
+// The memory and register effects of that path, nothing charged, with A7 = `sp` on entry
+// (the return address's slot); false (nothing done) where it does not apply.
+S08_SEQ bool add_regs_effects_in_pages(uint32_t sp) {
     using namespace vxm_bus_detail;
-    const uint32_t low = CPU.a[7] - 12;
+    const uint32_t low = sp - 12;
     uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
     uint8_t* work = vxm_one_step_page(WORK_PAGE);
     if (!bank || !work || (low & 1) || low - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 12) return false;
@@ -481,7 +482,7 @@ S08_SEQ bool add_regs_effects_in_pages() {
 }
 
 S08_SEQ bool add_regs_in_pages() {
-    if (!add_regs_effects_in_pages()) return false;
+    if (!add_regs_effects_in_pages(CPU.a[7])) return false;
     // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
     // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
     // Charged after the stores, which go to plain pages that no writer reads the count of.
@@ -520,6 +521,54 @@ S08_SEQ bool add_regs_in_pages() {
 RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
     if (!add_regs_in_pages()) add_regs_written_out();
     RC_RTS();
+}
+
+namespace {
+
+// The slot at `slot` of the return address of a call made now, where the call and the
+// adder's RTS can be passed with the adder's page path: in plain work RAM apart from the
+// list variables (which the adder reads after the call's push), no routine entry traced
+// and the shadow stack within its depth (so that its check and its warning stay the
+// stepped path's). The slot's host bytes, else null.
+S08_SEQ vxm_bus_detail::RamByte* call_slot_in_page(uint32_t slot) {
+    using namespace vxm_bus_detail;
+    const CpuState& c = CPU;
+    uint8_t* work = vxm_one_step_page(WORK_PAGE);
+    if (!work || c.trace_enabled || (uint32_t)c.shadow_top >= (uint32_t)VXM_SHADOW_DEPTH || (slot & 1) ||
+        slot - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 4)
+        return nullptr;
+    if (slot < w_sprite_ptr + 4 && w_sprite_base < slot + 4) return nullptr;
+    return ram(work) + (slot & 0xFFFF);
+}
+
+// What the call's push and the adder's RTS leave besides the adder's work: the return
+// address in its slot (A7 back where it was), the shadow stack's entry above its top as
+// the push wrote it, and the adder's entry in PC, as its entry leaves it.
+S08_SEQ void call_returned(vxm_bus_detail::RamByte* s, uint32_t ret, uint32_t entry) {
+    vxm_bus_detail::ram_put32(s, ret);
+    CPU.shadow_stack[CPU.shadow_top] = ret;
+    CPU.pc = entry;
+}
+
+}  // namespace
+
+bool vxm_sprite_add_obj_call(uint64_t cost, uint32_t ret) {
+    const uint32_t slot = CPU.a[7] - 4, head = CPU.a[6];
+    vxm_bus_detail::RamByte* s = call_slot_in_page(slot);
+    // The record, which the adder reads after the push, apart from the slot.
+    if (!s || (slot < head + 16 && head < slot + 4)) return false;
+    if (!add_obj_in_pages(cost + VXM_T_RTS, 2)) return false;
+    call_returned(s, ret, 0x05A7B0);
+    return true;
+}
+
+bool vxm_sprite_add_regs_call(uint64_t cost, uint32_t ret) {
+    const uint32_t slot = CPU.a[7] - 4;
+    vxm_bus_detail::RamByte* s = call_slot_in_page(slot);
+    if (!s || !add_regs_effects_in_pages(slot)) return false;
+    vxm_one_step_charge(cost + VXM_ADD_REGS_CYCLES + VXM_T_RTS, 0, 0, 1 + VXM_ADD_REGS_INSNS + 1);
+    call_returned(s, ret, 0x05A7DC);
+    return true;
 }
 
 namespace {

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "s08_sprite_adders.h"
 #include "support/game_rig.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_routines.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -629,6 +631,93 @@ TEST(SpriteList, FinishOverEntriesParkedBeforeEndsAlikeWithAndWithoutAWriteWatch
     }
     EXPECT_EQ(CPU.a[0], BANK1 + 16 * 1023);
     EXPECT_EQ(CPU.d[1], 0x12340101u);
+}
+
+namespace {
+
+constexpr uint32_t CALL_RETURN = 0x012346;   // where the calls below return to
+
+// A JSR (xxx).L to an adder made as written: its cost, the push and the adder's own run.
+void add_regs_called() {
+    CPU.cycles += vxm_t_jsr(EA_ABSL);
+    vxm_push_return(CALL_RETURN);
+    rc_sprite_add_regs();
+}
+void add_obj_called() {
+    CPU.cycles += vxm_t_jsr(EA_ABSL);
+    vxm_push_return(CALL_RETURN);
+    rc_sprite_add_obj();
+}
+
+}  // namespace
+
+// A call of either adder passed in one step with its RTS ends as the call written out
+// does under a write watch, its return address left below A7 and the adder's entry in
+// PC; where its return slot or the adder's bytes meet the list variables or the record,
+// nothing is done and the call is made as written. A JSR (xxx).L costs 20 cycles: with
+// the register adder and its RTS 228, with the SpriteHead adder 200.
+TEST(SpriteList, AdderCallsInOneStepEndAsTheCallWrittenOut) {
+    struct Case {
+        const char* what;
+        bool regs;        // the register adder, else the SpriteHead adder
+        uint32_t ptr, a7;
+        bool passed;      // passed in one step
+        uint64_t cycles;
+    };
+    const Case cases[] = {
+        {"registers, an entry in the middle of the bank", true, BANK1 + 16 * 2, 0x110000, true, 228},
+        {"registers, the bank full", true, BANK1 + 0x4000, 0x110000, true, 228},
+        {"registers, the push over the list variables", true, BANK1 + 16 * 2, w_sprite_base + 16, false, 228},
+        {"registers, the return over the list variables", true, BANK1 + 16 * 2, w_sprite_base + 4, false, 228},
+        {"a record, an entry in the middle of the bank", false, BANK1 + 16 * 7, 0x110000, true, 200},
+        {"a record, the bank full", false, BANK1 + 0x4000, 0x110000, true, 200},
+        {"a record, the return over its last long", false, BANK1 + 16 * 7, HEAD + 16, false, 200},
+        {"a record, the return over the list variables", false, BANK1 + 16 * 7, w_sprite_base + 4, false, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome ends[2];
+        uint32_t pc[2];
+        int32_t shadow_top[2];
+        for (int stepped = 0; stepped < 2; ++stepped) {
+            begin(c.ptr);
+            put_head(HEAD, 0x0930, 0x4321, 0x2800, 0x1020, 0x0202, 0x0040, 0x0000);
+            seed_registers();
+            CPU.d[1] = 0x11110030;
+            CPU.d[2] = 0x22221234;
+            CPU.d[3] = 0x33334C00;
+            CPU.d[4] = 0x44441A3F;
+            CPU.d[5] = 0x55550105;
+            CPU.a[6] = HEAD;
+            CPU.a[7] = c.a7;
+            const uint64_t before = CPU.cycles;
+            const int32_t top = CPU.shadow_top;
+            if (stepped) {
+                vxm_bus_set_write_watch(count_write);
+                c.regs ? add_regs_called() : add_obj_called();
+                vxm_bus_set_write_watch(nullptr);
+            } else {
+                const bool passed = c.regs ? vxm_sprite_add_regs_call(vxm_t_jsr(EA_ABSL), CALL_RETURN)
+                                           : vxm_sprite_add_obj_call(vxm_t_jsr(EA_ABSL), CALL_RETURN);
+                EXPECT_EQ(passed, c.passed);
+                if (!passed) {
+                    EXPECT_EQ(CPU.cycles, before);
+                    c.regs ? add_regs_called() : add_obj_called();
+                }
+            }
+            EXPECT_EQ(CPU.cycles - before, c.cycles);
+            EXPECT_EQ(CPU.shadow_top, top);
+            EXPECT_EQ(vxm_rig_r32(c.a7 - 4), CALL_RETURN);
+            ends[stepped] = outcome_now();
+            pc[stepped] = CPU.pc;
+            shadow_top[stepped] = CPU.shadow_top;
+        }
+        expect_same(ends[0], ends[1]);
+        EXPECT_EQ(pc[0], c.regs ? (uint32_t)ADD_REGS : (uint32_t)ADD_OBJ);
+        EXPECT_EQ(pc[1], pc[0]);
+        EXPECT_EQ(shadow_top[1], shadow_top[0]);
+        EXPECT_EQ(CPU.a[7], c.a7);
+    }
 }
 
 namespace {
