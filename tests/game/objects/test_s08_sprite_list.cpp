@@ -699,7 +699,8 @@ TEST(SpriteList, AdderCallsInOneStepEndAsTheCallWrittenOut) {
             } else {
                 const bool passed = c.regs ? vxm_sprite_add_regs_call(vxm_t_jsr(EA_ABSL), CALL_RETURN)
                                            : vxm_sprite_add_obj_call(vxm_t_jsr(EA_ABSL), CALL_RETURN);
-                EXPECT_EQ(passed, c.passed);
+                // With every shortcut off nothing is passed in one step.
+                EXPECT_EQ(passed, c.passed && vxm_shortcuts_on());
                 if (!passed) {
                     EXPECT_EQ(CPU.cycles, before);
                     c.regs ? add_regs_called() : add_obj_called();
