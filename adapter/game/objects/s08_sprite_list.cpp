@@ -591,12 +591,12 @@ S08_SEQ void park_stores(uint8_t* first, uint32_t count, uint32_t xy, uint16_t s
 // The same stores, left out where an entry's bytes already hold them: most of what a
 // finish parks was parked when its bank was last built (the list is mostly shorter than
 // the bank), and reading the entries costs much less than storing into every one. The
-// entries are looked at in groups of eight; a group with any entry to change is stored
+// entries are looked at in groups of sixteen; a group with any entry to change is stored
 // whole. Sprite RAM is plain here, so a store of the bytes already there changes nothing.
 void park_entries(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
     uint32_t k = 0;
 #if defined(__SSE2__)
-    constexpr uint32_t kGroup = 8;
+    constexpr uint32_t kGroup = 16;
     uint8_t image[16] = {}, keep[16] = {};
     std::memcpy(image + 4, &xy, sizeof xy);
     std::memcpy(image + 8, &size, sizeof size);
@@ -606,7 +606,7 @@ void park_entries(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
     for (; k + kGroup <= count; k += kGroup) {
         uint8_t* g = first + 16 * k;
         __m128i differ = _mm_setzero_si128();
-#pragma GCC unroll 8
+#pragma GCC unroll 16
         for (uint32_t j = 0; j < kGroup; ++j)
             differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 16 * j)), parked));
         differ = _mm_and_si128(differ, bytes);
