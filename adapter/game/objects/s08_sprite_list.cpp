@@ -362,6 +362,21 @@ S08_SEQ bool flush_in_one_step() {
     return ended;
 }
 
+// Where an adder's page path applies, its RTS is passed with it where the return address
+// lies in work RAM (where the stack is): read there after the adder's stores, as the
+// 68000 reads it, and charged with the adder's instructions.
+S08_SEQ bool return_in_page() {
+    const uint32_t sp = CPU.a[7];
+    return !(sp & 1) && sp - VXM_WORK_RAM_FIRST <= VXM_WORK_RAM_SIZE - 4;
+}
+S08_SEQ void rts_in_page() {
+    using namespace vxm_bus_detail;
+    const uint32_t sp = CPU.a[7];
+    const uint32_t ret = ram_be32(ram(vxm_work_ram) + (sp & 0xFFFF));
+    CPU.a[7] = sp + 4;
+    vxm_rts(ret);
+}
+
 // rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie in work RAM (where
 // the game keeps every record it draws) and the entry's 10 bytes at an even
 // w_sprite_ptr inside plain sprite RAM (the list variables in plain work RAM): the
@@ -435,7 +450,12 @@ S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0)
 //   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
 //   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
 RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
-    if (!add_obj_in_pages()) add_obj_written_out();
+    if (return_in_page() && add_obj_in_pages(VXM_T_RTS, 1)) {
+        RC_LEAVES_ROUTINE();
+        rts_in_page();
+        return;
+    }
+    add_obj_written_out();
     RC_RTS();
 }
 
@@ -481,12 +501,12 @@ S08_SEQ bool add_regs_effects_in_pages(uint32_t sp) {
     return true;
 }
 
-S08_SEQ bool add_regs_in_pages() {
+S08_SEQ bool add_regs_in_pages(uint64_t rts_cycles, uint64_t rts_insns) {
     if (!add_regs_effects_in_pages(CPU.a[7])) return false;
     // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
     // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
     // Charged after the stores, which go to plain pages that no writer reads the count of.
-    vxm_one_step_charge(VXM_ADD_REGS_CYCLES, 0, 0, VXM_ADD_REGS_INSNS);   // the twelve instructions before the RTS
+    vxm_one_step_charge(VXM_ADD_REGS_CYCLES + rts_cycles, 0, 0, VXM_ADD_REGS_INSNS + rts_insns);   // the twelve instructions before the RTS, and the RTS
     return true;
 }
 
@@ -519,7 +539,12 @@ S08_SEQ bool add_regs_in_pages() {
 //   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
 //   MOVEM.L (A7)+,D3-D4/A0 ; RTS
 RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
-    if (!add_regs_in_pages()) add_regs_written_out();
+    if (return_in_page() && add_regs_in_pages(VXM_T_RTS, 1)) {
+        RC_LEAVES_ROUTINE();
+        rts_in_page();
+        return;
+    }
+    add_regs_written_out();
     RC_RTS();
 }
 
