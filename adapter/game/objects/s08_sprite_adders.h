@@ -10,6 +10,7 @@
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
+#include "vxm_routines.h"
 #include "vxm_timing.h"
 #include "vxm_wram.h"
 
@@ -24,6 +25,27 @@ constexpr uint64_t VXM_ADD_REGS_INSNS = 12;
 // A JSR (xxx).L to the adder and its RTS, the adder's own instructions between.
 constexpr uint64_t VXM_ADD_REGS_CALL_CYCLES = vxm_t_jsr(EA_ABSL) + VXM_ADD_REGS_CYCLES + VXM_T_RTS;
 constexpr uint64_t VXM_ADD_REGS_CALL_INSNS = 1 + VXM_ADD_REGS_INSNS + 1;
+
+// A call of rc_sprite_add_obj or rc_sprite_add_regs returning to `ret`, the call's
+// instruction costing `cost` (a JSR or BSR), with the adder and its RTS, in one step where
+// the adder's plain path applies and the return address's slot lies in plain work RAM:
+// everything as the call, the adder and its RTS leave it (the return address below A7,
+// the adder's entry in PC), the cycles and instructions charged. False where nothing was
+// done, and the caller makes the call as written: RC_CALL_SPRITE_ADD_OBJ below.
+bool vxm_sprite_add_obj_call(uint64_t cost, uint32_t ret);
+bool vxm_sprite_add_regs_call(uint64_t cost, uint32_t ret);
+
+#define RC_CALL_SPRITE_ADD_OBJ(cost, ret)                                             \
+    do {                                                                              \
+        if (!vxm_sprite_add_obj_call((cost), (ret))) RC_CALL(cost, ret, rc_sprite_add_obj); \
+    } while (0)
+#define RC_CALL_SPRITE_ADD_REGS(cost, ret)                                            \
+    do {                                                                              \
+        if (!vxm_sprite_add_regs_call((cost), (ret))) RC_CALL(cost, ret, rc_sprite_add_regs); \
+    } while (0)
+// JSR (xxx).L to either adder.
+#define RC_JSR_L_SPRITE_ADD_OBJ(ret) RC_CALL_SPRITE_ADD_OBJ(vxm_t_jsr(EA_ABSL), ret)
+#define RC_JSR_L_SPRITE_ADD_REGS(ret) RC_CALL_SPRITE_ADD_REGS(vxm_t_jsr(EA_ABSL), ret)
 
 // The entry the adder writes at `e`: D1, D2, the pixel x and y (D3 and D4 shifted right
 // by 6), D5.

@@ -12,6 +12,9 @@
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "s08_sprite_adders.h"
 #include "s08_sprite_guard.h"
@@ -359,14 +362,30 @@ S08_SEQ bool flush_in_one_step() {
     return ended;
 }
 
+// Where an adder's page path applies, its RTS is passed with it where the return address
+// lies in work RAM (where the stack is): read there after the adder's stores, as the
+// 68000 reads it, and charged with the adder's instructions.
+S08_SEQ bool return_in_page() {
+    const uint32_t sp = CPU.a[7];
+    return !(sp & 1) && sp - VXM_WORK_RAM_FIRST <= VXM_WORK_RAM_SIZE - 4;
+}
+S08_SEQ void rts_in_page() {
+    using namespace vxm_bus_detail;
+    const uint32_t sp = CPU.a[7];
+    const uint32_t ret = ram_be32(ram(vxm_work_ram) + (sp & 0xFFFF));
+    CPU.a[7] = sp + 4;
+    vxm_rts(ret);
+}
+
 // rc_sprite_add_obj below, where the SpriteHead's bytes +2..+15 lie in work RAM (where
 // the game keeps every record it draws) and the entry's 10 bytes at an even
 // w_sprite_ptr inside plain sprite RAM (the list variables in plain work RAM): the
 // record and the entry are each looked up once, and as they cannot meet, the reads and
 // writes need not keep their order. Where any
 // condition fails (every time while a write watch is installed) nothing is done and the
-// routine runs instruction by instruction.
-S08_SEQ bool add_obj_in_pages() {
+// routine runs instruction by instruction. `call_cycles` and `call_insns`, charged with
+// the routine's own, are those of a call and return passed with it.
+S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0) {
     using namespace vxm_bus_detail;
     const uint32_t head = CPU.a[6];
     uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
@@ -379,8 +398,8 @@ S08_SEQ bool add_obj_in_pages() {
     vxm_one_step_charge(vxm_t_move(EA_ABSL, EA_AN, 4) + vxm_t_lea(EA_D16) + vxm_t_move(EA_POSTINC, EA_POSTINC, 4) +
                             vxm_t_move(EA_POSTINC, EA_DN, 4) + vxm_t_move(EA_POSTINC, EA_D16, 2) + 2 * VXM_T_SWAP +
                             2 * vxm_t_alu_to_dn(EA_POSTINC, 2) + vxm_t_shift(4, 6) + vxm_t_andi(EA_DN, 2) +
-                            vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4),
-                        0, 0, 14);   // the fourteen instructions before the RTS
+                            vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4) + call_cycles,
+                        0, 0, 14 + call_insns);   // the fourteen instructions before the RTS
     const bool room = vxm_sprite_list_room(a0);
     // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
     const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
@@ -431,7 +450,12 @@ S08_SEQ bool add_obj_in_pages() {
 //   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
 //   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
 RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
-    if (!add_obj_in_pages()) add_obj_written_out();
+    if (return_in_page() && add_obj_in_pages(VXM_T_RTS, 1)) {
+        RC_LEAVES_ROUTINE();
+        rts_in_page();
+        return;
+    }
+    add_obj_written_out();
     RC_RTS();
 }
 
@@ -444,11 +468,11 @@ namespace {
 // went in, and only the flags, the cycles and the memory change. Where any condition
 // fails (every time while a write watch is installed, no page being plain then) nothing
 // is done and the routine runs instruction by instruction.
-// The memory and register effects of that path, nothing charged; false (nothing done)
-// where it does not apply.
-S08_SEQ bool add_regs_effects_in_pages() {
+// The memory and register effects of that path, nothing charged, with A7 = `sp` on entry
+// (the return address's slot); false (nothing done) where it does not apply.
+S08_SEQ bool add_regs_effects_in_pages(uint32_t sp) {
     using namespace vxm_bus_detail;
-    const uint32_t low = CPU.a[7] - 12;
+    const uint32_t low = sp - 12;
     uint8_t* bank = vxm_one_step_page(SPRITE_PAGE);
     uint8_t* work = vxm_one_step_page(WORK_PAGE);
     if (!bank || !work || (low & 1) || low - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 12) return false;
@@ -477,12 +501,12 @@ S08_SEQ bool add_regs_effects_in_pages() {
     return true;
 }
 
-S08_SEQ bool add_regs_in_pages() {
-    if (!add_regs_effects_in_pages()) return false;
+S08_SEQ bool add_regs_in_pages(uint64_t rts_cycles, uint64_t rts_insns) {
+    if (!add_regs_effects_in_pages(CPU.a[7])) return false;
     // MOVEM.L D3-D4/A0,-(A7), MOVEA.L, the five word moves and the two shifts, ADDQ,
     // the pointer's MOVE.L and MOVEM.L (A7)+,D3-D4/A0; flags dropped for speed as below.
     // Charged after the stores, which go to plain pages that no writer reads the count of.
-    vxm_one_step_charge(VXM_ADD_REGS_CYCLES, 0, 0, VXM_ADD_REGS_INSNS);   // the twelve instructions before the RTS
+    vxm_one_step_charge(VXM_ADD_REGS_CYCLES + rts_cycles, 0, 0, VXM_ADD_REGS_INSNS + rts_insns);   // the twelve instructions before the RTS, and the RTS
     return true;
 }
 
@@ -515,8 +539,61 @@ S08_SEQ bool add_regs_in_pages() {
 //   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
 //   MOVEM.L (A7)+,D3-D4/A0 ; RTS
 RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
-    if (!add_regs_in_pages()) add_regs_written_out();
+    if (return_in_page() && add_regs_in_pages(VXM_T_RTS, 1)) {
+        RC_LEAVES_ROUTINE();
+        rts_in_page();
+        return;
+    }
+    add_regs_written_out();
     RC_RTS();
+}
+
+namespace {
+
+// The slot at `slot` of the return address of a call made now, where the call and the
+// adder's RTS can be passed with the adder's page path: in plain work RAM apart from the
+// list variables (which the adder reads after the call's push), no routine entry traced
+// and the shadow stack within its depth (so that its check and its warning stay the
+// stepped path's). The slot's host bytes, else null.
+S08_SEQ vxm_bus_detail::RamByte* call_slot_in_page(uint32_t slot) {
+    using namespace vxm_bus_detail;
+    const CpuState& c = CPU;
+    uint8_t* work = vxm_one_step_page(WORK_PAGE);
+    if (!work || c.trace_enabled || (uint32_t)c.shadow_top >= (uint32_t)VXM_SHADOW_DEPTH || (slot & 1) ||
+        slot - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 4)
+        return nullptr;
+    if (slot < w_sprite_ptr + 4 && w_sprite_base < slot + 4) return nullptr;
+    return ram(work) + (slot & 0xFFFF);
+}
+
+// What the call's push and the adder's RTS leave besides the adder's work: the return
+// address in its slot (A7 back where it was), the shadow stack's entry above its top as
+// the push wrote it, and the adder's entry in PC, as its entry leaves it.
+S08_SEQ void call_returned(vxm_bus_detail::RamByte* s, uint32_t ret, uint32_t entry) {
+    vxm_bus_detail::ram_put32(s, ret);
+    CPU.shadow_stack[CPU.shadow_top] = ret;
+    CPU.pc = entry;
+}
+
+}  // namespace
+
+bool vxm_sprite_add_obj_call(uint64_t cost, uint32_t ret) {
+    const uint32_t slot = CPU.a[7] - 4, head = CPU.a[6];
+    vxm_bus_detail::RamByte* s = call_slot_in_page(slot);
+    // The record, which the adder reads after the push, apart from the slot.
+    if (!s || (slot < head + 16 && head < slot + 4)) return false;
+    if (!add_obj_in_pages(cost + VXM_T_RTS, 2)) return false;
+    call_returned(s, ret, 0x05A7B0);
+    return true;
+}
+
+bool vxm_sprite_add_regs_call(uint64_t cost, uint32_t ret) {
+    const uint32_t slot = CPU.a[7] - 4;
+    vxm_bus_detail::RamByte* s = call_slot_in_page(slot);
+    if (!s || !add_regs_effects_in_pages(slot)) return false;
+    vxm_one_step_charge(cost + VXM_ADD_REGS_CYCLES + VXM_T_RTS, 0, 0, 1 + VXM_ADD_REGS_INSNS + 1);
+    call_returned(s, ret, 0x05A7DC);
+    return true;
 }
 
 namespace {
@@ -525,6 +602,44 @@ namespace {
 constexpr uint64_t kParkTurn = vxm_spin_turn_bcc(vxm_t_move(EA_DN, EA_D16, 4) + vxm_t_move(EA_DN, EA_D16, 2) +
                                                  vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_DN, 4) +
                                                  vxm_t_cmpa(EA_DN, 4));
+
+// Stores the parked position `xy` and size `size` (both in the bus's byte order) into
+// bytes +4..+9 of `count` entries from `first`, as the finish's turns do.
+S08_SEQ void park_stores(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
+#pragma GCC unroll 8
+    for (uint32_t k = 0; k < count; ++k, first += 16) {
+        std::memcpy(first + 4, &xy, sizeof xy);
+        std::memcpy(first + 8, &size, sizeof size);
+    }
+}
+
+// The same stores, left out where an entry's bytes already hold them: most of what a
+// finish parks was parked when its bank was last built (the list is mostly shorter than
+// the bank), and reading the entries costs much less than storing into every one. The
+// entries are looked at in groups of sixteen; a group with any entry to change is stored
+// whole. Sprite RAM is plain here, so a store of the bytes already there changes nothing.
+void park_entries(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
+    uint32_t k = 0;
+#if defined(__SSE2__)
+    constexpr uint32_t kGroup = 16;
+    uint8_t image[16] = {}, keep[16] = {};
+    std::memcpy(image + 4, &xy, sizeof xy);
+    std::memcpy(image + 8, &size, sizeof size);
+    std::memset(keep + 4, 0xFF, 6);
+    const __m128i parked = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep));
+    for (; k + kGroup <= count; k += kGroup) {
+        uint8_t* g = first + 16 * k;
+        __m128i differ = _mm_setzero_si128();
+#pragma GCC unroll 16
+        for (uint32_t j = 0; j < kGroup; ++j)
+            differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 16 * j)), parked));
+        differ = _mm_and_si128(differ, bytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) != 0xFFFF) park_stores(g, kGroup, xy, size);
+    }
+#endif
+    park_stores(first + 16 * k, count - k, xy, size);
+}
 
 // The finish's turns, from A0 on, whose check points cannot reach the cycle limit: every
 // turn but the last ends in one, and nothing a turn does (stores into SPRITE_RAM) can
@@ -555,12 +670,7 @@ void park_in_one_step() {
     uint16_t size;
     std::memcpy(&xy, xy_bytes, sizeof xy);
     std::memcpy(&size, size_bytes, sizeof size);
-    uint8_t* entry = vxm_sprite_ram + offset + 4;
-#pragma GCC unroll 16
-    for (uint32_t k = 0; k < stored; ++k, entry += 16) {
-        std::memcpy(entry, &xy, sizeof xy);
-        std::memcpy(entry + 4, &size, sizeof size);
-    }
+    park_entries(vxm_sprite_ram + offset, stored, xy, size);
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
     // Each turn's six instructions, run one by one on the 68000.

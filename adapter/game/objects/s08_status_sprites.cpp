@@ -2,6 +2,7 @@
 // after all task slots in every pass, the three animated sprites at the right edge that
 // slot 57 draws, and the two sprites of the game flow's countdown screens. They go into
 // the sprite list last in a pass, so they lie above everything else.
+#include "s08_sprite_adders.h"
 #include "s08_sprite_guard.h"
 #include "vxm_free_runs.h"
 #include "vxm_one_step.h"
@@ -213,13 +214,13 @@ RC_ROUTINE(0x059158, rc_status_sprites_frame) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(3, EDGE_X);
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0105);
-    RC_BSR(0x059208, rc_sprite_add_regs);
+    RC_CALL_SPRITE_ADD_REGS(VXM_T_BSR, 0x059208);
     // Edge sprite 2 at (304, 160); code 446 while bit 5 is set.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0230);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code2));
     code_if_bit(w_mode_bits + 1, 5, 446);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(4, 0x2800);
-    RC_BSR(0x059228, rc_sprite_add_regs);
+    RC_CALL_SPRITE_ADD_REGS(VXM_T_BSR, 0x059228);
     // Edge sprite 3 at (304, 104), 16 x 32; code 521 while w_hi_score_reached is 0.
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0930);
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(2, RW(w_edge_code3));

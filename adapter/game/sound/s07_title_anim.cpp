@@ -307,10 +307,10 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     set_b(22, 2);
     RC_LABEL(0x06E024);
     sprite_regs(0x1F30, 0xAD98, 0x2800, 0x0600, 0x0A0C);
-    RC_JSR_L(0x06E03E, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E03E);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xAE10);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    RC_JSR_L(0x06E04A, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E04A);
     test_w(6, 26);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E04E, 0x06E054);
     quick_or_imm_cost(26, 1, 2); sub_w_m(CPU.a[6] + 26, 1);
@@ -384,7 +384,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     add_from(4, 6, 8);
     add_from(4, 6, 14);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0202);
-    RC_JSR_L(0x06E154, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E154);
     RC_DBRA(7, 0x06E154, 0x06E12C);
     test_b(6, 18);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E15C, 0x06E17C);
@@ -423,7 +423,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     animation_frames();
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + 2));
     frame_sprite_regs();
-    RC_JSR_L(0x06E242, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E242);
     test_b(6, 28);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x06E246, 0x06E27A);
     quick_or_imm_cost(28, 1, 1); sub_b_m(CPU.a[6] + 28, 1);
@@ -479,10 +479,10 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     compare_b(23, 4);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x06E344, 0x06E36C);
     sprite_regs(0x1130, 0xAC88, 0x2800, 0x0600, 0x0A0C);
-    RC_JSR_L(0x06E360, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E360);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0xAD00);
     RC_CYC(VXM_T_MOVEQ); moveq(3, 0);
-    RC_JSR_L(0x06E36C, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E36C);
     RC_LABEL(0x06E36C);
     quick_or_imm_cost(23, 1, 1); add_b_m(CPU.a[6] + 23, 1);
     compare_b(23, 14);
@@ -543,7 +543,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, TITLE_BURSTS);
     RC_CYC(vxm_t_adda(EA_D16, 2)); CPU.a[0] += rc_sx_w(RW(CPU.a[6] + 2));
     frame_sprite_regs();
-    RC_JSR_L(0x06E4A2, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E4A2);
     quick_or_imm_cost(10, 1, 2); sub_w_m(CPU.a[6] + 10, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E4A6, 0x06E4AE);
     set_w(12, 4);
@@ -586,7 +586,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     load_w(4, 4, 4);
     RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0200);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
-    RC_JSR_L(0x06E534, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E534);
     quick_or_imm_cost(6, 1, 1); sub_b_m(CPU.a[4] + 6, 1);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E538, 0x06E53C);
     clear_b(4, 0);
@@ -608,7 +608,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(VXM_T_MOVEQ); moveq(6, 15);
     RC_LABEL(0x06E55E);
     vxm_add_regs_column_in_one_step<0x06E55E, 0x06E568>(6, 0x0400);
-    RC_JSR_L(0x06E564, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x06E564);
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, 0x0400);
     RC_DBRA(6, 0x06E568, 0x06E55E);
     RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x0400);

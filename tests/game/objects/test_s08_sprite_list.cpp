@@ -6,9 +6,11 @@
 #include <cstring>
 #include <vector>
 
+#include "s08_sprite_adders.h"
 #include "support/game_rig.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
+#include "vxm_routines.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -571,6 +573,151 @@ TEST(SpriteCapacity, AStagingListHolds511EntriesAndItsEndWord) {
                 EXPECT_EQ(CPU.d[0], 0u);
             }
         }
+    }
+}
+
+// The finish leaves out its stores where an entry already holds the parked bytes (most
+// of a bank, which was parked when it was last built). It ends as storing into every
+// entry does, turn by turn under a write watch: each entry from the pointer to index
+// 1022 holds x = y = 0x02A0 and size 0x0101, every other byte stays. Entries differ in
+// one parked byte at its first and last place, in a group otherwise parked and among
+// the last entries after the whole groups; one differs only outside its parked bytes.
+TEST(SpriteList, FinishOverEntriesParkedBeforeEndsAlikeWithAndWithoutAWriteWatch) {
+    constexpr uint32_t kFirst = 3;   // the pointer's index
+    struct Changed {
+        uint32_t index, offset;      // a byte of an entry
+        uint8_t value;
+    };
+    const Changed changed[] = {
+        {40, 4, 0x12},    // x's high byte
+        {100, 9, 0x00},   // size's low byte
+        {1021, 7, 0xA1},  // y's low byte, past the whole groups of eight
+        {500, 2, 0x43},   // the code word and word 5: no parked byte
+        {500, 10, 0x12},
+        {1022, 5, 0xA0},
+    };
+    Outcome ends[2];
+    for (int watched = 0; watched < 2; ++watched) {
+        begin(BANK1 + 16 * kFirst, BANK1);
+        for (uint32_t i = kFirst; i <= 1022; ++i) {
+            const uint32_t at = BANK1 + 16 * i;
+            vxm_rig_w32(at + 4, 0x02A002A0);
+            vxm_rig_w16(at + 8, 0x0101);
+        }
+        for (const Changed& c : changed) vxm_sprite_ram[(BANK1 - 0x400000) + 16 * c.index + c.offset] = c.value;
+        seed_registers();
+        CPU.d[1] = 0x12345678;
+        watched_writes = 0;
+        if (watched) vxm_bus_set_write_watch(count_write);
+        ASSERT_EQ(vxm_rig_call(FINISH), 0);
+        vxm_bus_set_write_watch(nullptr);
+        if (watched) {
+            EXPECT_GT(watched_writes, 0);
+        }
+        ends[watched] = outcome_now();
+    }
+    expect_same(ends[0], ends[1]);
+    for (uint32_t i = 0; i < 1024; ++i) {
+        const VxmRigSprite s = vxm_rig_sprite(1, (int)i);
+        const bool parked = i >= kFirst && i <= 1022;
+        for (int w = 0; w < 8; ++w) {
+            uint16_t want = FILL;
+            if (parked && (w == 2 || w == 3)) want = 0x02A0;
+            if (parked && w == 4) want = 0x0101;
+            if (i == 500 && w == 1) want = 0x43A5;
+            if (i == 500 && w == 5) want = 0x12A5;
+            ASSERT_EQ(s.word[w], want) << "entry " << i << " word " << w;
+        }
+    }
+    EXPECT_EQ(CPU.a[0], BANK1 + 16 * 1023);
+    EXPECT_EQ(CPU.d[1], 0x12340101u);
+}
+
+namespace {
+
+constexpr uint32_t CALL_RETURN = 0x012346;   // where the calls below return to
+
+// A JSR (xxx).L to an adder made as written: its cost, the push and the adder's own run.
+void add_regs_called() {
+    CPU.cycles += vxm_t_jsr(EA_ABSL);
+    vxm_push_return(CALL_RETURN);
+    rc_sprite_add_regs();
+}
+void add_obj_called() {
+    CPU.cycles += vxm_t_jsr(EA_ABSL);
+    vxm_push_return(CALL_RETURN);
+    rc_sprite_add_obj();
+}
+
+}  // namespace
+
+// A call of either adder passed in one step with its RTS ends as the call written out
+// does under a write watch, its return address left below A7 and the adder's entry in
+// PC; where its return slot or the adder's bytes meet the list variables or the record,
+// nothing is done and the call is made as written. A JSR (xxx).L costs 20 cycles: with
+// the register adder and its RTS 228, with the SpriteHead adder 200.
+TEST(SpriteList, AdderCallsInOneStepEndAsTheCallWrittenOut) {
+    struct Case {
+        const char* what;
+        bool regs;        // the register adder, else the SpriteHead adder
+        uint32_t ptr, a7;
+        bool passed;      // passed in one step
+        uint64_t cycles;
+    };
+    const Case cases[] = {
+        {"registers, an entry in the middle of the bank", true, BANK1 + 16 * 2, 0x110000, true, 228},
+        {"registers, the bank full", true, BANK1 + 0x4000, 0x110000, true, 228},
+        {"registers, the push over the list variables", true, BANK1 + 16 * 2, w_sprite_base + 16, false, 228},
+        {"registers, the return over the list variables", true, BANK1 + 16 * 2, w_sprite_base + 4, false, 228},
+        {"a record, an entry in the middle of the bank", false, BANK1 + 16 * 7, 0x110000, true, 200},
+        {"a record, the bank full", false, BANK1 + 0x4000, 0x110000, true, 200},
+        {"a record, the return over its last long", false, BANK1 + 16 * 7, HEAD + 16, false, 200},
+        {"a record, the return over the list variables", false, BANK1 + 16 * 7, w_sprite_base + 4, false, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcome ends[2];
+        uint32_t pc[2];
+        int32_t shadow_top[2];
+        for (int stepped = 0; stepped < 2; ++stepped) {
+            begin(c.ptr);
+            put_head(HEAD, 0x0930, 0x4321, 0x2800, 0x1020, 0x0202, 0x0040, 0x0000);
+            seed_registers();
+            CPU.d[1] = 0x11110030;
+            CPU.d[2] = 0x22221234;
+            CPU.d[3] = 0x33334C00;
+            CPU.d[4] = 0x44441A3F;
+            CPU.d[5] = 0x55550105;
+            CPU.a[6] = HEAD;
+            CPU.a[7] = c.a7;
+            const uint64_t before = CPU.cycles;
+            const int32_t top = CPU.shadow_top;
+            if (stepped) {
+                vxm_bus_set_write_watch(count_write);
+                c.regs ? add_regs_called() : add_obj_called();
+                vxm_bus_set_write_watch(nullptr);
+            } else {
+                const bool passed = c.regs ? vxm_sprite_add_regs_call(vxm_t_jsr(EA_ABSL), CALL_RETURN)
+                                           : vxm_sprite_add_obj_call(vxm_t_jsr(EA_ABSL), CALL_RETURN);
+                // With every shortcut off nothing is passed in one step.
+                EXPECT_EQ(passed, c.passed && vxm_shortcuts_on());
+                if (!passed) {
+                    EXPECT_EQ(CPU.cycles, before);
+                    c.regs ? add_regs_called() : add_obj_called();
+                }
+            }
+            EXPECT_EQ(CPU.cycles - before, c.cycles);
+            EXPECT_EQ(CPU.shadow_top, top);
+            EXPECT_EQ(vxm_rig_r32(c.a7 - 4), CALL_RETURN);
+            ends[stepped] = outcome_now();
+            pc[stepped] = CPU.pc;
+            shadow_top[stepped] = CPU.shadow_top;
+        }
+        expect_same(ends[0], ends[1]);
+        EXPECT_EQ(pc[0], c.regs ? (uint32_t)ADD_REGS : (uint32_t)ADD_OBJ);
+        EXPECT_EQ(pc[1], pc[0]);
+        EXPECT_EQ(shadow_top[1], shadow_top[0]);
+        EXPECT_EQ(CPU.a[7], c.a7);
     }
 }
 

@@ -4,6 +4,7 @@
 // pixel, D1 attribute, D2 code, D3 x, D4 y, D5 size) and ends by jumping into it for its
 // last sprite, so its return goes straight back to the caller. Digit glyphs are
 // 0x0100 + digit; BCD values are drawn most significant digit first.
+#include "s08_sprite_adders.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -81,7 +82,7 @@ RC_ROUTINE(0x045910, rc_status_chain_points_draw) {
     RC_BCC_FWD(vxm_cond(CC_CS), 0x045962, 0x045970);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], kClipHigh);
     RC_BCC_FWD(vxm_cond(CC_HI), 0x045968, 0x045970);
-    RC_JSR_L(0x045970, rc_sprite_add_regs);                                      // 4596A
+    RC_JSR_L_SPRITE_ADD_REGS(0x045970);                                      // 4596A
     RC_LABEL(0x045970);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x045974, 0x045934);
@@ -118,7 +119,7 @@ RC_ROUTINE(0x0459A8, rc_status_chain_count_draw) {
     RC_LABEL(0x0459D0);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
-    RC_JSR_L(0x0459DC, rc_sprite_add_regs);                                      // 459D6
+    RC_JSR_L_SPRITE_ADD_REGS(0x0459DC);                                      // 459D6
     RC_LABEL(0x0459DC);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x0459E0, 0x0459C4);
@@ -184,7 +185,7 @@ RC_ROUTINE(0x0459EE, rc_status_chain_big_draw) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[5]);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0201);
     RC_LABEL(0x045A78);
-    RC_JSR_L(0x045A7E, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x045A7E);
     RC_LABEL(0x045A7E);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0480);
     RC_DBRA(7, 0x045A82, 0x045A1C);
@@ -242,7 +243,7 @@ RC_ROUTINE(0x045AFA, rc_status_chain_best_draw) {
     RC_LABEL(0x045B44);
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
-    RC_JSR_L(0x045B50, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x045B50);
     RC_LABEL(0x045B50);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x045B54, 0x045B38);
@@ -251,7 +252,7 @@ RC_ROUTINE(0x045AFA, rc_status_chain_best_draw) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0F30);
     RC_LABEL(0x045B62);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010E);
-    RC_JSR_L(0x045B6C, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x045B6C);
     RC_CYC(vxm_t_addi(EA_DN, 2)); subi_w(4, 0x0B80);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x010C);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0102);
@@ -287,7 +288,7 @@ RC_ROUTINE(0x045B78, rc_status_alt_count_draw) {
     RC_CYC(VXM_T_MOVEQ); moveq(0, 1);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(2, kDigitGlyph);
     RC_LABEL(0x045BB4);
-    RC_JSR_L(0x045BBA, rc_sprite_add_regs);
+    RC_JSR_L_SPRITE_ADD_REGS(0x045BBA);
     RC_LABEL(0x045BBA);
     RC_CYC(vxm_t_addi(EA_DN, 2)); addi_w(4, 0x0200);
     RC_DBRA(7, 0x045BBE, 0x045B8E);
