@@ -180,22 +180,24 @@ inline bool plain_long(uint32_t a) {
 }
 
 // The velocity up to its RTS, made in one step; false (nothing done) where it is not.
-inline bool velocity_in_one_step(const VelocityForm& f) {
+template <bool Dir256>
+__attribute__((always_inline)) inline bool velocity_in_one_step() {
+    constexpr VelocityForm f = Dir256 ? kVelocity256 : kVelocity64;
+    constexpr uint64_t head = velocity_head_cycles(Dir256);
     CpuState& c = vxm_cpu;
-    const uint64_t head = velocity_head_cycles(f.dir256);
     if (c.trace_enabled || !vxm_one_step_fits(head + VXM_T_BRA)) return false;
     // The reads, where the instructions make them, first: nothing is changed until all
     // four are known to be plain.
     const uint32_t speed = (c.d[0] << 2) & 0xFFFF;
-    const uint32_t dir = f.dir256 ? c.d[1] & 0xFFFF : (c.d[1] << 2) & 0xFFFF;
+    const uint32_t dir = Dir256 ? c.d[1] & 0xFFFF : (c.d[1] << 2) & 0xFFFF;
     const uint32_t pair_at = SPEED_PAIR_TABLE + rc_sx_w(speed);
     const uint32_t offset_at = DIR_OFFSET_TABLE + rc_sx_w((dir << 1) & 0xFFFF);
     if (!plain_long(pair_at) || !vxm_bus_read_page[vxm_bus_detail::wide_page(offset_at)]) return false;
     const uint32_t pairs = RL(pair_at) + rc_sx_w(RW(offset_at));
     if (!plain_long(pairs) || !plain_long(pairs + 4)) return false;
-    if (!f.dir256) lsl_w_nf(1, 2);
+    if (!Dir256) lsl_w_nf(1, 2);
     lsl_w_nf(0, 2);
-    if (f.dir256) lea(2, DIR_OFFSET_TABLE);
+    if (Dir256) lea(2, DIR_OFFSET_TABLE);
     lea(3, pairs + 8);
     move_w_nf(2, dir);
     add_w_nf(2, c.d[2]);
@@ -203,19 +205,26 @@ inline bool velocity_in_one_step(const VelocityForm& f) {
     move_l_nf(3, RL(pairs + 4));
     asr_l_nf(2, 4);
     asr_l_nf(3, 4);
-    lsr_w(1, 2);
-    andi_w(1, 0x38);
-    const uint32_t octant = (c.d[1] >> 3) & 7;
-    // The fix-up: EXG first for octants 2 and 5, after the NEG for octant 6; the last
-    // NEG sets the flags, on D3 for octants 4, 5 and 7.
-    if (kFixExg[octant] && octant != 6) exg(c.d[2], c.d[3]);
-    if (kFixNeg[octant] == 2) {
-        neg_w_nf(2);
-        neg_w(3);
-    } else if (kFixNeg[octant] == 1) {
-        neg_w(octant == 7 ? 3 : 2);
+    const uint32_t octant = (c.d[1] >> 5) & 7;   // LSR.W #2 ; ANDI.W #$38 leave 8 x octant
+    // The fix-up's flags set them all but X, which the LSR's last bit leaves: only the
+    // first two octants keep the ANDI's.
+    if (octant < 2) {
+        lsr_w(1, 2);
+        andi_w(1, 0x38);
+    } else {
+        vxm_ops_detail::put_w(c.d[1], ((c.d[1] & 0xFFFF) >> 2) & 0x38);
+        c.flag_x = (dir >> 1) & 1;
     }
-    if (octant == 6) exg(c.d[2], c.d[3]);
+    switch (octant) {
+        case 1: exg(c.d[2], c.d[3]); break;
+        case 2: exg(c.d[2], c.d[3]); neg_w(2); break;
+        case 3: neg_w(2); break;
+        case 4: neg_w_nf(2); neg_w(3); break;
+        case 5: exg(c.d[2], c.d[3]); neg_w_nf(2); neg_w(3); break;
+        case 6: neg_w(2); exg(c.d[2], c.d[3]); break;
+        case 7: neg_w(3); break;
+        default: break;
+    }
     c.jump_pc = f.jump_at;
     c.pc = kOctantFix[octant];
     const uint64_t fix = (uint64_t)kFixExg[octant] * VXM_T_EXG + (uint64_t)kFixNeg[octant] * vxm_t_clr(EA_DN, 2);
@@ -223,6 +232,7 @@ inline bool velocity_in_one_step(const VelocityForm& f) {
                         kVelocityHeadInsns + 1 + (uint64_t)kFixExg[octant] + (uint64_t)kFixNeg[octant]);
     return true;
 }
+
 
 }  // namespace
 
@@ -247,7 +257,7 @@ RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { RC_TAIL_CALL(mover_256, kMoveNo
 // D0.w speed, D1.w direction 0-63: D2, D3 the x and y deltas. D0.w := 4 x speed,
 // D1.w := 8 x octant, A3 behind the pair read.
 RC_ROUTINE(0x0596C4, rc_velocity_64) {
-    if (velocity_in_one_step(kVelocity64)) RC_RTS();
+    if (velocity_in_one_step<false>()) RC_RTS();
     // LSL.W #2,D1 ; LSL.W #2,D0: flags dead (X too: the LSR below sets it).
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(1, 2);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);
@@ -257,7 +267,7 @@ RC_ROUTINE(0x0596C4, rc_velocity_64) {
 
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
 RC_ROUTINE(0x059980, rc_velocity_256) {
-    if (velocity_in_one_step(kVelocity256)) RC_RTS();
+    if (velocity_in_one_step<true>()) RC_RTS();
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);                           // LSL.W #2,D0
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, DIR_OFFSET_TABLE);               // LEA offsets(PC),A2
     velocity_pair(EA_D8X);
