@@ -133,7 +133,7 @@ static_assert(apart(w_beam1 + kBeamStartLong, 4, w_beam1, 1) && apart(w_beam2 + 
                   apart(w_beam2 + kBeamStartLong, 4, w_pool_hide1, 4),
               "the beam long written lies apart from what the way reads after it");
 
-// The way's instructions after the mode test, by player marker (player 1's records for a
+// The way's instructions from the mode test, by player marker (player 1's records for a
 // marker not 0): MOVE.W (dx).L,D0 ; ADDI.W ; ADD.W D0,6(A6) ; MOVE.W 6(A6),D0 ;
 // MOVE.W (y).L,8(A6) ; BRA.W ; CMPI.W ; BCC.W ; TST.B 29(A6) ; BEQ.S ; the six loads and
 // two LEAs of the records ; (player 1: BRA) ; MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S ;
@@ -154,7 +154,8 @@ constexpr SegmentWay segment_way(bool p1) {
                         vxm_t_tst(EA_D16, 2), VXM_T_BCCS_NOT_TAKEN, vxm_t_clr(EA_IND, 2), VXM_T_BRA,
                         vxm_t_tst(EA_D16, 1), p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN,
                         vxm_t_tst(EA_ABSL, 2), p1 ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN};
-    SegmentWay w{0, 0};
+    // The handler's mode test first: BTST #6,D0 ; BEQ.W (segment mode), taken.
+    SegmentWay w{(uint64_t)vxm_t_btst_dn(true) + VXM_T_BCC_TAKEN, 2};
     for (int c : head) w.cycles += (uint64_t)c, ++w.insns;
     for (int c : select) w.cycles += (uint64_t)c, ++w.insns;
     if (p1) w.cycles += VXM_T_BRA, ++w.insns;
@@ -193,13 +194,14 @@ inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_deta
     return true;
 }
 
-// The way from the dx load up to the JMP to the sprite adder, made in one step where
-// the cell takes it; false (nothing done) where it does not, or the shortcuts are off.
+// The way from the handler's mode test up to the JMP to the sprite adder, made in one
+// step where the cell takes it; false (nothing done) where it does not, or the shortcuts
+// are off.
 inline bool segment_drawn_in_one_step(const VxmBeamCellRow& row) {
     using namespace vxm_bus_detail;
     uint8_t* const page = vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16);
     const uint32_t a6 = CPU.a[6];
-    if (!page || (a6 & 1) || a6 < w_player_pool1 || a6 > kPoolsEnd - 32) return false;
+    if ((CPU.d[0] & 0x40) || !page || (a6 & 1) || a6 < w_player_pool1 || a6 > kPoolsEnd - 32) return false;
     RamByte* const w = ram(page);
     RamByte* const cell = w + (a6 & 0xFFFF);
     const uint32_t d0 = (ram_be16(w + (row.dx & 0xFFFF)) + kSegmentAdvance) & 0xFFFF;
@@ -287,7 +289,6 @@ final_add:
     RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
 
 segment:
-    if (segment_drawn_in_one_step(row)) RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
     // MOVE.W (dx).L,D0 ; ADDI.W #$400,D0 ; ADD.W D0,6(A6) ; MOVE.W 6(A6),D0 ;
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     // From here to the CMPI below no check point comes and no instruction reads a flag:
@@ -418,13 +419,22 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_RTS();
 }
 
+namespace {
+// A handler's entry: segment mode's usual way in one step where the cell takes it (ahead
+// of the body, whose frame its other ways need), else the body.
+inline void beam_cell_handler(RC_TAIL_SCOPE, const VxmBeamCellRow& row) {
+    if (segment_drawn_in_one_step(row)) RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
+    RC_TAIL_CALL(vxm_beam_cell_body, row, VXM_BEAM_AT_HANDLER);
+}
+}  // namespace
+
 // The handlers: one body, the row of their kind and player.
-RC_ROUTINE(0x00FC76, rc_plpool_k0_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FC94, rc_plpool_k0_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][1], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FD1E, rc_plpool_k1_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[1][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FD3C, rc_plpool_k1_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[1][1], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FDC6, rc_plpool_k2_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FC76, rc_plpool_k0_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[0][0]); }
+RC_ROUTINE(0x00FC94, rc_plpool_k0_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[0][1]); }
+RC_ROUTINE(0x00FD1E, rc_plpool_k1_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[1][0]); }
+RC_ROUTINE(0x00FD3C, rc_plpool_k1_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[1][1]); }
+RC_ROUTINE(0x00FDC6, rc_plpool_k2_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[2][0]); }
+RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[2][1]); }
 
 // The kind-2 start-up steps shared by both players, entered with D0 = the sub-record's
 // position, A1 = the displacement word, A4 = the sub-record and D5.w = the sound value;
@@ -432,8 +442,8 @@ RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2
 RC_ROUTINE(0x00FE00, rc_plpool_k2_startup_steps) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_STARTUP_STEPS); }
 
 // The kind-6 handlers: the same body with the kind-6 script table, sounds and beam start.
-RC_ROUTINE(0x010098, rc_plpool_k6_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x0100D8, rc_plpool_k6_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][1], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x010098, rc_plpool_k6_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[3][0]); }
+RC_ROUTINE(0x0100D8, rc_plpool_k6_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[3][1]); }
 
 // The start-up mode's last two steps, entered with the displacement in D0.w; they read
 // no word of the row.
