@@ -205,16 +205,9 @@ __attribute__((always_inline)) inline bool velocity_in_one_step() {
     move_l_nf(3, RL(pairs + 4));
     asr_l_nf(2, 4);
     asr_l_nf(3, 4);
-    const uint32_t octant = (c.d[1] >> 5) & 7;   // LSR.W #2 ; ANDI.W #$38 leave 8 x octant
-    // The fix-up's flags set them all but X, which the LSR's last bit leaves: only the
-    // first two octants keep the ANDI's.
-    if (octant < 2) {
-        lsr_w(1, 2);
-        andi_w(1, 0x38);
-    } else {
-        vxm_ops_detail::put_w(c.d[1], ((c.d[1] & 0xFFFF) >> 2) & 0x38);
-        c.flag_x = (dir >> 1) & 1;
-    }
+    lsr_w(1, 2);
+    andi_w(1, 0x38);
+    const uint32_t octant = (c.d[1] >> 3) & 7;
     switch (octant) {
         case 1: exg(c.d[2], c.d[3]); break;
         case 2: exg(c.d[2], c.d[3]); neg_w(2); break;

@@ -140,7 +140,7 @@ static_assert(apart(w_beam1 + kBeamStartLong, 4, w_beam1, 1) && apart(w_beam2 + 
 // TST.W 22(A0) ; BNE.S ; CLR.W (A0) ; BRA.S ; TST.B 29(A6) ; BEQ.S ; TST.W (hide).L ;
 // BEQ.S (player 1) or BNE.S (player 2).
 struct SegmentWay {
-    uint64_t cycles, insns;
+    uint64_t cost, insns;
 };
 constexpr SegmentWay segment_way(bool p1) {
     const int head[] = {vxm_t_move(EA_ABSL, EA_DN, 2), vxm_t_addi(EA_DN, 2), vxm_t_alu_to_mem(EA_D16, 2),
@@ -156,10 +156,10 @@ constexpr SegmentWay segment_way(bool p1) {
                         vxm_t_tst(EA_ABSL, 2), p1 ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN};
     // The handler's mode test first: BTST #6,D0 ; BEQ.W (segment mode), taken.
     SegmentWay w{(uint64_t)vxm_t_btst_dn(true) + VXM_T_BCC_TAKEN, 2};
-    for (int c : head) w.cycles += (uint64_t)c, ++w.insns;
-    for (int c : select) w.cycles += (uint64_t)c, ++w.insns;
-    if (p1) w.cycles += VXM_T_BRA, ++w.insns;
-    for (int c : tail) w.cycles += (uint64_t)c, ++w.insns;
+    for (int c : head) w.cost += (uint64_t)c, ++w.insns;
+    for (int c : select) w.cost += (uint64_t)c, ++w.insns;
+    if (p1) w.cost += VXM_T_BRA, ++w.insns;
+    for (int c : tail) w.cost += (uint64_t)c, ++w.insns;
     return w;
 }
 
@@ -167,7 +167,7 @@ constexpr SegmentWay segment_way(bool p1) {
 // on; false (nothing done) where the cell does not take the way.
 template <bool P1>
 inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_detail::RamByte* cell,
-                                        const VxmBeamCellRow& row, uint32_t sum) {
+                                        const VxmBeamCellRow& row, uint32_t d0, uint32_t sum) {
     using namespace vxm_bus_detail;
     constexpr uint32_t beam = P1 ? w_beam1 : w_beam2, tip = P1 ? w_beam_tip1 : w_beam_tip2;
     constexpr uint32_t player = P1 ? w_player1 : w_player2;
@@ -187,10 +187,10 @@ inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_deta
     CPU.d[5] = vxm_ops_detail::sx_w(ram_be16(at(player + kPlStyle)));
     CPU.a[0] = tip;
     CPU.a[2] = beam;
-    tst_w(0);                         // the hide word's test; X from the add to the cell's x
-    CPU.flag_x = sum > 0xFFFF;
+    add_flags_w(sum - d0, d0);        // X from the add to the cell's x,
+    tst_w(0);                         // the rest from the hide word's test
     constexpr SegmentWay way = segment_way(P1);
-    vxm_one_step_charge(way.cycles, 0, 0, way.insns);
+    vxm_one_step_charge(way.cost, 0, 0, way.insns);
     return true;
 }
 
@@ -207,8 +207,8 @@ inline bool segment_drawn_in_one_step(const VxmBeamCellRow& row) {
     const uint32_t d0 = (ram_be16(w + (row.dx & 0xFFFF)) + kSegmentAdvance) & 0xFFFF;
     const uint32_t sum = ram_be16(cell + kX) + d0;
     if ((sum & 0xFFFF) >= kScreenEdge) return false;
-    return cell[kStep].v ? segment_records_in_one_step<true>(w, cell, row, sum)
-                         : segment_records_in_one_step<false>(w, cell, row, sum);
+    return cell[kStep].v ? segment_records_in_one_step<true>(w, cell, row, d0, sum)
+                         : segment_records_in_one_step<false>(w, cell, row, d0, sum);
 }
 
 }  // namespace
