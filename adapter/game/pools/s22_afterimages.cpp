@@ -65,7 +65,7 @@ inline bool afterimage_turns_in_one_step() {
     CpuState& c = vxm_cpu;
     const uint32_t a0 = c.a[0] & 0xFFFFFF, a1 = c.a[1] & 0xFFFFFF;
     if ((a0 & 1) || (a1 & 1)) return false;
-    if (!apart(a0, 64, w_frame_count + 1, 1) || !apart(a1, 32, w_frame_count + 1, 1) ||
+    if (!apart(a0, 64, a1, 32) || !apart(a0, 64, w_frame_count + 1, 1) || !apart(a1, 32, w_frame_count + 1, 1) ||
         !apart(a0, 64, w_sprite_base, 4) || !apart(a1, 32, w_sprite_base, 4))
         return false;
     RamByte* const pos = ram(vxm_one_step_bytes(a0, 64));
@@ -79,41 +79,39 @@ inline bool afterimage_turns_in_one_step() {
     if (odd) {
         if ((list & 1) || !(entry = ram(vxm_one_step_bytes(list, 5 * 16)))) return false;
     }
-    movea_l(4, list);
-    lea(2, a0);   // where the fifteen long moves leave it
-    lea(3, a1);
-    move_w_nf(2, kFirstBase);
-    moveq(7, 5);
-    for (int t = 1; t <= 5; ++t) {
-        for (int k = 0; k < 3; ++k) {
-            const int e = 16 - 3 * t + 2 - k;   // the entry filled: 15 - 3 (t - 1) - k
-            ram_put32(pos + 4 * e, ram_be32(pos + 4 * (e - 1)));
-            ram_put16(codes + 2 * e, ram_be16(codes + 2 * (e - 1)));
+    // The fifteen moves of each history, entry k := entry k - 1 from the top down, are one
+    // move of the first fifteen entries up by one; each copy reads the entry its turn's
+    // first move filled (12(A2) and 6(A3)), which no later move changes.
+    __builtin_memmove(pos + 4, pos, 60);
+    __builtin_memmove(codes + 2, codes, 30);
+    uint32_t a4 = list, d0 = c.d[0], d3 = c.d[3], d4 = c.d[4], d2 = kFirstBase;
+    for (int t = 1; odd && t <= 5; ++t) {
+        const int top = 15 - 3 * (t - 1);
+        const bool room = vxm_sprite_list_room(a4);
+        d0 = (d0 & 0xFFFF0000u) | ((ram_be16(codes + 2 * top) + d2) & 0xFFFF);
+        d3 = (d3 & 0xFFFF0000u) | (((ram_be16(pos + 4 * top) - kOffset) & 0xFFFF) >> 6);
+        d4 = (d4 & 0xFFFF0000u) | (((ram_be16(pos + 4 * top + 2) - kOffset) & 0xFFFF) >> 6);
+        if (room) {
+            ram_put16(entry, kAttr);
+            ram_put16(entry + 2, d0);
+            ram_put16(entry + 4, d3);
+            ram_put16(entry + 6, d4);
+            ram_put16(entry + 8, kSize);
+            entry += 16;
+            a4 += 16;
         }
-        if (odd) {
-            const int top = 15 - 3 * (t - 1);   // 12(A2) and 6(A3): the entry the first move filled
-            const bool room = vxm_sprite_list_room(c.a[4]);
-            move_w_nf(0, ram_be16(codes + 2 * top));
-            add_w(0, c.d[2]);
-            move_w_nf(3, ram_be16(pos + 4 * top));
-            subi_w(3, kOffset);
-            lsr_w(3, 6);
-            move_w_nf(4, ram_be16(pos + 4 * top + 2));
-            subi_w(4, kOffset);
-            lsr_w(4, 6);
-            if (room) {
-                ram_put16(entry, kAttr);
-                ram_put16(entry + 2, c.d[0]);
-                ram_put16(entry + 4, c.d[3]);
-                ram_put16(entry + 6, c.d[4]);
-                ram_put16(entry + 8, kSize);
-                entry += 16;
-                c.a[4] += 16;
-            }
-        }
-        subi_w(2, kBaseStep);
-        subq_w(7, 1);
+        d2 -= kBaseStep;
     }
+    // Every flag the turns leave is the last SUBQ.W's, which takes D7 from 1 to 0.
+    movea_l(4, a4);
+    lea(2, a0);
+    lea(3, a1);
+    c.d[0] = d0;
+    c.d[3] = d3;
+    c.d[4] = d4;
+    c.d[2] = (c.d[2] & 0xFFFF0000u) | ((kFirstBase - 5 * kBaseStep) & 0xFFFF);
+    moveq_nf(7, 1);
+    subq_w(7, 1);
     const uint64_t insns = kPrefixInsns + 5 * (kTurnInsns + (odd ? kCopyInsns : 0));
     vxm_one_step_charge(kPrefix + 5 * turn + 4 * VXM_T_BCC_TAKEN + VXM_T_BCCS_NOT_TAKEN, 4, 0x009E5C, insns);
     return true;
