@@ -7,6 +7,7 @@
 // branches back into one short chain of exchanges and negations entered at eight
 // points, whose RTS returns to the velocity routine's caller. Only the low words of the
 // deltas count: a negation leaves the upper word as it was.
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -141,6 +142,91 @@ void octant_jump(RC_TAIL_SCOPE, uint32_t at, const VxmRoutineFn (&entries)[8]) {
     RC_JMP_TABLE(vxm_t_jmp(EA_PCD8X), at, entries, (CPU.d[1] >> 3) & 7);
 }
 
+// ---- a velocity in one step --------------------------------------------------------
+// A velocity's only check point is its octant entry's BRA back into the fix-up chain,
+// which comes after the head and the JMP. Where that check point cannot reach the cycle
+// limit, no routine entry is traced and the four table reads lie in plain pages (so that
+// no read of the board's decoder runs at another cycle than the instructions read it),
+// the whole velocity up to its RTS is made here: the same operations on the registers
+// and flags, the octant's fix-up as its entry leads to it, and its cycles, instructions
+// and check point charged together, the fix-up the routine last entered.
+struct VelocityForm {
+    bool dir256;               // rc_velocity_256: the direction is 0-255 and not shifted
+    uint32_t jump_at;          // the JMP table(PC,D1.W)
+    uint32_t octant_entries;   // the first octant entry; each is 8 bytes on
+};
+constexpr VelocityForm kVelocity64 = {false, 0x0596EC, 0x059704};
+constexpr VelocityForm kVelocity256 = {true, 0x0599A8, 0x0599AC};
+
+// The fix-up chain's entry of each octant and its instructions after the entry's BRA.
+constexpr uint32_t kOctantFix[8] = {0x0596F4, 0x0596F2, 0x0596F6, 0x0596F8, 0x0596FE, 0x0596FC, 0x0596F0, 0x059700};
+constexpr int kFixExg[8] = {0, 1, 1, 0, 0, 1, 1, 0}, kFixNeg[8] = {0, 0, 1, 1, 2, 2, 1, 1};
+
+// The head's instructions up to the JMP, with it.
+constexpr uint64_t velocity_head_cycles(bool dir256) {
+    const int shared[] = {vxm_t_lea(EA_ABSL), vxm_t_move(EA_D8X, EA_AN, 4), vxm_t_move(EA_DN, EA_DN, 2),
+                          vxm_t_alu_to_dn(EA_DN, 2), vxm_t_adda(dir256 ? EA_D8X : EA_PCD8X, 2),
+                          vxm_t_move(EA_POSTINC, EA_DN, 4), vxm_t_move(EA_POSTINC, EA_DN, 4), vxm_t_shift(4, 4),
+                          vxm_t_shift(4, 4), vxm_t_shift(2, 2), vxm_t_andi(EA_DN, 2), vxm_t_jmp(EA_PCD8X)};
+    uint64_t c = dir256 ? (uint64_t)(vxm_t_shift(2, 2) + vxm_t_lea(EA_PCD16)) : (uint64_t)(2 * vxm_t_shift(2, 2));
+    for (int k : shared) c += (uint64_t)k;
+    return c;
+}
+constexpr uint64_t kVelocityHeadInsns = 2 + 12;   // LSL and LSL (or LEA), the shared eleven, the JMP
+
+// Whether the long at `a` lies whole in a plain page for reading.
+inline bool plain_long(uint32_t a) {
+    return vxm_bus_read_page[vxm_bus_detail::wide_page(a)] && vxm_bus_detail::even_offset(a) <= 0xFFFC;
+}
+
+// The velocity up to its RTS, made in one step; false (nothing done) where it is not.
+template <bool Dir256>
+__attribute__((always_inline)) inline bool velocity_in_one_step() {
+    constexpr VelocityForm f = Dir256 ? kVelocity256 : kVelocity64;
+    constexpr uint64_t head = velocity_head_cycles(Dir256);
+    CpuState& c = vxm_cpu;
+    if (c.trace_enabled || !vxm_one_step_fits(head + VXM_T_BRA)) return false;
+    // The reads, where the instructions make them, first: nothing is changed until all
+    // four are known to be plain.
+    const uint32_t speed = (c.d[0] << 2) & 0xFFFF;
+    const uint32_t dir = Dir256 ? c.d[1] & 0xFFFF : (c.d[1] << 2) & 0xFFFF;
+    const uint32_t pair_at = SPEED_PAIR_TABLE + rc_sx_w(speed);
+    const uint32_t offset_at = DIR_OFFSET_TABLE + rc_sx_w((dir << 1) & 0xFFFF);
+    if (!plain_long(pair_at) || !vxm_bus_read_page[vxm_bus_detail::wide_page(offset_at)]) return false;
+    const uint32_t pairs = RL(pair_at) + rc_sx_w(RW(offset_at));
+    if (!plain_long(pairs) || !plain_long(pairs + 4)) return false;
+    if (!Dir256) lsl_w_nf(1, 2);
+    lsl_w_nf(0, 2);
+    if (Dir256) lea(2, DIR_OFFSET_TABLE);
+    lea(3, pairs + 8);
+    move_w_nf(2, dir);
+    add_w_nf(2, c.d[2]);
+    move_l_nf(2, RL(pairs));
+    move_l_nf(3, RL(pairs + 4));
+    asr_l_nf(2, 4);
+    asr_l_nf(3, 4);
+    lsr_w(1, 2);
+    andi_w(1, 0x38);
+    const uint32_t octant = (c.d[1] >> 3) & 7;
+    switch (octant) {
+        case 1: exg(c.d[2], c.d[3]); break;
+        case 2: exg(c.d[2], c.d[3]); neg_w(2); break;
+        case 3: neg_w(2); break;
+        case 4: neg_w_nf(2); neg_w(3); break;
+        case 5: exg(c.d[2], c.d[3]); neg_w_nf(2); neg_w(3); break;
+        case 6: neg_w(2); exg(c.d[2], c.d[3]); break;
+        case 7: neg_w(3); break;
+        default: break;
+    }
+    c.jump_pc = f.jump_at;
+    c.pc = kOctantFix[octant];
+    const uint64_t fix = (uint64_t)kFixExg[octant] * VXM_T_EXG + (uint64_t)kFixNeg[octant] * vxm_t_clr(EA_DN, 2);
+    vxm_one_step_charge(head + VXM_T_BRA + fix, 1, f.octant_entries + 8 * octant,
+                        kVelocityHeadInsns + 1 + (uint64_t)kFixExg[octant] + (uint64_t)kFixNeg[octant]);
+    return true;
+}
+
+
 }  // namespace
 
 // Subtracts the whole pixels of layer 1's pending x scroll from the object's x. The
@@ -164,6 +250,7 @@ RC_ROUTINE(0x059A14, rc_obj_move_256_nofreeze) { RC_TAIL_CALL(mover_256, kMoveNo
 // D0.w speed, D1.w direction 0-63: D2, D3 the x and y deltas. D0.w := 4 x speed,
 // D1.w := 8 x octant, A3 behind the pair read.
 RC_ROUTINE(0x0596C4, rc_velocity_64) {
+    if (velocity_in_one_step<false>()) RC_RTS();
     // LSL.W #2,D1 ; LSL.W #2,D0: flags dead (X too: the LSR below sets it).
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(1, 2);
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);
@@ -173,6 +260,7 @@ RC_ROUTINE(0x0596C4, rc_velocity_64) {
 
 // D0.w speed, D1.w direction 0-255; as rc_velocity_64, with A2 := the offset table.
 RC_ROUTINE(0x059980, rc_velocity_256) {
+    if (velocity_in_one_step<true>()) RC_RTS();
     RC_CYC(vxm_t_shift(2, 2)); lsl_w_nf(0, 2);                           // LSL.W #2,D0
     RC_CYC(vxm_t_lea(EA_PCD16)); lea(2, DIR_OFFSET_TABLE);               // LEA offsets(PC),A2
     velocity_pair(EA_D8X);

@@ -6,7 +6,9 @@
 #include "support/game_rig.h"
 #include "support/image/game_romset.h"
 #include "support/program_rom.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -276,5 +278,107 @@ TEST(Velocity, TheSyntheticImageMovesFourPixelsASixteenthBySpeed) {
         ASSERT_EQ(vxm_rig_call(kVel64), 0);
         EXPECT_EQ(CPU.d[2], c.dx) << c.speed << "/" << c.dir;
         EXPECT_EQ(CPU.d[3], c.dy) << c.speed << "/" << c.dir;
+    }
+}
+
+namespace {
+
+// What a velocity leaves, from its call.
+struct VelocityOutcome {
+    uint32_t d[8], a[8], sr, loop_pc, pc, jump_pc;
+    uint64_t cycles, check_points, passes;
+    std::vector<VxmRigStop> stops;
+};
+VelocityOutcome velocity_outcome(uint32_t entry, uint32_t d1, bool shortcuts, uint64_t limit, bool traced) {
+    vxm_rig_reset();
+    build_tables();
+    for (uint32_t d = 0; d < 256; ++d) put_pair(7, d, 0x00001230 + 0x10000 * d, 0xFFF04560 - 0x100 * d);
+    CPU.d[0] = 0xABCD0007;
+    CPU.d[1] = 0x12340000 | d1;
+    CPU.d[2] = 0x22222222;
+    CPU.d[3] = 0x33333333;
+    CPU.flag_x = 1;
+    vxm_rig_trace_entries(traced);
+    vxm_rig_stops.clear();
+    const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
+    if (limit) {
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
+    }
+    vxm_test_set_no_shortcuts(!shortcuts);
+    EXPECT_EQ(vxm_rig_call(entry), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    VelocityOutcome o;
+    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
+    o.sr = vxm_sr_word();
+    o.loop_pc = CPU.loop_pc;
+    o.pc = CPU.pc;
+    o.jump_pc = CPU.jump_pc;
+    o.cycles = CPU.cycles - start;
+    o.check_points = CPU.boundary_count - checks;
+    o.passes = vxm_one_step_passes - passes;
+    o.stops = vxm_rig_stops;
+    for (VxmRigStop& st : o.stops) st.cycles -= start;
+    vxm_test_frame_hook = nullptr;
+    return o;
+}
+
+}  // namespace
+
+// A velocity made in one step leaves what its instructions one by one leave, in every
+// octant of both forms, and is not made so where its check point reaches the cycle limit
+// or routine entries are traced. The 64-step form's head costs LSL.W #2 twice 20, LEA
+// (xxx).L 12, MOVEA.L 0(A3,D0.W) 18, MOVE.W 4, ADD.W 4, ADDA.W d8(PC,D2.W) 18, MOVE.L
+// (A3)+ twice 24, ASR.L #4 twice 32, LSR.W #2 10, ANDI.W 8 and the JMP 14: 164, its check
+// point the octant entry's BRA at 174; the 256-step form's one LSL.W and LEA d16(PC) 18
+// in place of the two LSL.W, its check point at 172. Octant 0 ends in the RTS (16): 190
+// and 188; octant 5 adds EXG 6 and two NEG.W 8: 204 and 202.
+TEST(Velocity, InOneStepLeavesWhatItsInstructionsLeave) {
+    struct Form {
+        uint32_t entry, step;   // D1 of octant k: k x step + 5
+        uint64_t check_at, octant0, octant5;
+    };
+    const Form forms[2] = {{kVel64, 8, 174, 190, 204}, {kVel256, 32, 172, 188, 202}};
+    for (const Form& f : forms) {
+        for (uint32_t octant = 0; octant < 8; ++octant) {
+            const uint32_t d1 = f.step * octant + 5;
+            struct Run {
+                const char* what;
+                uint64_t limit;
+                bool traced, passed;
+            };
+            const Run runs[] = {{"no limit", 0, false, true},
+                                {"the limit at the check point", f.check_at, false, false},
+                                {"the limit a cycle after it", f.check_at + 1, false, true},
+                                {"traced", 0, true, false}};
+            for (const Run& r : runs) {
+                SCOPED_TRACE(std::to_string(f.entry) + " octant " + std::to_string(octant) + ", " + r.what);
+                const VelocityOutcome on = velocity_outcome(f.entry, d1, true, r.limit, r.traced);
+                const VelocityOutcome off = velocity_outcome(f.entry, d1, false, r.limit, r.traced);
+                for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+                for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+                EXPECT_EQ(on.sr, off.sr);
+                EXPECT_EQ(on.loop_pc, off.loop_pc);
+                EXPECT_EQ(on.pc, off.pc);
+                EXPECT_EQ(on.jump_pc, off.jump_pc);
+                EXPECT_EQ(on.cycles, off.cycles);
+                EXPECT_EQ(on.check_points, 1u);
+                EXPECT_EQ(off.check_points, 1u);
+                EXPECT_EQ(on.passes, r.passed ? 1u : 0u);
+                EXPECT_EQ(off.passes, 0u);
+                ASSERT_EQ(on.stops.size(), off.stops.size());
+                EXPECT_EQ(on.stops.size(), r.limit == f.check_at ? 1u : 0u);
+                for (size_t i = 0; i < on.stops.size(); ++i) {
+                    EXPECT_EQ(on.stops[i].cycles, off.stops[i].cycles);
+                    EXPECT_EQ(on.stops[i].loop_pc, off.stops[i].loop_pc);
+                }
+                if (!r.limit && octant == 0) {
+                    EXPECT_EQ(on.cycles, f.octant0);
+                }
+                if (!r.limit && octant == 5) {
+                    EXPECT_EQ(on.cycles, f.octant5);
+                }
+            }
+        }
     }
 }

@@ -3,8 +3,13 @@
 // player's routine keeps to its own buffers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/game_rig.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -141,4 +146,106 @@ TEST(Afterimages, TheCopiesStopAtTheEndOfTheSpriteBank) {
     EXPECT_EQ(vxm_rig_r16(kBank + 0x4000 - 16 + 2), 0x0345u);
     EXPECT_EQ(vxm_rig_r16(kBank + 0x4000), 0xEEEEu);   // the next bank untouched
     expect_shifted(kP1);
+}
+
+namespace {
+
+// What a call leaves: memory, registers, flags, cycles, check points and the stops.
+struct Outcome {
+    std::vector<uint8_t> work, sprites;
+    uint32_t d[8], a[8], sr, loop_pc;
+    uint64_t cycles, check_points, passes;
+    std::vector<VxmRigStop> stops;
+};
+Outcome outcome(const Buffers& b, uint32_t frame, uint32_t list, bool shortcuts, uint64_t limit, bool traced) {
+    begin(frame);
+    fill(b, 0x13);
+    vxm_rig_w32(w_sprite_ptr, list);
+    for (int i = 0; i < 8; ++i) CPU.d[i] = 0xD0D0D0D0u + (uint32_t)i;
+    CPU.flag_x = 1;
+    vxm_rig_trace_entries(traced);
+    vxm_rig_stops.clear();
+    const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
+    if (limit) {
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
+    }
+    vxm_test_set_no_shortcuts(!shortcuts);
+    EXPECT_EQ(call(b), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    vxm_test_frame_hook = nullptr;
+    Outcome o;
+    o.passes = vxm_one_step_passes - passes;
+    o.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    o.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
+    o.sr = vxm_sr_word();
+    o.loop_pc = CPU.loop_pc;
+    o.cycles = CPU.cycles - start;
+    o.check_points = CPU.boundary_count - checks;
+    o.stops = vxm_rig_stops;
+    for (VxmRigStop& st : o.stops) st.cycles -= start;
+    return o;
+}
+
+}  // namespace
+
+// The five turns made in one step leave what they leave one by one, on even and odd
+// frames, for both players and into a list that fills up on the way; they are not made
+// so where the last check point reaches the cycle limit or entries are traced. By hand,
+// from player 1's entry: its two LEA (xxx).L 24; MOVEA.L (xxx).L 20, two LEA d16 16,
+// MOVE.W #,D2 8, MOVEQ 4: 48; an even turn three MOVE.L -(A2),4(A2) of 26 and MOVE.W
+// -(A3),2(A3) of 18, BTST #0,(xxx).L 20, BEQ.S taken 10, SUBI.W 8, SUBQ.W 4: 174, with its
+// BNE.S taken 10 (the last one not, 8); an odd turn's copy instead of the BEQ's 10: 8,
+// MOVE.W #,(A4)+ 12, MOVE.W 6(A3),D0 12, ADD.W 4, MOVE.W D0,(A4)+ 8, twice MOVE.W d16,Dn
+// 12, SUBI.W 8, LSR.W #6 18, MOVE.W Dn,(A4)+ 8, MOVE.W #,(A4)+ 12 and LEA 8: 320 a turn;
+// then MOVE.L A4,(xxx).L 20, MOVE.L 6(A6),(A0) 24, MOVE.W 4(A6),(A1) 16 and RTS 16. So
+// 24 + 48 + 5 x 174 + 4 x 10 + 8 + 76 = 1066 on an even frame, the fourth check point at
+// 48 + 4 x 184 = 784 after the LEAs; 1796 on an odd one, that check point at 1368.
+TEST(Afterimages, TheTurnsInOneStepLeaveWhatTheirInstructionsLeave) {
+    struct Case {
+        const char* what;
+        const Buffers* b;
+        uint32_t frame, list;
+        uint64_t limit;
+        bool traced, passed;
+        uint64_t cycles;
+    };
+    const uint32_t full = kBank + 0x4000 - 2 * 16;   // room for two copies
+    const Case cases[] = {
+        {"player 1, an even frame", &kP1, 0x10, kBank, 0, false, true, 1066},
+        {"player 1, an odd frame", &kP1, 0x11, kBank, 0, false, true, 1796},
+        {"player 2, an odd frame", &kP2, 0x11, kBank, 0, false, true, 1796 + 10},
+        {"player 1, an odd frame into a list with room for two", &kP1, 0x11, full, 0, false, true, 0},
+        {"the limit at an even frame's last check point", &kP1, 0x10, kBank, 24 + 784, false, false, 0},
+        {"the limit a cycle after it", &kP1, 0x10, kBank, 24 + 785, false, true, 0},
+        {"the limit at an odd frame's last check point", &kP1, 0x11, kBank, 24 + 1368, false, false, 0},
+        {"the limit a cycle after it, odd", &kP1, 0x11, kBank, 24 + 1369, false, true, 0},
+        {"traced", &kP1, 0x11, kBank, 0, true, false, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Outcome on = outcome(*k.b, k.frame, k.list, true, k.limit, k.traced);
+        const Outcome off = outcome(*k.b, k.frame, k.list, false, k.limit, k.traced);
+        EXPECT_TRUE(on.work == off.work) << "work RAM";
+        EXPECT_TRUE(on.sprites == off.sprites) << "sprite RAM";
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+        EXPECT_EQ(on.sr, off.sr);
+        EXPECT_EQ(on.loop_pc, off.loop_pc);
+        EXPECT_EQ(on.cycles, off.cycles);
+        EXPECT_EQ(on.check_points, 4u);
+        EXPECT_EQ(off.check_points, 4u);
+        EXPECT_EQ(on.passes, k.passed ? 1u : 0u);
+        EXPECT_EQ(off.passes, 0u);
+        ASSERT_EQ(on.stops.size(), off.stops.size());
+        EXPECT_EQ(on.stops.size(), k.limit && !k.passed ? 1u : 0u);
+        for (size_t i = 0; i < on.stops.size(); ++i) {
+            EXPECT_EQ(on.stops[i].cycles, off.stops[i].cycles);
+            EXPECT_EQ(on.stops[i].loop_pc, off.stops[i].loop_pc);
+        }
+        if (k.cycles) {
+            EXPECT_EQ(on.cycles, k.cycles);
+        }
+    }
 }

@@ -8,6 +8,8 @@
 // the slot-56 record (+12 for player 2), D7 = 1 for player 1, 0 for player 2.
 #include "vxm_rom_data_moves.h"
 #include "s12_subrec_fields.h"
+#include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -83,6 +85,34 @@ inline void select_records(bool with_force) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(4, RW(p1 ? w_player1_dx : w_player2_dx));
     if (with_force) { RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w(0, RW(p1 ? kStyle0Force1 : kStyle0Force2)); }
     if (p1) RC_BRA_FOLDED();
+}
+
+// The segment scan's turns over cells in use (status bit 15 set), whose DBRA is taken,
+// in one step: TST.W (A0) ; BPL.S (not taken) ; LEA 32(A0),A0 ; DBRA D0 (a check point),
+// 34 cycles a turn. Where none of their check points can reach the cycle limit nothing
+// else runs until the last of them, so the cells cannot change; they are passed together:
+// A0 and D0 moved on, the flags of the last TST.W, their cycles and check points. The
+// free cell, the turn whose DBRA expires and the turn that can reach the limit run as
+// written.
+constexpr uint64_t kScanTurn = (uint64_t)vxm_t_tst(EA_IND, 2) + VXM_T_BCCS_NOT_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;
+inline void busy_cells_in_one_step(const BeamStyle& st) {
+    using namespace vxm_bus_detail;
+    CpuState& c = vxm_cpu;
+    const uint32_t first = c.a[0] & 0xFFFFFF;
+    if (first & 1) return;
+    const uint8_t* p = vxm_one_step_bytes(first, 2);
+    if (!p || !(p[0] & 0x80)) return;
+    uint64_t most = vxm_one_step_turns(kScanTurn);
+    if (most > (c.d[0] & 0xFFFF)) most = c.d[0] & 0xFFFF;   // DBRAs still taken
+    const uint64_t in_page = (0xFFFEu - (first & 0xFFFF)) / kCellBytes + 1;
+    if (most > in_page) most = in_page;
+    uint64_t n = 0;
+    while (n < most && (p[n * kCellBytes] & 0x80)) ++n;
+    if (n == 0) return;
+    tst_w(be16(p + (n - 1) * kCellBytes));
+    c.a[0] += (uint32_t)n * kCellBytes;
+    vxm_one_step_dbra(0, n);
+    vxm_one_step_charge(kScanTurn * n, n, st.scan_loop_at, 4 * n);
 }
 
 // From the ship-dx adjustment to the end, and the draw alone.
@@ -184,6 +214,7 @@ void beam_body(RC_TAIL_SCOPE, const BeamStyle& st, BeamEntry entry) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(0, CPU.a[1]);  // MOVEA.L A1,A0
     RC_CYC(VXM_T_MOVEQ); moveq(0, kSegmentCells - 1);
     RC_LABEL(0x00E6DE);
+    busy_cells_in_one_step(st);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[0]));
     RC_BCC_FWD(!vxm_cond(CC_MI), 0x00E6E0, 0x00E6FE);
     RC_CYC(vxm_t_lea(EA_D16)); lea(0, CPU.a[0] + kCellBytes);

@@ -110,6 +110,107 @@ inline void seg_wl(RamByte* wram, uint32_t a, uint32_t v) {
     else WL(a, v);
 }
 
+// ---- the segment's usual pass in one step ------------------------------------------
+// Nearly every segment of a running beam takes one way through segment mode: inside the
+// screen, its beam not blocked, the tip's countdown out (the tip made idle), its block
+// not hidden, on to the sprite adder. That way holds no check point, so where the cell
+// lies in a player pool and work RAM is plain, it is made in one step: its reads and
+// writes in work RAM directly, its registers and flags as its last instructions leave
+// them, its instructions' cycles charged together. A cell in a player pool shares no
+// byte with the fixed records the way reads and writes, and the beam long written shares
+// none with what is read after it, so the reads may all come first.
+constexpr uint32_t kPoolsEnd = w_player_pool2 + 25 * 32;
+static_assert(kPoolsEnd == w_beam1, "the pools end at the first beam record");
+constexpr bool outside_pools(uint32_t a, uint32_t bytes) { return a + bytes <= w_player_pool1 || a >= kPoolsEnd; }
+static_assert(outside_pools(w_player1, 64) && outside_pools(w_player2, 64) && outside_pools(w_player1_dx, 8) &&
+                  outside_pools(w_pool_hide1, 4) && outside_pools(w_beam1, 128),
+              "the fixed records lie outside the pools");
+constexpr bool apart(uint32_t a, uint32_t n, uint32_t b, uint32_t m) { return a + n <= b || b + m <= a; }
+static_assert(apart(w_beam1 + kBeamStartLong, 4, w_beam1, 1) && apart(w_beam2 + kBeamStartLong, 4, w_beam2, 1) &&
+                  apart(w_beam1 + kBeamStartLong, 4, w_beam_tip1, 32) &&
+                  apart(w_beam2 + kBeamStartLong, 4, w_beam_tip2, 32) &&
+                  apart(w_beam1 + kBeamStartLong, 4, w_pool_hide1, 4) &&
+                  apart(w_beam2 + kBeamStartLong, 4, w_pool_hide1, 4),
+              "the beam long written lies apart from what the way reads after it");
+
+// The way's instructions from the mode test, by player marker (player 1's records for a
+// marker not 0): MOVE.W (dx).L,D0 ; ADDI.W ; ADD.W D0,6(A6) ; MOVE.W 6(A6),D0 ;
+// MOVE.W (y).L,8(A6) ; BRA.W ; CMPI.W ; BCC.W ; TST.B 29(A6) ; BEQ.S ; the six loads and
+// two LEAs of the records ; (player 1: BRA) ; MOVE.L 20(A6),8(A2) ; BTST #4,(A2) ; BEQ.S ;
+// TST.W 22(A0) ; BNE.S ; CLR.W (A0) ; BRA.S ; TST.B 29(A6) ; BEQ.S ; TST.W (hide).L ;
+// BEQ.S (player 1) or BNE.S (player 2).
+struct SegmentWay {
+    uint64_t cost, insns;
+};
+constexpr SegmentWay segment_way(bool p1) {
+    const int head[] = {vxm_t_move(EA_ABSL, EA_DN, 2), vxm_t_addi(EA_DN, 2), vxm_t_alu_to_mem(EA_D16, 2),
+                        vxm_t_move(EA_D16, EA_DN, 2), vxm_t_move(EA_ABSL, EA_D16, 2), VXM_T_BRA,
+                        vxm_t_cmpi(EA_DN, 2), VXM_T_BCCW_NOT_TAKEN, vxm_t_tst(EA_D16, 1),
+                        p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN};
+    const int select[] = {vxm_t_move(EA_ABSL, EA_DN, 2), vxm_t_move(EA_ABSL, EA_DN, 2),
+                          vxm_t_move(EA_ABSL, EA_DN, 2), VXM_T_EXT, vxm_t_move(EA_ABSL, EA_DN, 2), VXM_T_EXT,
+                          vxm_t_lea(EA_ABSL), vxm_t_lea(EA_ABSL)};
+    const int tail[] = {vxm_t_move(EA_D16, EA_D16, 4), vxm_t_btst_mem(EA_IND, true), VXM_T_BCC_TAKEN,
+                        vxm_t_tst(EA_D16, 2), VXM_T_BCCS_NOT_TAKEN, vxm_t_clr(EA_IND, 2), VXM_T_BRA,
+                        vxm_t_tst(EA_D16, 1), p1 ? VXM_T_BCCS_NOT_TAKEN : VXM_T_BCC_TAKEN,
+                        vxm_t_tst(EA_ABSL, 2), p1 ? VXM_T_BCC_TAKEN : VXM_T_BCCS_NOT_TAKEN};
+    // The handler's mode test first: BTST #6,D0 ; BEQ.W (segment mode), taken.
+    SegmentWay w{(uint64_t)vxm_t_btst_dn(true) + VXM_T_BCC_TAKEN, 2};
+    for (int c : head) w.cost += (uint64_t)c, ++w.insns;
+    for (int c : select) w.cost += (uint64_t)c, ++w.insns;
+    if (p1) w.cost += VXM_T_BRA, ++w.insns;
+    for (int c : tail) w.cost += (uint64_t)c, ++w.insns;
+    return w;
+}
+
+// The way's records by the marker (player 1's for a marker not 0), from the cell's new x
+// on; false (nothing done) where the cell does not take the way.
+template <bool P1>
+inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_detail::RamByte* cell,
+                                        const VxmBeamCellRow& row, uint32_t d0, uint32_t sum) {
+    using namespace vxm_bus_detail;
+    constexpr uint32_t beam = P1 ? w_beam1 : w_beam2, tip = P1 ? w_beam_tip1 : w_beam_tip2;
+    constexpr uint32_t player = P1 ? w_player1 : w_player2;
+    const auto at = [w](uint32_t a) { return w + (a & 0xFFFF); };
+    if ((at(beam)->v & 0x10) || ram_be16(at(tip + kTipCountdown)) != 0 ||
+        ram_be16(at(P1 ? w_pool_hide1 : w_pool_hide2)) != 0)
+        return false;
+    const uint32_t x = sum & 0xFFFF;
+    ram_put16(cell + kX, x);
+    ram_put16(cell + kY, ram_be16(at(row.y)));
+    ram_put32(at(beam + kBeamStartLong), ram_be32(cell + kBeamLong));
+    ram_put16(at(tip), 0);
+    vxm_ops_detail::put_w(CPU.d[0], x);
+    vxm_ops_detail::put_w(CPU.d[1], ram_be16(at(P1 ? w_beam_end1 : w_beam_end2)));
+    vxm_ops_detail::put_w(CPU.d[3], ram_be16(at(player + kPlLevel)));
+    CPU.d[4] = vxm_ops_detail::sx_w(ram_be16(at(player + kPlVariant)));
+    CPU.d[5] = vxm_ops_detail::sx_w(ram_be16(at(player + kPlStyle)));
+    CPU.a[0] = tip;
+    CPU.a[2] = beam;
+    add_flags_w(sum - d0, d0);        // X from the add to the cell's x,
+    tst_w(0);                         // the rest from the hide word's test
+    constexpr SegmentWay way = segment_way(P1);
+    vxm_one_step_charge(way.cost, 0, 0, way.insns);
+    return true;
+}
+
+// The way from the handler's mode test up to the JMP to the sprite adder, made in one
+// step where the cell takes it; false (nothing done) where it does not, or the shortcuts
+// are off.
+inline bool segment_drawn_in_one_step(const VxmBeamCellRow& row) {
+    using namespace vxm_bus_detail;
+    uint8_t* const page = vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16);
+    const uint32_t a6 = CPU.a[6];
+    if ((CPU.d[0] & 0x40) || !page || (a6 & 1) || a6 < w_player_pool1 || a6 > kPoolsEnd - 32) return false;
+    RamByte* const w = ram(page);
+    RamByte* const cell = w + (a6 & 0xFFFF);
+    const uint32_t d0 = (ram_be16(w + (row.dx & 0xFFFF)) + kSegmentAdvance) & 0xFFFF;
+    const uint32_t sum = ram_be16(cell + kX) + d0;
+    if ((sum & 0xFFFF) >= kScreenEdge) return false;
+    return cell[kStep].v ? segment_records_in_one_step<true>(w, cell, row, d0, sum)
+                         : segment_records_in_one_step<false>(w, cell, row, d0, sum);
+}
+
 }  // namespace
 
 const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { return kRows[kind][player]; }
@@ -318,13 +419,22 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
     RC_RTS();
 }
 
+namespace {
+// A handler's entry: segment mode's usual way in one step where the cell takes it (ahead
+// of the body, whose frame its other ways need), else the body.
+inline void beam_cell_handler(RC_TAIL_SCOPE, const VxmBeamCellRow& row) {
+    if (segment_drawn_in_one_step(row)) RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
+    RC_TAIL_CALL(vxm_beam_cell_body, row, VXM_BEAM_AT_HANDLER);
+}
+}  // namespace
+
 // The handlers: one body, the row of their kind and player.
-RC_ROUTINE(0x00FC76, rc_plpool_k0_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FC94, rc_plpool_k0_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[0][1], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FD1E, rc_plpool_k1_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[1][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FD3C, rc_plpool_k1_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[1][1], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FDC6, rc_plpool_k2_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x00FC76, rc_plpool_k0_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[0][0]); }
+RC_ROUTINE(0x00FC94, rc_plpool_k0_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[0][1]); }
+RC_ROUTINE(0x00FD1E, rc_plpool_k1_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[1][0]); }
+RC_ROUTINE(0x00FD3C, rc_plpool_k1_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[1][1]); }
+RC_ROUTINE(0x00FDC6, rc_plpool_k2_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[2][0]); }
+RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[2][1]); }
 
 // The kind-2 start-up steps shared by both players, entered with D0 = the sub-record's
 // position, A1 = the displacement word, A4 = the sub-record and D5.w = the sound value;
@@ -332,8 +442,8 @@ RC_ROUTINE(0x00FDE4, rc_plpool_k2_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2
 RC_ROUTINE(0x00FE00, rc_plpool_k2_startup_steps) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[2][1], VXM_BEAM_AT_STARTUP_STEPS); }
 
 // The kind-6 handlers: the same body with the kind-6 script table, sounds and beam start.
-RC_ROUTINE(0x010098, rc_plpool_k6_p1) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][0], VXM_BEAM_AT_HANDLER); }
-RC_ROUTINE(0x0100D8, rc_plpool_k6_p2) { RC_TAIL_CALL(vxm_beam_cell_body, kRows[3][1], VXM_BEAM_AT_HANDLER); }
+RC_ROUTINE(0x010098, rc_plpool_k6_p1) { RC_TAIL_CALL(beam_cell_handler, kRows[3][0]); }
+RC_ROUTINE(0x0100D8, rc_plpool_k6_p2) { RC_TAIL_CALL(beam_cell_handler, kRows[3][1]); }
 
 // The start-up mode's last two steps, entered with the displacement in D0.w; they read
 // no word of the row.

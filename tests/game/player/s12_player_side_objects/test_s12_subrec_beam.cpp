@@ -9,7 +9,9 @@
 
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -372,5 +374,84 @@ TEST(SubrecBeam, StartUpCellOfStyleOneAndItsForcedStyleZeroForm) {
         EXPECT_EQ(r8(cell21 + 27), 12u);
         EXPECT_EQ(r32(cell21 + 6), 0u);
         EXPECT_EQ(r16(SLOT57 + 4), 0u);
+    }
+}
+
+namespace {
+
+// What a beam step leaves: memory, registers, flags, cycles, check points and the stops.
+struct ScanOutcome {
+    std::vector<uint8_t> work, sprites;
+    uint32_t d[8], a[8], sr, loop_pc;
+    uint64_t cycles, check_points, passes;
+    std::vector<VxmRigStop> stops;
+};
+ScanOutcome scan_outcome(uint32_t routine, uint32_t busy, bool shortcuts, uint64_t limit) {
+    setup();
+    vxm_rig_w16(BEAM1, 0x8001);
+    vxm_rig_w8(SUB1 + 1, 0x83);
+    for (uint32_t i = 0; i < busy; ++i) vxm_rig_w16(cell((int)i), 0x8000 | i);
+    vxm_rig_w16(cell(23), 0);
+    vxm_rig_stops.clear();
+    const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
+    if (limit) {
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
+    }
+    vxm_test_set_no_shortcuts(!shortcuts);
+    EXPECT_EQ(run(routine), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    vxm_test_frame_hook = nullptr;
+    ScanOutcome o;
+    o.passes = vxm_one_step_passes - passes;
+    o.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    o.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
+    o.sr = vxm_sr_word();
+    o.loop_pc = CPU.loop_pc;
+    o.cycles = CPU.cycles - start;
+    o.check_points = CPU.boundary_count - checks;
+    o.stops = vxm_rig_stops;
+    for (VxmRigStop& st : o.stops) st.cycles -= start;
+    return o;
+}
+
+}  // namespace
+
+// The segment scan's turns over cells in use, made in one step, leave what they leave
+// one by one, in both styles, with every cell in use (the DBRA expiring) and with cycle
+// limits before, inside and after the scan. Each cell in use costs one turn of TST.W (A0)
+// 8, BPL.S not taken 8, LEA 32(A0) 8 and DBRA taken 10: 34 cycles and a check point.
+TEST(SubrecBeam, TheSegmentScanInOneStepLeavesWhatItsTurnsLeave) {
+    for (uint32_t routine : {STEP, STEP_S1}) {
+        const ScanOutcome none = scan_outcome(routine, 0, true, 0);
+        for (uint32_t busy : {0u, 1u, 5u, 20u, 22u, 23u}) {
+            for (uint64_t limit : {0u, 300u, 400u, 500u, 600u, 900u}) {
+                SCOPED_TRACE(std::to_string(routine) + ", " + std::to_string(busy) + " cells in use, limit " +
+                             std::to_string(limit));
+                const ScanOutcome on = scan_outcome(routine, busy, true, limit);
+                const ScanOutcome off = scan_outcome(routine, busy, false, limit);
+                EXPECT_TRUE(on.work == off.work) << "work RAM";
+                EXPECT_TRUE(on.sprites == off.sprites) << "sprite RAM";
+                for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+                for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+                EXPECT_EQ(on.sr, off.sr);
+                EXPECT_EQ(on.loop_pc, off.loop_pc);
+                EXPECT_EQ(on.cycles, off.cycles);
+                EXPECT_EQ(on.check_points, off.check_points);
+                EXPECT_EQ(off.passes, 0u);
+                ASSERT_EQ(on.stops.size(), off.stops.size());
+                for (size_t i = 0; i < on.stops.size(); ++i) {
+                    EXPECT_EQ(on.stops[i].cycles, off.stops[i].cycles);
+                    EXPECT_EQ(on.stops[i].loop_pc, off.stops[i].loop_pc);
+                    EXPECT_EQ(on.stops[i].check_points, off.stops[i].check_points);
+                }
+                if (limit == 0 && busy >= 2 && busy < 23) {
+                    EXPECT_GT(on.passes, none.passes) << "the turns passed in one step";
+                    EXPECT_EQ(on.cycles, none.cycles + 34 * busy);
+                    EXPECT_EQ(on.check_points, none.check_points + busy);
+                }
+            }
+        }
     }
 }

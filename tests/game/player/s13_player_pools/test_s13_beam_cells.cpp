@@ -8,8 +8,10 @@
 
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_runtime.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -353,13 +355,15 @@ struct Segment {
     uint32_t end = 0x5000, tip_status = 0x8000, tip_x = 0x4000, countdown = 3, beam0 = 0;
     uint32_t hide1 = 0, hide2 = 0;
     int x_flag = 0;   // X as the segment finds it
+    uint32_t at = 0;  // the cell, where not the pool's cell 5
 };
 
 // A segment in player 1's pool cell 5 run by the kind-0 entry of `entry`.
-uint32_t run_segment(const Segment& s, uint32_t entry = 0x00FA8C, uint64_t* boundaries = nullptr) {
+uint32_t run_segment(const Segment& s, uint32_t entry = 0x00FA8C, uint64_t* boundaries = nullptr,
+                     bool shortcuts = true) {
     begin();
     players();
-    const uint32_t c = cell(entry >= 0x00FAB4 ? POOL2 : POOL1, 5);
+    const uint32_t c = s.at ? s.at : cell(entry >= 0x00FAB4 ? POOL2 : POOL1, 5);
     vxm_rig_w16(c, 0x8000);
     vxm_rig_w16(c + 2, 0x4321);
     vxm_rig_w16(c + 6, s.x);
@@ -384,7 +388,9 @@ uint32_t run_segment(const Segment& s, uint32_t entry = 0x00FA8C, uint64_t* boun
     enter(c);
     const uint64_t before = CPU.boundary_count;
     CPU.flag_x = s.x_flag;
+    vxm_test_set_no_shortcuts(!shortcuts);
     EXPECT_EQ(vxm_rig_call(entry), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     if (boundaries) *boundaries = CPU.boundary_count - before;
     EXPECT_EQ(CPU.a[6], c);
     EXPECT_EQ(CPU.d[7], 0x55550017u);
@@ -850,5 +856,105 @@ TEST(BeamSegment, FieldsStraightInWorkRamLeaveWhatTheBusLeaves) {
         }
         EXPECT_EQ(state[0], state[1]);
         EXPECT_TRUE(ram[0] == ram[1]);
+    }
+}
+
+namespace {
+
+// What a segment's run leaves: memory, registers, flags, cycles and check points.
+struct SegmentOutcome {
+    std::vector<uint8_t> work, sprites;
+    uint32_t d[8], a[8], sr, loop_pc, pc;
+    uint64_t cycles, check_points, passes;
+};
+SegmentOutcome segment_outcome(const Segment& s, uint32_t entry, bool shortcuts) {
+    SegmentOutcome o;
+    const uint64_t passes = vxm_one_step_passes;
+    uint64_t b = 0;
+    run_segment(s, entry, &b, shortcuts);
+    o.passes = vxm_one_step_passes - passes;
+    o.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    o.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
+    o.sr = vxm_sr_word();
+    o.loop_pc = CPU.loop_pc;
+    o.pc = CPU.pc;
+    o.cycles = CPU.cycles;
+    o.check_points = b;
+    return o;
+}
+
+}  // namespace
+
+// The segment's usual way (inside the screen, not blocked, the tip's countdown out, not
+// hidden, drawn) made in one step leaves what its instructions one by one leave, by
+// either player's records and entries; the other ways, and a cell outside the pools, run
+// as written. From the kind-table entry the way costs, for player 1's records, the BRA
+// 10, BTST #6,D0 10, BEQ.W taken 10, MOVE.W (xxx).L,D0 16, ADDI.W 8, ADD.W D0,6(A6) 16,
+// MOVE.W 6(A6),D0 12, MOVE.W (xxx).L,8(A6) 24, BRA.W 10, CMPI.W 8, BCC.W 12, TST.B 12,
+// BEQ.S 8, the records' four MOVE.W (xxx).L 64, two EXT.L 8 and two LEA (xxx).L 24, BRA
+// 10, MOVE.L 20(A6),8(A2) 28, BTST #4,(A2) 12, BEQ.S taken 10, TST.W 22(A0) 12, BNE.S 8,
+// CLR.W (A0) 12, BRA.S 10, TST.B 12, BEQ.S 8, TST.W (xxx).L 16, BEQ.S taken 10,
+// JMP (xxx).L 12 and the sprite adder with its RTS 180: 592. Player 2's records take the
+// BEQ.S after each marker test (10, not 8) and leave out the BRA and the second BEQ.S's
+// taken cost (a BNE.S not taken, 8): 584. The sprite adder's own path counts a pass in
+// one step of its own wherever it runs.
+TEST(BeamSegment, TheUsualWayInOneStepLeavesWhatItsInstructionsLeave) {
+    struct Case {
+        const char* what;
+        Segment s;
+        uint32_t entry;
+        bool passed, drawn;
+        uint64_t cycles;   // from the entry, where worked out above
+    };
+    std::vector<Case> cases;
+    Segment usual;
+    usual.countdown = 0;
+    cases.push_back({"player 1's", usual, 0x00FA8C, true, true, 592});
+    Case c{"player 2's records by player 1's entry", usual, 0x00FA8C, true, true, 584};
+    c.s.marker = 0, c.s.hide1 = 1;
+    cases.push_back(c);
+    cases.push_back({"player 1's records by player 2's entry", usual, 0x00FAB4, true, true, 592});
+    cases.push_back({"player 2's kind 1", usual, 0x00FAB8, true, true, 0});
+    cases.push_back({"player 1's kind 6", usual, 0x00FAA4, true, true, 0});
+    c = {"the x wrapping past 0xFFFF, X set", usual, 0x00FA8C, true, true, 592};
+    c.s.x = 0xFBF0;
+    cases.push_back(c);
+    c = {"X clear before and after", usual, 0x00FA8C, true, true, 592};
+    c.s.x_flag = 1;
+    cases.push_back(c);
+    c = {"the countdown running", usual, 0x00FA8C, false, true, 0};
+    c.s.countdown = 3;
+    cases.push_back(c);
+    c = {"blocked", usual, 0x00FA8C, false, true, 0};
+    c.s.beam0 = 0x10;
+    cases.push_back(c);
+    c = {"hidden", usual, 0x00FA8C, false, false, 0};
+    c.s.hide1 = 1;
+    cases.push_back(c);
+    c = {"at the screen edge", usual, 0x00FA8C, false, false, 0};
+    c.s.x = 0x5800 - 0x0410;
+    cases.push_back(c);
+    c = {"a cell outside the pools", usual, 0x00FA8C, false, true, 0};
+    c.s.at = 0x108000;
+    cases.push_back(c);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const SegmentOutcome on = segment_outcome(k.s, k.entry, true);
+        const SegmentOutcome off = segment_outcome(k.s, k.entry, false);
+        EXPECT_TRUE(on.work == off.work) << "work RAM";
+        EXPECT_TRUE(on.sprites == off.sprites) << "sprite RAM";
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+        EXPECT_EQ(on.sr, off.sr);
+        EXPECT_EQ(on.cycles, off.cycles);
+        EXPECT_EQ(on.check_points, off.check_points);
+        EXPECT_EQ(on.loop_pc, off.loop_pc);
+        EXPECT_EQ(on.pc, off.pc);
+        EXPECT_EQ(off.passes, 0u);
+        EXPECT_EQ(on.passes, (k.passed ? 1u : 0u) + (k.drawn ? 1u : 0u));
+        if (k.cycles) {
+            EXPECT_EQ(on.cycles, k.cycles);
+        }
     }
 }
