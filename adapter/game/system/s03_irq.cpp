@@ -106,29 +106,35 @@ inline void clean_blocks_in_one_step() {
 }
 
 // A dirty block's eight longs, MOVE.L (A3)+,(A4)+ each. Where the block lies inside
-// palette RAM, its source inside one plain page and no write watch is installed, the
-// longs are read from the page and each one's two words go to the palette store the bus
-// hands palette words to, without the bus's lookups of the pages.
+// palette RAM at an even address, its source at an even address inside one plain page
+// and no write watch is installed, the eight moves are passed in one step: the block's
+// 32 bytes copied into palette RAM and each of its 16 colours expanded as the palette
+// store the bus hands palette words to expands it (nothing reads the cycles in between,
+// so the moves' cycles are charged together).
 // Flags dropped for speed: each MOVE.L's N and Z are set again by the next one (no check
 // point between), so only the last one's stand at the DBRA.
-constexpr uint32_t PALETTE_PAGE = 0xC0, BLOCK_BYTES = 32;
+constexpr uint32_t PALETTE_PAGE = 0xC0, BLOCK_BYTES = 32, BLOCK_LONGS = BLOCK_BYTES / 4;
+constexpr uint64_t BLOCK_MOVE = vxm_t_move(EA_POSTINC, EA_POSTINC, 4);
 inline void block_to_palette() {
     using namespace vxm_bus_detail;
     uint32_t a3 = CPU.a[3], a4 = CPU.a[4], v = 0;
     const uint8_t* const from = vxm_bus_read_page[page(a3)];
     if (page(a4) == PALETTE_PAGE && (a4 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && from &&
-        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && vxm_shortcuts_on() && !vxm_bus_write_watch()) {
-        for (int i = 0; i < 8; ++i) {
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-            v = ram_be32(ram(from) + even_offset(a3));
-            a3 += 4;
-            vxm_palette_store((a4 >> 1) & 0x7FFF, v >> 16);
-            vxm_palette_store(((a4 + 2) >> 1) & 0x7FFF, v & 0xFFFF);
-            a4 += 4;
-        }
+        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && !((a3 | a4) & 1) && vxm_shortcuts_on() &&
+        !vxm_bus_write_watch()) {
+        const RamByte* const src = ram(from) + (a3 & 0xFFFF);
+        const uint32_t index = (a4 & 0xFFFF) >> 1;
+        for (uint32_t i = 0; i < BLOCK_BYTES; ++i) vxm_palette_ram[2 * index + i] = src[i].v;
+        uint32_t* const argb = vxm_palette_argb + index;
+        for (uint32_t k = 0; k < BLOCK_BYTES / 2; ++k)
+            argb[k] = vxm_palette_high_parts[src[2 * k].v] | vxm_palette_low_parts[src[2 * k + 1].v];
+        v = ram_be32(src + BLOCK_BYTES - 4);
+        a3 += BLOCK_BYTES;
+        a4 += BLOCK_BYTES;
+        vxm_one_step_charge(BLOCK_LONGS * BLOCK_MOVE, 0, 0, BLOCK_LONGS);
     } else {
-        for (int i = 0; i < 8; ++i) {
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        for (uint32_t i = 0; i < BLOCK_LONGS; ++i) {
+            RC_CYC(BLOCK_MOVE);
             v = RL(a3);
             a3 += 4;
             WL(a4, v);
