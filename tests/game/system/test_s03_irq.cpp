@@ -11,8 +11,10 @@
 #include "support/program_rom.h"
 #include "vxm_board.h"
 #include "vxm_bus.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_sound.h"
+#include "vxm_test_hooks.h"
 #include "vxm_video.h"
 #include "vxm_wram.h"
 
@@ -595,8 +597,9 @@ struct UploadEnd {
 // frame's end far off), traced, or with a limit `limit` cycles after the handler's entry
 // (1: a boundary at every check point).
 enum class Upload { plain, traced, limit };
-UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0) {
+UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0, bool shortcuts = true) {
     setup();
+    vxm_test_set_no_shortcuts(!shortcuts);
     vxm_rig_trace_entries(how == Upload::traced);
     for (uint32_t g = 0; g < 4; ++g) {
         vxm_rig_w32(w_palette_dirty + 4 * g, dirty[g]);
@@ -618,6 +621,7 @@ UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0) {
         CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 44 + limit;
     }
     EXPECT_EQ(vxm_rig_call_fn(boundary_then_pop_sentinel), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     UploadEnd e;
     std::copy(CPU.d, CPU.d + 8, e.d);
     std::copy(CPU.a, CPU.a + 8, e.a);
@@ -693,5 +697,38 @@ TEST(Level1Irq, PaletteUploadStopsAtTheFirstCheckPointPastItsLimit) {
         while (i < every.boundaries.size() && every.boundaries[i].cycles < 1000 + 44 + limit) ++i;
         ASSERT_LT(i, every.boundaries.size());
         EXPECT_EQ(e.boundaries[0], every.boundaries[i]);
+    }
+}
+
+// The upload with the shortcuts on, where each marked block's eight MOVE.Ls are passed in
+// one step (its 32 bytes copied into palette RAM and its 16 colours expanded), against
+// the upload with them off, every long through the bus: the same end in everything. With
+// every block of group 0 marked there is no clean run to pass, so the upload's passes
+// are the 32 blocks.
+TEST(Level1Irq, PaletteUploadEndsAlikeWithTheShortcutsOnAndOff) {
+    const uint32_t cases[][4] = {
+        {0xFFFFFFFF, 0, 0, 0},
+        {0x80000001, 0x00000100, 0x40000000, 0xFFFFFFFF},
+        {0x7FFFFFFE, 0, 0x00010000, 0x80000000},
+    };
+    // The passes of the rest of the vertical blank, with no block marked.
+    const uint32_t none[4] = {0, 0, 0, 0};
+    uint64_t passes = vxm_one_step_passes;
+    (void)upload(none, Upload::plain);
+    const uint64_t elsewhere = vxm_one_step_passes - passes;
+    for (const auto& dirty : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << dirty[0] << " " << dirty[1] << " " << dirty[2] << " " << dirty[3]);
+        passes = vxm_one_step_passes;
+        const UploadEnd off = upload(dirty, Upload::plain, 0, false);
+        EXPECT_EQ(vxm_one_step_passes - passes, 0u);
+        passes = vxm_one_step_passes;
+        const UploadEnd on = upload(dirty, Upload::plain);
+        const uint64_t passed = vxm_one_step_passes - passes;
+        expect_same_end(off, on);
+        if (dirty[0] == 0xFFFFFFFF && !dirty[1] && !dirty[2] && !dirty[3]) {
+            EXPECT_EQ(passed, elsewhere + 32);
+        } else {
+            EXPECT_GT(passed, elsewhere);
+        }
     }
 }
