@@ -25,46 +25,47 @@ constexpr uint64_t VXM_VELOCITY_64_CALL_INSNS = 1 + 2 + 11 + 1 + 1 + 1;
 constexpr uint64_t VXM_VELOCITY_64_FIXUP_MOST = VXM_T_EXG + 2 * vxm_t_clr(EA_DN, 2);
 constexpr uint32_t VXM_VELOCITY_64_JUMP = 0x0596EC;   // the JMP into the octant entries
 
-// What a call passed in one step spent.
-struct VxmPassedCall {
+// What a call passed in one step leaves and spends: D0-D3 and A3 as the routine leaves
+// them, its cycles and instructions.
+struct VxmPassedVelocity {
+    uint32_t d0, d1, d2, d3, a3;
     uint64_t cycles, insns;
 };
 
-// One call with D0.w the speed and D1.w the direction (0-63): D0.w := 4 x speed, D1.w :=
-// 8 x octant, D2 and D3 the deltas, A3 behind the pair read, as the routine leaves them.
-// The call holds one check point (the octant entry's BRA), which the caller counts with
-// its own. No flag is set: the flags the routine leaves must be set again, X included,
-// by the caller's later instructions before anything reads them.
-inline __attribute__((always_inline)) VxmPassedCall vxm_velocity_64_passed() {
-    CpuState& c = vxm_cpu;
-    lsl_w_nf(1, 2);
-    lsl_w_nf(0, 2);
-    movea_l(3, vxm_bus_read32(SPEED_PAIR_TABLE + rc_sx_w(c.d[0])));
-    move_w_nf(2, c.d[1]);
-    add_w_nf(2, c.d[2]);
-    adda_w(3, vxm_bus_read16(DIR_OFFSET_TABLE + rc_sx_w(c.d[2])));
-    move_l_nf(2, vxm_bus_read32(c.a[3]));
-    c.a[3] += 4;
-    move_l_nf(3, vxm_bus_read32(c.a[3]));
-    c.a[3] += 4;
-    asr_l_nf(2, 4);
-    asr_l_nf(3, 4);
-    lsr_w_nf(1, 2);
-    andi_w_nf(1, 0x38);
-    c.jump_pc = VXM_VELOCITY_64_JUMP;
+// One call with D0.w the speed and D1.w the direction (0-63), the registers given: D0.w
+// := 4 x speed, D1.w := 8 x octant, D2 and D3 the deltas, A3 behind the pair read, as the
+// routine leaves them; the caller writes the registers it keeps. The call holds one check
+// point (the octant entry's BRA), which the caller counts with its own. The flags the
+// routine leaves are not made: the caller's later instructions must set them all again,
+// X included, before anything reads them.
+inline __attribute__((always_inline)) VxmPassedVelocity vxm_velocity_64_passed(uint32_t d0, uint32_t d1, uint32_t d2,
+                                                                               uint32_t d3) {
+    using vxm_ops_detail::put_w;
+    put_w(d1, d1 << 2);                                   // LSL.W #2,D1
+    put_w(d0, d0 << 2);                                   // LSL.W #2,D0
+    uint32_t a3 = vxm_bus_read32(SPEED_PAIR_TABLE + rc_sx_w(d0));
+    put_w(d2, d1 << 1);                                   // MOVE.W D1,D2 ; ADD.W D2,D2
+    a3 += rc_sx_w(vxm_bus_read16(DIR_OFFSET_TABLE + rc_sx_w(d2)));
+    d2 = (uint32_t)((int32_t)vxm_bus_read32(a3) >> 4);    // MOVE.L (A3)+,D2 ; ASR.L #4,D2
+    d3 = (uint32_t)((int32_t)vxm_bus_read32(a3 + 4) >> 4);
+    a3 += 8;
+    put_w(d1, ((d1 & 0xFFFF) >> 2) & 0x38);               // LSR.W #2,D1 ; ANDI.W #$38,D1
+    vxm_cpu.jump_pc = VXM_VELOCITY_64_JUMP;
     // The chain NEG.W D2 / EXG D2,D3 / RTS / EXG D2,D3 / NEG.W D2 / RTS / EXG D2,D3 /
     // NEG.W D2 / NEG.W D3 / RTS as each octant's entry enters it.
+    const auto neg = [](uint32_t& r) { put_w(r, 0u - r); };
+    const auto swap = [&d2, &d3] { const uint32_t t = d2; d2 = d3; d3 = t; };
     uint64_t exgs = 0, negs = 0;
-    switch ((c.d[1] >> 3) & 7) {
+    switch ((d1 >> 3) & 7) {
     case 0: break;
-    case 1: exg(c.d[2], c.d[3]); exgs = 1; break;
-    case 2: exg(c.d[2], c.d[3]); neg_w_nf(2); exgs = 1; negs = 1; break;
-    case 3: neg_w_nf(2); negs = 1; break;
-    case 4: neg_w_nf(2); neg_w_nf(3); negs = 2; break;
-    case 5: exg(c.d[2], c.d[3]); neg_w_nf(2); neg_w_nf(3); exgs = 1; negs = 2; break;
-    case 6: neg_w_nf(2); exg(c.d[2], c.d[3]); exgs = 1; negs = 1; break;
-    default: neg_w_nf(3); negs = 1; break;
+    case 1: swap(); exgs = 1; break;
+    case 2: swap(); neg(d2); exgs = 1; negs = 1; break;
+    case 3: neg(d2); negs = 1; break;
+    case 4: neg(d2); neg(d3); negs = 2; break;
+    case 5: swap(); neg(d2); neg(d3); exgs = 1; negs = 2; break;
+    case 6: neg(d2); swap(); exgs = 1; negs = 1; break;
+    default: neg(d3); negs = 1; break;
     }
-    return {VXM_VELOCITY_64_CALL_CYCLES + exgs * VXM_T_EXG + negs * vxm_t_clr(EA_DN, 2),
+    return {d0, d1, d2, d3, a3, VXM_VELOCITY_64_CALL_CYCLES + exgs * VXM_T_EXG + negs * vxm_t_clr(EA_DN, 2),
             VXM_VELOCITY_64_CALL_INSNS + exgs + negs};
 }

@@ -202,28 +202,31 @@ inline void sparks_in_one_step() {
         uint8_t* const bytes = vxm_one_step_bytes(c.a[4], SPARK_BYTES);
         if (!bytes || !(bytes[0] & 0x80) || (c.a[4] & 1)) return false;
         spark = ram(bytes);
-        moveq_nf(0, 0);
-        move_b_nf(0, spark[6].v);
-        moveq_nf(1, 0);
-        move_b_nf(1, spark[7].v);
-        const VxmPassedCall velocity = vxm_velocity_64_passed();
-        ram_put16(spark + 2, ram_be16(spark + 2) + c.d[2]);
-        ram_put16(spark + 4, ram_be16(spark + 4) + c.d[3]);
+        // MOVEQ #0,D0 ; MOVE.B 6(A4),D0 ; MOVEQ #0,D1 ; MOVE.B 7(A4),D1, the velocity
+        const VxmPassedVelocity v = vxm_velocity_64_passed(spark[6].v, spark[7].v, c.d[2], c.d[3]);
+        ram_put16(spark + 2, ram_be16(spark + 2) + v.d2);
+        ram_put16(spark + 4, ram_be16(spark + 4) + v.d3);
+        // The draw: ADDQ.B #1 on the index's low byte ; MOVEQ #63,D0 ; AND.W the index,D0 ;
+        // MOVE.B from the table into D0's low byte (a zero draw: MOVEQ #3,D0).
         index[1].v = (uint8_t)(index[1].v + 1);
-        c.d[0] = ram_be16(index) & 63;                      // MOVEQ #63 ; AND.W
-        move_b_nf(0, vxm_bus_read8(RANDOM_TAB64A + c.d[0]));
-        spent = LIVE_FIXED + velocity.cycles - VXM_VELOCITY_64_CALL_CYCLES;
-        insns = LIVE_INSNS + velocity.insns;
-        if ((c.d[0] & 0xFFFF) == 0) {
-            moveq_nf(0, 3);
+        uint32_t draw = vxm_bus_read8(RANDOM_TAB64A + (ram_be16(index) & 63));
+        spent = LIVE_FIXED + v.cycles - VXM_VELOCITY_64_CALL_CYCLES;
+        insns = LIVE_INSNS + v.insns;
+        if (draw == 0) {
+            draw = 3;
             spent += LIVE_ZERO_DRAW;
             insns += 1;
         }
-        move_w_nf(1, 0x0630);
-        move_w_nf(2, 0x1E93 + c.d[0]);                      // MOVE.W #$1E93,D2 ; ADD.W D0,D2
-        move_w_nf(3, ram_be16(spark + 2) - 0x0200);
+        // MOVE.W #$0630,D1 (its upper word cleared by the MOVEQ) ; MOVE.W #$1E93,D2 ;
+        // ADD.W D0,D2 ; MOVE.W 2(A4),D3 ; SUBI.W #$200,D3 ; the same for y in D4 ;
+        // MOVE.W #$0101,D5
+        c.d[0] = draw;
+        c.d[1] = 0x0630;
+        c.d[2] = (v.d2 & 0xFFFF0000u) | ((0x1E93 + draw) & 0xFFFF);
+        c.d[3] = (v.d3 & 0xFFFF0000u) | ((ram_be16(spark + 2) - 0x0200) & 0xFFFF);
         move_w_nf(4, ram_be16(spark + 4) - 0x0200);
         move_w_nf(5, 0x0101);
+        c.a[3] = v.a3;
         return true;
     };
     const auto after = [&c, &spark, &spent, &insns] {
