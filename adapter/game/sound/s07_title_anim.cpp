@@ -236,10 +236,13 @@ inline void sparks_in_one_step() {
             spent += LIVE_LAST_LIFE;
             insns += 1;
         }
+        const bool next_in_page = (c.a[4] & 0xFFFF) + SPARK_BYTES < 0x10000;
         c.a[4] += SPARK_BYTES;
         vxm_one_step_dbra(7, 1);
         vxm_one_step_charge(spent, 2, SPARK_LOOP_DBRA, insns);
-        free_sparks_in_one_step();
+        // The free run, which passes nothing at a live record, only where the next record
+        // is free or lies past this page.
+        if (!next_in_page || !(spark[SPARK_BYTES].v & 0x80)) free_sparks_in_one_step();
     };
     vxm_add_regs_calls_in_pages(SPARK_DRAW_RET, SPARK_COUNT, turn, after);
 }

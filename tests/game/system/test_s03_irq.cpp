@@ -700,11 +700,12 @@ TEST(Level1Irq, PaletteUploadStopsAtTheFirstCheckPointPastItsLimit) {
     }
 }
 
-// The upload with the shortcuts on, where each marked block's eight MOVE.Ls are passed in
-// one step (its 32 bytes copied into palette RAM and its 16 colours expanded), against
-// the upload with them off, every long through the bus: the same end in everything. With
-// every block of group 0 marked there is no clean run to pass, so the upload's passes
-// are the 32 blocks.
+// The upload with the shortcuts on against the upload with them off, every turn as
+// written and every long through the bus: the same end in everything. A group whose
+// turns all fit below the limit is passed in one step (one pass: its marked blocks'
+// bytes copied into palette RAM and their colours expanded); with a limit inside group
+// 0 its turns run as written, each marked block's eight MOVE.Ls passed in one step, and
+// the boundary comes at the same check point.
 TEST(Level1Irq, PaletteUploadEndsAlikeWithTheShortcutsOnAndOff) {
     const uint32_t cases[][4] = {
         {0xFFFFFFFF, 0, 0, 0},
@@ -718,17 +719,24 @@ TEST(Level1Irq, PaletteUploadEndsAlikeWithTheShortcutsOnAndOff) {
     const uint64_t elsewhere = vxm_one_step_passes - passes;
     for (const auto& dirty : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << dirty[0] << " " << dirty[1] << " " << dirty[2] << " " << dirty[3]);
+        uint32_t groups = 0;
+        for (const uint32_t d : dirty) groups += d != 0;
         passes = vxm_one_step_passes;
         const UploadEnd off = upload(dirty, Upload::plain, 0, false);
         EXPECT_EQ(vxm_one_step_passes - passes, 0u);
         passes = vxm_one_step_passes;
         const UploadEnd on = upload(dirty, Upload::plain);
-        const uint64_t passed = vxm_one_step_passes - passes;
+        EXPECT_EQ(vxm_one_step_passes - passes, elsewhere + groups);
         expect_same_end(off, on);
-        if (dirty[0] == 0xFFFFFFFF && !dirty[1] && !dirty[2] && !dirty[3]) {
-            EXPECT_EQ(passed, elsewhere + 32);
-        } else {
-            EXPECT_GT(passed, elsewhere);
-        }
+        // The limit a few turns into group 0 (the handler's first check point comes later).
+        const uint64_t limit = 400;
+        const UploadEnd stopped_off = upload(dirty, Upload::limit, limit, false);
+        passes = vxm_one_step_passes;
+        const UploadEnd stopped_on = upload(dirty, Upload::limit, limit);
+        EXPECT_GT(vxm_one_step_passes - passes, elsewhere + groups - 1);
+        expect_same_end(stopped_off, stopped_on);
+        EXPECT_EQ(stopped_on.boundaries, stopped_off.boundaries);
+        ASSERT_EQ(stopped_on.boundaries.size(), 1u);
+        EXPECT_EQ(stopped_on.boundaries[0].loop_pc, 0x000800u);
     }
 }
