@@ -191,11 +191,10 @@ inline bool group_in_one_step() {
     c.a[4] = a0 + (last << 9) + BLOCK_BYTES;
     vxm_one_step_dbra_expired(6);
     if (d0 & 1) {
+        // Block 0 marked, the last served: D1.w is 0 (0 << 5, then LSL.W #4).
         c.d[0] = 0;
-        move_w_nf(1, 0);
         lsl_w(1, 4);                                 // X and C out of the zero, then
         tst_l(v);                                    // the last MOVE.L's N, Z, V and C
-        move_w_nf(1, last << 9);
     } else {
         c.d[0] = 0;
         lsl_l(0, 1);                                 // the LSL.L of block 0's clear bit
