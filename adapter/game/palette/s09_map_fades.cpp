@@ -100,16 +100,42 @@ bool map_copy_in_one_step() {
     RamByte* const to = ram(vxm_bus_write_page[page(c.a[1])]);
     uint32_t a1 = c.a[1], a2 = c.a[2], word = 0, out = 0;
     uint32_t n = first;
-    for (uint32_t b = 0; b < blocks; ++b, n = 16) {
-        for (uint32_t i = 0; i < n; ++i) {
-            word = ram_be16(from + even_offset(a2));
-            a2 += 2;
-            const uint32_t green = map[(word >> 9) & 0x3E].v, red = map[(word >> 4) & 0x3E].v;
-            out = (((green << 5 | red) << 5) & 0xFFFF) | map[(word << 1) & 0x3E].v;
-            ram_put16(to + even_offset(a1), out);
-            a1 += 2;
+    // Where the run written cannot reach the map, the map stands through the copy: each
+    // component's part of the colour word (M[c] shifted to its place, cut to the word as
+    // the shifts cut it) is looked up once. Both runs even, they are walked by pointer.
+    const uint64_t map_low = c.a[0] & 0xFFFFFF, run_low = a1 & 0xFFFFFF;
+    if (!((a1 | a2) & 1) && (run_low + 2 * colours <= map_low || map_low + 0x40 <= run_low)) {
+        uint16_t green_part[32], red_part[32], blue_part[32];
+        for (uint32_t k = 0; k < 32; ++k) {
+            const uint32_t m = map[2 * k].v;
+            green_part[k] = (uint16_t)(m << 10);
+            red_part[k] = (uint16_t)(m << 5);
+            blue_part[k] = (uint16_t)m;
         }
-        if (banks) a2 += MAP_BANK_SKIP;
+        const RamByte* src = from + (a2 & 0xFFFF);
+        RamByte* dst = to + (a1 & 0xFFFF);
+        for (uint32_t b = 0; b < blocks; ++b, n = 16) {
+            for (const RamByte* const end = src + 2 * n; src != end; src += 2, dst += 2) {
+                word = ram_be16(src);
+                out = (uint32_t)(green_part[(word >> 10) & 31] | red_part[(word >> 5) & 31] | blue_part[word & 31]);
+                ram_put16(dst, out);
+            }
+            if (banks) src += MAP_BANK_SKIP;
+        }
+        a2 = (uint32_t)(c.a[2] + (src - (from + (c.a[2] & 0xFFFF))));
+        a1 = (uint32_t)(c.a[1] + 2 * colours);
+    } else {
+        for (uint32_t b = 0; b < blocks; ++b, n = 16) {
+            for (uint32_t i = 0; i < n; ++i) {
+                word = ram_be16(from + even_offset(a2));
+                a2 += 2;
+                const uint32_t green = map[(word >> 9) & 0x3E].v, red = map[(word >> 4) & 0x3E].v;
+                out = (((green << 5 | red) << 5) & 0xFFFF) | map[(word << 1) & 0x3E].v;
+                ram_put16(to + even_offset(a1), out);
+                a1 += 2;
+            }
+            if (banks) a2 += MAP_BANK_SKIP;
+        }
     }
     // The last colour's blue: MOVE.W D1,D2 ; ADD.W D2,D2 (its X stands) ; ANDI.W #$3E,D2.
     move_w_nf(1, word);

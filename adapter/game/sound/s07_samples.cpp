@@ -93,6 +93,59 @@ inline void fill_column_in_one_step() {
     RC_ONE_STEP_CHECK(0x06DF04, 0x06DEFE);                  // the last turn's, a boundary or not
 }
 
+// The whole fill in one step, where none of its check points can reach the cycle limit
+// (nothing but the fill runs until its end) and every column's cells lie inside plain
+// memory or inside the 32 KB that a tile-map page of layer 0 or 1 stores its words in:
+// the cells written column by column, top down, as the turns write them; then the cycles,
+// check points and instructions of every turn charged together. The registers the loops
+// change (A0, A1, D5, D7) are all restored from the stack by the routine's MOVEM that
+// follows, so only the last MOVE.L's flags stand. A write watch, the shortcuts off, or a
+// column anywhere else run the fill as written.
+constexpr uint64_t FILL_COLUMN_HEAD = vxm_t_move(EA_AN, EA_AN, 4) + vxm_t_move(EA_DN, EA_DN, 2);
+constexpr uint64_t FILL_COLUMN_TAIL = VXM_T_DBCC_EXPIRED + vxm_t_addq(EA_AN, 4);
+constexpr uint32_t FILL_BLOCK_DBRA = 0x06DF0A;                        // DBRA D7 back to 0x06DEFA
+constexpr uint32_t LAYER0_PAGE = 0x50, LAYER1_PAGE = 0x60;
+constexpr uint32_t LAYER_BYTES = 0x8000, LAYER1_VRAM = 0x8000;      // layers 0 and 1 lead VRAM
+
+// The host bytes of a column of `rows` cells from `from`, or null.
+vxm_bus_detail::RamByte* fill_column_bytes(uint32_t from, uint32_t rows) {
+    using namespace vxm_bus_detail;
+    const uint32_t span = FILL_STRIDE * (rows - 1) + 4;
+    const uint32_t p = page(from), at = from & 0xFFFF;
+    if (p == LAYER0_PAGE || p == LAYER1_PAGE) {
+        // The page's word writer stores at (address & 0x7FFE) of its layer, and hands
+        // anything from 0x8000 on to the decoder.
+        if (at + (uint64_t)span > LAYER_BYTES) return nullptr;
+        return ram(vxm_vram + (p == LAYER1_PAGE ? LAYER1_VRAM : 0) + at);
+    }
+    uint8_t* bytes = vxm_one_step_bytes(from, span);
+    return bytes ? ram(bytes) : nullptr;
+}
+
+bool fill_block_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    if (!vxm_shortcuts_on() || vxm_bus_write_watch() || (c.a[0] & 1)) return false;
+    const uint64_t rows = (c.d[6] & 0xFFFF) + 1, columns = (c.d[7] & 0xFFFF) + 1;
+    const uint64_t column = FILL_COLUMN_HEAD + rows * (FILL_STORE + FILL_STEP) - VXM_T_DBCC_LOOP + FILL_COLUMN_TAIL;
+    const uint64_t total = columns * column + (columns - 1) * VXM_T_DBCC_LOOP + VXM_T_DBCC_EXPIRED;
+    if (!vxm_one_step_fits(total)) return false;
+    const uint32_t first = c.a[0];
+    for (uint64_t j = 0; j < columns; ++j)
+        if (!fill_column_bytes(first - 4 * (uint32_t)j, (uint32_t)rows)) return false;
+    const uint32_t d0 = c.d[0];
+    for (uint64_t j = 0; j < columns; ++j) {
+        RamByte* cell = fill_column_bytes(first - 4 * (uint32_t)j, (uint32_t)rows);
+        for (uint64_t i = 0; i < rows; ++i, cell += FILL_STRIDE) ram_put32(cell, d0);
+    }
+    tst_l(d0);                                              // the last MOVE.L's flags
+    // The inner DBRAs taken, then the outer ones; the last of them all is the last
+    // column's last taken inner DBRA, or with one cell a column the outer DBRA before it.
+    const uint64_t checks = columns * (rows - 1) + (columns - 1);
+    vxm_one_step_charge(total, checks, rows > 1 ? FILL_COLUMN_DBRA : FILL_BLOCK_DBRA, columns * (4 + 3 * rows));
+    return true;
+}
+
 }  // namespace
 
 // Sample D0.b of the sound test's table on voice 1, with its slot left alone. Changes
@@ -196,16 +249,18 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
 // filled with the long D0; no wrap. Every register kept (D0-D7, A0 and A1 saved).
 RC_ROUTINE(0x06DEF6, rc_tile_block_fill_128_saved) {
     RC_MOVEM_PUSH_L(0x03FF);                                       // D0-D7/A0-A1,-(A7)
-    RC_LABEL(0x06DEFA);
-    RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
-    RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
-    RC_LABEL(0x06DEFE);
-    fill_column_in_one_step();
-    RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
-    RC_DBRA(5, 0x06DF04, 0x06DEFE);
-    RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;                   // SUBQ.L #4,A0
-    RC_DBRA(7, 0x06DF0A, 0x06DEFA);
+    if (!fill_block_in_one_step()) {
+        RC_LABEL(0x06DEFA);
+        RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); CPU.a[1] = CPU.a[0];
+        RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
+        RC_LABEL(0x06DEFE);
+        fill_column_in_one_step();
+        RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
+        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
+        RC_DBRA(5, 0x06DF04, 0x06DEFE);
+        RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;               // SUBQ.L #4,A0
+        RC_DBRA(7, 0x06DF0A, 0x06DEFA);
+    }
     RC_MOVEM_POP_L(0x03FF);
     RC_RTS();
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "s08_sprite_adders.h"
+#include "s08_velocity_passed.h"
 #include "vxm_bus.h"
 #include "vxm_free_runs.h"
 #include "vxm_ops.h"
@@ -145,6 +146,105 @@ static_assert(FREE_SPARK_TURN == 36);
 constexpr uint32_t SPARK_LOOP_DBRA = 0x06E53E;
 inline void free_sparks_in_one_step() {
     vxm_free_records_in_one_step(VxmFreeRun{4, SPARK_BYTES, 0, 1, 0x80, -1, FREE_SPARK_TURN, SPARK_LOOP_DBRA});
+}
+
+// A live spark's turn from its TST.B (A4) to its DBRA, in parts: up to the velocity's
+// call (TST.B, BPL.S not taken, MOVEQ and MOVE.B twice), the two ADD.Ws of the deltas,
+// the random draw's JSR (xxx).L to its RTS (ADDQ.B, MOVEQ, AND.W, MOVE.B), its TST.W and
+// BNE.S taken (a zero draw: not taken, and MOVEQ #3), the sprite's registers (two MOVE.W
+// #imm, ADD.W, MOVE.W and SUBI.W twice, MOVE.W #imm), the adder's call, the life's SUBQ.B
+// and BNE.S taken (the last life: not taken, and CLR.B (A4)), ADDQ.L #8,A4 and the DBRA
+// taken.
+constexpr uint64_t LIVE_HEAD = vxm_t_tst(EA_IND, 1) + VXM_T_BCCS_NOT_TAKEN + 2 * (VXM_T_MOVEQ + vxm_t_move(EA_D16, EA_DN, 1));
+constexpr uint64_t LIVE_DELTAS = 2 * vxm_t_alu_to_mem(EA_D16, 2);
+constexpr uint64_t LIVE_RANDOM = vxm_t_jsr(EA_ABSL) + vxm_t_addq(EA_ABSL, 1) + VXM_T_MOVEQ + vxm_t_alu_to_dn(EA_ABSL, 2) +
+                                 vxm_t_move(EA_PCD8X, EA_DN, 1) + VXM_T_RTS + vxm_t_tst(EA_DN, 2);
+constexpr uint64_t LIVE_ZERO_DRAW = VXM_T_BCCS_NOT_TAKEN + VXM_T_MOVEQ - VXM_T_BCC_TAKEN;
+constexpr uint64_t LIVE_REGS = 3 * vxm_t_move(EA_IMM, EA_DN, 2) + vxm_t_alu_to_dn(EA_DN, 2) +
+                               2 * (vxm_t_move(EA_D16, EA_DN, 2) + vxm_t_addi(EA_DN, 2));
+constexpr uint64_t LIVE_TAIL = vxm_t_addq(EA_D16, 1) + vxm_t_addq(EA_AN, 4) + VXM_T_DBCC_LOOP;
+constexpr uint64_t LIVE_LAST_LIFE = VXM_T_BCCS_NOT_TAKEN + vxm_t_clr(EA_IND, 1) - VXM_T_BCC_TAKEN;
+constexpr uint64_t LIVE_FIXED = LIVE_HEAD + VXM_VELOCITY_64_CALL_CYCLES + LIVE_DELTAS + LIVE_RANDOM + VXM_T_BCC_TAKEN +
+                                LIVE_REGS + VXM_ADD_REGS_CALL_CYCLES + LIVE_TAIL + VXM_T_BCC_TAKEN;
+constexpr uint64_t LIVE_MOST = LIVE_FIXED + VXM_VELOCITY_64_FIXUP_MOST + LIVE_ZERO_DRAW + LIVE_LAST_LIFE;
+constexpr uint64_t LIVE_INSNS = 6 + 2 + 6 + 2 + 8 + VXM_ADD_REGS_CALL_INSNS + 2 + 2;   // and the velocity's
+constexpr uint32_t SPARK_DRAW_RET = 0x06E534;   // the adder's return
+
+// The walk's turns from A4 on, live sparks and free ones, in one step, where none of
+// their check points can reach the cycle limit (nothing but the walk runs until the last
+// of them): a live spark's turn (two check points: the velocity's octant branch and the
+// DBRA) moves it, draws its random speck, adds its sprite and counts its life down as
+// its instructions do, with the velocity, the draw and the adder passed without their
+// calls; the free ones between go by the free-record run. The registers and flags stand
+// as the last turn leaves them (a live one's SUBQ.B or CLR.B set them all), and what the
+// calls leave below A7 as the adder's call leaves it. The sparks the walk can still reach
+// and the random index must lie clear of those stack bytes, and the sparks clear of the
+// adder's list variables. A turn whose check points
+// could reach the limit, the walk's last turn, and the adder's other paths run as written.
+inline void sparks_in_one_step() {
+    CpuState& c = CPU;
+    free_sparks_in_one_step();
+    if (!vxm_shortcuts_on() || (c.d[7] & 0xFFFF) == 0) return;
+    const uint64_t reach = SPARK_BYTES * (uint64_t)((c.d[7] & 0xFFFF) + 1);
+    const uint64_t low = (c.a[7] - 16) & 0xFFFFFF, high = low + 16;
+    const uint64_t sparks = c.a[4] & 0xFFFFFF;
+    if (sparks < high && low < sparks + reach) return;
+    if (w_random_index < high && low < w_random_index + 2) return;
+    if (sparks < w_sprite_ptr + 4 && w_sprite_base < sparks + reach) return;   // the adder's variables
+    using namespace vxm_bus_detail;
+    uint8_t* const index_bytes = vxm_one_step_bytes(w_random_index, 2);
+    if (!index_bytes) return;
+    RamByte* const index = ram(index_bytes);
+    RamByte* spark = nullptr;
+    uint64_t spent = 0, insns = 0;
+    const auto turn = [&c, &spark, index, &spent, &insns] {
+        if ((c.d[7] & 0xFFFF) == 0 || !vxm_one_step_fits(LIVE_MOST)) return false;
+        uint8_t* const bytes = vxm_one_step_bytes(c.a[4], SPARK_BYTES);
+        if (!bytes || !(bytes[0] & 0x80) || (c.a[4] & 1)) return false;
+        spark = ram(bytes);
+        // MOVEQ #0,D0 ; MOVE.B 6(A4),D0 ; MOVEQ #0,D1 ; MOVE.B 7(A4),D1, the velocity
+        const VxmPassedVelocity v = vxm_velocity_64_passed(spark[6].v, spark[7].v, c.d[2], c.d[3]);
+        ram_put16(spark + 2, ram_be16(spark + 2) + v.d2);
+        ram_put16(spark + 4, ram_be16(spark + 4) + v.d3);
+        // The draw: ADDQ.B #1 on the index's low byte ; MOVEQ #63,D0 ; AND.W the index,D0 ;
+        // MOVE.B from the table into D0's low byte (a zero draw: MOVEQ #3,D0).
+        index[1].v = (uint8_t)(index[1].v + 1);
+        uint32_t draw = vxm_bus_read8(RANDOM_TAB64A + (ram_be16(index) & 63));
+        spent = LIVE_FIXED + v.cycles - VXM_VELOCITY_64_CALL_CYCLES;
+        insns = LIVE_INSNS + v.insns;
+        if (draw == 0) {
+            draw = 3;
+            spent += LIVE_ZERO_DRAW;
+            insns += 1;
+        }
+        // MOVE.W #$0630,D1 (its upper word cleared by the MOVEQ) ; MOVE.W #$1E93,D2 ;
+        // ADD.W D0,D2 ; MOVE.W 2(A4),D3 ; SUBI.W #$200,D3 ; the same for y in D4 ;
+        // MOVE.W #$0101,D5
+        c.d[0] = draw;
+        c.d[1] = 0x0630;
+        c.d[2] = (v.d2 & 0xFFFF0000u) | ((0x1E93 + draw) & 0xFFFF);
+        c.d[3] = (v.d3 & 0xFFFF0000u) | ((ram_be16(spark + 2) - 0x0200) & 0xFFFF);
+        move_w_nf(4, ram_be16(spark + 4) - 0x0200);
+        move_w_nf(5, 0x0101);
+        c.a[3] = v.a3;
+        return true;
+    };
+    const auto after = [&c, &spark, &spent, &insns] {
+        subq_b_m(c.a[4] + 6, 1);                            // X and the rest, for the last turn
+        if (spark[6].v == 0) {
+            clr_b_m(c.a[4]);
+            spent += LIVE_LAST_LIFE;
+            insns += 1;
+        }
+        const bool next_in_page = (c.a[4] & 0xFFFF) + SPARK_BYTES < 0x10000;
+        c.a[4] += SPARK_BYTES;
+        vxm_one_step_dbra(7, 1);
+        vxm_one_step_charge(spent, 2, SPARK_LOOP_DBRA, insns);
+        // The free run, which passes nothing at a live record, only where the next record
+        // is free or lies past this page.
+        if (!next_in_page || !(spark[SPARK_BYTES].v & 0x80)) free_sparks_in_one_step();
+    };
+    vxm_add_regs_calls_in_pages(SPARK_DRAW_RET, SPARK_COUNT, turn, after);
 }
 
 }  // namespace
@@ -565,7 +665,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, SPARK_COUNT - 1);
     RC_LABEL(0x06E4E6);
-    free_sparks_in_one_step();
+    sparks_in_one_step();
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06E4E8, 0x06E53C);
     load_byte_zx(0, 4, 6);

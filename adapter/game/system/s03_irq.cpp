@@ -106,29 +106,39 @@ inline void clean_blocks_in_one_step() {
 }
 
 // A dirty block's eight longs, MOVE.L (A3)+,(A4)+ each. Where the block lies inside
-// palette RAM, its source inside one plain page and no write watch is installed, the
-// longs are read from the page and each one's two words go to the palette store the bus
-// hands palette words to, without the bus's lookups of the pages.
+// palette RAM at an even address, its source at an even address inside one plain page
+// and no write watch is installed, the eight moves are passed in one step: the block's
+// 32 bytes copied into palette RAM and each of its 16 colours expanded as the palette
+// store the bus hands palette words to expands it (nothing reads the cycles in between,
+// so the moves' cycles are charged together).
 // Flags dropped for speed: each MOVE.L's N and Z are set again by the next one (no check
 // point between), so only the last one's stand at the DBRA.
-constexpr uint32_t PALETTE_PAGE = 0xC0, BLOCK_BYTES = 32;
+constexpr uint32_t PALETTE_PAGE = 0xC0, BLOCK_BYTES = 32, BLOCK_LONGS = BLOCK_BYTES / 4;
+constexpr uint64_t BLOCK_MOVE = vxm_t_move(EA_POSTINC, EA_POSTINC, 4);
+// The block at `src` stored at the even palette address `to`; its last long.
+inline uint32_t block_copied(const vxm_bus_detail::RamByte* src, uint32_t to) {
+    using namespace vxm_bus_detail;
+    const uint32_t index = (to & 0xFFFF) >> 1;
+    for (uint32_t i = 0; i < BLOCK_BYTES; ++i) vxm_palette_ram[2 * index + i] = src[i].v;
+    uint32_t* const argb = vxm_palette_argb + index;
+    for (uint32_t k = 0; k < BLOCK_BYTES / 2; ++k)
+        argb[k] = vxm_palette_high_parts[src[2 * k].v] | vxm_palette_low_parts[src[2 * k + 1].v];
+    return ram_be32(src + BLOCK_BYTES - 4);
+}
 inline void block_to_palette() {
     using namespace vxm_bus_detail;
     uint32_t a3 = CPU.a[3], a4 = CPU.a[4], v = 0;
     const uint8_t* const from = vxm_bus_read_page[page(a3)];
     if (page(a4) == PALETTE_PAGE && (a4 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && from &&
-        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && vxm_shortcuts_on() && !vxm_bus_write_watch()) {
-        for (int i = 0; i < 8; ++i) {
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
-            v = ram_be32(ram(from) + even_offset(a3));
-            a3 += 4;
-            vxm_palette_store((a4 >> 1) & 0x7FFF, v >> 16);
-            vxm_palette_store(((a4 + 2) >> 1) & 0x7FFF, v & 0xFFFF);
-            a4 += 4;
-        }
+        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && !((a3 | a4) & 1) && vxm_shortcuts_on() &&
+        !vxm_bus_write_watch()) {
+        v = block_copied(ram(from) + (a3 & 0xFFFF), a4);
+        a3 += BLOCK_BYTES;
+        a4 += BLOCK_BYTES;
+        vxm_one_step_charge(BLOCK_LONGS * BLOCK_MOVE, 0, 0, BLOCK_LONGS);
     } else {
-        for (int i = 0; i < 8; ++i) {
-            RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4));
+        for (uint32_t i = 0; i < BLOCK_LONGS; ++i) {
+            RC_CYC(BLOCK_MOVE);
             v = RL(a3);
             a3 += 4;
             WL(a4, v);
@@ -138,6 +148,60 @@ inline void block_to_palette() {
     CPU.a[3] = a3;
     CPU.a[4] = a4;
     tst_l(v);   // the last MOVE.L's flags
+}
+
+// A group's 32 turns from block 31 down, in one step, where none of their check points
+// can reach the cycle limit (nothing but the upload runs until the last of them), the
+// group lies inside palette RAM and its buffer inside one plain page, both at even
+// addresses, no write watch is installed and no entry is traced: each marked block
+// stored as block_to_palette stores it, then the turns' cycles, check points and
+// instructions charged together. A clean turn is LSL.L #1,D0 ; BCC.S taken ; DBRA, a
+// marked one LSL.L, BCC.S not taken, MOVE.W D6,D1, LSL.W #5,D1, LEA, LSL.W #4,D1, LEA,
+// eight MOVE.Ls and the DBRA. The registers are left as the last turns leave them: D0
+// shifted out, D6 expired, D1, A3 and A4 from the last marked block; the flags from block
+// 0's turn: its last MOVE.L after the LSL.W #4 of a zero, or its LSL.L of a zero.
+constexpr uint64_t GROUP_CLEAN = CLEAN_TURN;
+constexpr uint64_t GROUP_MARKED = vxm_t_shift(4, 1) + VXM_T_BCCS_NOT_TAKEN + vxm_t_move(EA_DN, EA_DN, 2) +
+                                  vxm_t_shift(2, 5) + vxm_t_lea(EA_D8X) + vxm_t_shift(2, 4) + vxm_t_lea(EA_D8X) +
+                                  BLOCK_LONGS * BLOCK_MOVE + VXM_T_DBCC_LOOP;
+static_assert(GROUP_CLEAN == 30 && GROUP_MARKED == 246);
+constexpr uint32_t GROUP_BLOCKS = 32, GROUP_PALETTE_BYTES = 0x4000, GROUP_BUFFER_BYTES = 0x400;
+inline bool group_in_one_step() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    const uint32_t d0 = c.d[0], a0 = c.a[0], a2 = c.a[2];
+    if (c.trace_enabled || !vxm_shortcuts_on() || vxm_bus_write_watch() || ((a0 | a2) & 1)) return false;
+    const uint8_t* const from = vxm_bus_read_page[page(a2)];
+    if (page(a0) != PALETTE_PAGE || (a0 & 0xFFFF) > 0x10000 - GROUP_PALETTE_BYTES || !from ||
+        (a2 & 0xFFFF) > 0x10000 - GROUP_BUFFER_BYTES)
+        return false;
+    const uint32_t marked = (uint32_t)__builtin_popcount(d0);
+    const uint64_t total = GROUP_CLEAN * (GROUP_BLOCKS - marked) + GROUP_MARKED * marked - VXM_T_DBCC_LOOP +
+                           VXM_T_DBCC_EXPIRED;
+    if (!vxm_one_step_fits(total)) return false;
+    const RamByte* const buffer = ram(from) + (a2 & 0xFFFF);
+    uint32_t last = 0, v = 0;
+    for (uint32_t bits = d0; bits; bits &= ~(1u << last)) {
+        last = 31 - (uint32_t)__builtin_clz(bits);   // block 31 is bit 31, the first served
+        v = block_copied(buffer + (last << 5), a0 + (last << 9));
+    }
+    // `last` is now the lowest marked block, the last served.
+    move_w_nf(1, last << 9);
+    c.a[3] = a2 + (last << 5) + BLOCK_BYTES;
+    c.a[4] = a0 + (last << 9) + BLOCK_BYTES;
+    vxm_one_step_dbra_expired(6);
+    if (d0 & 1) {
+        // Block 0 marked, the last served: D1.w is 0 (0 << 5, then LSL.W #4).
+        c.d[0] = 0;
+        lsl_w(1, 4);                                 // X and C out of the zero, then
+        tst_l(v);                                    // the last MOVE.L's N, Z, V and C
+    } else {
+        c.d[0] = 0;
+        lsl_l(0, 1);                                 // the LSL.L of block 0's clear bit
+    }
+    vxm_one_step_charge(total, GROUP_BLOCKS - 1, BLOCK_DBRA,
+                        3 * (uint64_t)(GROUP_BLOCKS - marked) + 15 * (uint64_t)marked);
+    return true;
 }
 
 // The upload of the blocks marked dirty, group by group: A0 the group's PALETTE_RAM,
@@ -152,6 +216,7 @@ inline void palette_groups(bool at_write_back) {
     move_l(0, RL(rc_postinc(1, 4)));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0007D8, 0x000808);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 31);
+    if (group_in_one_step()) goto L_0x000804;      // the turns passed, on to the write-back
 
     RC_LABEL(0x0007DE);
     clean_blocks_in_one_step();

@@ -2,14 +2,18 @@
 // sequence over a planted tune list, and the tile-block fill that keeps its registers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_bus.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_sound.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -330,5 +334,85 @@ TEST(TileBlockFill, BoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
         EXPECT_EQ(CPU.d[6], 0xFFFF0002u);
         EXPECT_EQ(CPU.d[7], 0xEEEE0001u);
         EXPECT_EQ(CPU.a[0], 0x500104u);
+    }
+}
+
+// The whole fill passed in one step where its cells lie in layer 0's or layer 1's tile
+// map or in work RAM (one pass), against the fill with the shortcuts off: the same cells,
+// registers, flags, cycles, check points and last check point. The text layer's cells
+// go through its own writer column by column (a pass a column). The 32 x 32 block costs
+// MOVEM push 88 + 32 columns x (MOVEA 4 + MOVE 4 + 32 x (MOVE.L 12 + LEA 8) + 31 DBRAs
+// taken 10 + one out 14 + SUBQ 8) + 31 outer DBRAs 10 + one out 14 + MOVEM pop 92 + RTS
+// 16 = 31880, with 32 x 31 + 31 = 1023 check points, the last the inner DBRA; three
+// columns of one cell cost 88 + 3 x 50 + 2 x 10 + 14 + 92 + 16 = 380, with two check
+// points, the last the outer DBRA.
+TEST(TileBlockFill128Saved, TheWholeFillInOneStepEndsAsTurnByTurn) {
+    struct Case {
+        const char* what;
+        uint32_t first, columns_m1, cells_m1;
+        uint64_t passes, cycles, checks;
+        uint32_t last_check;
+    };
+    const Case cases[] = {
+        {"the 32 x 32 block of layer 0", 0x50007C, 31, 31, 1, 31880, 1023, 0x06DF04},
+        {"a block of layer 1", 0x601010, 3, 7, 1, 0, 0, 0x06DF04},
+        {"a block of work RAM", 0x108010, 2, 4, 1, 0, 0, 0x06DF04},
+        {"three columns of one cell", 0x500208, 2, 0, 1, 380, 2, 0x06DF0A},
+        {"the text layer, column by column", 0x700100, 2, 3, 3, 0, 0, 0x06DF04},
+    };
+    struct End {
+        std::vector<uint8_t> vram, work;
+        uint32_t d[8], a[8], sr, loop_pc;
+        uint64_t cycles, checks, passes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        End ends[2];
+        for (const bool shortcuts : {false, true}) {
+            vxm_rig_reset();
+            for (uint32_t a = 0x108000; a < 0x108400; a += 4) vxm_rig_w32(a, 0x5A5A5A5A);
+            seed_registers();
+            CPU.d[0] = 0x80000242u;
+            CPU.d[6] = 0xFFFF0000u | c.cells_m1;
+            CPU.d[7] = 0xEEEE0000u | c.columns_m1;
+            CPU.a[0] = c.first;
+            CPU.loop_pc = 0x123456;
+            vxm_test_set_no_shortcuts(!shortcuts);
+            const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
+            const int rc = vxm_rig_call(FILL);
+            End& e = ends[shortcuts];
+            e.passes = vxm_one_step_passes - passes;
+            vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+            ASSERT_EQ(rc, 0);
+            e.vram.assign(vxm_vram, vxm_vram + VXM_VRAM_SIZE);
+            e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            std::copy(CPU.d, CPU.d + 8, e.d);
+            std::copy(CPU.a, CPU.a + 8, e.a);
+            e.sr = vxm_sr_word();
+            e.loop_pc = CPU.loop_pc;
+            e.cycles = CPU.cycles - start;
+            e.checks = CPU.boundary_count - checks;
+        }
+        const End &off = ends[0], &on = ends[1];
+        EXPECT_EQ(off.passes, 0u);
+        EXPECT_EQ(on.passes, c.passes);
+        EXPECT_TRUE(on.vram == off.vram);
+        EXPECT_TRUE(on.work == off.work);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+        EXPECT_EQ(on.sr, off.sr);
+        EXPECT_EQ(on.cycles, off.cycles);
+        EXPECT_EQ(on.checks, off.checks);
+        EXPECT_EQ(on.loop_pc, c.last_check);
+        EXPECT_EQ(off.loop_pc, c.last_check);
+        if (c.cycles) {
+            EXPECT_EQ(on.cycles, c.cycles);
+            EXPECT_EQ(on.checks, c.checks);
+        }
+        // Every cell of the block holds the long.
+        uint32_t filled = 0;
+        for (uint32_t j = 0; j <= c.columns_m1; ++j)
+            for (uint32_t i = 0; i <= c.cells_m1; ++i) filled += vxm_rig_r32(c.first - 4 * j + 0x80 * i) == 0x80000242u;
+        EXPECT_EQ(filled, (c.columns_m1 + 1) * (c.cells_m1 + 1));
     }
 }

@@ -3,14 +3,19 @@
 // each frame, the second title state, and the silent title with its voice key-offs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "support/game_rig.h"
 #include "support/program_rom.h"
+#include "vxm_board.h"
 #include "vxm_bus.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_sound.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -519,4 +524,132 @@ TEST(TitleStep, SparkWalkBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
         limit = b.at + 500;
     }
     EXPECT_GT(ends[1].boundaries.size(), 10u);
+}
+
+namespace {
+
+// Two pairs for every speed s, both deltas nonzero and of either sign, the direction's
+// offset choosing between them, so that every octant's exchange and negations show; and
+// a random table with a zero draw every fifth entry.
+void plant_spark_tables() {
+    for (uint32_t s = 0; s < 256; ++s) {
+        vxm_test_rom_poke32(SPEED_PAIR_TABLE + 4 * s, BLOCKS + 16 * s);
+        vxm_test_rom_poke32(BLOCKS + 16 * s, 16 * (s + 1));
+        vxm_test_rom_poke32(BLOCKS + 16 * s + 4, (uint32_t)-(int32_t)(16 * (s + 2)));
+        vxm_test_rom_poke32(BLOCKS + 16 * s + 8, (uint32_t)-(int32_t)(32 * (s + 1)));
+        vxm_test_rom_poke32(BLOCKS + 16 * s + 12, 48 + 16 * s);
+    }
+    for (uint32_t d = 0; d < 256; ++d) vxm_test_rom_poke16(DIR_OFFSET_TABLE + 2 * d, (d & 8) ? 8 : 0);
+    for (uint32_t k = 0; k < 64; ++k) vxm_test_rom_poke8(RANDOM_TAB64A + k, k % 5 == 0 ? 0 : (k * 37) & 0xFF);
+}
+
+// Sparks live three in four, with a run of free ones from 120 to 139; every ninth on its
+// last life; all 64 directions; positions that wrap past 0xFFFF.
+void plant_sparks() {
+    for (uint32_t i = 0; i < 250; ++i) {
+        const uint32_t a = SPARKS + 8 * i;
+        const bool live = i % 4 != 3 && (i < 120 || i >= 140);
+        vxm_rig_w16(a, live ? 0x8000 : 0x0000);
+        vxm_rig_w16(a + 2, 0x1000 + 0x40 * i);
+        vxm_rig_w16(a + 4, 0xFF00 + 0x10 * i);
+        vxm_rig_w8(a + 6, i % 9 == 0 ? 1 : 2 + i % 200);
+        vxm_rig_w8(a + 7, (i * 7) & 63);
+    }
+}
+
+struct SparkEnd {
+    std::vector<uint8_t> work, sprites;
+    uint32_t d[8], a[8], sr, loop_pc, pc;
+    uint64_t cycles, checks, passes;
+    std::vector<VxmRigStop> stops;
+};
+
+// One frame of the spark walk alone (no phase running, the cover not due), with the
+// shortcuts on or off and the limit `limit` cycles after the call (0: none).
+SparkEnd spark_frame(bool shortcuts, uint64_t limit, uint32_t room) {
+    setup();
+    vxm_rig.frame_limit = 100000;
+    plant_spark_tables();
+    plant_sparks();
+    vxm_rig_w16(TITLE + 26, 1);
+    vxm_rig_w16(w_random_index, 0x0312);
+    vxm_rig_w32(w_sprite_ptr, BANK + 0x4000 - 16 * room);
+    for (int i = 0; i < 6; ++i) CPU.d[i] = 0xA1B20000u + 0x1111u * (uint32_t)i;
+    vxm_rig_stops.clear();
+    const uint64_t start = CPU.cycles, checks = CPU.boundary_count;
+    if (limit) {
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
+    }
+    vxm_test_set_no_shortcuts(!shortcuts);
+    const uint64_t passes = vxm_one_step_passes;
+    EXPECT_EQ(vxm_rig_call(STEP), 0);
+    SparkEnd e;
+    e.passes = vxm_one_step_passes - passes;
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    vxm_test_frame_hook = nullptr;
+    e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    std::memcpy(e.d, CPU.d, sizeof e.d);
+    std::memcpy(e.a, CPU.a, sizeof e.a);
+    e.sr = vxm_sr_word();
+    e.loop_pc = CPU.loop_pc;
+    e.pc = CPU.pc;
+    e.cycles = CPU.cycles - start;
+    e.checks = CPU.boundary_count - checks;
+    e.stops = vxm_rig_stops;
+    for (VxmRigStop& st : e.stops) st.cycles -= start;
+    return e;
+}
+
+}  // namespace
+
+// The spark walk's live turns passed in one step (their velocity, random draw and
+// sprite without the calls, the free records between by the free run) against the walk
+// turn by turn with the shortcuts off: the same sparks, random index, stack bytes,
+// sprites, registers, flags, cycles, check points and last routine, with no limit, with
+// limits that stop the walk inside, and with a sprite list that fills up on the way.
+// With no limit each of the 173 live sparks' turns is a pass of its own.
+TEST(TitleStep, SparkWalkPassedEndsAsTurnByTurn) {
+    const uint64_t whole = spark_frame(false, 0, 1024).cycles;
+    struct Case {
+        const char* what;
+        uint64_t limit;
+        uint32_t room;
+    };
+    const Case cases[] = {
+        {"no limit", 0, 1024},
+        {"the limit at the first check point", 1, 1024},
+        {"the limit an eighth into the frame", whole / 8, 1024},
+        {"the limit half-way", whole / 2 + 1, 1024},
+        {"the limit seven eighths into the frame", whole * 7 / 8, 1024},
+        {"room for ten sprites", 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SparkEnd off = spark_frame(false, c.limit, c.room);
+        const SparkEnd on = spark_frame(true, c.limit, c.room);
+        EXPECT_EQ(off.passes, 0u);
+        EXPECT_TRUE(on.work == off.work) << "work RAM";
+        EXPECT_TRUE(on.sprites == off.sprites) << "sprite RAM";
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+        EXPECT_EQ(on.sr, off.sr);
+        EXPECT_EQ(on.loop_pc, off.loop_pc);
+        EXPECT_EQ(on.pc, off.pc);
+        EXPECT_EQ(on.cycles, off.cycles);
+        EXPECT_EQ(on.checks, off.checks);
+        ASSERT_EQ(on.stops.size(), c.limit ? 1u : 0u);
+        ASSERT_EQ(off.stops.size(), on.stops.size());
+        for (size_t i = 0; i < on.stops.size(); ++i) {
+            EXPECT_EQ(on.stops[i].loop_pc, off.stops[i].loop_pc) << "stop " << i;
+            EXPECT_EQ(on.stops[i].cycles, off.stops[i].cycles) << "stop " << i;
+            EXPECT_EQ(on.stops[i].check_points, off.stops[i].check_points) << "stop " << i;
+        }
+        if (!c.limit) {
+            EXPECT_GE(on.passes, 173u);
+        }
+        // The sprites the walk added: one per live spark, or as many as there was room for.
+        EXPECT_EQ((vxm_rig_r32(w_sprite_ptr) - BANK) / 16, 1024u - c.room + std::min(c.room, 173u));
+    }
 }

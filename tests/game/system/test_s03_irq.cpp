@@ -11,8 +11,10 @@
 #include "support/program_rom.h"
 #include "vxm_board.h"
 #include "vxm_bus.h"
+#include "vxm_one_step.h"
 #include "vxm_rc.h"
 #include "vxm_sound.h"
+#include "vxm_test_hooks.h"
 #include "vxm_video.h"
 #include "vxm_wram.h"
 
@@ -595,8 +597,9 @@ struct UploadEnd {
 // frame's end far off), traced, or with a limit `limit` cycles after the handler's entry
 // (1: a boundary at every check point).
 enum class Upload { plain, traced, limit };
-UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0) {
+UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0, bool shortcuts = true) {
     setup();
+    vxm_test_set_no_shortcuts(!shortcuts);
     vxm_rig_trace_entries(how == Upload::traced);
     for (uint32_t g = 0; g < 4; ++g) {
         vxm_rig_w32(w_palette_dirty + 4 * g, dirty[g]);
@@ -618,6 +621,7 @@ UploadEnd upload(const uint32_t (&dirty)[4], Upload how, uint64_t limit = 0) {
         CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 44 + limit;
     }
     EXPECT_EQ(vxm_rig_call_fn(boundary_then_pop_sentinel), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
     UploadEnd e;
     std::copy(CPU.d, CPU.d + 8, e.d);
     std::copy(CPU.a, CPU.a + 8, e.a);
@@ -693,5 +697,46 @@ TEST(Level1Irq, PaletteUploadStopsAtTheFirstCheckPointPastItsLimit) {
         while (i < every.boundaries.size() && every.boundaries[i].cycles < 1000 + 44 + limit) ++i;
         ASSERT_LT(i, every.boundaries.size());
         EXPECT_EQ(e.boundaries[0], every.boundaries[i]);
+    }
+}
+
+// The upload with the shortcuts on against the upload with them off, every turn as
+// written and every long through the bus: the same end in everything. A group whose
+// turns all fit below the limit is passed in one step (one pass: its marked blocks'
+// bytes copied into palette RAM and their colours expanded); with a limit inside group
+// 0 its turns run as written, each marked block's eight MOVE.Ls passed in one step, and
+// the boundary comes at the same check point.
+TEST(Level1Irq, PaletteUploadEndsAlikeWithTheShortcutsOnAndOff) {
+    const uint32_t cases[][4] = {
+        {0xFFFFFFFF, 0, 0, 0},
+        {0x80000001, 0x00000100, 0x40000000, 0xFFFFFFFF},
+        {0x7FFFFFFE, 0, 0x00010000, 0x80000000},
+    };
+    // The passes of the rest of the vertical blank, with no block marked.
+    const uint32_t none[4] = {0, 0, 0, 0};
+    uint64_t passes = vxm_one_step_passes;
+    (void)upload(none, Upload::plain);
+    const uint64_t elsewhere = vxm_one_step_passes - passes;
+    for (const auto& dirty : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << dirty[0] << " " << dirty[1] << " " << dirty[2] << " " << dirty[3]);
+        uint32_t groups = 0;
+        for (const uint32_t d : dirty) groups += d != 0;
+        passes = vxm_one_step_passes;
+        const UploadEnd off = upload(dirty, Upload::plain, 0, false);
+        EXPECT_EQ(vxm_one_step_passes - passes, 0u);
+        passes = vxm_one_step_passes;
+        const UploadEnd on = upload(dirty, Upload::plain);
+        EXPECT_EQ(vxm_one_step_passes - passes, elsewhere + groups);
+        expect_same_end(off, on);
+        // The limit a few turns into group 0 (the handler's first check point comes later).
+        const uint64_t limit = 400;
+        const UploadEnd stopped_off = upload(dirty, Upload::limit, limit, false);
+        passes = vxm_one_step_passes;
+        const UploadEnd stopped_on = upload(dirty, Upload::limit, limit);
+        EXPECT_GT(vxm_one_step_passes - passes, elsewhere + groups - 1);
+        expect_same_end(stopped_off, stopped_on);
+        EXPECT_EQ(stopped_on.boundaries, stopped_off.boundaries);
+        ASSERT_EQ(stopped_on.boundaries.size(), 1u);
+        EXPECT_EQ(stopped_on.boundaries[0].loop_pc, 0x000800u);
     }
 }
