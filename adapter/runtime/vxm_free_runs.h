@@ -12,6 +12,11 @@
 // boundary runs where and when it would turn by turn.
 #pragma once
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "vxm_board.h"
 #include "vxm_one_step.h"
@@ -46,6 +51,58 @@ inline __attribute__((always_inline)) bool vxm_free_run_busy(const VxmFreeRun& r
     return ((r.size == 2 ? be16(f) : f[0]) & r.busy) != 0;
 }
 
+// The first record from `f` on, `stride` bytes apart and before `last_end`, whose status
+// word or byte has one of the busy bits set (`last_end` where none has). Eight records a
+// step while eight are left: a word's busy bits are tested as the host reads the word
+// (the mask's bytes laid out as the record's), eight words side by side where the machine
+// has vectors (x86-64 always has SSE2), which also says which of the eight is the first
+// in use; bytes and the plain fallback OR eight records together and look at the eight
+// one by one only where one of them is in use.
+inline __attribute__((always_inline)) const uint8_t* vxm_free_run_first_busy(const VxmFreeRun& r, const uint8_t* f,
+                                                                            const uint8_t* const last_end) {
+    const uint64_t k = r.stride;
+    if (r.size == 2 && r.busy != 0x8000u) {
+        const uint8_t mask_bytes[2] = {(uint8_t)(r.busy >> 8), (uint8_t)r.busy};
+        uint16_t mask;
+        std::memcpy(&mask, mask_bytes, 2);
+        const auto word_at = [](const uint8_t* a) {
+            uint16_t w;
+            std::memcpy(&w, a, 2);
+            return w;
+        };
+#if defined(__SSE2__)
+        const __m128i busy = _mm_set1_epi16((short)mask), zero = _mm_setzero_si128();
+        while ((uint64_t)(last_end - f) >= 8 * k) {
+            __m128i v = _mm_cvtsi32_si128(word_at(f));
+            v = _mm_insert_epi16(v, word_at(f + k), 1);
+            v = _mm_insert_epi16(v, word_at(f + 2 * k), 2);
+            v = _mm_insert_epi16(v, word_at(f + 3 * k), 3);
+            v = _mm_insert_epi16(v, word_at(f + 4 * k), 4);
+            v = _mm_insert_epi16(v, word_at(f + 5 * k), 5);
+            v = _mm_insert_epi16(v, word_at(f + 6 * k), 6);
+            v = _mm_insert_epi16(v, word_at(f + 7 * k), 7);
+            const uint32_t free_lanes = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, busy), zero));
+            if (free_lanes != 0xFFFF) return f + (uint64_t)(__builtin_ctz(~free_lanes) >> 1) * k;
+            f += 8 * k;
+        }
+#else
+        while ((uint64_t)(last_end - f) >= 8 * k &&
+               !((word_at(f) | word_at(f + k) | word_at(f + 2 * k) | word_at(f + 3 * k) | word_at(f + 4 * k) |
+                  word_at(f + 5 * k) | word_at(f + 6 * k) | word_at(f + 7 * k)) &
+                 mask))
+            f += 8 * k;
+#endif
+    } else {
+        // The usual busy bit (bit 15 of a word, bit 7 of a byte) and any byte's: the first byte.
+        const uint8_t mask = r.size == 2 ? 0x80 : (uint8_t)r.busy;
+        while ((uint64_t)(last_end - f) >= 8 * k &&
+               !((f[0] | f[k] | f[2 * k] | f[3 * k] | f[4 * k] | f[5 * k] | f[6 * k] | f[7 * k]) & mask))
+            f += 8 * k;
+    }
+    while (f != last_end && !vxm_free_run_busy(r, f)) f += k;
+    return f;
+}
+
 // Passes the free records from An on; returns the number of turns passed. The walks come
 // back here after every record in use, which is often followed by another, so the first
 // record is looked at before anything else.
@@ -65,14 +122,7 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
     const uint64_t in_ram = (end - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
     if (most > in_ram) most = in_ram;
-    const uint8_t* f = p;
-    const uint8_t* const last_end = p + most * r.stride;
-    if (r.busy == (r.size == 2 ? 0x8000u : 0x80u)) {
-        // The usual busy bit: four records a step while four are left and all are free.
-        const uint64_t k = r.stride;
-        while ((uint64_t)(last_end - f) >= 4 * k && !((f[0] | f[k] | f[2 * k] | f[3 * k]) & 0x80)) f += 4 * k;
-    }
-    while (f != last_end && !vxm_free_run_busy(r, f)) f += r.stride;
+    const uint8_t* f = vxm_free_run_first_busy(r, p, p + most * r.stride);
     const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
     if (n == 0) return 0;
     const uint8_t* last = f - r.stride;
