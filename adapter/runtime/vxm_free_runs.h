@@ -51,16 +51,18 @@ inline __attribute__((always_inline)) bool vxm_free_run_busy(const VxmFreeRun& r
     return ((r.size == 2 ? be16(f) : f[0]) & r.busy) != 0;
 }
 
-// The first record from `f` on, `stride` bytes apart and before `last_end`, whose status
-// word or byte has one of the busy bits set (`last_end` where none has). Eight records a
-// step while eight are left: a word's busy bits are tested as the host reads the word
-// (the mask's bytes laid out as the record's), eight words side by side where the machine
-// has vectors (x86-64 always has SSE2), which also says which of the eight is the first
-// in use; bytes and the plain fallback OR eight records together and look at the eight
-// one by one only where one of them is in use.
-inline __attribute__((always_inline)) const uint8_t* vxm_free_run_first_busy(const VxmFreeRun& r, const uint8_t* f,
-                                                                            const uint8_t* const last_end) {
+// How many of the `most` records from `p` on, `stride` bytes apart, come before the first
+// whose status word or byte has one of the busy bits set (`most` where none has). Eight
+// records a step while eight are left. The usual busy bit (bit 15 of a word, bit 7 of a
+// byte) and a byte's bits: the eight status bytes ORed together, looked at one by one only
+// where one of the eight is in use. Other bits of a word: tested as the host reads the
+// word (the mask's bytes laid out as the record's), eight words side by side where the
+// machine has vectors (x86-64 always has SSE2), which also tells the first in use; an OR
+// of the eight words where it has none.
+inline __attribute__((always_inline)) uint64_t vxm_free_run_count(const VxmFreeRun& r, const uint8_t* p, uint64_t most) {
     const uint64_t k = r.stride;
+    const uint8_t* f = p;
+    uint64_t i = 0;
     if (r.size == 2 && r.busy != 0x8000u) {
         const uint8_t mask_bytes[2] = {(uint8_t)(r.busy >> 8), (uint8_t)r.busy};
         uint16_t mask;
@@ -72,7 +74,7 @@ inline __attribute__((always_inline)) const uint8_t* vxm_free_run_first_busy(con
         };
 #if defined(__SSE2__)
         const __m128i busy = _mm_set1_epi16((short)mask), zero = _mm_setzero_si128();
-        while ((uint64_t)(last_end - f) >= 8 * k) {
+        for (; most - i >= 8; i += 8, f += 8 * k) {
             __m128i v = _mm_cvtsi32_si128(word_at(f));
             v = _mm_insert_epi16(v, word_at(f + k), 1);
             v = _mm_insert_epi16(v, word_at(f + 2 * k), 2);
@@ -82,25 +84,23 @@ inline __attribute__((always_inline)) const uint8_t* vxm_free_run_first_busy(con
             v = _mm_insert_epi16(v, word_at(f + 6 * k), 6);
             v = _mm_insert_epi16(v, word_at(f + 7 * k), 7);
             const uint32_t free_lanes = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, busy), zero));
-            if (free_lanes != 0xFFFF) return f + (uint64_t)(__builtin_ctz(~free_lanes) >> 1) * k;
-            f += 8 * k;
+            if (free_lanes != 0xFFFF) return i + (uint64_t)(__builtin_ctz(~free_lanes) >> 1);
         }
 #else
-        while ((uint64_t)(last_end - f) >= 8 * k &&
-               !((word_at(f) | word_at(f + k) | word_at(f + 2 * k) | word_at(f + 3 * k) | word_at(f + 4 * k) |
-                  word_at(f + 5 * k) | word_at(f + 6 * k) | word_at(f + 7 * k)) &
-                 mask))
+        for (; most - i >= 8 && !((word_at(f) | word_at(f + k) | word_at(f + 2 * k) | word_at(f + 3 * k) |
+                                   word_at(f + 4 * k) | word_at(f + 5 * k) | word_at(f + 6 * k) | word_at(f + 7 * k)) &
+                                  mask);
+             i += 8)
             f += 8 * k;
 #endif
     } else {
-        // The usual busy bit (bit 15 of a word, bit 7 of a byte) and any byte's: the first byte.
         const uint8_t mask = r.size == 2 ? 0x80 : (uint8_t)r.busy;
-        while ((uint64_t)(last_end - f) >= 8 * k &&
-               !((f[0] | f[k] | f[2 * k] | f[3 * k] | f[4 * k] | f[5 * k] | f[6 * k] | f[7 * k]) & mask))
+        for (; most - i >= 8 && !((f[0] | f[k] | f[2 * k] | f[3 * k] | f[4 * k] | f[5 * k] | f[6 * k] | f[7 * k]) & mask);
+             i += 8)
             f += 8 * k;
     }
-    while (f != last_end && !vxm_free_run_busy(r, f)) f += k;
-    return f;
+    for (; i < most && !vxm_free_run_busy(r, f); ++i) f += k;
+    return i;
 }
 
 // Passes the free records from An on; returns the number of turns passed. The walks come
@@ -122,10 +122,9 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
     const uint64_t in_ram = (end - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
     if (most > in_ram) most = in_ram;
-    const uint8_t* f = vxm_free_run_first_busy(r, p, p + most * r.stride);
-    const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
+    const uint32_t n = (uint32_t)vxm_free_run_count(r, p, most);
     if (n == 0) return 0;
-    const uint8_t* last = f - r.stride;
+    const uint8_t* last = p + (uint64_t)(n - 1) * r.stride;
     const uint32_t value = r.size == 2 ? be16(last) : last[0];
     CpuState& w = vxm_cpu;
     if (r.size == 2) {

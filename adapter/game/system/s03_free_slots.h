@@ -42,10 +42,8 @@ inline uint32_t free_slots_in_one_step() {
     if (most > TASK_SLOTS - 1 - first) most = TASK_SLOTS - 1 - first;   // BNEs still taken
     // The first is free; the others are looked at eight a step, as the pool walks' free
     // records are (the status word's bit 15, the first byte's bit 7).
-    const uint8_t* const from = slots + (uint64_t)(first + 1) * 64;
-    const uint8_t* const busy = vxm_free_run_first_busy(VxmFreeRun{5, 64, 0, 2, 0x8000, -1, FREE_SLOT_TURN, 0x000ADC},
-                                                        from, slots + (uint64_t)(first + most) * 64);
-    const uint32_t n = 1 + (uint32_t)((uint64_t)(busy - from) / 64);
+    const uint32_t n = 1 + (uint32_t)vxm_free_run_count(VxmFreeRun{5, 64, 0, 2, 0x8000, -1, FREE_SLOT_TURN, 0x000ADC},
+                                                        slots + (uint64_t)(first + 1) * 64, most - 1);
     const uint32_t last = first + n - 1;
     CpuState& w = vxm_cpu;
     w.a[5] = w_task_records + 64 * last;
