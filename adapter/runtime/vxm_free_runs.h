@@ -12,6 +12,11 @@
 // boundary runs where and when it would turn by turn.
 #pragma once
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "vxm_board.h"
 #include "vxm_one_step.h"
@@ -46,6 +51,58 @@ inline __attribute__((always_inline)) bool vxm_free_run_busy(const VxmFreeRun& r
     return ((r.size == 2 ? be16(f) : f[0]) & r.busy) != 0;
 }
 
+// How many of the `most` records from `p` on, `stride` bytes apart, come before the first
+// whose status word or byte has one of the busy bits set (`most` where none has). Eight
+// records a step while eight are left. The usual busy bit (bit 15 of a word, bit 7 of a
+// byte) and a byte's bits: the eight status bytes ORed together, looked at one by one only
+// where one of the eight is in use. Other bits of a word: tested as the host reads the
+// word (the mask's bytes laid out as the record's), eight words side by side where the
+// machine has vectors (x86-64 always has SSE2), which also tells the first in use; an OR
+// of the eight words where it has none.
+inline __attribute__((always_inline)) uint64_t vxm_free_run_count(const VxmFreeRun& r, const uint8_t* p, uint64_t most) {
+    const uint64_t k = r.stride;
+    const uint8_t* f = p;
+    uint64_t i = 0;
+    if (r.size == 2 && r.busy != 0x8000u) {
+        const uint8_t mask_bytes[2] = {(uint8_t)(r.busy >> 8), (uint8_t)r.busy};
+        uint16_t mask;
+        std::memcpy(&mask, mask_bytes, 2);
+        const auto word_at = [](const uint8_t* a) {
+            uint16_t w;
+            std::memcpy(&w, a, 2);
+            return w;
+        };
+#if defined(__SSE2__)
+        const __m128i busy = _mm_set1_epi16((short)mask), zero = _mm_setzero_si128();
+        for (; most - i >= 8; i += 8, f += 8 * k) {
+            __m128i v = _mm_cvtsi32_si128(word_at(f));
+            v = _mm_insert_epi16(v, word_at(f + k), 1);
+            v = _mm_insert_epi16(v, word_at(f + 2 * k), 2);
+            v = _mm_insert_epi16(v, word_at(f + 3 * k), 3);
+            v = _mm_insert_epi16(v, word_at(f + 4 * k), 4);
+            v = _mm_insert_epi16(v, word_at(f + 5 * k), 5);
+            v = _mm_insert_epi16(v, word_at(f + 6 * k), 6);
+            v = _mm_insert_epi16(v, word_at(f + 7 * k), 7);
+            const uint32_t free_lanes = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, busy), zero));
+            if (free_lanes != 0xFFFF) return i + (uint64_t)(__builtin_ctz(~free_lanes) >> 1);
+        }
+#else
+        for (; most - i >= 8 && !((word_at(f) | word_at(f + k) | word_at(f + 2 * k) | word_at(f + 3 * k) |
+                                   word_at(f + 4 * k) | word_at(f + 5 * k) | word_at(f + 6 * k) | word_at(f + 7 * k)) &
+                                  mask);
+             i += 8)
+            f += 8 * k;
+#endif
+    } else {
+        const uint8_t mask = r.size == 2 ? 0x80 : (uint8_t)r.busy;
+        for (; most - i >= 8 && !((f[0] | f[k] | f[2 * k] | f[3 * k] | f[4 * k] | f[5 * k] | f[6 * k] | f[7 * k]) & mask);
+             i += 8)
+            f += 8 * k;
+    }
+    for (; i < most && !vxm_free_run_busy(r, f); ++i) f += k;
+    return i;
+}
+
 // Passes the free records from An on; returns the number of turns passed. The walks come
 // back here after every record in use, which is often followed by another, so the first
 // record is looked at before anything else.
@@ -65,17 +122,9 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
     if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
     const uint64_t in_ram = (end - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
     if (most > in_ram) most = in_ram;
-    const uint8_t* f = p;
-    const uint8_t* const last_end = p + most * r.stride;
-    if (r.busy == (r.size == 2 ? 0x8000u : 0x80u)) {
-        // The usual busy bit: four records a step while four are left and all are free.
-        const uint64_t k = r.stride;
-        while ((uint64_t)(last_end - f) >= 4 * k && !((f[0] | f[k] | f[2 * k] | f[3 * k]) & 0x80)) f += 4 * k;
-    }
-    while (f != last_end && !vxm_free_run_busy(r, f)) f += r.stride;
-    const uint32_t n = (uint32_t)((uint64_t)(f - p) / r.stride);
+    const uint32_t n = (uint32_t)vxm_free_run_count(r, p, most);
     if (n == 0) return 0;
-    const uint8_t* last = f - r.stride;
+    const uint8_t* last = p + (uint64_t)(n - 1) * r.stride;
     const uint32_t value = r.size == 2 ? be16(last) : last[0];
     CpuState& w = vxm_cpu;
     if (r.size == 2) {

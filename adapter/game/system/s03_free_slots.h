@@ -40,8 +40,10 @@ inline uint32_t free_slots_in_one_step() {
     uint64_t most = vxm_one_step_turns(FREE_SLOT_TURN);
     if (most == 0 || RW(w_task_index) != first) return 0;
     if (most > TASK_SLOTS - 1 - first) most = TASK_SLOTS - 1 - first;   // BNEs still taken
-    uint32_t n = 1;                                                     // the first is free
-    while (n < most && !(slots[(uint64_t)(first + n) * 64] & 0x80)) ++n;
+    // The first is free; the others are looked at eight a step, as the pool walks' free
+    // records are (the status word's bit 15, the first byte's bit 7).
+    const uint32_t n = 1 + (uint32_t)vxm_free_run_count(VxmFreeRun{5, 64, 0, 2, 0x8000, -1, FREE_SLOT_TURN, 0x000ADC},
+                                                        slots + (uint64_t)(first + 1) * 64, most - 1);
     const uint32_t last = first + n - 1;
     CpuState& w = vxm_cpu;
     w.a[5] = w_task_records + 64 * last;

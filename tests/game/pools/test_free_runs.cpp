@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "support/game_rig.h"
+#include "vxm_free_runs.h"
 #include "vxm_rc.h"
 #include "vxm_runtime.h"
+#include "vxm_test_hooks.h"
 #include "vxm_wram.h"
 
 // Each walk's set-up, then 36 cycles a free record (the status read 8, the branch taken
@@ -71,6 +74,67 @@ TEST(FreeRuns, TheCheckPointThatReachesTheLimitIsTheOneTurnByTurn) {
             EXPECT_EQ(CPU.a[6], w.pool + w.stride * w.records);
             EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
             EXPECT_EQ(vxm_rig_r16(w.pool + 8), 0x1234u);
+        }
+    }
+}
+
+// The run ends at the first record in use wherever it lies among the records looked at
+// together and those after them, for each kind of busy test the walks make: the usual bit
+// of a word or a byte, a whole word (the pools' 0xFFFF), a single low-byte bit (the
+// mask's bytes where the record has them) and a byte's other bits. The free records hold
+// every bit outside the mask, so a test that looks at the wrong bits stops early. A walk
+// of 24 records with D7 = 23 passes at most 23 turns (the last DBRA expires as written),
+// 36 cycles and one check point each; D1 and the flags are those of the last free
+// record's read. The helper is called with the shortcuts on, whatever the run's switch.
+TEST(FreeRuns, TheFirstRecordInUseEndsTheRunWhereverItLies) {
+    struct Kind {
+        const char* name;
+        int size;
+        uint32_t busy, stride, free_value, busy_value;
+    };
+    const Kind kinds[] = {
+        {"word, bit 15", 2, 0x8000, 64, 0x7FFF, 0x8000},
+        {"word, all bits", 2, 0xFFFF, 32, 0x0000, 0x0100},
+        {"word, bit 0", 2, 0x0001, 16, 0xFFFE, 0x0001},
+        {"word, bit 14", 2, 0x4000, 32, 0xBFFF, 0x4000},
+        {"byte, bit 7", 1, 0x80, 32, 0x7F, 0x80},
+        {"byte, all bits", 1, 0xFF, 16, 0x00, 0x01},
+    };
+    constexpr uint32_t pool = 0x108000, records = 24;
+    for (const Kind& kind : kinds) {
+        for (uint32_t in_use = 0; in_use <= records; ++in_use) {   // `records`: none in use
+            SCOPED_TRACE(std::string(kind.name) + ", first in use " + std::to_string(in_use));
+            vxm_rig_reset();
+            for (uint32_t i = 0; i < records; ++i) {
+                const uint32_t v = i == in_use ? kind.busy_value : i > in_use ? 0 : kind.free_value;
+                if (kind.size == 2) vxm_rig_w16(pool + i * kind.stride, v);
+                else vxm_rig_w8(pool + i * kind.stride, v);
+            }
+            CPU.a[6] = pool;
+            CPU.d[7] = 0xABCD0000u | (records - 1);
+            CPU.d[1] = 0x5555AAAAu;
+            CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1000000;
+            const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+            const uint32_t passed = std::min(in_use, records - 1);
+            // The helper itself, which passes nothing with the shortcuts off.
+            vxm_test_set_no_shortcuts(false);
+            const uint32_t n = vxm_free_records_in_one_step(
+                VxmFreeRun{6, kind.stride, 0, kind.size, kind.busy, 1, VXM_FREE_TURN, 0x012344});
+            vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+            EXPECT_EQ(n, passed);
+            EXPECT_EQ(CPU.a[6], pool + passed * kind.stride);
+            EXPECT_EQ(CPU.d[7], 0xABCD0000u | (records - 1 - passed));
+            EXPECT_EQ(CPU.cycles - start, 36u * passed);
+            EXPECT_EQ(CPU.boundary_count - count, passed);
+            if (passed == 0) {
+                EXPECT_EQ(CPU.d[1], 0x5555AAAAu);   // nothing passed, the first record runs as written
+            } else if (kind.size == 2) {
+                EXPECT_EQ(CPU.d[1], 0x55550000u | kind.free_value);
+                EXPECT_EQ(CPU.flag_nz, (int16_t)kind.free_value);
+            } else {
+                EXPECT_EQ(CPU.d[1], 0x5555AA00u | kind.free_value);
+                EXPECT_EQ(CPU.flag_nz, (int8_t)kind.free_value);
+            }
         }
     }
 }

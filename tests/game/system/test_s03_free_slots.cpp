@@ -32,6 +32,13 @@ TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
     const Case cases[] = {
         {"up to the slot in use", 0, 5, 0, false, 5},
         {"up to slot 60, which runs as written", 10, -1, 0, false, 50},
+        // The slots after the first are looked at in groups of eight: the slot in use as the
+        // last of a group, the first of the next, or deep in a later one.
+        {"up to the eighth slot after the first", 0, 8, 0, false, 8},
+        {"up to the ninth slot after the first", 0, 9, 0, false, 9},
+        {"up to slot 17 from slot 1", 1, 17, 0, false, 16},
+        {"up to slot 44 from slot 20", 20, 44, 0, false, 24},
+        {"the 13th turn's check point reaches the limit exactly", 0, 40, 13 * 110, false, 12},
         {"the third turn's check point reaches the limit exactly", 0, -1, 3 * 110, false, 2},
         {"the first turn's check point is one cycle past the limit", 0, -1, 109, false, 0},
         {"a write watch sees every index write", 0, -1, 0, true, 0},
