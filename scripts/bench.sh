@@ -124,7 +124,8 @@ if b is not None and "checksum_m68k_per_s" in b:
 print(f"{'figure':<52} {'now':>12} {'before':>12} {'ratio':>7}")
 for name, key, before, higher, what in BEFORE:
     b = runs.get(name)
-    if b is None or b.get("error_occurred"):
+    # A figure worked out from a count that was not taken (COUNT=0) is not run either.
+    if b is None or b.get("error_occurred") or (key != "time" and key not in b):
         print(f"{what:<52} {'(not run)':>12} {before:>12.6g}")
         continue
     now = b["real_time"] * UNIT_MS[b["time_unit"]] if key == "time" else b[key]
