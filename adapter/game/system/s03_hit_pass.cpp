@@ -308,71 +308,11 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
 }
 
-// The free records of the pass's walks in one step (vxm_free_runs.h). Those of bit 7 of
-// byte +0 clear (the busy bits 0x8000 of a word or 0x80 of a byte read at +0), all but
-// the pick-up cells' (below), are passed as vxm_free_records_in_one_step passes them, the
-// free records found eight at a time.
-HP_INLINE void pass_free_records(const VxmFreeRun& r) {
-    using namespace vxm_bus_detail;
-    if (r.busy != (r.size == 2 ? 0x8000u : 0x80u) || r.field != 0) {
-        vxm_free_records_in_one_step(r);
-        return;
-    }
-    if (vxm_no_shortcuts) return;
-    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
-    const CpuState& c = CPU;
-    const uint32_t first = (c.a[r.an] + r.field) & 0xFFFFFF;
-    if (first < VXM_WORK_RAM_FIRST || first > kEnd - (uint32_t)r.size) return;
-    if (r.size == 2 && (first & 1)) return;
-    const uint8_t* p = vxm_one_step_bytes(first, (uint32_t)r.size);
-    if (!p || (p[0] & 0x80)) return;
-    uint64_t most = vxm_one_step_turns(r.turn);
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint64_t in_ram = (kEnd - (uint32_t)r.size - first) / r.stride + 1;
-    if (most > in_ram) most = in_ram;
-    const uint32_t n = vxm_records_before_bit7(p, (uint32_t)most, r.stride);
-    if (n == 0) return;
-    const uint8_t* last = p + (uint64_t)(n - 1) * r.stride;
-    CpuState& w = CPU;
-    if (r.size == 2) {
-        if (r.dn >= 0) move_w(r.dn, be16(last)); else tst_w(be16(last));
-    } else {
-        if (r.dn >= 0) move_b(r.dn, last[0]); else tst_b(last[0]);
-    }
-    w.a[r.an] += n * r.stride;
-    vxm_one_step_dbra(7, n);
-    // Each turn's four instructions, run one by one on the 68000.
-    vxm_one_step_charge(r.turn * n, (uint64_t)r.checks * n, r.dbra_at, 4 * (uint64_t)n);
-}
-
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
 constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 4,
                                           vxm_t_move(EA_D16, EA_DN, 2) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) +
                                               VXM_T_DBCC_LOOP,
                                           0x005960};
-// The same walk as vxm_free_records_in_one_step does it, the empty cells found eight at a
-// time: MOVE.W 6(A5),D4 leaves 0 in D4's low word, Z set, N, V and C clear.
-HP_INLINE void empty_pick_up_cells_in_one_step() {
-    const VxmFreeRun& r = kEmptyPickUpCells;
-    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
-    const CpuState& c = CPU;
-    const uint32_t first = (c.a[5] + box::x) & 0xFFFFFF;
-    if (first < VXM_WORK_RAM_FIRST || first > kEnd - 2 || (first & 1)) return;
-    const uint8_t* p = vxm_one_step_bytes(first, 2);
-    if (!p) return;
-    uint64_t most = vxm_one_step_turns(r.turn);
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;   // DBRAs still taken
-    const uint64_t in_ram = (kEnd - 2 - first) / r.stride + 1;
-    if (most > in_ram) most = in_ram;
-    const uint32_t n = vxm_records_before_word(p, (uint32_t)most, r.stride);
-    if (n == 0) return;
-    CpuState& w = CPU;
-    move_w(4, 0);
-    w.a[5] += n * r.stride;
-    vxm_one_step_dbra(7, n);
-    vxm_one_step_charge(r.turn * n, n, r.dbra_at, 4 * (uint64_t)n);   // each cell's four instructions
-}
-
 // The parts that cannot ram (byte +0 bit 7 clear): TST.B (A5) ; BPL.S ; LEA 32(A5),A5 ; DBRA.
 constexpr VxmFreeRun kIdleRammingParts = {5, PartRecord::size, 0, 1, 0x80, -1,
                                           vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP,
@@ -398,6 +338,10 @@ constexpr IdlePartWalk kSmallPartsForShots = {1, 0x005A06, 0x005A0E, 0x0059FC};
 constexpr IdlePartWalk kLargePartsForShots = {2, 0x005AE8, 0, 0x005ADE};
 constexpr IdlePartWalk kPartsForBeam = {1, 0x005D68, 0, 0x005D5E};
 
+// What those walks' first test looks at, for the free-record scan: bit 7 of byte +0, the
+// top bit of the status word (the scan reads only the stride, the size and the bits).
+constexpr VxmFreeRun kPartsNotInUse = {5, PartRecord::size, 0, 1, 0x80, -1, 0, 0};
+
 HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     using namespace vxm_bus_detail;
     constexpr uint64_t kStep = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP + VXM_T_BRA;   // LEA ; DBRA ; BRA.S
@@ -422,7 +366,7 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     // are counted; only where they do not fit below the limit part by part.
     uint32_t i = 0;
     for (;;) {
-        i += vxm_records_before_bit7(p + (uint64_t)i * PartRecord::size, (uint32_t)most - i, PartRecord::size);
+        i += (uint32_t)vxm_free_run_count(kPartsNotInUse, p + (uint64_t)i * PartRecord::size, most - i);
         if (i == most || walk.bits_at == 0) break;
         const uint8_t* u = p + (uint64_t)i * PartRecord::size;
         if ((u[0] & 0x21) == 0x21) break;
@@ -545,7 +489,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
-    empty_pick_up_cells_in_one_step();
+    vxm_free_records_in_one_step(kEmptyPickUpCells);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -570,7 +514,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
-    pass_free_records(kIdleRammingParts);
+    vxm_free_records_in_one_step(kIdleRammingParts);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -605,7 +549,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
-    pass_free_records(kIdleShotsSearched);
+    vxm_free_records_in_one_step(kIdleShotsSearched);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
@@ -642,7 +586,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005A3E);
-    pass_free_records(kIdleShotsOnSmallPart);
+    vxm_free_records_in_one_step(kIdleShotsOnSmallPart);
     if (shot_skipped(true, true)) goto L_0x005AB6;
     reduce_damage(0, 1, 2);
     mark_hit(1, CPU.a[5]);
@@ -691,7 +635,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005B1E);
-    pass_free_records(kIdleShotsOnLargePart);
+    vxm_free_records_in_one_step(kIdleShotsOnLargePart);
     if (shot_skipped(false, false)) goto L_0x005B92;
     mark_hit(1, CPU.a[5]);
     // The damage is the power before the part's hit points are taken from it.
@@ -741,7 +685,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
-    pass_free_records(kIdleFirstWeaponParts);
+    vxm_free_records_in_one_step(kIdleFirstWeaponParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
@@ -771,7 +715,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
-    pass_free_records(kIdleSecondWeaponParts);
+    vxm_free_records_in_one_step(kIdleSecondWeaponParts);
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -958,7 +902,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
-    pass_free_records(kIdleScreenWideParts);
+    vxm_free_records_in_one_step(kIdleScreenWideParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -996,7 +940,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_b);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
-    pass_free_records(kIdleBlockerParts);
+    vxm_free_records_in_one_step(kIdleBlockerParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -1054,7 +998,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
-    pass_free_records(kIdleSegmentParts);
+    vxm_free_records_in_one_step(kIdleSegmentParts);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -1103,7 +1047,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060A6, 0x0060AC);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
-    pass_free_records(kIdleCancelBullets);
+    vxm_free_records_in_one_step(kIdleCancelBullets);
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));

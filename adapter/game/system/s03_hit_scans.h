@@ -100,36 +100,3 @@ inline bool vxm_ship_bullets_tally(const uint8_t* p, uint32_t count, uint32_t st
     return true;
 }
 
-// The number of records from `p`, `stride` bytes apart, before the first of `count` whose
-// byte at `p` has bit 7 set (`count` where none has): the busy bit of the pools' status
-// bytes and words, eight records a step while eight are left.
-inline uint32_t vxm_records_before_bit7(const uint8_t* p, uint32_t count, uint32_t stride) {
-    uint32_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const uint8_t* r = p + (uint64_t)i * stride;
-        const uint64_t s = stride;
-        if ((r[0] | r[s] | r[2 * s] | r[3 * s] | r[4 * s] | r[5 * s] | r[6 * s] | r[7 * s]) & 0x80) break;
-    }
-    while (i < count && !(p[(uint64_t)i * stride] & 0x80)) ++i;
-    return i;
-}
-
-// The same for a word at `p` that is not 0 (the pick-up cells' x), read as the host reads
-// it: only whether it is 0 matters.
-inline uint32_t vxm_records_before_word(const uint8_t* p, uint32_t count, uint32_t stride) {
-    const auto word = [](const uint8_t* a) {
-        uint16_t w;
-        std::memcpy(&w, a, 2);
-        return (uint32_t)w;
-    };
-    uint32_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const uint8_t* r = p + (uint64_t)i * stride;
-        const uint64_t s = stride;
-        if (word(r) | word(r + s) | word(r + 2 * s) | word(r + 3 * s) | word(r + 4 * s) | word(r + 5 * s) |
-            word(r + 6 * s) | word(r + 7 * s))
-            break;
-    }
-    while (i < count && word(p + (uint64_t)i * stride) == 0) ++i;
-    return i;
-}
