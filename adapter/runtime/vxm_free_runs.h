@@ -14,11 +14,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "vxm_board.h"
+#include "vxm_gather.h"
 #include "vxm_one_step.h"
 #include "vxm_rc.h"
 
@@ -67,26 +65,19 @@ inline __attribute__((always_inline)) uint64_t vxm_free_run_count(const VxmFreeR
         const uint8_t mask_bytes[2] = {(uint8_t)(r.busy >> 8), (uint8_t)r.busy};
         uint16_t mask;
         std::memcpy(&mask, mask_bytes, 2);
+#if defined(__SSE2__)
+        const __m128i busy = _mm_set1_epi16((short)mask), zero = _mm_setzero_si128();
+        for (; most - i >= 8; i += 8, f += 8 * k) {
+            const __m128i v = vxm_gather_words8(f, k);
+            const uint32_t free_lanes = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, busy), zero));
+            if (free_lanes != 0xFFFF) return i + (uint64_t)(__builtin_ctz(~free_lanes) >> 1);
+        }
+#else
         const auto word_at = [](const uint8_t* a) {
             uint16_t w;
             std::memcpy(&w, a, 2);
             return w;
         };
-#if defined(__SSE2__)
-        const __m128i busy = _mm_set1_epi16((short)mask), zero = _mm_setzero_si128();
-        for (; most - i >= 8; i += 8, f += 8 * k) {
-            __m128i v = _mm_cvtsi32_si128(word_at(f));
-            v = _mm_insert_epi16(v, word_at(f + k), 1);
-            v = _mm_insert_epi16(v, word_at(f + 2 * k), 2);
-            v = _mm_insert_epi16(v, word_at(f + 3 * k), 3);
-            v = _mm_insert_epi16(v, word_at(f + 4 * k), 4);
-            v = _mm_insert_epi16(v, word_at(f + 5 * k), 5);
-            v = _mm_insert_epi16(v, word_at(f + 6 * k), 6);
-            v = _mm_insert_epi16(v, word_at(f + 7 * k), 7);
-            const uint32_t free_lanes = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, busy), zero));
-            if (free_lanes != 0xFFFF) return i + (uint64_t)(__builtin_ctz(~free_lanes) >> 1);
-        }
-#else
         for (; most - i >= 8 && !((word_at(f) | word_at(f + k) | word_at(f + 2 * k) | word_at(f + 3 * k) |
                                    word_at(f + 4 * k) | word_at(f + 5 * k) | word_at(f + 6 * k) | word_at(f + 7 * k)) &
                                   mask);

@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "vxm_gather.h"
 
 // Where a bullet's test against the ship's box takes its miss, in the order of the tests
 // (x beyond the high edge, x short of the low edge, y short of the low edge, y beyond the
@@ -50,24 +48,12 @@ inline bool vxm_ship_bullets_tally(const uint8_t* p, uint32_t count, uint32_t st
     const __m128i high = _mm_set1_epi16((short)box.x_high), low = _mm_set1_epi16((short)box.x_low);
     const __m128i zero = _mm_setzero_si128();
     __m128i beyond = zero;   // minus the bullets beyond x_high, lane by lane
-    const auto word_at = [](const uint8_t* a) {   // as the host reads it, bytes swapped below
-        uint16_t w;
-        std::memcpy(&w, a, 2);
-        return (int)w;
-    };
     const uint64_t s = stride;
     const uint8_t* g = p + 6;
     const uint8_t* const vectors_end = g + (uint64_t)(count & ~7u) * s;
     uint32_t inside_x = 0;
     for (; g != vectors_end; g += 8 * s) {
-        __m128i v = _mm_cvtsi32_si128(word_at(g));
-        v = _mm_insert_epi16(v, word_at(g + s), 1);
-        v = _mm_insert_epi16(v, word_at(g + 2 * s), 2);
-        v = _mm_insert_epi16(v, word_at(g + 3 * s), 3);
-        v = _mm_insert_epi16(v, word_at(g + 4 * s), 4);
-        v = _mm_insert_epi16(v, word_at(g + 5 * s), 5);
-        v = _mm_insert_epi16(v, word_at(g + 6 * s), 6);
-        v = _mm_insert_epi16(v, word_at(g + 7 * s), 7);
+        __m128i v = vxm_gather_words8(g, s);
         v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));   // big-endian words
         beyond = _mm_add_epi16(beyond, _mm_cmpgt_epi16(_mm_xor_si128(v, flip), high_flipped));
         const __m128i outside = _mm_or_si128(_mm_subs_epu16(low, v), _mm_subs_epu16(v, high));
