@@ -3,6 +3,8 @@
 #include <csetjmp>
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "fe_platform.h"
 #include "support/program_rom.h"
 #include "support/romset_builder.h"
@@ -264,4 +266,32 @@ std::vector<VxmRigStop> vxm_rig_stops;
 void vxm_rig_record_stop() {
     vxm_rig_stops.push_back({vxm_cpu.loop_pc, vxm_cpu.cycles, vxm_cpu.boundary_count});
     vxm_cpu.next_frame_cycle = vxm_cpu.cycles + 100000000;
+}
+
+VxmRigRunEnd vxm_rig_run_end(bool shortcuts, uint64_t limit, const std::function<int()>& run) {
+    CpuState& c = vxm_cpu;
+    vxm_rig_stops.clear();
+    const uint64_t start = c.cycles, checks = c.boundary_count, passes = vxm_one_step_passes;
+    if (limit) {
+        vxm_test_frame_hook = vxm_rig_record_stop;
+        c.next_frame_cycle = c.cycle_limit = start + limit;
+    }
+    vxm_test_set_no_shortcuts(!shortcuts);
+    EXPECT_EQ(run(), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    vxm_test_frame_hook = nullptr;
+    VxmRigRunEnd e;
+    e.passes = vxm_one_step_passes - passes;
+    e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+    e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
+    for (int i = 0; i < 8; ++i) e.d[i] = c.d[i], e.a[i] = c.a[i];
+    e.sr = vxm_sr_word();
+    e.loop_pc = c.loop_pc;
+    e.pc = c.pc;
+    e.jump_pc = c.jump_pc;
+    e.cycles = c.cycles - start;
+    e.check_points = c.boundary_count - checks;
+    e.stops = vxm_rig_stops;
+    for (VxmRigStop& st : e.stops) st.cycles -= start;
+    return e;
 }

@@ -12,6 +12,7 @@
 // VXM_STOP_HOST once vxm_rig.frame_limit frames have passed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "vxm_dispatch.h"
@@ -113,6 +114,22 @@ struct VxmRigStop {
 };
 extern std::vector<VxmRigStop> vxm_rig_stops;
 void vxm_rig_record_stop();
+
+// What a run leaves, for comparing a run with the shortcuts on against the same run with
+// them off: work and sprite RAM, registers, the status word, the last check point's
+// branch, the last routine entered and computed jump, and, counted from the run's start,
+// its cycles, check points and one-step passes, and its stops at the cycle limit (their
+// cycles from the start too).
+struct VxmRigRunEnd {
+    std::vector<uint8_t> work, sprites;
+    uint32_t d[8], a[8], sr, loop_pc, pc, jump_pc;
+    uint64_t cycles, check_points, passes;
+    std::vector<VxmRigStop> stops;
+};
+// Runs `run` (which must return 0) with the shortcuts on or off and, unless `limit` is 0,
+// the cycle limit `limit` cycles on with vxm_rig_record_stop recording the stops; the
+// switch and the frame hook are put back before it returns what the run left.
+VxmRigRunEnd vxm_rig_run_end(bool shortcuts, uint64_t limit, const std::function<int()>& run);
 
 // The level-1 interrupt at a check point: from this call on, the `nth` check point (1 =
 // the first) whose branch is at `loop_pc` reaches the cycle limit with the vertical-blank

@@ -284,11 +284,7 @@ TEST(Velocity, TheSyntheticImageMovesFourPixelsASixteenthBySpeed) {
 namespace {
 
 // What a velocity leaves, from its call.
-struct VelocityOutcome {
-    uint32_t d[8], a[8], sr, loop_pc, pc, jump_pc;
-    uint64_t cycles, check_points, passes;
-    std::vector<VxmRigStop> stops;
-};
+using VelocityOutcome = VxmRigRunEnd;
 VelocityOutcome velocity_outcome(uint32_t entry, uint32_t d1, bool shortcuts, uint64_t limit, bool traced) {
     vxm_rig_reset();
     build_tables();
@@ -299,28 +295,7 @@ VelocityOutcome velocity_outcome(uint32_t entry, uint32_t d1, bool shortcuts, ui
     CPU.d[3] = 0x33333333;
     CPU.flag_x = 1;
     vxm_rig_trace_entries(traced);
-    vxm_rig_stops.clear();
-    const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
-    if (limit) {
-        vxm_test_frame_hook = vxm_rig_record_stop;
-        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
-    }
-    vxm_test_set_no_shortcuts(!shortcuts);
-    EXPECT_EQ(vxm_rig_call(entry), 0);
-    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
-    VelocityOutcome o;
-    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
-    o.sr = vxm_sr_word();
-    o.loop_pc = CPU.loop_pc;
-    o.pc = CPU.pc;
-    o.jump_pc = CPU.jump_pc;
-    o.cycles = CPU.cycles - start;
-    o.check_points = CPU.boundary_count - checks;
-    o.passes = vxm_one_step_passes - passes;
-    o.stops = vxm_rig_stops;
-    for (VxmRigStop& st : o.stops) st.cycles -= start;
-    vxm_test_frame_hook = nullptr;
-    return o;
+    return vxm_rig_run_end(shortcuts, limit, [&] { return vxm_rig_call(entry); });
 }
 
 }  // namespace

@@ -150,13 +150,8 @@ TEST(Afterimages, TheCopiesStopAtTheEndOfTheSpriteBank) {
 
 namespace {
 
-// What a call leaves: memory, registers, flags, cycles, check points and the stops.
-struct Outcome {
-    std::vector<uint8_t> work, sprites;
-    uint32_t d[8], a[8], sr, loop_pc;
-    uint64_t cycles, check_points, passes;
-    std::vector<VxmRigStop> stops;
-};
+// What a call leaves.
+using Outcome = VxmRigRunEnd;
 Outcome outcome(const Buffers& b, uint32_t frame, uint32_t list, bool shortcuts, uint64_t limit, bool traced) {
     begin(frame);
     fill(b, 0x13);
@@ -164,28 +159,7 @@ Outcome outcome(const Buffers& b, uint32_t frame, uint32_t list, bool shortcuts,
     for (int i = 0; i < 8; ++i) CPU.d[i] = 0xD0D0D0D0u + (uint32_t)i;
     CPU.flag_x = 1;
     vxm_rig_trace_entries(traced);
-    vxm_rig_stops.clear();
-    const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
-    if (limit) {
-        vxm_test_frame_hook = vxm_rig_record_stop;
-        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
-    }
-    vxm_test_set_no_shortcuts(!shortcuts);
-    EXPECT_EQ(call(b), 0);
-    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
-    vxm_test_frame_hook = nullptr;
-    Outcome o;
-    o.passes = vxm_one_step_passes - passes;
-    o.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
-    o.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
-    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
-    o.sr = vxm_sr_word();
-    o.loop_pc = CPU.loop_pc;
-    o.cycles = CPU.cycles - start;
-    o.check_points = CPU.boundary_count - checks;
-    o.stops = vxm_rig_stops;
-    for (VxmRigStop& st : o.stops) st.cycles -= start;
-    return o;
+    return vxm_rig_run_end(shortcuts, limit, [&] { return call(b); });
 }
 
 }  // namespace

@@ -557,12 +557,7 @@ void plant_sparks() {
     }
 }
 
-struct SparkEnd {
-    std::vector<uint8_t> work, sprites;
-    uint32_t d[8], a[8], sr, loop_pc, pc;
-    uint64_t cycles, checks, passes;
-    std::vector<VxmRigStop> stops;
-};
+using SparkEnd = VxmRigRunEnd;
 
 // One frame of the spark walk alone (no phase running, the cover not due), with the
 // shortcuts on or off and the limit `limit` cycles after the call (0: none).
@@ -575,31 +570,7 @@ SparkEnd spark_frame(bool shortcuts, uint64_t limit, uint32_t room) {
     vxm_rig_w16(w_random_index, 0x0312);
     vxm_rig_w32(w_sprite_ptr, BANK + 0x4000 - 16 * room);
     for (int i = 0; i < 6; ++i) CPU.d[i] = 0xA1B20000u + 0x1111u * (uint32_t)i;
-    vxm_rig_stops.clear();
-    const uint64_t start = CPU.cycles, checks = CPU.boundary_count;
-    if (limit) {
-        vxm_test_frame_hook = vxm_rig_record_stop;
-        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
-    }
-    vxm_test_set_no_shortcuts(!shortcuts);
-    const uint64_t passes = vxm_one_step_passes;
-    EXPECT_EQ(vxm_rig_call(STEP), 0);
-    SparkEnd e;
-    e.passes = vxm_one_step_passes - passes;
-    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
-    vxm_test_frame_hook = nullptr;
-    e.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
-    e.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
-    std::memcpy(e.d, CPU.d, sizeof e.d);
-    std::memcpy(e.a, CPU.a, sizeof e.a);
-    e.sr = vxm_sr_word();
-    e.loop_pc = CPU.loop_pc;
-    e.pc = CPU.pc;
-    e.cycles = CPU.cycles - start;
-    e.checks = CPU.boundary_count - checks;
-    e.stops = vxm_rig_stops;
-    for (VxmRigStop& st : e.stops) st.cycles -= start;
-    return e;
+    return vxm_rig_run_end(shortcuts, limit, [] { return vxm_rig_call(STEP); });
 }
 
 }  // namespace
@@ -638,7 +609,7 @@ TEST(TitleStep, SparkWalkPassedEndsAsTurnByTurn) {
         EXPECT_EQ(on.loop_pc, off.loop_pc);
         EXPECT_EQ(on.pc, off.pc);
         EXPECT_EQ(on.cycles, off.cycles);
-        EXPECT_EQ(on.checks, off.checks);
+        EXPECT_EQ(on.check_points, off.check_points);
         ASSERT_EQ(on.stops.size(), c.limit ? 1u : 0u);
         ASSERT_EQ(off.stops.size(), on.stops.size());
         for (size_t i = 0; i < on.stops.size(); ++i) {

@@ -379,41 +379,15 @@ TEST(SubrecBeam, StartUpCellOfStyleOneAndItsForcedStyleZeroForm) {
 
 namespace {
 
-// What a beam step leaves: memory, registers, flags, cycles, check points and the stops.
-struct ScanOutcome {
-    std::vector<uint8_t> work, sprites;
-    uint32_t d[8], a[8], sr, loop_pc;
-    uint64_t cycles, check_points, passes;
-    std::vector<VxmRigStop> stops;
-};
+// What a beam step leaves.
+using ScanOutcome = VxmRigRunEnd;
 ScanOutcome scan_outcome(uint32_t routine, uint32_t busy, bool shortcuts, uint64_t limit) {
     setup();
     vxm_rig_w16(BEAM1, 0x8001);
     vxm_rig_w8(SUB1 + 1, 0x83);
     for (uint32_t i = 0; i < busy; ++i) vxm_rig_w16(cell((int)i), 0x8000 | i);
     vxm_rig_w16(cell(23), 0);
-    vxm_rig_stops.clear();
-    const uint64_t start = CPU.cycles, checks = CPU.boundary_count, passes = vxm_one_step_passes;
-    if (limit) {
-        vxm_test_frame_hook = vxm_rig_record_stop;
-        CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
-    }
-    vxm_test_set_no_shortcuts(!shortcuts);
-    EXPECT_EQ(run(routine), 0);
-    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
-    vxm_test_frame_hook = nullptr;
-    ScanOutcome o;
-    o.passes = vxm_one_step_passes - passes;
-    o.work.assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
-    o.sprites.assign(vxm_sprite_ram, vxm_sprite_ram + VXM_SPRITE_RAM_SIZE);
-    for (int i = 0; i < 8; ++i) o.d[i] = CPU.d[i], o.a[i] = CPU.a[i];
-    o.sr = vxm_sr_word();
-    o.loop_pc = CPU.loop_pc;
-    o.cycles = CPU.cycles - start;
-    o.check_points = CPU.boundary_count - checks;
-    o.stops = vxm_rig_stops;
-    for (VxmRigStop& st : o.stops) st.cycles -= start;
-    return o;
+    return vxm_rig_run_end(shortcuts, limit, [&] { return run(routine); });
 }
 
 }  // namespace
