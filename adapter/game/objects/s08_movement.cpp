@@ -7,6 +7,7 @@
 // branches back into one short chain of exchanges and negations entered at eight
 // points, whose RTS returns to the velocity routine's caller. Only the low words of the
 // deltas count: a negation leaves the upper word as it was.
+#include "s08_velocity_passed.h"
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -155,7 +156,7 @@ struct VelocityForm {
     uint32_t jump_at;          // the JMP table(PC,D1.W)
     uint32_t octant_entries;   // the first octant entry; each is 8 bytes on
 };
-constexpr VelocityForm kVelocity64 = {false, 0x0596EC, 0x059704};
+constexpr VelocityForm kVelocity64 = {false, VXM_VELOCITY_64_JUMP, 0x059704};
 constexpr VelocityForm kVelocity256 = {true, 0x0599A8, 0x0599AC};
 
 // The fix-up chain's entry of each octant and its instructions after the entry's BRA.
@@ -173,6 +174,10 @@ constexpr uint64_t velocity_head_cycles(bool dir256) {
     return c;
 }
 constexpr uint64_t kVelocityHeadInsns = 2 + 12;   // LSL and LSL (or LEA), the shared eleven, the JMP
+// The same figures as the loops that pass the 64-step form without its call count it,
+// with the call's JSR and RTS.
+static_assert(velocity_head_cycles(false) + VXM_T_BRA + vxm_t_jsr(EA_ABSL) + VXM_T_RTS == VXM_VELOCITY_64_CALL_CYCLES);
+static_assert(kVelocityHeadInsns + 1 + 2 == VXM_VELOCITY_64_CALL_INSNS);
 
 // Whether the long at `a` lies whole in a plain page for reading.
 inline bool plain_long(uint32_t a) {
