@@ -12,12 +12,10 @@
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "s08_sprite_adders.h"
 #include "s08_sprite_guard.h"
+#include "s08_sprite_park.h"
 #include "vxm_free_runs.h"
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
@@ -603,44 +601,6 @@ constexpr uint64_t kParkTurn = vxm_spin_turn_bcc(vxm_t_move(EA_DN, EA_D16, 4) + 
                                                  vxm_t_lea(EA_D16) + vxm_t_move(EA_AN, EA_DN, 4) +
                                                  vxm_t_cmpa(EA_DN, 4));
 
-// Stores the parked position `xy` and size `size` (both in the bus's byte order) into
-// bytes +4..+9 of `count` entries from `first`, as the finish's turns do.
-S08_SEQ void park_stores(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
-#pragma GCC unroll 8
-    for (uint32_t k = 0; k < count; ++k, first += 16) {
-        std::memcpy(first + 4, &xy, sizeof xy);
-        std::memcpy(first + 8, &size, sizeof size);
-    }
-}
-
-// The same stores, left out where an entry's bytes already hold them: most of what a
-// finish parks was parked when its bank was last built (the list is mostly shorter than
-// the bank), and reading the entries costs much less than storing into every one. The
-// entries are looked at in groups of sixteen; a group with any entry to change is stored
-// whole. Sprite RAM is plain here, so a store of the bytes already there changes nothing.
-void park_entries(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
-    uint32_t k = 0;
-#if defined(__SSE2__)
-    constexpr uint32_t kGroup = 16;
-    uint8_t image[16] = {}, keep[16] = {};
-    std::memcpy(image + 4, &xy, sizeof xy);
-    std::memcpy(image + 8, &size, sizeof size);
-    std::memset(keep + 4, 0xFF, 6);
-    const __m128i parked = _mm_loadu_si128(reinterpret_cast<const __m128i*>(image));
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep));
-    for (; k + kGroup <= count; k += kGroup) {
-        uint8_t* g = first + 16 * k;
-        __m128i differ = _mm_setzero_si128();
-#pragma GCC unroll 16
-        for (uint32_t j = 0; j < kGroup; ++j)
-            differ = _mm_or_si128(differ, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 16 * j)), parked));
-        differ = _mm_and_si128(differ, bytes);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) != 0xFFFF) park_stores(g, kGroup, xy, size);
-    }
-#endif
-    park_stores(first + 16 * k, count - k, xy, size);
-}
-
 // The finish's turns, from A0 on, whose check points cannot reach the cycle limit: every
 // turn but the last ends in one, and nothing a turn does (stores into SPRITE_RAM) can
 // move the limit, so those turns are charged together and their stores made at once;
@@ -670,7 +630,7 @@ void park_in_one_step() {
     uint16_t size;
     std::memcpy(&xy, xy_bytes, sizeof xy);
     std::memcpy(&size, size_bytes, sizeof size);
-    park_entries(vxm_sprite_ram + offset, stored, xy, size);
+    vxm_sprite_park_entries(vxm_sprite_ram + offset, stored, xy, size);
     CPU.a[0] = a0 + 16 * n;
     CPU.d[5] = CPU.a[0];
     // Each turn's six instructions, run one by one on the 68000.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "s08_sprite_adders.h"
+#include "s08_sprite_park.h"
 #include "support/game_rig.h"
 #include "vxm_board.h"
 #include "vxm_rc.h"
@@ -578,10 +579,11 @@ TEST(SpriteCapacity, AStagingListHolds511EntriesAndItsEndWord) {
 
 // The finish leaves out its stores where an entry already holds the parked bytes (most
 // of a bank, which was parked when it was last built). It ends as storing into every
-// entry does, turn by turn under a write watch: each entry from the pointer to index
-// 1022 holds x = y = 0x02A0 and size 0x0101, every other byte stays. Entries differ in
-// one parked byte at its first and last place, in a group otherwise parked and among
-// the last entries after the whole groups; one differs only outside its parked bytes.
+// entry does, turn by turn under a write watch, in the baseline form and the AVX2 form:
+// each entry from the pointer to index 1022 holds x = y = 0x02A0 and size 0x0101, every
+// other byte stays. Entries differ in one parked byte at its first and last place, in a
+// group otherwise parked (in either half of an AVX2 load) and among the last entries
+// after the whole groups; one differs only outside its parked bytes.
 TEST(SpriteList, FinishOverEntriesParkedBeforeEndsAlikeWithAndWithoutAWriteWatch) {
     constexpr uint32_t kFirst = 3;   // the pointer's index
     struct Changed {
@@ -591,46 +593,53 @@ TEST(SpriteList, FinishOverEntriesParkedBeforeEndsAlikeWithAndWithoutAWriteWatch
     const Changed changed[] = {
         {40, 4, 0x12},    // x's high byte
         {100, 9, 0x00},   // size's low byte
-        {1021, 7, 0xA1},  // y's low byte, past the whole groups of eight
+        {69, 8, 0x07},    // size's high byte, the first entry of an AVX2 load
+        {1021, 7, 0xA1},  // y's low byte, past the whole groups
         {500, 2, 0x43},   // the code word and word 5: no parked byte
         {500, 10, 0x12},
         {1022, 5, 0xA0},
     };
-    Outcome ends[2];
-    for (int watched = 0; watched < 2; ++watched) {
-        begin(BANK1 + 16 * kFirst, BANK1);
-        for (uint32_t i = kFirst; i <= 1022; ++i) {
-            const uint32_t at = BANK1 + 16 * i;
-            vxm_rig_w32(at + 4, 0x02A002A0);
-            vxm_rig_w16(at + 8, 0x0101);
+    const int saved = vxm_sprite_park_avx2;
+    for (int avx2 = 0; avx2 <= vxm_sprite_park_avx2_available(); ++avx2) {
+        SCOPED_TRACE(avx2 ? "AVX2 form" : "baseline form");
+        vxm_sprite_park_avx2 = avx2;
+        Outcome ends[2];
+        for (int watched = 0; watched < 2; ++watched) {
+            begin(BANK1 + 16 * kFirst, BANK1);
+            for (uint32_t i = kFirst; i <= 1022; ++i) {
+                const uint32_t at = BANK1 + 16 * i;
+                vxm_rig_w32(at + 4, 0x02A002A0);
+                vxm_rig_w16(at + 8, 0x0101);
+            }
+            for (const Changed& c : changed) vxm_sprite_ram[(BANK1 - 0x400000) + 16 * c.index + c.offset] = c.value;
+            seed_registers();
+            CPU.d[1] = 0x12345678;
+            watched_writes = 0;
+            if (watched) vxm_bus_set_write_watch(count_write);
+            ASSERT_EQ(vxm_rig_call(FINISH), 0);
+            vxm_bus_set_write_watch(nullptr);
+            if (watched) {
+                EXPECT_GT(watched_writes, 0);
+            }
+            ends[watched] = outcome_now();
         }
-        for (const Changed& c : changed) vxm_sprite_ram[(BANK1 - 0x400000) + 16 * c.index + c.offset] = c.value;
-        seed_registers();
-        CPU.d[1] = 0x12345678;
-        watched_writes = 0;
-        if (watched) vxm_bus_set_write_watch(count_write);
-        ASSERT_EQ(vxm_rig_call(FINISH), 0);
-        vxm_bus_set_write_watch(nullptr);
-        if (watched) {
-            EXPECT_GT(watched_writes, 0);
+        expect_same(ends[0], ends[1]);
+        for (uint32_t i = 0; i < 1024; ++i) {
+            const VxmRigSprite s = vxm_rig_sprite(1, (int)i);
+            const bool parked = i >= kFirst && i <= 1022;
+            for (int w = 0; w < 8; ++w) {
+                uint16_t want = FILL;
+                if (parked && (w == 2 || w == 3)) want = 0x02A0;
+                if (parked && w == 4) want = 0x0101;
+                if (i == 500 && w == 1) want = 0x43A5;
+                if (i == 500 && w == 5) want = 0x12A5;
+                ASSERT_EQ(s.word[w], want) << "entry " << i << " word " << w;
+            }
         }
-        ends[watched] = outcome_now();
+        EXPECT_EQ(CPU.a[0], BANK1 + 16 * 1023);
+        EXPECT_EQ(CPU.d[1], 0x12340101u);
     }
-    expect_same(ends[0], ends[1]);
-    for (uint32_t i = 0; i < 1024; ++i) {
-        const VxmRigSprite s = vxm_rig_sprite(1, (int)i);
-        const bool parked = i >= kFirst && i <= 1022;
-        for (int w = 0; w < 8; ++w) {
-            uint16_t want = FILL;
-            if (parked && (w == 2 || w == 3)) want = 0x02A0;
-            if (parked && w == 4) want = 0x0101;
-            if (i == 500 && w == 1) want = 0x43A5;
-            if (i == 500 && w == 5) want = 0x12A5;
-            ASSERT_EQ(s.word[w], want) << "entry " << i << " word " << w;
-        }
-    }
-    EXPECT_EQ(CPU.a[0], BANK1 + 16 * 1023);
-    EXPECT_EQ(CPU.d[1], 0x12340101u);
+    vxm_sprite_park_avx2 = saved;
 }
 
 namespace {
