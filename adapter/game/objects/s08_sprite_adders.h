@@ -48,13 +48,11 @@ bool vxm_sprite_add_regs_call(uint64_t cost, uint32_t ret);
 #define RC_JSR_L_SPRITE_ADD_REGS(ret) RC_CALL_SPRITE_ADD_REGS(vxm_t_jsr(EA_ABSL), ret)
 
 // The entry the adder writes at `e`: D1, D2, the pixel x and y (D3 and D4 shifted right
-// by 6), D5.
+// by 6, at most 0x3FF), D5: as two longs and a word.
 inline void vxm_add_regs_entry_put(vxm_bus_detail::RamByte* e, uint32_t x, uint32_t y) {
     using namespace vxm_bus_detail;
-    ram_put16(e, vxm_cpu.d[1]);
-    ram_put16(e + 2, vxm_cpu.d[2]);
-    ram_put16(e + 4, x);
-    ram_put16(e + 6, y);
+    ram_put32(e, vxm_cpu.d[1] << 16 | (vxm_cpu.d[2] & 0xFFFF));
+    ram_put32(e + 4, x << 16 | y);
     ram_put16(e + 8, vxm_cpu.d[5]);
 }
 
@@ -65,7 +63,8 @@ inline void vxm_add_regs_entry_put(vxm_bus_detail::RamByte* e, uint32_t x, uint3
 // turns. Each call's entry goes to plain sprite RAM as the adder writes it; what the
 // calls leave in work RAM (the pointer, the return address and the adder's pushes below
 // A7, which the last call's values overwrite) is written once after the last, so no turn
-// may read work RAM's stack or list variables (a turn reads its own registers and ROM).
+// may read work RAM's stack or list variables, nor write the list variables (a turn reads
+// its own registers and ROM): the room test's limit is read once, before the first.
 // D0-D7/A0-A7 stand as the calls leave them, the adder as the routine last entered;
 // nothing is charged and no flag set: the caller charges its turns and sets the flags of
 // its last instruction, which must set them all. The count of turns passed; 0 where the
@@ -83,6 +82,7 @@ uint64_t vxm_add_regs_calls_in_pages(uint32_t ret, uint64_t most, Turn turn, Aft
     // The list variables (w_sprite_base, then w_sprite_ptr) against the stack's bytes.
     if (low < w_sprite_ptr + 4 && w_sprite_base < slot + 4) return 0;
     uint32_t ptr = ram_be32(ram(work) + (w_sprite_ptr & 0xFFFF));
+    const uint32_t limit = ram_be32(ram(work) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
     uint32_t pushed_d3 = 0, pushed_d4 = 0, pushed_a0 = 0;
     bool stored = false;
     uint64_t n = 0;
@@ -92,7 +92,7 @@ uint64_t vxm_add_regs_calls_in_pages(uint32_t ret, uint64_t most, Turn turn, Aft
         pushed_d3 = c.d[3];
         pushed_d4 = c.d[4];
         pushed_a0 = c.a[0];
-        if (vxm_sprite_list_room(ptr)) {
+        if (ptr < limit) {   // vxm_sprite_list_room(ptr)
             vxm_add_regs_entry_put(ram(bank) + (ptr & 0xFFFF), (c.d[3] & 0xFFFF) >> 6, (c.d[4] & 0xFFFF) >> 6);
             ptr += 16;
             stored = true;

@@ -399,10 +399,10 @@ S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0)
                             vxm_t_move(EA_DN, EA_POSTINC, 4) + 4 + vxm_t_move(EA_AN, EA_ABSL, 4) + call_cycles,
                         0, 0, 14 + call_insns);   // the fourteen instructions before the RTS
     const bool room = vxm_sprite_list_room(a0);
-    // (x + off_x, y + off_y), each a 16-bit sum, then LSR.L #6 and the x bits ANDed off.
-    const uint32_t x = (ram_be16(h + 6) + ram_be16(h + 12)) & 0xFFFF;
-    const uint32_t y = (ram_be16(h + 8) + ram_be16(h + 14)) & 0xFFFF;
-    move_l_nf(0, x << 16 | y);
+    // (x + off_x, y + off_y), each a 16-bit sum (the two added side by side in one long,
+    // no carry crossing from y into x), then LSR.L #6 and the x bits ANDed off.
+    const uint32_t xy = ram_be32(h + 6), off = ram_be32(h + 12);
+    move_l_nf(0, ((xy & 0x7FFF7FFF) + (off & 0x7FFF7FFF)) ^ ((xy ^ off) & 0x80008000));
     lsr_l(0, 6);
     andi_w_nf(0, PIXEL_MASK);
     const uint32_t d0 = CPU.d[0];
@@ -478,24 +478,25 @@ S08_SEQ bool add_regs_effects_in_pages(uint32_t sp) {
     if (low < w_sprite_ptr + 4 && w_sprite_base < low + 12) return false;
     const uint32_t a0 = RL(w_sprite_ptr);
     if ((a0 & 1) || a0 - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) return false;
+    const uint32_t d3 = CPU.d[3], d4 = CPU.d[4];
     RamByte* s = ram(work) + (low & 0xFFFF);
-    ram_put32(s, CPU.d[3]);
-    ram_put32(s + 4, CPU.d[4]);
+    ram_put32(s, d3);
+    ram_put32(s + 4, d4);
     ram_put32(s + 8, CPU.a[0]);
     const bool room = vxm_sprite_list_room(a0);
-    // The shifts to pixels, the second's X the one the 68000 leaves; the pop below gives
-    // D3 and D4 back as they were pushed.
-    lsr_w_nf(3, 6);
+    // The shifts to pixels, the second's X the one the 68000 leaves; the pop gives D3
+    // and D4 back as they were pushed, which nothing between can have changed (the entry
+    // and the pointer lie apart from the push).
     lsr_w(4, 6);
     uint32_t next = a0;
     if (room) {
-        vxm_add_regs_entry_put(ram(bank) + (a0 & 0xFFFF), CPU.d[3] & 0xFFFF, CPU.d[4] & 0xFFFF);
+        vxm_add_regs_entry_put(ram(bank) + (a0 & 0xFFFF), (d3 & 0xFFFF) >> 6, (d4 & 0xFFFF) >> 6);
         next += 16;
         ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), next);
     }
     tst_l(next);
-    CPU.d[3] = ram_be32(s);
-    CPU.d[4] = ram_be32(s + 4);
+    CPU.d[3] = d3;
+    CPU.d[4] = d4;
     return true;
 }
 
