@@ -19,7 +19,9 @@
 
 namespace {
 
-inline __attribute__((always_inline)) void park_stores(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
+#define S08_PARK_SEQ inline __attribute__((always_inline))
+
+S08_PARK_SEQ void park_stores(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
 #pragma GCC unroll 8
     for (uint32_t k = 0; k < count; ++k, first += 16) {
         std::memcpy(first + 4, &xy, sizeof xy);
@@ -27,24 +29,22 @@ inline __attribute__((always_inline)) void park_stores(uint8_t* first, uint32_t 
     }
 }
 
-// One entry's 16 bytes as the parked entry holds them in bytes +4..+9 (the rest 0),
-// and the mask of those bytes.
-struct ParkedImage {
-    uint8_t image[16] = {}, keep[16] = {};
-    ParkedImage(uint32_t xy, uint16_t size) {
-        std::memcpy(image + 4, &xy, sizeof xy);
-        std::memcpy(image + 8, &size, sizeof size);
-        std::memset(keep + 4, 0xFF, 6);
-    }
-};
+#if defined(__SSE2__)
+// One entry's 16 bytes with the parked bytes +4..+9 in place (the rest 0), and the mask
+// of those bytes: built in registers, as a store to the stack read back whole would wait.
+S08_PARK_SEQ __m128i parked_image(uint32_t xy, uint16_t size) { return _mm_set_epi32(0, size, (int)xy, 0); }
+S08_PARK_SEQ __m128i parked_bytes() { return _mm_set_epi32(0, 0xFFFF, -1, 0); }
+#endif
 
-void park_base(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
+// The baseline's groups of sixteen, then the entries after the last whole group. Inlined
+// into the AVX2 form too, so that its instructions there take the AVX encoding: a legacy
+// SSE instruction after AVX ones, the upper halves of the registers in use, would wait.
+S08_PARK_SEQ void park_groups(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
     uint32_t k = 0;
 #if defined(__SSE2__)
     constexpr uint32_t kGroup = 16;
-    const ParkedImage p(xy, size);
-    const __m128i parked = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.image));
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.keep));
+    const __m128i parked = parked_image(xy, size);
+    const __m128i bytes = parked_bytes();
     for (; k + kGroup <= count; k += kGroup) {
         uint8_t* g = first + 16 * k;
         __m128i differ = _mm_setzero_si128();
@@ -58,15 +58,14 @@ void park_base(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
     park_stores(first + 16 * k, count - k, xy, size);
 }
 
+void park_base(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) { park_groups(first, count, xy, size); }
+
 #if VXM_PARK_HAVE_AVX2
 __attribute__((target("avx2"))) void park_avx2(uint8_t* first, uint32_t count, uint32_t xy, uint16_t size) {
     constexpr uint32_t kGroup = 32;   // entries, two a load
     uint32_t k = 0;
-    const ParkedImage p(xy, size);
-    const __m128i parked1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.image));
-    const __m128i bytes1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.keep));
-    const __m256i parked = _mm256_broadcastsi128_si256(parked1);
-    const __m256i bytes = _mm256_broadcastsi128_si256(bytes1);
+    const __m256i parked = _mm256_broadcastsi128_si256(parked_image(xy, size));
+    const __m256i bytes = _mm256_broadcastsi128_si256(parked_bytes());
     for (; k + kGroup <= count; k += kGroup) {
         uint8_t* g = first + 16 * k;
         __m256i differ = _mm256_setzero_si256();
@@ -76,7 +75,8 @@ __attribute__((target("avx2"))) void park_avx2(uint8_t* first, uint32_t count, u
                 differ, _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 32 * j)), parked));
         if (!_mm256_testz_si256(differ, bytes)) park_stores(g, kGroup, xy, size);
     }
-    park_base(first + 16 * k, count - k, xy, size);
+    park_groups(first + 16 * k, count - k, xy, size);
+    _mm256_zeroupper();
 }
 #endif
 
