@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "s08_sprite_adders.h"
@@ -638,6 +639,42 @@ TEST(SpriteList, FinishOverEntriesParkedBeforeEndsAlikeWithAndWithoutAWriteWatch
         }
         EXPECT_EQ(CPU.a[0], BANK1 + 16 * 1023);
         EXPECT_EQ(CPU.d[1], 0x12340101u);
+    }
+    vxm_sprite_park_avx2 = saved;
+}
+
+// The parking of entries on its own, in both forms, over counts around their groups (16
+// entries in the baseline, 32 in the AVX2 form): every entry of the count ends with the
+// parked bytes 02 A0 02 A0 01 01 at +4..+9, whether it held them before, held them but
+// for one byte, or held none; every other byte, and every entry past the count, stays.
+TEST(SpriteList, ParkingInBothFormsSetsTheParkedBytesOfEveryEntryAndNothingElse) {
+    constexpr uint8_t kParked[6] = {0x02, 0xA0, 0x02, 0xA0, 0x01, 0x01};
+    uint32_t xy;
+    uint16_t size;
+    std::memcpy(&xy, kParked, sizeof xy);
+    std::memcpy(&size, kParked + 4, sizeof size);
+    constexpr uint32_t kEntries = 100;
+    const int saved = vxm_sprite_park_avx2;
+    for (int avx2 = 0; avx2 <= vxm_sprite_park_avx2_available(); ++avx2) {
+        vxm_sprite_park_avx2 = avx2;
+        for (uint32_t count : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 47u, 48u, 63u, 64u, 65u, 95u, 96u, 99u}) {
+            SCOPED_TRACE(std::string(avx2 ? "AVX2 form, " : "baseline form, ") + std::to_string(count) + " entries");
+            // Entries parked already, but for a few apart from each other (each alone in
+            // its group, in either half of an AVX2 load): one parked byte changed, or
+            // nothing parked (entry 37); the other bytes numbered.
+            std::vector<uint8_t> bytes(16 * kEntries), want;
+            for (uint32_t i = 0; i < kEntries; ++i) {
+                uint8_t* e = bytes.data() + 16 * i;
+                for (int b = 0; b < 16; ++b) e[b] = (uint8_t)(i * 16 + b);
+                if (i == 37) continue;
+                std::memcpy(e + 4, kParked, 6);
+                if (i == 0 || i == 3 || i == 70 || i == 98) e[4 + i % 6] ^= 0x40;
+            }
+            want = bytes;
+            for (uint32_t i = 0; i < count; ++i) std::memcpy(want.data() + 16 * i + 4, kParked, 6);
+            vxm_sprite_park_entries(bytes.data(), count, xy, size);
+            for (size_t b = 0; b < bytes.size(); ++b) ASSERT_EQ(bytes[b], want[b]) << "entry " << b / 16 << " byte " << b % 16;
+        }
     }
     vxm_sprite_park_avx2 = saved;
 }
