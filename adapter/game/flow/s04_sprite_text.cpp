@@ -2,6 +2,8 @@
 // sprites, and the waving start prompt, 22 letters whose x words travel along the text
 // by one letter on every pass that draws it. The picture is shown rotated, so the texts
 // run along raster y.
+#include <algorithm>
+
 #include "s08_sprite_adders.h"
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
@@ -41,26 +43,64 @@ constexpr uint64_t kCharTurnInsns = 5 + VXM_ADD_REGS_CALL_INSNS + 2;
 
 // The print's turns from A0 on, in one step, where none of their check points can reach
 // the cycle limit (nothing but the print runs until the last of them) and the string
-// lies in ROM (no call's store can change it): each character's D2 and sprite as the
-// turn makes them, then their cycles and check points charged together. The flags are
-// the last turn's ADDI.W on D4, which sets them all. The end of the string, a turn whose
-// check point can reach the limit and a call the adder's plain path does not take run as
-// written.
+// lies in ROM (no call's store can change it): each character's sprite as its turn and
+// the adder's call write it, the registers, what the last call leaves below A7 and the
+// list pointer as the turns leave them, then their cycles and check points charged
+// together. The flags are the last turn's ADDI.W on D4, which sets them all. Within a
+// call D1, D3 and D5 stay, so every entry shares its attribute, x and size; only the
+// code and y change. The end of the string, a turn whose check point can reach the
+// limit, the turn that reads the next page of ROM and a call the adder's plain path does
+// not take run as written.
 inline void chars_in_one_step() {
+    using namespace vxm_bus_detail;
     CpuState& c = CPU;
-    const auto turn = [&c] {
-        const uint32_t a0 = c.a[0] & 0xFFFFFF;
-        if (a0 >= VXM_PROGRAM_ROM_SIZE) return false;
-        const uint32_t ch = vxm_bus_read8(a0);
-        if (ch == 0) return false;
-        vxm_ops_detail::put_w(c.d[2], kGlyphBase + ((ch - 0x20) & 0xFF));
-        c.a[0] += 1;
-        return true;
-    };
-    const auto after = [&c] { vxm_ops_detail::put_w(c.d[4], c.d[4] + kGlyphStep); };
-    const uint64_t n = vxm_add_regs_calls_in_pages(0x004566, vxm_one_step_turns(kCharTurn), turn, after);
+    uint8_t* bank = vxm_one_step_page(VXM_SPRITE_RAM_FIRST >> 16);
+    uint8_t* work = vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16);
+    const uint32_t slot = c.a[7] - 4, low = slot - 12;
+    const uint32_t a0 = c.a[0], first = a0 & 0xFFFFFF;
+    if (c.trace_enabled || !bank || !work || (low & 1) || low - VXM_WORK_RAM_FIRST > VXM_WORK_RAM_SIZE - 16 ||
+        first >= VXM_PROGRAM_ROM_SIZE)
+        return;
+    // The list variables (w_sprite_base, then w_sprite_ptr) against the stack's bytes.
+    if (low < w_sprite_ptr + 4 && w_sprite_base < slot + 4) return;
+    const uint8_t* rom = vxm_bus_read_page[first >> 16];
+    if (!rom) return;
+    const uint32_t start = ram_be32(ram(work) + (w_sprite_ptr & 0xFFFF));
+    const uint32_t limit = ram_be32(ram(work) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
+    // The characters the turns may take: up to the string's end, the ROM page's end and
+    // the turns that fit.
+    const uint64_t most = std::min<uint64_t>(vxm_one_step_turns(kCharTurn), 0x10000 - (first & 0xFFFF));
+    const uint32_t attr_code = c.d[1] << 16, x = (c.d[3] & 0xFFFF) >> 6, size = c.d[5];
+    uint32_t ptr = start, y = c.d[4], code = 0;
+    uint64_t n = 0;
+    for (; n < most; ++n) {
+        if ((ptr & 1) || ptr - VXM_SPRITE_RAM_FIRST > VXM_SPRITE_RAM_SIZE - 10) break;
+        const uint32_t ch = rom[(first & 0xFFFF) + n];
+        if (ch == 0) break;
+        code = (kGlyphBase + ((ch - 0x20) & 0xFF)) & 0xFFFF;
+        if (ptr < limit) {   // vxm_sprite_list_room(ptr)
+            RamByte* e = ram(bank) + (ptr & 0xFFFF);
+            ram_put32(e, attr_code | code);
+            ram_put32(e + 4, x << 16 | (y & 0xFFFF) >> 6);
+            ram_put16(e + 8, size);
+            ptr += 16;
+        }
+        y = (y & 0xFFFF0000u) | ((y + kGlyphStep) & 0xFFFF);
+    }
     if (n == 0) return;
-    vxm_ops_detail::put_w(c.d[4], c.d[4] - kGlyphStep);
+    // The last call's D4 (its turn's ADDI.W is made below, with its flags) and A0 (past
+    // its character).
+    vxm_ops_detail::put_w(y, y - kGlyphStep);
+    c.d[2] = (c.d[2] & 0xFFFF0000u) | code;
+    c.d[4] = y;
+    c.a[0] = a0 + (uint32_t)n;
+    RamByte* st = ram(work) + (low & 0xFFFF);
+    ram_put32(st, c.d[3]);
+    ram_put32(st + 4, y);
+    ram_put32(st + 8, c.a[0]);
+    ram_put32(st + 12, 0x004566);
+    if (ptr != start) ram_put32(ram(work) + (w_sprite_ptr & 0xFFFF), ptr);
+    c.pc = 0x05A7DC;   // as the adder's entry leaves it
     add_w(4, kGlyphStep);   // the last turn's ADDI.W, with its flags
     vxm_one_step_charge(kCharTurn * n, n, rc_back_from<0x00456A, 0x004550>(), kCharTurnInsns * n);
 }
