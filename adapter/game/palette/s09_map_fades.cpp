@@ -130,16 +130,18 @@ bool map_copy_in_one_step() {
             // unless the run written lies less than eight colours ahead of the one read
             // (a colour written before a later one of the eight is read).
             for (; end - src >= 16 && (uintptr_t)dst - (uintptr_t)src - 1 >= 15; src += 16, dst += 16) {
-                alignas(16) uint16_t pair[8], blue[8], outs[8];
+                alignas(16) uint16_t pair[8], blue[8];
                 const __m128i be = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
                 const __m128i w = _mm_or_si128(_mm_slli_epi16(be, 8), _mm_srli_epi16(be, 8));
                 _mm_store_si128(reinterpret_cast<__m128i*>(pair), _mm_and_si128(_mm_srli_epi16(w, 5), _mm_set1_epi16(0x3FF)));
                 _mm_store_si128(reinterpret_cast<__m128i*>(blue), _mm_and_si128(w, _mm_set1_epi16(31)));
-                for (int k = 0; k < 8; ++k) outs[k] = (uint16_t)(green_red[pair[k]] | blue_part[blue[k]]);
-                const __m128i o = _mm_load_si128(reinterpret_cast<const __m128i*>(outs));
+                const auto mapped = [&](int k) { return (short)(green_red[pair[k]] | blue_part[blue[k]]); };
+                // Put together in registers: eight stores read back as one would wait.
+                const __m128i o = _mm_set_epi16(mapped(7), mapped(6), mapped(5), mapped(4), mapped(3), mapped(2),
+                                                mapped(1), mapped(0));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_slli_epi16(o, 8), _mm_srli_epi16(o, 8)));
                 word = (uint32_t)_mm_extract_epi16(w, 7);   // as read, before an in-place store
-                out = outs[7];
+                out = (uint32_t)_mm_extract_epi16(o, 7);
             }
 #endif
             for (; src != end; src += 2, dst += 2) {
