@@ -230,11 +230,8 @@ inline void sparks_in_one_step() {
         return true;
     };
     const auto after = [&c, &spark, &spent, &insns] {
-        // SUBQ.B #1,6(A4) on the spark's own bytes, with X and the rest, for the last turn.
-        const uint32_t life = spark[6].v;
-        spark[6].v = (uint8_t)(life - 1);
-        (void)vxm_flags_sub(1, life, 1, 1);
-        if (life == 1) {
+        subq_b_m(c.a[4] + 6, 1);                            // X and the rest, for the last turn
+        if (spark[6].v == 0) {
             clr_b_m(c.a[4]);
             spent += LIVE_LAST_LIFE;
             insns += 1;
