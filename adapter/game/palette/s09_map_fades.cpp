@@ -11,6 +11,10 @@
 // so whole units added to entry 0 leave it alone.
 //
 // A0 = w_fade + 2 (the map) throughout.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "s09_palette.h"
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
@@ -102,22 +106,47 @@ bool map_copy_in_one_step() {
     uint32_t n = first;
     // Where the run written cannot reach the map, the map stands through the copy: each
     // component's part of the colour word (M[c] shifted to its place, cut to the word as
-    // the shifts cut it) is looked up once. Both runs even, they are walked by pointer.
+    // the shifts cut it) is looked up once, green's and red's together for each pair of
+    // them (bits 14-5 of a colour). Both runs even, they are walked by pointer.
     const uint64_t map_low = c.a[0] & 0xFFFFFF, run_low = a1 & 0xFFFFFF;
     if (!((a1 | a2) & 1) && (run_low + 2 * colours <= map_low || map_low + 0x40 <= run_low)) {
-        uint16_t green_part[32], red_part[32], blue_part[32];
+        uint16_t red_part[32], blue_part[32];
+        alignas(16) uint16_t green_red[32 * 32];
         for (uint32_t k = 0; k < 32; ++k) {
             const uint32_t m = map[2 * k].v;
-            green_part[k] = (uint16_t)(m << 10);
             red_part[k] = (uint16_t)(m << 5);
             blue_part[k] = (uint16_t)m;
+        }
+        for (uint32_t g = 0; g < 32; ++g) {
+            const uint16_t green_part = (uint16_t)(map[2 * g].v << 10);
+            for (uint32_t r = 0; r < 32; ++r) green_red[32 * g + r] = (uint16_t)(green_part | red_part[r]);
         }
         const RamByte* src = from + (a2 & 0xFFFF);
         RamByte* dst = to + (a1 & 0xFFFF);
         for (uint32_t b = 0; b < blocks; ++b, n = 16) {
-            for (const RamByte* const end = src + 2 * n; src != end; src += 2, dst += 2) {
+            const RamByte* const end = src + 2 * n;
+#if defined(__SSE2__)
+            // Eight colours a step: their words read together, then written together,
+            // unless the run written lies less than eight colours ahead of the one read
+            // (a colour written before a later one of the eight is read).
+            for (; end - src >= 16 && (uintptr_t)dst - (uintptr_t)src - 1 >= 15; src += 16, dst += 16) {
+                alignas(16) uint16_t pair[8], blue[8];
+                const __m128i be = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+                const __m128i w = _mm_or_si128(_mm_slli_epi16(be, 8), _mm_srli_epi16(be, 8));
+                _mm_store_si128(reinterpret_cast<__m128i*>(pair), _mm_and_si128(_mm_srli_epi16(w, 5), _mm_set1_epi16(0x3FF)));
+                _mm_store_si128(reinterpret_cast<__m128i*>(blue), _mm_and_si128(w, _mm_set1_epi16(31)));
+                const auto mapped = [&](int k) { return (short)(green_red[pair[k]] | blue_part[blue[k]]); };
+                // Put together in registers: eight stores read back as one would wait.
+                const __m128i o = _mm_set_epi16(mapped(7), mapped(6), mapped(5), mapped(4), mapped(3), mapped(2),
+                                                mapped(1), mapped(0));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_or_si128(_mm_slli_epi16(o, 8), _mm_srli_epi16(o, 8)));
+                word = (uint32_t)_mm_extract_epi16(w, 7);   // as read, before an in-place store
+                out = (uint32_t)_mm_extract_epi16(o, 7);
+            }
+#endif
+            for (; src != end; src += 2, dst += 2) {
                 word = ram_be16(src);
-                out = (uint32_t)(green_part[(word >> 10) & 31] | red_part[(word >> 5) & 31] | blue_part[word & 31]);
+                out = (uint32_t)(green_red[(word >> 5) & 0x3FF] | blue_part[word & 31]);
                 ram_put16(dst, out);
             }
             if (banks) src += MAP_BANK_SKIP;

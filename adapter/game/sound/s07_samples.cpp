@@ -94,23 +94,23 @@ inline void fill_column_in_one_step() {
 }
 
 // The whole fill in one step, where none of its check points can reach the cycle limit
-// (nothing but the fill runs until its end) and every column's cells lie inside plain
-// memory or inside the 32 KB that a tile-map page of layer 0 or 1 stores its words in:
+// (nothing but the fill runs until its end) and the whole block's cells lie inside one
+// plain page or inside the 32 KB that a tile-map page of layer 0 or 1 stores its words in:
 // the cells written column by column, top down, as the turns write them; then the cycles,
 // check points and instructions of every turn charged together. The registers the loops
 // change (A0, A1, D5, D7) are all restored from the stack by the routine's MOVEM that
 // follows, so only the last MOVE.L's flags stand. A write watch, the shortcuts off, or a
-// column anywhere else run the fill as written.
+// block anywhere else run the fill as written.
 constexpr uint64_t FILL_COLUMN_HEAD = vxm_t_move(EA_AN, EA_AN, 4) + vxm_t_move(EA_DN, EA_DN, 2);
 constexpr uint64_t FILL_COLUMN_TAIL = VXM_T_DBCC_EXPIRED + vxm_t_addq(EA_AN, 4);
 constexpr uint32_t FILL_BLOCK_DBRA = 0x06DF0A;                        // DBRA D7 back to 0x06DEFA
 constexpr uint32_t LAYER0_PAGE = 0x50, LAYER1_PAGE = 0x60;
 constexpr uint32_t LAYER_BYTES = 0x8000, LAYER1_VRAM = 0x8000;      // layers 0 and 1 lead VRAM
 
-// The host bytes of a column of `rows` cells from `from`, or null.
-vxm_bus_detail::RamByte* fill_column_bytes(uint32_t from, uint32_t rows) {
+// The host bytes of `rows` cells from `from`, each `width` bytes wide, or null.
+vxm_bus_detail::RamByte* fill_cells_bytes(uint32_t from, uint32_t rows, uint32_t width) {
     using namespace vxm_bus_detail;
-    const uint32_t span = FILL_STRIDE * (rows - 1) + 4;
+    const uint32_t span = FILL_STRIDE * (rows - 1) + width;
     const uint32_t p = page(from), at = from & 0xFFFF;
     if (p == LAYER0_PAGE || p == LAYER1_PAGE) {
         // The page's word writer stores at (address & 0x7FFE) of its layer, and hands
@@ -130,12 +130,14 @@ bool fill_block_in_one_step() {
     const uint64_t column = FILL_COLUMN_HEAD + rows * (FILL_STORE + FILL_STEP) - VXM_T_DBCC_LOOP + FILL_COLUMN_TAIL;
     const uint64_t total = columns * column + (columns - 1) * VXM_T_DBCC_LOOP + VXM_T_DBCC_EXPIRED;
     if (!vxm_one_step_fits(total)) return false;
-    const uint32_t first = c.a[0];
-    for (uint64_t j = 0; j < columns; ++j)
-        if (!fill_column_bytes(first - 4 * (uint32_t)j, (uint32_t)rows)) return false;
+    // The block's cells from its last (leftmost) column's up to its first's: every
+    // column's lie among them, so they are looked up once.
+    const uint32_t back = 4 * (uint32_t)(columns - 1);
+    RamByte* const left = fill_cells_bytes(c.a[0] - back, (uint32_t)rows, back + 4);
+    if (!left) return false;
     const uint32_t d0 = c.d[0];
     for (uint64_t j = 0; j < columns; ++j) {
-        RamByte* cell = fill_column_bytes(first - 4 * (uint32_t)j, (uint32_t)rows);
+        RamByte* cell = left + back - 4 * j;
         for (uint64_t i = 0; i < rows; ++i, cell += FILL_STRIDE) ram_put32(cell, d0);
     }
     tst_l(d0);                                              // the last MOVE.L's flags

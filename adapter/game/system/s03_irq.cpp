@@ -118,11 +118,7 @@ constexpr uint64_t BLOCK_MOVE = vxm_t_move(EA_POSTINC, EA_POSTINC, 4);
 // The block at `src` stored at the even palette address `to`; its last long.
 inline uint32_t block_copied(const vxm_bus_detail::RamByte* src, uint32_t to) {
     using namespace vxm_bus_detail;
-    const uint32_t index = (to & 0xFFFF) >> 1;
-    for (uint32_t i = 0; i < BLOCK_BYTES; ++i) vxm_palette_ram[2 * index + i] = src[i].v;
-    uint32_t* const argb = vxm_palette_argb + index;
-    for (uint32_t k = 0; k < BLOCK_BYTES / 2; ++k)
-        argb[k] = vxm_palette_high_parts[src[2 * k].v] | vxm_palette_low_parts[src[2 * k + 1].v];
+    vxm_palette_store_words((to & 0xFFFF) >> 1, &src[0].v, BLOCK_BYTES / 2);
     return ram_be32(src + BLOCK_BYTES - 4);
 }
 inline void block_to_palette() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "vxm_board.h"
 #include "vxm_palette.h"
@@ -65,4 +66,37 @@ TEST(Palette, StoringAWordExpandsItAsTheBytesInPaletteRamDo) {
         ASSERT_EQ(vxm_palette_argb[index], expanded) << std::hex << "word " << word;
         ASSERT_EQ(vxm_palette_ram[2 * index] << 8 | vxm_palette_ram[2 * index + 1], (int)word) << std::hex << word;
     }
+}
+
+TEST(Palette, StoringARunOfWordsExpandsEachAsStoringItAlone) {
+    // Every word once, in runs of 16 laid out big-endian as the game keeps them, stored at
+    // an odd colour so that neither the run nor its pixels lie on a 16-byte boundary; each
+    // colour around a run is left as it was.
+    std::vector<uint8_t> words(2 * 0x10000);
+    for (uint32_t w = 0; w < 0x10000; ++w) {
+        const uint32_t word = (w * 40503u) & 0xFFFF;   // odd: every word once, in a mixed order
+        words[2 * w] = (uint8_t)(word >> 8);
+        words[2 * w + 1] = (uint8_t)word;
+    }
+    for (uint32_t run = 0; run < 0x10000; run += 16) {
+        const uint32_t index = 0x2001 + (run & 0x3FF);
+        vxm_palette_argb[index - 1] = vxm_palette_argb[index + 16] = 0xDEADBEEF;
+        vxm_palette_store_words(index, &words[2 * run], 16);
+        for (uint32_t k = 0; k < 16; ++k) {
+            const uint32_t word = words[2 * (run + k)] << 8 | words[2 * (run + k) + 1];
+            const uint32_t got = vxm_palette_argb[index + k];
+            const uint8_t high = vxm_palette_ram[2 * (index + k)], low = vxm_palette_ram[2 * (index + k) + 1];
+            vxm_palette_store(0x1000, word);
+            ASSERT_EQ(got, vxm_palette_argb[0x1000]) << std::hex << "word " << word;
+            ASSERT_EQ(high << 8 | low, (int)word) << std::hex << "word " << word;
+        }
+        ASSERT_EQ(vxm_palette_argb[index - 1], 0xDEADBEEFu);
+        ASSERT_EQ(vxm_palette_argb[index + 16], 0xDEADBEEFu);
+    }
+    // A hand-worked pair: 0x0444 (green 1, red 2, blue 4) and 0xFFFF (bit 15 unused).
+    const uint8_t two[16] = {0x04, 0x44, 0xFF, 0xFF};
+    vxm_palette_store_words(0x10, two, 8);
+    EXPECT_EQ(vxm_palette_argb[0x10], 0x00100821u);
+    EXPECT_EQ(vxm_palette_argb[0x11], 0x00FFFFFFu);
+    EXPECT_EQ(vxm_palette_argb[0x12], 0u);
 }

@@ -216,17 +216,20 @@ struct StepEnd {
     std::vector<Boundary> boundaries;
 };
 
-// Step 1 of a type 0x10 fade over `range` (source colours in the ROM, each block's own):
-// as it comes, traced, or with a limit `limit` cycles after the step's call (1: a
-// boundary at every check point).
+// Step 1 of a fade over `range` started by `starter`: type 0x10 (source colours in the
+// ROM, each block's own) or type 0x08 (the buffer's colours remapped in place); as it
+// comes, traced, or with a limit `limit` cycles after the step's call (1: a boundary at
+// every check point).
 enum class How { plain, traced, limit };
-StepEnd fade_step(uint32_t range, How how, uint64_t limit = 0) {
+constexpr uint32_t START_FROM_BLACK = 0x048FCE, START_DARKER = 0x048F58;
+StepEnd fade_step(uint32_t range, How how, uint64_t limit = 0, uint32_t starter = START_FROM_BLACK) {
     vxm_rig_reset();
     vxm_rig_w16(w_frame_count, 1);
     for (uint32_t i = 0; i < 0x240; ++i) vxm_test_rom_poke16(COLOURS + 2 * i, sample(i % 32) ^ i);
+    for (uint32_t i = 0; i < 0x800; ++i) vxm_rig_w16(w_palette_buf + 2 * i, sample(i % 32) ^ (3 * i));
     source_record(range, COLOURS);
     CPU.a[0] = SOURCE;
-    EXPECT_EQ(vxm_rig_call(0x048FCE), 0);
+    EXPECT_EQ(vxm_rig_call(starter), 0);
     for (int r = 0; r < 8; ++r) CPU.d[r] = 0x01010101u * (r + 1);
     CPU.flag_x = 1;
     step_boundaries.clear();
@@ -272,6 +275,10 @@ void expect_same_end(const StepEnd& want, const StepEnd& e) {
 TEST(MapFades, TheCopyEndsAlikeAsItComesAndTurnByTurnAndStopsWhereItsLimitFalls) {
     for (const uint32_t range : {0x00020020u, 0x00030820u, 0x00010000u}) {
         SCOPED_TRACE(testing::Message() << std::hex << range);
+        // In place: each colour read, then written where it was read.
+        const StepEnd in_place = fade_step(range, How::plain, 0, START_DARKER);
+        expect_same_end(in_place, fade_step(range, How::traced, 0, START_DARKER));
+        expect_same_end(in_place, fade_step(range, How::limit, 1, START_DARKER));
         const StepEnd plain = fade_step(range, How::plain);
         expect_same_end(plain, fade_step(range, How::traced));
         const StepEnd every = fade_step(range, How::limit, 1);

@@ -352,6 +352,7 @@ TEST(TileBlockFill128Saved, TheWholeFillInOneStepEndsAsTurnByTurn) {
         uint32_t first, columns_m1, cells_m1;
         uint64_t passes, cycles, checks;
         uint32_t last_check;
+        uint32_t unstored = 0;   // cells where no memory holds the long
     };
     const Case cases[] = {
         {"the 32 x 32 block of layer 0", 0x50007C, 31, 31, 1, 31880, 1023, 0x06DF04},
@@ -359,6 +360,10 @@ TEST(TileBlockFill128Saved, TheWholeFillInOneStepEndsAsTurnByTurn) {
         {"a block of work RAM", 0x108010, 2, 4, 1, 0, 0, 0x06DF04},
         {"three columns of one cell", 0x500208, 2, 0, 1, 380, 2, 0x06DF0A},
         {"the text layer, column by column", 0x700100, 2, 3, 3, 0, 0, 0x06DF04},
+        // Its first two columns in layer 0, the third's top cell below the layer's page
+        // (where nothing is stored): the fill runs as written, the columns' turns inside
+        // the page a pass each, the top cell's MOVE.L and DBRA as written.
+        {"a block reaching below layer 0", 0x500004, 2, 3, 3, 0, 0, 0x06DF04, 1},
     };
     struct End {
         std::vector<uint8_t> vram, work;
@@ -413,6 +418,6 @@ TEST(TileBlockFill128Saved, TheWholeFillInOneStepEndsAsTurnByTurn) {
         uint32_t filled = 0;
         for (uint32_t j = 0; j <= c.columns_m1; ++j)
             for (uint32_t i = 0; i <= c.cells_m1; ++i) filled += vxm_rig_r32(c.first - 4 * j + 0x80 * i) == 0x80000242u;
-        EXPECT_EQ(filled, (c.columns_m1 + 1) * (c.cells_m1 + 1));
+        EXPECT_EQ(filled, (c.columns_m1 + 1) * (c.cells_m1 + 1) - c.unstored);
     }
 }

@@ -544,8 +544,10 @@ void plant_spark_tables() {
 }
 
 // Sparks live three in four, with a run of free ones from 120 to 139; every ninth on its
-// last life; all 64 directions; positions that wrap past 0xFFFF.
-void plant_sparks() {
+// last life; all 64 directions; positions that wrap past 0xFFFF. With `last_free`, the
+// last spark is free and the one before it live on life 0, whose SUBQ.B borrows: the X
+// it sets stands at the walk's end (the last turn's TST.B leaves X alone).
+void plant_sparks(bool last_free) {
     for (uint32_t i = 0; i < 250; ++i) {
         const uint32_t a = SPARKS + 8 * i;
         const bool live = i % 4 != 3 && (i < 120 || i >= 140);
@@ -555,17 +557,22 @@ void plant_sparks() {
         vxm_rig_w8(a + 6, i % 9 == 0 ? 1 : 2 + i % 200);
         vxm_rig_w8(a + 7, (i * 7) & 63);
     }
+    if (last_free) {
+        vxm_rig_w16(SPARKS + 8 * 248, 0x8000);
+        vxm_rig_w8(SPARKS + 8 * 248 + 6, 0);
+        vxm_rig_w16(SPARKS + 8 * 249, 0x0000);
+    }
 }
 
 using SparkEnd = VxmRigRunEnd;
 
 // One frame of the spark walk alone (no phase running, the cover not due), with the
 // shortcuts on or off and the limit `limit` cycles after the call (0: none).
-SparkEnd spark_frame(bool shortcuts, uint64_t limit, uint32_t room) {
+SparkEnd spark_frame(bool shortcuts, uint64_t limit, uint32_t room, bool last_free = false) {
     setup();
     vxm_rig.frame_limit = 100000;
     plant_spark_tables();
-    plant_sparks();
+    plant_sparks(last_free);
     vxm_rig_w16(TITLE + 26, 1);
     vxm_rig_w16(w_random_index, 0x0312);
     vxm_rig_w32(w_sprite_ptr, BANK + 0x4000 - 16 * room);
@@ -587,6 +594,7 @@ TEST(TitleStep, SparkWalkPassedEndsAsTurnByTurn) {
         const char* what;
         uint64_t limit;
         uint32_t room;
+        bool last_free = false;
     };
     const Case cases[] = {
         {"no limit", 0, 1024},
@@ -595,11 +603,15 @@ TEST(TitleStep, SparkWalkPassedEndsAsTurnByTurn) {
         {"the limit half-way", whole / 2 + 1, 1024},
         {"the limit seven eighths into the frame", whole * 7 / 8, 1024},
         {"room for ten sprites", 0, 10},
+        {"the last spark free, a borrow before it", 0, 1024, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SparkEnd off = spark_frame(false, c.limit, c.room);
-        const SparkEnd on = spark_frame(true, c.limit, c.room);
+        const SparkEnd off = spark_frame(false, c.limit, c.room, c.last_free);
+        const SparkEnd on = spark_frame(true, c.limit, c.room, c.last_free);
+        if (c.last_free) {
+            EXPECT_EQ(on.sr & 0x11, 0x10u) << "X of the borrow (the last TST.B clears C)";
+        }
         EXPECT_EQ(off.passes, 0u);
         EXPECT_TRUE(on.work == off.work) << "work RAM";
         EXPECT_TRUE(on.sprites == off.sprites) << "sprite RAM";
@@ -617,10 +629,11 @@ TEST(TitleStep, SparkWalkPassedEndsAsTurnByTurn) {
             EXPECT_EQ(on.stops[i].cycles, off.stops[i].cycles) << "stop " << i;
             EXPECT_EQ(on.stops[i].check_points, off.stops[i].check_points) << "stop " << i;
         }
+        const uint32_t live = c.last_free ? 172u : 173u;
         if (!c.limit) {
-            EXPECT_GE(on.passes, 173u);
+            EXPECT_GE(on.passes, live);
         }
         // The sprites the walk added: one per live spark, or as many as there was room for.
-        EXPECT_EQ((vxm_rig_r32(w_sprite_ptr) - BANK) / 16, 1024u - c.room + std::min(c.room, 173u));
+        EXPECT_EQ((vxm_rig_r32(w_sprite_ptr) - BANK) / 16, 1024u - c.room + std::min(c.room, live));
     }
 }
