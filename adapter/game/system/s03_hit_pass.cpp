@@ -489,7 +489,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
-    vxm_free_records_in_one_step(kEmptyPickUpCells);
+    if (vxm_free_records_to_end(kEmptyPickUpCells)) goto L_0x005964;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -510,11 +510,12 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PoolCell::size);
     RC_DBRA(7, 0x005960, 0x00591A);
 
+    RC_LABEL(0x005964);
     // Parts ramming the ship: both part pools, 114 records; the first that rams ends it.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
-    vxm_free_records_in_one_step(kIdleRammingParts);
+    if (vxm_free_records_to_end(kIdleRammingParts)) goto L_0x0059D4;
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -549,11 +550,12 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
-    vxm_free_records_in_one_step(kIdleShotsSearched);
+    if (vxm_free_records_to_end(kIdleShotsSearched)) goto L_0x0059E4;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
     RC_DBRA(7, 0x0059E0, 0x0059D8);
+    RC_LABEL(0x0059E4);
     RC_BRA_FWD(0x0059E4, 0x005BA4);
     RC_LABEL(0x0059E8);
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));  // MOVE.L A1,-(A7): A1 walks the shots
@@ -586,7 +588,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005A3E);
-    vxm_free_records_in_one_step(kIdleShotsOnSmallPart);
+    if (vxm_free_records_to_end(kIdleShotsOnSmallPart)) goto L_0x005ABE;
     if (shot_skipped(true, true)) goto L_0x005AB6;
     reduce_damage(0, 1, 2);
     mark_hit(1, CPU.a[5]);
@@ -599,6 +601,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005AB6);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + ShotRecord::size);
     RC_DBRA(7, 0x005ABA, 0x005A3E);
+    RC_LABEL(0x005ABE);
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_BRA_FWD(0x005AC0, 0x005AC4);
     RC_LABEL(0x005AC2);
@@ -635,7 +638,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005B1E);
-    vxm_free_records_in_one_step(kIdleShotsOnLargePart);
+    if (vxm_free_records_to_end(kIdleShotsOnLargePart)) goto L_0x005B9A;
     if (shot_skipped(false, false)) goto L_0x005B92;
     mark_hit(1, CPU.a[5]);
     // The damage is the power before the part's hit points are taken from it.
@@ -655,6 +658,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005B92);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + ShotRecord::size);
     RC_DBRA(7, 0x005B96, 0x005B1E);
+    RC_LABEL(0x005B9A);
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_BRA_FWD(0x005B9C, 0x005BA0);
     RC_LABEL(0x005B9E);
@@ -685,7 +689,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
-    vxm_free_records_in_one_step(kIdleFirstWeaponParts);
+    if (vxm_free_records_to_end(kIdleFirstWeaponParts)) goto L_0x005C70;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
@@ -715,7 +719,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
-    vxm_free_records_in_one_step(kIdleSecondWeaponParts);
+    if (vxm_free_records_to_end(kIdleSecondWeaponParts)) goto L_0x005D18;
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -902,7 +906,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
-    vxm_free_records_in_one_step(kIdleScreenWideParts);
+    if (vxm_free_records_to_end(kIdleScreenWideParts)) goto L_0x005EC8;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -940,7 +944,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_b);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
-    vxm_free_records_in_one_step(kIdleBlockerParts);
+    if (vxm_free_records_to_end(kIdleBlockerParts)) goto L_0x005F9C;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -983,6 +987,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005F98, 0x005ED4);
 
+    RC_LABEL(0x005F9C);
     // The blocker itself is hit hard.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005FA2, 0x005FBC);
@@ -998,7 +1003,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
-    vxm_free_records_in_one_step(kIdleSegmentParts);
+    if (vxm_free_records_to_end(kIdleSegmentParts)) goto L_0x006096;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -1040,6 +1045,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x006092, 0x005FC8);
 
+    RC_LABEL(0x006096);
     // Bullets short of the reach that touch a segment are cancelled: freed on the spot.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_bullets);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 224);
@@ -1047,7 +1053,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060A6, 0x0060AC);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
-    vxm_free_records_in_one_step(kIdleCancelBullets);
+    if (vxm_free_records_to_end(kIdleCancelBullets)) goto L_0x00612A;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
@@ -1079,5 +1085,6 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x006122);
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + BulletRecord::size);
     RC_DBRA(7, 0x006126, 0x0060AC);
+    RC_LABEL(0x00612A);
     RC_RTS();
 }
