@@ -194,8 +194,10 @@ HP_INLINE void shot_spends_power() {
 // edge, or byte +0 with a bit of 0x51 set (a free bullet's x of 0xFFFF always takes the
 // first); then LEA 320(A5),A5 ; DBRA D7 (a check point). Their effects together: D4 and
 // the flags from the last bullet's last test, A5 and D7 moved on, the cycles of every
-// test run, one check point a turn. A turn with a bullet that hits, the one whose check
-// point can reach the limit and the last run as written.
+// test run, one check point a turn. A turn with a bullet that hits and the one whose check
+// point can reach the limit run as written. Where every turn misses, the last one, whose
+// DBRA falls through (14 cycles, no check point), is passed with them, and the walk goes
+// on past that DBRA.
 namespace ship_bullets {
 constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
 constexpr uint64_t kMove = vxm_t_move(EA_D16, EA_DN, 2), kCmp = vxm_t_cmp(EA_DN, 2);
@@ -214,39 +216,45 @@ constexpr uint64_t kMissInsns[kMisses] = {3, 5, 8, 10, 13};
 constexpr uint64_t kTail = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;   // LEA ; DBRA, taken
 }  // namespace ship_bullets
 
-HP_INLINE void missing_bullet_turns_in_one_step() {
+HP_INLINE bool missing_bullet_turns_in_one_step() {
     using namespace vxm_bus_detail;
     using namespace ship_bullets;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     constexpr uint32_t kLastRead = (kPerTurn - 1) * BulletRecord::size + box::y + 2;   // the turn's bytes read
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
-    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return;
-    uint64_t most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return false;
+    const uint64_t taken = c.d[7] & 0xFFFF;   // DBRAs still taken
+    uint64_t most = taken;
     const uint64_t in_ram = (kEnd - kLastRead - at) / kTurnBytes + 1;
     if (most > in_ram) most = in_ram;
+    const bool whole = taken < in_ram;   // the last turn's bullets lie in work RAM too
     const uint32_t x_high = c.d[0] & 0xFFFF, x_low = c.d[1] & 0xFFFF;
     const uint32_t y_high = c.d[2] & 0xFFFF, y_low = c.d[3] & 0xFFFF;
     const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
     const uint8_t* p = vxm_one_step_bytes(at, kLastRead);
-    if (!p) return;
+    if (!p) return false;
     uint64_t spent = 0, insns = 0;
     uint32_t n = 0, last = kBeyondX, last_value = 0;
-    // Mostly every turn up to the DBRA that falls through misses, well below the limit:
-    // tallied at once. Otherwise turn by turn, up to the one with a hit or the limit.
+    // Mostly every turn misses, the last one's too, well below the limit: tallied at once
+    // (the whole walk's cycles below the limit keep the check points before the last turn
+    // below it). Otherwise turn by turn up to the last DBRA taken, up to the one with a hit
+    // or the limit.
     const VxmShipBox ship = {x_high, x_low, y_high, y_low};
     uint32_t tally[kShipMisses];
-    if (most && vxm_ship_bullets_tally(p, (uint32_t)most * kPerTurn, BulletRecord::size, ship, tally)) {
-        uint64_t all = most * kTail, all_insns = most * 2;
+    const uint64_t tallied = whole ? taken + 1 : most;
+    if (tallied && vxm_ship_bullets_tally(p, (uint32_t)tallied * kPerTurn, BulletRecord::size, ship, tally)) {
+        uint64_t all = tallied * kTail, all_insns = tallied * 2;
+        if (whole) all += VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP;
         for (int m = 0; m < kMisses; ++m) {
             all += tally[m] * kMissCycles[m];
             all_insns += tally[m] * kMissInsns[m];
         }
         if (all <= room) {
-            n = (uint32_t)most;
+            n = (uint32_t)tallied;
             spent = all;
             insns = all_insns;
-            last = vxm_ship_bullet_miss(p + (most * kPerTurn - 1) * BulletRecord::size, ship, last_value);
+            last = vxm_ship_bullet_miss(p + (tallied * kPerTurn - 1) * BulletRecord::size, ship, last_value);
         }
     }
     for (; n < most; ++n) {
@@ -294,7 +302,8 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
         last = miss;
         last_value = value;
     }
-    if (n == 0) return;
+    if (n == 0) return false;
+    const bool ended = n > taken;
     CpuState& w = CPU;
     switch (last) {   // the last test's flags, as the instruction sets them
     case kBeyondX: move_w_nf(4, last_value); cmp_w(w.d[0], last_value); break;
@@ -305,7 +314,10 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     }
     w.a[5] += n * kTurnBytes;
     vxm_one_step_dbra(7, n);
-    vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
+    // Each turn's instructions, run one by one on the 68000; the last one's DBRA, where it
+    // fell through, is no check point.
+    vxm_one_step_charge(spent, ended ? n - 1 : n, 0x005900, insns);
+    return ended;
 }
 
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
@@ -463,7 +475,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00581E, 0x005822);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
-    missing_bullet_turns_in_one_step();
+    if (missing_bullet_turns_in_one_step()) goto L_0x005904;
     if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
     if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
     if (bullet_hits_ship(2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
@@ -479,6 +491,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_DBRA(7, 0x005900, 0x005822);
 
     // From here on the ship's box carries the bias.
+    RC_LABEL(0x005904);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x2800);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);
