@@ -1027,3 +1027,34 @@ TEST(PlayerHitPass, CrowdedScenesEndAsStepByStep) {
         EXPECT_EQ(r16(ship(1)) & 0x1000, v.with_hit ? 0x1000u : 0u);
     }
 }
+
+// The scene of bullets missing at each of their five tests with the shortcuts on and no
+// limit in the way: every walk passes its free records, the bullet walk its 45 turns and
+// each walk its last record too, in one step each, and the pass costs what the stepped
+// run costs, worked out as in that scene: 42 + 45 * 138 + 44 * 10 + 14 + 300 for the
+// bullets, 20 + 160 * 30 + 159 * 10 + 14 for the cells, 20 + 114 * 26 + 113 * 10 + 14 for
+// the parts, and the rest; 44 + 159 + 113 + 35 check points, the last the shot search's.
+TEST(PlayerHitPass, WalksPassedToTheirEndsCostAsWorkedOut) {
+    const Case* scene = nullptr;
+    for (const Case& c : cases)
+        if (std::strcmp(c.what, "bullets around the ship miss at each of their five tests") == 0) scene = &c;
+    ASSERT_NE(scene, nullptr);
+    start_case(*scene);
+    CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1000000;
+    vxm_test_frame_hook = nullptr;
+    const uint64_t start = CPU.cycles, count = CPU.boundary_count, passes = vxm_one_step_passes;
+    vxm_test_set_no_shortcuts(false);
+    const int result = vxm_rig_call(0x0057EE);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    ASSERT_EQ(result, 0);
+    const uint64_t bullets = 42 + 45 * 138 + 44 * 10 + 14 + 300;
+    const uint64_t cells = 20 + 160 * 30 + 159 * 10 + 14;
+    const uint64_t parts = 20 + 114 * 26 + 113 * 10 + 14;
+    EXPECT_EQ(CPU.cycles - start, 100 + bullets + 24 + cells + parts + 1246 + 66 + 34 + 16);
+    EXPECT_EQ(CPU.boundary_count - count, 44u + 159 + 113 + 35);
+    EXPECT_EQ(CPU.loop_pc, 0x0059E0u);
+    // One pass each: the bullets, the cells, the parts and the shot search.
+    EXPECT_EQ(vxm_one_step_passes - passes, 4u);
+    EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+    EXPECT_EQ(CPU.a[5], part(114));
+}
