@@ -330,6 +330,139 @@ constexpr VxmFreeRun kIdleRammingParts = {5, PartRecord::size, 0, 1, 0x80, -1,
                                           vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP,
                                           0x0059D0};
 
+// The ramming walk's parts that do not touch the ship's box, in one step, where none of
+// their check points can reach the cycle limit: nothing but the walk runs until the last.
+// A part not in use takes the free turn above; one in use takes its tests up to the one
+// that misses: the high x edge against D0 (BLT, the pass's one signed comparison), the
+// low one against D1, then y against D3 and D2 (unsigned), and LEA ; DBRA. Their effects
+// together: D4, D5 and X from the last part in use, N, Z, V and C from the last part's
+// last test (its TST.B where it is not in use), A5 and D7 moved on, the cycles, one check
+// point a turn but where the last DBRA falls through. A part that passes all four tests
+// and the one whose check point can reach the limit run as written.
+namespace ramming {
+constexpr uint64_t kMove = vxm_t_move(EA_D16, EA_DN, 2), kAddDn = vxm_t_alu_to_dn(EA_DN, 2);
+constexpr uint64_t kMoveDn = vxm_t_move(EA_DN, EA_DN, 2), kAlu = vxm_t_alu_to_dn(EA_D16, 2);
+constexpr uint64_t kCmp = vxm_t_cmp(EA_DN, 2), kNotTaken = VXM_T_BCCS_NOT_TAKEN, kTaken = VXM_T_BCC_TAKEN;
+constexpr uint64_t kTail = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;   // LEA ; DBRA, taken
+// TST.B ; BPL.S (not taken) ; MOVE.W ; ADD.W ; MOVE.W ; SUB.W ; CMP.W: 7 instructions.
+constexpr uint64_t kHeadX = vxm_t_tst(EA_IND, 1) + kNotTaken + kMove + kAddDn + kMoveDn + kAlu + kCmp;
+// ... BLT (not taken) ; ADD.W ; CMP.W ; BCS.S (not taken) ; the y axis's first five: 16.
+constexpr uint64_t kHeadY = kHeadX + kNotTaken + kAlu + kCmp + kNotTaken + kMove + kAddDn + kMoveDn + kAlu + kCmp;
+// By the test that misses: beyond the high x edge, short of the low x edge, short of the
+// low y edge, beyond the high y edge; a free part.
+enum Miss { kHighX, kLowX, kLowY, kHighY, kFree };
+constexpr uint64_t kCycles[] = {
+    kHeadX + kTaken + kTail,
+    kHeadX + kNotTaken + kAlu + kCmp + kTaken + kTail,
+    kHeadY + kTaken + kTail,
+    kHeadY + kNotTaken + kAlu + kCmp + kTaken + kTail,
+    kIdleRammingParts.turn,
+};
+constexpr uint64_t kInsns[] = {10, 13, 19, 22, 4};
+}  // namespace ramming
+
+// The stepped tests of a part in use up to the one that misses, on the part's bytes as
+// the host reads them: D4, D5 and the flags as the instructions leave them.
+HP_INLINE void ramming_tests(const uint8_t* r, int miss) {
+    using namespace vxm_bus_detail;
+    using namespace ramming;
+    CpuState& c = CPU;
+    tst_b(r[0]);
+    move_w(4, be16(r + box::x));
+    add_w(4, c.d[6]);
+    move_w(5, c.d[4]);
+    sub_w(4, be16(r + box::right));
+    cmp_w(c.d[0], c.d[4]);
+    if (miss == kHighX) return;
+    add_w(5, be16(r + box::left));
+    cmp_w(c.d[5], c.d[1]);
+    if (miss == kLowX) return;
+    move_w_nf(4, be16(r + box::y));
+    add_w_xf(4, c.d[6]);
+    move_w_nf(5, c.d[4]);
+    add_w_xf(4, be16(r + box::top));
+    cmp_w(c.d[4], c.d[3]);
+    if (miss == kLowY) return;
+    sub_w_xf(5, be16(r + box::bottom));
+    cmp_w(c.d[2], c.d[5]);
+}
+
+HP_INLINE bool ramming_misses_in_one_step() {
+    using namespace vxm_bus_detail;
+    using namespace ramming;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t at = c.a[5] & 0xFFFFFF;
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - PartRecord::size || (at & 1)) return false;
+    const uint8_t* const p = vxm_one_step_bytes(at, PartRecord::size);
+    if (!p) return false;
+    const uint64_t taken = c.d[7] & 0xFFFF;   // DBRAs still taken
+    uint64_t records = (kEnd - PartRecord::size - at) / PartRecord::size + 1;   // whole parts inside work RAM
+    if (records > taken + 1) records = taken + 1;
+    const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
+    const uint32_t d0 = c.d[0] & 0xFFFF, d1 = c.d[1] & 0xFFFF, d2 = c.d[2] & 0xFFFF, d3 = c.d[3] & 0xFFFF;
+    const uint32_t d6 = c.d[6] & 0xFFFF;
+    uint64_t spent = 0, insns = 0, n = 0;
+    const uint8_t* last_in_use = nullptr;
+    int last_miss = kFree;
+    constexpr uint64_t kFreeTurn = kCycles[kFree];
+    for (;;) {
+        // The free parts up to the next in use, eight a step, their turns all alike.
+        uint64_t f = vxm_free_run_count(kIdleRammingParts, p + n * PartRecord::size, records - n);
+        const bool to_end = n + f == records && records == taken + 1;   // the last of them the walk's last
+        const uint64_t checked = to_end ? f - 1 : f;                    // f >= 1 there
+        if (spent + checked * kFreeTurn > room) {
+            f = (room - spent) / kFreeTurn;   // the turns whose check points fit; the next runs as written
+            spent += f * kFreeTurn;
+            insns += 4 * f;
+            n += f;
+            break;
+        }
+        spent += f * kFreeTurn + (to_end ? VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP : 0);
+        insns += 4 * f;
+        n += f;
+        if (n == records) break;
+        // A part in use: up to the test that misses.
+        const uint8_t* r = p + n * PartRecord::size;
+        int miss;
+        uint32_t d4 = (be16(r + box::x) + d6) & 0xFFFF, d5 = d4;
+        d4 = (d4 - be16(r + box::right)) & 0xFFFF;
+        if ((int16_t)d0 < (int16_t)d4) {
+            miss = kHighX;
+        } else if (((d5 + be16(r + box::left)) & 0xFFFF) < d1) {
+            miss = kLowX;
+        } else {
+            d4 = (be16(r + box::y) + d6) & 0xFFFF;
+            d5 = d4;
+            d4 = (d4 + be16(r + box::top)) & 0xFFFF;
+            if (d4 < d3) miss = kLowY;
+            else if (d2 < ((d5 - be16(r + box::bottom)) & 0xFFFF)) miss = kHighY;
+            else break;   // on the ship's box: the part runs as written
+        }
+        uint64_t turn = kCycles[miss];
+        if (n == taken) {
+            turn += VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP;   // the last DBRA falls through: no check point
+        } else if (spent + turn > room) {
+            break;
+        }
+        spent += turn;
+        insns += kInsns[miss];
+        last_in_use = r;
+        last_miss = miss;
+        if (++n == records) break;
+    }
+    if (n == 0) return false;
+    const bool ended = n > taken;
+    if (last_in_use) ramming_tests(last_in_use, last_miss);
+    const uint8_t* last = p + (n - 1) * PartRecord::size;
+    if (last != last_in_use) tst_b(last[0]);   // TST.B (A5) of a part not in use
+    CPU.a[5] += (uint32_t)n * PartRecord::size;
+    vxm_one_step_dbra(7, n);
+    // Each part's instructions, run one by one on the 68000.
+    vxm_one_step_charge(spent, ended ? n - 1 : n, 0x0059D0, insns);
+    return ended;
+}
+
 // The walks whose step to the next part stands in front of the tests (the shots' two
 // and the beam's): their parts that the first tests skip, in one step, where none of
 // their check points can reach the cycle limit. A part not in use (status bit 15 clear)
@@ -528,7 +661,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
-    if (vxm_free_records_to_end(kIdleRammingParts)) goto L_0x0059D4;
+    if (ramming_misses_in_one_step()) goto L_0x0059D4;
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
