@@ -96,8 +96,13 @@ inline __attribute__((always_inline)) uint64_t vxm_free_run_count(const VxmFreeR
 
 // Passes the free records from An on; returns the number of turns passed. The walks come
 // back here after every record in use, which is often followed by another, so the first
-// record is looked at before anything else.
-inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
+// record is looked at before anything else. With `to_end`, the last record, whose DBRA
+// falls through, is passed too where it is free and every turn before it fits: its turn
+// costs the DBRA's 14 cycles in place of 10 and holds one check point fewer (the walks
+// passed to their end hold one a turn, the DBRA's), so the last check point is the turn's
+// before it.
+template <bool to_end>
+inline __attribute__((always_inline)) uint32_t vxm_free_records_pass(const VxmFreeRun& r) {
     using namespace vxm_bus_detail;
     // With the shortcuts off every record runs as written: said first, so that a stepped
     // walk pays one test a record and no address check.
@@ -109,8 +114,9 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
     if (r.size == 2 && (first & 1)) return 0;
     const uint8_t* p = vxm_one_step_bytes(first, (uint32_t)r.size);
     if (!p || vxm_free_run_busy(r, p)) return 0;
+    const uint64_t taken = c.d[7] & 0xFFFF;   // DBRAs still taken
     uint64_t most = vxm_one_step_turns(r.turn);
-    if (most > (c.d[7] & 0xFFFF)) most = c.d[7] & 0xFFFF;        // DBRAs still taken
+    if (most >= taken) most = to_end ? taken + 1 : taken;
     const uint64_t in_ram = (end - (uint32_t)r.size - first) / r.stride + 1;   // fields inside work RAM
     if (most > in_ram) most = in_ram;
     const uint32_t n = (uint32_t)vxm_free_run_count(r, p, most);
@@ -126,10 +132,23 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
         nz_b(value);
     }
     w.a[r.an] += n * r.stride;
-    rc_set_w(w.d[7], w.d[7] - n);
+    rc_set_w(w.d[7], w.d[7] - n);   // 0xFFFF where the last DBRA fell through
     // Each turn's four instructions, run one by one on the 68000.
-    vxm_one_step_charge(r.turn * n, (uint64_t)r.checks * n, r.dbra_at, 4 * (uint64_t)n);
+    if (to_end && n > taken)
+        vxm_one_step_charge(r.turn * n + VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP, n - 1, r.dbra_at, 4 * (uint64_t)n);
+    else
+        vxm_one_step_charge(r.turn * n, (uint64_t)r.checks * n, r.dbra_at, 4 * (uint64_t)n);
     return n;
+}
+inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(const VxmFreeRun& r) {
+    return vxm_free_records_pass<false>(r);
+}
+// The same up to the walk's end where the records left are free: true where the last
+// record's DBRA has fallen through, and the caller goes on past it. Only for the walks
+// whose turns hold one check point, the DBRA's.
+inline __attribute__((always_inline)) bool vxm_free_records_to_end(const VxmFreeRun& r) {
+    const uint32_t taken = r.checks == 1 ? vxm_cpu.d[7] & 0xFFFF : 0xFFFFFFFFu;
+    return r.checks == 1 ? vxm_free_records_pass<true>(r) > taken : (vxm_free_records_pass<false>(r), false);
 }
 
 // The same for the walks over A6 with a status word at +0 and the plain turn.

@@ -78,7 +78,8 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(w_view_y_delta); move_w(6, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kLastCell);                            // MOVE.W #149,D7
     RC_LABEL(0x04D1A0);
-    vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04D1BC);                     // the free cells before the next that can stop
+    if (vxm_free_records_to_end(VxmFreeRun{6, kCellBytes, 0, 2, 0xFFFF, 1, VXM_FREE_TURN, 0x04D1BC}))  // the free cells before the next that can stop
+        goto L_0x04D1C0;
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                              // MOVE.W (A6),D1
     v = RW(CPU.a[6]); move_w(1, v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next
@@ -96,6 +97,7 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     RC_LABEL(0x04D1B8);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[6] += kCellBytes;                                 // LEA 32(A6),A6
     RC_DBRA(7, 0x04D1BC, 0x04D1A0);                                                    // DBRA D7,loop
+    RC_LABEL(0x04D1C0);
     RC_RTS();
 
     // ---- the points display: blink, fly or drift, grow, hold, shrink, draw ----

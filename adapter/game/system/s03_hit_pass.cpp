@@ -194,8 +194,10 @@ HP_INLINE void shot_spends_power() {
 // edge, or byte +0 with a bit of 0x51 set (a free bullet's x of 0xFFFF always takes the
 // first); then LEA 320(A5),A5 ; DBRA D7 (a check point). Their effects together: D4 and
 // the flags from the last bullet's last test, A5 and D7 moved on, the cycles of every
-// test run, one check point a turn. A turn with a bullet that hits, the one whose check
-// point can reach the limit and the last run as written.
+// test run, one check point a turn. A turn with a bullet that hits and the one whose check
+// point can reach the limit run as written. Where every turn misses, the last one, whose
+// DBRA falls through (14 cycles, no check point), is passed with them, and the walk goes
+// on past that DBRA.
 namespace ship_bullets {
 constexpr uint32_t kPerTurn = 5, kTurnBytes = kPerTurn * BulletRecord::size;
 constexpr uint64_t kMove = vxm_t_move(EA_D16, EA_DN, 2), kCmp = vxm_t_cmp(EA_DN, 2);
@@ -214,39 +216,45 @@ constexpr uint64_t kMissInsns[kMisses] = {3, 5, 8, 10, 13};
 constexpr uint64_t kTail = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;   // LEA ; DBRA, taken
 }  // namespace ship_bullets
 
-HP_INLINE void missing_bullet_turns_in_one_step() {
+HP_INLINE bool missing_bullet_turns_in_one_step() {
     using namespace vxm_bus_detail;
     using namespace ship_bullets;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     constexpr uint32_t kLastRead = (kPerTurn - 1) * BulletRecord::size + box::y + 2;   // the turn's bytes read
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
-    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return;
-    uint64_t most = c.d[7] & 0xFFFF;   // DBRAs still taken
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return false;
+    const uint64_t taken = c.d[7] & 0xFFFF;   // DBRAs still taken
+    uint64_t most = taken;
     const uint64_t in_ram = (kEnd - kLastRead - at) / kTurnBytes + 1;
     if (most > in_ram) most = in_ram;
+    const bool whole = taken < in_ram;   // the last turn's bullets lie in work RAM too
     const uint32_t x_high = c.d[0] & 0xFFFF, x_low = c.d[1] & 0xFFFF;
     const uint32_t y_high = c.d[2] & 0xFFFF, y_low = c.d[3] & 0xFFFF;
     const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
     const uint8_t* p = vxm_one_step_bytes(at, kLastRead);
-    if (!p) return;
+    if (!p) return false;
     uint64_t spent = 0, insns = 0;
     uint32_t n = 0, last = kBeyondX, last_value = 0;
-    // Mostly every turn up to the DBRA that falls through misses, well below the limit:
-    // tallied at once. Otherwise turn by turn, up to the one with a hit or the limit.
+    // Mostly every turn misses, the last one's too, well below the limit: tallied at once
+    // (the whole walk's cycles below the limit keep the check points before the last turn
+    // below it). Otherwise turn by turn up to the last DBRA taken, up to the one with a hit
+    // or the limit.
     const VxmShipBox ship = {x_high, x_low, y_high, y_low};
     uint32_t tally[kShipMisses];
-    if (most && vxm_ship_bullets_tally(p, (uint32_t)most * kPerTurn, BulletRecord::size, ship, tally)) {
-        uint64_t all = most * kTail, all_insns = most * 2;
+    const uint64_t tallied = whole ? taken + 1 : most;
+    if (tallied && vxm_ship_bullets_tally(p, (uint32_t)tallied * kPerTurn, BulletRecord::size, ship, tally)) {
+        uint64_t all = tallied * kTail, all_insns = tallied * 2;
+        if (whole) all += VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP;
         for (int m = 0; m < kMisses; ++m) {
             all += tally[m] * kMissCycles[m];
             all_insns += tally[m] * kMissInsns[m];
         }
         if (all <= room) {
-            n = (uint32_t)most;
+            n = (uint32_t)tallied;
             spent = all;
             insns = all_insns;
-            last = vxm_ship_bullet_miss(p + (most * kPerTurn - 1) * BulletRecord::size, ship, last_value);
+            last = vxm_ship_bullet_miss(p + (tallied * kPerTurn - 1) * BulletRecord::size, ship, last_value);
         }
     }
     for (; n < most; ++n) {
@@ -294,7 +302,8 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
         last = miss;
         last_value = value;
     }
-    if (n == 0) return;
+    if (n == 0) return false;
+    const bool ended = n > taken;
     CpuState& w = CPU;
     switch (last) {   // the last test's flags, as the instruction sets them
     case kBeyondX: move_w_nf(4, last_value); cmp_w(w.d[0], last_value); break;
@@ -305,7 +314,10 @@ HP_INLINE void missing_bullet_turns_in_one_step() {
     }
     w.a[5] += n * kTurnBytes;
     vxm_one_step_dbra(7, n);
-    vxm_one_step_charge(spent, n, 0x005900, insns);   // each turn's instructions, run one by one on the 68000
+    // Each turn's instructions, run one by one on the 68000; the last one's DBRA, where it
+    // fell through, is no check point.
+    vxm_one_step_charge(spent, ended ? n - 1 : n, 0x005900, insns);
+    return ended;
 }
 
 // The pick-up cells without a cell (x 0): MOVE.W 6(A5),D4 ; BEQ.S ; LEA 32(A5),A5 ; DBRA.
@@ -317,6 +329,139 @@ constexpr VxmFreeRun kEmptyPickUpCells = {5, PoolCell::size, box::x, 2, 0xFFFF, 
 constexpr VxmFreeRun kIdleRammingParts = {5, PartRecord::size, 0, 1, 0x80, -1,
                                           vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP,
                                           0x0059D0};
+
+// The ramming walk's parts that do not touch the ship's box, in one step, where none of
+// their check points can reach the cycle limit: nothing but the walk runs until the last.
+// A part not in use takes the free turn above; one in use takes its tests up to the one
+// that misses: the high x edge against D0 (BLT, the pass's one signed comparison), the
+// low one against D1, then y against D3 and D2 (unsigned), and LEA ; DBRA. Their effects
+// together: D4, D5 and X from the last part in use, N, Z, V and C from the last part's
+// last test (its TST.B where it is not in use), A5 and D7 moved on, the cycles, one check
+// point a turn but where the last DBRA falls through. A part that passes all four tests
+// and the one whose check point can reach the limit run as written.
+namespace ramming {
+constexpr uint64_t kMove = vxm_t_move(EA_D16, EA_DN, 2), kAddDn = vxm_t_alu_to_dn(EA_DN, 2);
+constexpr uint64_t kMoveDn = vxm_t_move(EA_DN, EA_DN, 2), kAlu = vxm_t_alu_to_dn(EA_D16, 2);
+constexpr uint64_t kCmp = vxm_t_cmp(EA_DN, 2), kNotTaken = VXM_T_BCCS_NOT_TAKEN, kTaken = VXM_T_BCC_TAKEN;
+constexpr uint64_t kTail = vxm_t_lea(EA_D16) + VXM_T_DBCC_LOOP;   // LEA ; DBRA, taken
+// TST.B ; BPL.S (not taken) ; MOVE.W ; ADD.W ; MOVE.W ; SUB.W ; CMP.W: 7 instructions.
+constexpr uint64_t kHeadX = vxm_t_tst(EA_IND, 1) + kNotTaken + kMove + kAddDn + kMoveDn + kAlu + kCmp;
+// ... BLT (not taken) ; ADD.W ; CMP.W ; BCS.S (not taken) ; the y axis's first five: 16.
+constexpr uint64_t kHeadY = kHeadX + kNotTaken + kAlu + kCmp + kNotTaken + kMove + kAddDn + kMoveDn + kAlu + kCmp;
+// By the test that misses: beyond the high x edge, short of the low x edge, short of the
+// low y edge, beyond the high y edge; a free part.
+enum Miss { kHighX, kLowX, kLowY, kHighY, kFree };
+constexpr uint64_t kCycles[] = {
+    kHeadX + kTaken + kTail,
+    kHeadX + kNotTaken + kAlu + kCmp + kTaken + kTail,
+    kHeadY + kTaken + kTail,
+    kHeadY + kNotTaken + kAlu + kCmp + kTaken + kTail,
+    kIdleRammingParts.turn,
+};
+constexpr uint64_t kInsns[] = {10, 13, 19, 22, 4};
+}  // namespace ramming
+
+// The stepped tests of a part in use up to the one that misses, on the part's bytes as
+// the host reads them: D4, D5 and the flags as the instructions leave them.
+HP_INLINE void ramming_tests(const uint8_t* r, int miss) {
+    using namespace vxm_bus_detail;
+    using namespace ramming;
+    CpuState& c = CPU;
+    tst_b(r[0]);
+    move_w(4, be16(r + box::x));
+    add_w(4, c.d[6]);
+    move_w(5, c.d[4]);
+    sub_w(4, be16(r + box::right));
+    cmp_w(c.d[0], c.d[4]);
+    if (miss == kHighX) return;
+    add_w(5, be16(r + box::left));
+    cmp_w(c.d[5], c.d[1]);
+    if (miss == kLowX) return;
+    move_w_nf(4, be16(r + box::y));
+    add_w_xf(4, c.d[6]);
+    move_w_nf(5, c.d[4]);
+    add_w_xf(4, be16(r + box::top));
+    cmp_w(c.d[4], c.d[3]);
+    if (miss == kLowY) return;
+    sub_w_xf(5, be16(r + box::bottom));
+    cmp_w(c.d[2], c.d[5]);
+}
+
+HP_INLINE bool ramming_misses_in_one_step() {
+    using namespace vxm_bus_detail;
+    using namespace ramming;
+    constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    const CpuState& c = CPU;
+    const uint32_t at = c.a[5] & 0xFFFFFF;
+    if (at < VXM_WORK_RAM_FIRST || at > kEnd - PartRecord::size || (at & 1)) return false;
+    const uint8_t* const p = vxm_one_step_bytes(at, PartRecord::size);
+    if (!p) return false;
+    const uint64_t taken = c.d[7] & 0xFFFF;   // DBRAs still taken
+    uint64_t records = (kEnd - PartRecord::size - at) / PartRecord::size + 1;   // whole parts inside work RAM
+    if (records > taken + 1) records = taken + 1;
+    const uint64_t room = vxm_one_step_room();   // the cycles that keep every check point below the limit
+    const uint32_t d0 = c.d[0] & 0xFFFF, d1 = c.d[1] & 0xFFFF, d2 = c.d[2] & 0xFFFF, d3 = c.d[3] & 0xFFFF;
+    const uint32_t d6 = c.d[6] & 0xFFFF;
+    uint64_t spent = 0, insns = 0, n = 0;
+    const uint8_t* last_in_use = nullptr;
+    int last_miss = kFree;
+    constexpr uint64_t kFreeTurn = kCycles[kFree];
+    for (;;) {
+        // The free parts up to the next in use, eight a step, their turns all alike.
+        uint64_t f = vxm_free_run_count(kIdleRammingParts, p + n * PartRecord::size, records - n);
+        const bool to_end = n + f == records && records == taken + 1;   // the last of them the walk's last
+        const uint64_t checked = to_end ? f - 1 : f;                    // f >= 1 there
+        if (spent + checked * kFreeTurn > room) {
+            f = (room - spent) / kFreeTurn;   // the turns whose check points fit; the next runs as written
+            spent += f * kFreeTurn;
+            insns += 4 * f;
+            n += f;
+            break;
+        }
+        spent += f * kFreeTurn + (to_end ? VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP : 0);
+        insns += 4 * f;
+        n += f;
+        if (n == records) break;
+        // A part in use: up to the test that misses.
+        const uint8_t* r = p + n * PartRecord::size;
+        int miss;
+        uint32_t d4 = (be16(r + box::x) + d6) & 0xFFFF, d5 = d4;
+        d4 = (d4 - be16(r + box::right)) & 0xFFFF;
+        if ((int16_t)d0 < (int16_t)d4) {
+            miss = kHighX;
+        } else if (((d5 + be16(r + box::left)) & 0xFFFF) < d1) {
+            miss = kLowX;
+        } else {
+            d4 = (be16(r + box::y) + d6) & 0xFFFF;
+            d5 = d4;
+            d4 = (d4 + be16(r + box::top)) & 0xFFFF;
+            if (d4 < d3) miss = kLowY;
+            else if (d2 < ((d5 - be16(r + box::bottom)) & 0xFFFF)) miss = kHighY;
+            else break;   // on the ship's box: the part runs as written
+        }
+        uint64_t turn = kCycles[miss];
+        if (n == taken) {
+            turn += VXM_T_DBCC_EXPIRED - VXM_T_DBCC_LOOP;   // the last DBRA falls through: no check point
+        } else if (spent + turn > room) {
+            break;
+        }
+        spent += turn;
+        insns += kInsns[miss];
+        last_in_use = r;
+        last_miss = miss;
+        if (++n == records) break;
+    }
+    if (n == 0) return false;
+    const bool ended = n > taken;
+    if (last_in_use) ramming_tests(last_in_use, last_miss);
+    const uint8_t* last = p + (n - 1) * PartRecord::size;
+    if (last != last_in_use) tst_b(last[0]);   // TST.B (A5) of a part not in use
+    CPU.a[5] += (uint32_t)n * PartRecord::size;
+    vxm_one_step_dbra(7, n);
+    // Each part's instructions, run one by one on the 68000.
+    vxm_one_step_charge(spent, ended ? n - 1 : n, 0x0059D0, insns);
+    return ended;
+}
 
 // The walks whose step to the next part stands in front of the tests (the shots' two
 // and the beam's): their parts that the first tests skip, in one step, where none of
@@ -463,7 +608,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00581E, 0x005822);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
-    missing_bullet_turns_in_one_step();
+    if (missing_bullet_turns_in_one_step()) goto L_0x005904;
     if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
     if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
     if (bullet_hits_ship(2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
@@ -479,6 +624,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_DBRA(7, 0x005900, 0x005822);
 
     // From here on the ship's box carries the bias.
+    RC_LABEL(0x005904);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(6, 0x2800);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(0, CPU.d[6]);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[6]);
@@ -489,7 +635,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_pool_a9f6);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
-    vxm_free_records_in_one_step(kEmptyPickUpCells);
+    if (vxm_free_records_to_end(kEmptyPickUpCells)) goto L_0x005964;
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -510,11 +656,12 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PoolCell::size);
     RC_DBRA(7, 0x005960, 0x00591A);
 
+    RC_LABEL(0x005964);
     // Parts ramming the ship: both part pools, 114 records; the first that rams ends it.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
-    vxm_free_records_in_one_step(kIdleRammingParts);
+    if (ramming_misses_in_one_step()) goto L_0x0059D4;
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -549,11 +696,12 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_AN, EA_AN, 4)); movea_l(6, CPU.a[0]);
     RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
-    vxm_free_records_in_one_step(kIdleShotsSearched);
+    if (vxm_free_records_to_end(kIdleShotsSearched)) goto L_0x0059E4;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
     RC_DBRA(7, 0x0059E0, 0x0059D8);
+    RC_LABEL(0x0059E4);
     RC_BRA_FWD(0x0059E4, 0x005BA4);
     RC_LABEL(0x0059E8);
     RC_CYC(vxm_t_move(EA_AN, EA_PREDEC, 4));  // MOVE.L A1,-(A7): A1 walks the shots
@@ -586,7 +734,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005A3E);
-    vxm_free_records_in_one_step(kIdleShotsOnSmallPart);
+    if (vxm_free_records_to_end(kIdleShotsOnSmallPart)) goto L_0x005ABE;
     if (shot_skipped(true, true)) goto L_0x005AB6;
     reduce_damage(0, 1, 2);
     mark_hit(1, CPU.a[5]);
@@ -599,6 +747,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005AB6);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + ShotRecord::size);
     RC_DBRA(7, 0x005ABA, 0x005A3E);
+    RC_LABEL(0x005ABE);
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_BRA_FWD(0x005AC0, 0x005AC4);
     RC_LABEL(0x005AC2);
@@ -635,7 +784,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, ShotRecord::count - 1);
     RC_LABEL(0x005B1E);
-    vxm_free_records_in_one_step(kIdleShotsOnLargePart);
+    if (vxm_free_records_to_end(kIdleShotsOnLargePart)) goto L_0x005B9A;
     if (shot_skipped(false, false)) goto L_0x005B92;
     mark_hit(1, CPU.a[5]);
     // The damage is the power before the part's hit points are taken from it.
@@ -655,6 +804,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005B92);
     RC_CYC(vxm_t_lea(EA_D16)); lea(1, CPU.a[1] + ShotRecord::size);
     RC_DBRA(7, 0x005B96, 0x005B1E);
+    RC_LABEL(0x005B9A);
     RC_CYC(VXM_T_SWAP); swap(7);
     RC_BRA_FWD(0x005B9C, 0x005BA0);
     RC_LABEL(0x005B9E);
@@ -685,7 +835,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
-    vxm_free_records_in_one_step(kIdleFirstWeaponParts);
+    if (vxm_free_records_to_end(kIdleFirstWeaponParts)) goto L_0x005C70;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
@@ -715,7 +865,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
-    vxm_free_records_in_one_step(kIdleSecondWeaponParts);
+    if (vxm_free_records_to_end(kIdleSecondWeaponParts)) goto L_0x005D18;
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
@@ -902,7 +1052,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
-    vxm_free_records_in_one_step(kIdleScreenWideParts);
+    if (vxm_free_records_to_end(kIdleScreenWideParts)) goto L_0x005EC8;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -940,7 +1090,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_b);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
-    vxm_free_records_in_one_step(kIdleBlockerParts);
+    if (vxm_free_records_to_end(kIdleBlockerParts)) goto L_0x005F9C;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -983,6 +1133,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x005F98, 0x005ED4);
 
+    RC_LABEL(0x005F9C);
     // The blocker itself is hit hard.
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x005FA2, 0x005FBC);
@@ -998,7 +1149,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_part_pool_a);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
-    vxm_free_records_in_one_step(kIdleSegmentParts);
+    if (vxm_free_records_to_end(kIdleSegmentParts)) goto L_0x006096;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
@@ -1040,6 +1191,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
     RC_DBRA(7, 0x006092, 0x005FC8);
 
+    RC_LABEL(0x006096);
     // Bullets short of the reach that touch a segment are cancelled: freed on the spot.
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(5, w_bullets);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 224);
@@ -1047,7 +1199,7 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060A6, 0x0060AC);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
-    vxm_free_records_in_one_step(kIdleCancelBullets);
+    if (vxm_free_records_to_end(kIdleCancelBullets)) goto L_0x00612A;
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
@@ -1079,5 +1231,6 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x006122);
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + BulletRecord::size);
     RC_DBRA(7, 0x006126, 0x0060AC);
+    RC_LABEL(0x00612A);
     RC_RTS();
 }

@@ -41,23 +41,22 @@ inline bool vxm_ship_bullets_tally(const uint8_t* p, uint32_t count, uint32_t st
     for (uint32_t& t : tally) t = 0;
     uint32_t i = 0;
 #if defined(__SSE2__)
-    // x > x_high unsigned is a signed compare with both sides' top bits flipped; x lies in
-    // [x_low, x_high] where neither saturating difference is above 0.
+    // x > x_high unsigned is a signed compare with both sides' top bits flipped, and so
+    // is x < x_low; x lies in [x_low, x_high] where neither holds.
     const __m128i flip = _mm_set1_epi16((short)0x8000);
-    const __m128i high_flipped = _mm_set1_epi16((short)(box.x_high ^ 0x8000));
-    const __m128i high = _mm_set1_epi16((short)box.x_high), low = _mm_set1_epi16((short)box.x_low);
-    const __m128i zero = _mm_setzero_si128();
-    __m128i beyond = zero;   // minus the bullets beyond x_high, lane by lane
+    const __m128i high = _mm_set1_epi16((short)(box.x_high ^ 0x8000)), low = _mm_set1_epi16((short)(box.x_low ^ 0x8000));
+    __m128i beyond = _mm_setzero_si128();   // minus the bullets beyond x_high, lane by lane
     const uint64_t s = stride;
     const uint8_t* g = p + 6;
     const uint8_t* const vectors_end = g + (uint64_t)(count & ~7u) * s;
     uint32_t inside_x = 0;
     for (; g != vectors_end; g += 8 * s) {
         __m128i v = vxm_gather_words8(g, s);
-        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));   // big-endian words
-        beyond = _mm_add_epi16(beyond, _mm_cmpgt_epi16(_mm_xor_si128(v, flip), high_flipped));
-        const __m128i outside = _mm_or_si128(_mm_subs_epu16(low, v), _mm_subs_epu16(v, high));
-        uint32_t inside = (uint32_t)_mm_movemask_epi8(_mm_cmpeq_epi16(outside, zero));
+        v = _mm_xor_si128(_mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)), flip);   // big-endian words
+        const __m128i beyond_lanes = _mm_cmpgt_epi16(v, high), short_lanes = _mm_cmpgt_epi16(low, v);
+        beyond = _mm_add_epi16(beyond, beyond_lanes);
+        uint32_t inside = (uint32_t)_mm_movemask_epi8(_mm_or_si128(beyond_lanes, short_lanes)) ^ 0xFFFF;
+        if (__builtin_expect(inside == 0, 1)) continue;
         while (inside) {
             const int k = __builtin_ctz(inside) >> 1;
             inside &= inside - 1;
@@ -70,10 +69,11 @@ inline bool vxm_ship_bullets_tally(const uint8_t* p, uint32_t count, uint32_t st
         }
     }
     i = count & ~7u;
-    uint16_t lanes[8];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), beyond);
-    uint32_t far = 0;
-    for (uint16_t l : lanes) far += (uint16_t)-l;
+    // The lanes' counts (at most the 128 bullets of a lane that work RAM holds) summed.
+    __m128i sums = _mm_madd_epi16(_mm_sub_epi16(_mm_setzero_si128(), beyond), _mm_set1_epi16(1));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, 0x4E));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, 0xB1));
+    const uint32_t far = (uint32_t)_mm_cvtsi128_si32(sums);
     tally[kShipBeyondX] += far;
     tally[kShipShortX] += i - inside_x - far;
 #endif

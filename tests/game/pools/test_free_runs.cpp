@@ -138,3 +138,92 @@ TEST(FreeRuns, TheFirstRecordInUseEndsTheRunWhereverItLies) {
         }
     }
 }
+
+// The same walks passed to their end: where the last record is free too it is passed with
+// the rest, its DBRA falling through (14 cycles in place of 10, no check point), and the
+// helper says so; a record in use ends the run where it lies, as above. 24 records with
+// D7 = 23: all free, 23 * 36 + 40 = 868 cycles and 23 check points, D7.w 0xFFFF.
+TEST(FreeRuns, AWalkPassedToItsEndWhereTheLastRecordIsFree) {
+    struct Kind {
+        const char* name;
+        int size;
+        uint32_t busy, stride, free_value, busy_value;
+    };
+    const Kind kinds[] = {
+        {"word, bit 15", 2, 0x8000, 64, 0x7FFF, 0x8000},
+        {"word, all bits", 2, 0xFFFF, 32, 0x0000, 0x0100},
+        {"word, bit 14", 2, 0x4000, 32, 0xBFFF, 0x4000},
+        {"byte, bit 7", 1, 0x80, 32, 0x7F, 0x80},
+    };
+    constexpr uint32_t pool = 0x108000, records = 24;
+    for (const Kind& kind : kinds) {
+        for (uint32_t in_use = 0; in_use <= records; ++in_use) {   // `records`: none in use
+            SCOPED_TRACE(std::string(kind.name) + ", first in use " + std::to_string(in_use));
+            vxm_rig_reset();
+            for (uint32_t i = 0; i < records; ++i) {
+                const uint32_t v = i == in_use ? kind.busy_value : i > in_use ? 0 : kind.free_value;
+                if (kind.size == 2) vxm_rig_w16(pool + i * kind.stride, v);
+                else vxm_rig_w8(pool + i * kind.stride, v);
+            }
+            CPU.a[6] = pool;
+            CPU.d[7] = 0xABCD0000u | (records - 1);
+            CPU.d[1] = 0x5555AAAAu;
+            CPU.loop_pc = 0x000100;
+            CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1000000;
+            const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+            vxm_test_set_no_shortcuts(false);
+            const bool ended = vxm_free_records_to_end(
+                VxmFreeRun{6, kind.stride, 0, kind.size, kind.busy, 1, VXM_FREE_TURN, 0x012344});
+            vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+            const bool all_free = in_use == records;
+            EXPECT_EQ(ended, all_free);
+            EXPECT_EQ(CPU.a[6], pool + in_use * kind.stride);
+            EXPECT_EQ(CPU.d[7], all_free ? 0xABCDFFFFu : 0xABCD0000u | (records - 1 - in_use));
+            EXPECT_EQ(CPU.cycles - start, all_free ? 868u : 36u * in_use);
+            EXPECT_EQ(CPU.boundary_count - count, all_free ? 23u : in_use);
+            EXPECT_EQ(CPU.loop_pc, in_use == 0 ? 0x000100u : 0x012344u);
+            if (in_use > 0) {
+                const uint32_t low = kind.size == 2 ? 0xFFFF : 0xFF;
+                EXPECT_EQ(CPU.d[1] & low, kind.free_value);
+            }
+        }
+    }
+}
+
+// With the cycle limit in the way: the last record is passed only where every check point
+// before it, the last taken DBRA's included, lies below the limit; a single record left
+// is passed with no check point and loop_pc as it was.
+TEST(FreeRuns, AWalkToItsEndStopsShortOfALimitOnItsLastTakenDbra) {
+    struct Case {
+        const char* what;
+        uint32_t records;
+        uint64_t limit;   // from the start
+        bool ended;
+        uint64_t cycles, checks;
+        uint32_t loop_pc;
+    };
+    const Case cases[] = {
+        {"the last taken DBRA's check point one below the limit", 24, 23 * 36 + 1, true, 868, 23, 0x012344},
+        {"that check point on the limit: 22 turns, the rest as written", 24, 23 * 36, false, 22 * 36, 22, 0x012344},
+        {"a single record left, the limit one cycle on", 1, 1, true, 8 + 10 + 8 + 14, 0, 0x000100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        constexpr uint32_t pool = 0x108000;
+        for (uint32_t i = 0; i < c.records; ++i) vxm_rig_w16(pool + 32 * i, 0);
+        CPU.a[6] = pool;
+        CPU.d[7] = c.records - 1;
+        CPU.loop_pc = 0x000100;
+        const uint64_t start = CPU.cycles, count = CPU.boundary_count;
+        CPU.next_frame_cycle = CPU.cycle_limit = start + c.limit;
+        vxm_test_set_no_shortcuts(false);
+        const bool ended = vxm_free_records_to_end(VxmFreeRun{6, 32, 0, 2, 0x8000, 1, VXM_FREE_TURN, 0x012344});
+        vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+        EXPECT_EQ(ended, c.ended);
+        EXPECT_EQ(CPU.cycles - start, c.cycles);
+        EXPECT_EQ(CPU.boundary_count - count, c.checks);
+        EXPECT_EQ(CPU.loop_pc, c.loop_pc);
+        EXPECT_EQ(CPU.a[6], pool + 32 * (c.ended ? c.records : c.checks));
+    }
+}

@@ -725,6 +725,38 @@ const Case cases[] = {
          EXPECT_EQ(trace, want);
      }},
 
+    {"parts in use around the ship miss the ramming test at each of its four tests", 1,
+     [] {
+         put_square(ship(1), 0x8000, 0x2000, 0x2000, 0x100);   // biased box 0x4700-0x4900 both ways
+         put_part(2, 0x8000, 0x3000, 0x2000, 0x40, 5);         // low x edge beyond the high one
+         put_part(9, 0x8000, 0x1000, 0x2000, 0x40, 5);         // high x edge short of the low one
+         put_part(17, 0x8000, 0x2000, 0x1000, 0x40, 5);        // high y edge short of the low one
+         put_part(40, 0x8000, 0x2000, 0x3000, 0x40, 5);        // low y edge beyond the high one
+         put_part(41, 0x8000, 0x2000, 0x2000, 0x40, 5);        // on the ship, bit 14 clear: harmless
+         put_part(60, 0x8000, 0x6000, 0x1000, 0x40, 5);        // biased low x edge 0x87C0, negative: not beyond
+         put_part(113, 0xC000, 0x3000, 0x2000, 0x40, 5);       // the last part, beyond on x
+     },
+     [] {
+         for (int i : {2, 9, 17, 40, 41, 60}) EXPECT_EQ(r16(part(i)), 0x8000u) << i;
+         EXPECT_EQ(r16(part(113)), 0xC000u);
+         EXPECT_EQ(r16(ship(1)), 0x8000u);
+         // As with nothing around, plus what each part in use costs over a free one's TST.B,
+         // BPL.S taken and LEA (26): beyond on x 8 + 12 + 4 + 4 + 12 + 4 + 10 + 8 = 62 + 8 (70),
+         // short on x 24 more (94), short on y 44 more (138), beyond on y 24 more (162), on
+         // the ship 20 more for the SUB, CMP and BCS.S not taken, BTST #6 12 and BEQ.S taken (182).
+         const uint64_t extra = 2 * (70 - 26) + (94 - 26) + 2 * (138 - 26) + (162 - 26) + (182 - 26);
+         const uint64_t bullets = 42 + 45 * 138 + 44 * 10 + 14;
+         const uint64_t cells = 20 + 160 * 30 + 159 * 10 + 14;
+         const uint64_t parts = 20 + 114 * 26 + 113 * 10 + 14 + extra;
+         EXPECT_EQ(CPU.cycles, 100 + bullets + 24 + cells + parts + 1246 + 66 + 34 + 16);
+         std::vector<uint32_t> want;
+         append(want, {0x005900}, 44);
+         append(want, {0x005960}, 159);
+         append(want, {0x0059D0}, 113);
+         append(want, {0x0059E0}, 35);
+         EXPECT_EQ(trace, want);
+     }},
+
     {"shot walks: a small part in use without both bits 5 and 0 is skipped after that test", 1,
      [] {
          put_square(ship(1), 0x0000, 0x0100, 0x0100, 0x10);  // absent: the pass ends after the shots
@@ -1025,5 +1057,59 @@ TEST(PlayerHitPass, CrowdedScenesEndAsStepByStep) {
         // The hit ends the ship's tests before the cells; without it the cell is touched.
         EXPECT_EQ(r16(cell(50)), v.with_hit ? 0x8000u : 0x9000u);
         EXPECT_EQ(r16(ship(1)) & 0x1000, v.with_hit ? 0x1000u : 0u);
+    }
+}
+
+// The scene of bullets missing at each of their five tests with the shortcuts on and no
+// limit in the way: every walk passes its free records, the bullet walk its 45 turns and
+// each walk its last record too, in one step each, and the pass costs what the stepped
+// run costs, worked out as in that scene: 42 + 45 * 138 + 44 * 10 + 14 + 300 for the
+// bullets, 20 + 160 * 30 + 159 * 10 + 14 for the cells, 20 + 114 * 26 + 113 * 10 + 14 for
+// the parts, and the rest; 44 + 159 + 113 + 35 check points, the last the shot search's.
+TEST(PlayerHitPass, WalksPassedToTheirEndsCostAsWorkedOut) {
+    const Case* scene = nullptr;
+    for (const Case& c : cases)
+        if (std::strcmp(c.what, "bullets around the ship miss at each of their five tests") == 0) scene = &c;
+    ASSERT_NE(scene, nullptr);
+    start_case(*scene);
+    CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1000000;
+    vxm_test_frame_hook = nullptr;
+    const uint64_t start = CPU.cycles, count = CPU.boundary_count, passes = vxm_one_step_passes;
+    vxm_test_set_no_shortcuts(false);
+    const int result = vxm_rig_call(0x0057EE);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    ASSERT_EQ(result, 0);
+    const uint64_t bullets = 42 + 45 * 138 + 44 * 10 + 14 + 300;
+    const uint64_t cells = 20 + 160 * 30 + 159 * 10 + 14;
+    const uint64_t parts = 20 + 114 * 26 + 113 * 10 + 14;
+    EXPECT_EQ(CPU.cycles - start, 100 + bullets + 24 + cells + parts + 1246 + 66 + 34 + 16);
+    EXPECT_EQ(CPU.boundary_count - count, 44u + 159 + 113 + 35);
+    EXPECT_EQ(CPU.loop_pc, 0x0059E0u);
+    // One pass each: the bullets, the cells, the parts and the shot search.
+    EXPECT_EQ(vxm_one_step_passes - passes, 4u);
+    EXPECT_EQ(CPU.d[7] & 0xFFFF, 0xFFFFu);
+    EXPECT_EQ(CPU.a[5], part(114));
+}
+
+// Every scene with the shortcuts off and then on, no limit in the way: the same registers,
+// flags, cycles, check points, loop address and work RAM.
+TEST(PlayerHitPass, ScenesEndAsStepByStepWithTheShortcutsOn) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snapshot ends[2];
+        std::vector<uint8_t> work[2];
+        for (int run = 0; run < 2; ++run) {
+            start_case(c);
+            CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + 1000000;
+            vxm_test_frame_hook = nullptr;
+            vxm_test_set_no_shortcuts(run == 0);
+            const int result = vxm_rig_call(0x0057EE);
+            vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+            ASSERT_EQ(result, 0);
+            ends[run] = snapshot_now();
+            work[run].assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+        }
+        EXPECT_EQ(ends[1], ends[0]);
+        EXPECT_TRUE(work[1] == work[0]);
     }
 }
