@@ -681,9 +681,11 @@ void park_in_one_step() {
 // CMPA sets N, Z, V and C again before anything reads them, and none of them touches X.
 // `page`, where given, is the plain page that holds both of the entry's stores, which
 // then go straight into it as the bus's inline path stores them.
-S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr) {
+// `limit`, where given with the page, is the room test's limit, read before the turns
+// (their stores then go into a page other than work RAM's, which holds it).
+S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit = 0) {
     using namespace vxm_bus_detail;
-    const bool room = vxm_sprite_list_room(CPU.a[0]);
+    const bool room = page ? CPU.a[0] < limit : vxm_sprite_list_room(CPU.a[0]);
     const uint32_t at = CPU.a[0] + 4;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));
     if (!room) tst_l_nf(CPU.d[0]);
@@ -708,18 +710,21 @@ S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr) {
 void finish_stepped() {
     using namespace vxm_bus_detail;
     for (;;) {
-        const uint32_t at = CPU.a[0] + 4, wide = wide_page(at);
-        uint8_t* plain = vxm_bus_write_page[wide];
-        // The entry's six bytes inside the page: the long below 0xFFFC, the word after it.
-        if (plain && (at & 0xFFFF) <= 0xFFF8) {
+        const uint32_t at = CPU.a[0] + 4;
+        uint8_t* plain = vxm_bus_write_page[wide_page(at)];
+        // The entry's six bytes inside the page (the long below 0xFFFC, the word after
+        // it), which is not work RAM's; `span`: how much further on the next turns'
+        // entries still lie inside it.
+        if (plain && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
+            const uint32_t span = 0xFFF8 - (at & 0xFFFF);
+            const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
             // Its branch taken, with a check point that stays below the cycle limit, and
             // the next turn's stores in the same page: the next turn goes on here. Any
             // other branch is the one below.
             for (;;) {
-                finish_turn(ram(plain));
-                const uint32_t next = CPU.a[0] + 4;
+                finish_turn(ram(plain), limit);
                 if (!vxm_cond(CC_CS) || CPU.cycles + VXM_T_BCC_TAKEN >= CPU.cycle_limit ||
-                    wide_page(next) != wide || (next & 0xFFFF) > 0xFFF8)
+                    CPU.a[0] + 4 - at > span)
                     break;
                 RC_BCC_IN_PLACE(true, 0x05A82C, 0x05A81C);
             }
