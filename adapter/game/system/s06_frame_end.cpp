@@ -55,7 +55,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
     addq_b_m(w_random_index + 1, 1);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_vblank_flag));
-    if (vxm_cond(CC_EQ)) {
+    if (vxm_shortcuts_on() && vxm_cond(CC_EQ)) {
         const uint64_t n = vxm_spin_bcc_turns(kWaitTurn);
         if (n > 1) {
             // n - 1 further increments; of the last one's flags only X outlives the TST
@@ -68,7 +68,7 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
         }
         RC_BCC_SPIN_BACK(n, kWaitTurn, 0x0571B8, 0x0571AC);
     }
-    RC_CYC(VXM_T_BCCS_NOT_TAKEN);
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC);                 // the switch turned off on the way
 
     RC_LABEL(0x0571BA);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_ABSL), RW(w_frame_sr));
