@@ -682,8 +682,10 @@ void park_in_one_step() {
 // `page`, where given, is the plain page that holds both of the entry's stores, which
 // then go straight into it as the bus's inline path stores them.
 // `limit`, where given with the page, is the room test's limit, read before the turns
-// (their stores then go into a page other than work RAM's, which holds it).
-S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit = 0) {
+// (their stores then go into a page other than work RAM's, which holds it). Without
+// `cmpa_flags` the CMPA leaves its flags to the caller, which branches on its carry and
+// sets them where they can be read (see finish_stepped).
+S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit = 0, bool cmpa_flags = true) {
     using namespace vxm_bus_detail;
     const bool room = page ? CPU.a[0] < limit : vxm_sprite_list_room(CPU.a[0]);
     const uint32_t at = CPU.a[0] + 4;
@@ -697,7 +699,8 @@ S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit
     else move_w_m_nf(at + 4, CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(5, CPU.a[0]);
-    RC_CYC(vxm_t_cmpa(EA_DN, 4)); cmp_l(CPU.a[0], CPU.d[4]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4));
+    if (cmpa_flags || VXM_FULL_FLAGS) cmp_l(CPU.a[0], CPU.d[4]);
 }
 
 // The finish's turns one by one, as the shortcuts off run them. The plain page that
@@ -720,12 +723,16 @@ void finish_stepped() {
             const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
             // Its branch taken, with a check point that stays below the cycle limit, and
             // the next turn's stores in the same page: the next turn goes on here. Any
-            // other branch is the one below.
+            // other branch is the one below. Between the turns here nothing reads the
+            // CMPA's flags (no check point of theirs runs the boundary, and the next
+            // CMPA sets them again), so they are set once, for the branch below.
             for (;;) {
-                finish_turn(ram(plain), limit);
-                if (!vxm_cond(CC_CS) || CPU.cycles + VXM_T_BCC_TAKEN >= CPU.cycle_limit ||
-                    CPU.a[0] + 4 - at > span)
+                finish_turn(ram(plain), limit, false);
+                if (!(CPU.a[0] < CPU.d[4]) || CPU.cycles + VXM_T_BCC_TAKEN >= CPU.cycle_limit ||
+                    CPU.a[0] + 4 - at > span) {
+                    cmp_l(CPU.a[0], CPU.d[4]);
                     break;
+                }
                 RC_BCC_IN_PLACE(true, 0x05A82C, 0x05A81C);
             }
         } else {
