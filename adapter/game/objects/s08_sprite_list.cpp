@@ -638,6 +638,71 @@ void park_in_one_step() {
     RC_SPIN_CHARGE_COUNTED(n, kParkTurn * n, 6 * (uint64_t)n, 0x05A82C, 0x05A81C);
 }
 
+// One turn of the finish's loop up to its branch. The three moves' flags are dead: the
+// CMPA sets N, Z, V and C again before anything reads them, and none of them touches X.
+// `page`, where given, is the plain page that holds both of the entry's stores, which
+// then go straight into it as the bus's inline path stores them.
+// `limit`, where given with the page, is the room test's limit, read before the turns
+// (their stores then go into a page other than work RAM's, which holds it). Without
+// `cmpa_flags` the CMPA leaves its flags to the caller, which branches on its carry and
+// sets them where they can be read (see finish_stepped).
+S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit = 0, bool cmpa_flags = true) {
+    using namespace vxm_bus_detail;
+    const bool room = page ? CPU.a[0] < limit : vxm_sprite_list_room(CPU.a[0]);
+    const uint32_t at = CPU.a[0] + 4;
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));
+    if (!room) tst_l_nf(CPU.d[0]);
+    else if (page) ram_put32(page + even_offset(at), CPU.d[0]);
+    else move_l_m_nf(at, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
+    if (!room) tst_w_nf(CPU.d[1]);
+    else if (page) ram_put16(page + even_offset(at + 4), CPU.d[1]);
+    else move_w_m_nf(at + 4, CPU.d[1]);
+    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
+    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(5, CPU.a[0]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4));
+    if (cmpa_flags || VXM_FULL_FLAGS) cmp_l(CPU.a[0], CPU.d[4]);
+}
+
+// The finish's turns one by one, as the shortcuts off run them. The plain page that
+// holds a turn's stores (its long and its word, bytes +4..+9 of the entry) is looked up
+// once for the turns that store into it, and again after every check point that runs
+// the boundary (where a host may install a write watch, which leaves no page plain): so
+// the turns between keep the registers, the flags and the cycle count in host
+// registers, where a bus access that the decoder might serve would store and reload
+// them at every turn.
+void finish_stepped() {
+    using namespace vxm_bus_detail;
+    for (;;) {
+        const uint32_t at = CPU.a[0] + 4;
+        uint8_t* plain = vxm_bus_write_page[wide_page(at)];
+        // The entry's six bytes inside the page (the long below 0xFFFC, the word after
+        // it), which is not work RAM's; `span`: how much further on the next turns'
+        // entries still lie inside it.
+        if (plain && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
+            const uint32_t span = 0xFFF8 - (at & 0xFFFF);
+            const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
+            // Its branch taken, with a check point that stays below the cycle limit, and
+            // the next turn's stores in the same page: the next turn goes on here. Any
+            // other branch is the one below. Between the turns here nothing reads the
+            // CMPA's flags (no check point of theirs runs the boundary, and the next
+            // CMPA sets them again), so they are set once, for the branch below.
+            for (;;) {
+                finish_turn(ram(plain), limit, false);
+                if (!(CPU.a[0] < CPU.d[4]) || CPU.cycles + VXM_T_BCC_TAKEN >= CPU.cycle_limit ||
+                    CPU.a[0] + 4 - at > span) {
+                    cmp_l(CPU.a[0], CPU.d[4]);
+                    break;
+                }
+                RC_BCC_IN_PLACE(true, 0x05A82C, 0x05A81C);
+            }
+        } else {
+            finish_turn();
+        }
+        if (!RC_BCC_IN_PLACE(vxm_cond(CC_CS), 0x05A82C, 0x05A81C)) return;
+    }
+}
+
 }  // namespace
 
 // The frame end's close of the list: parks every entry from w_sprite_ptr up to index 1022
@@ -649,20 +714,20 @@ void park_in_one_step() {
 //   loop: MOVE.L D0,4(A0) ; MOVE.W D1,8(A0) ; LEA 16(A0),A0 ; MOVE.L A0,D5 ;
 //   CMPA.L D4,A0 ; BCS.S loop ; RTS
 RC_ROUTINE(0x05A802, rc_sprite_list_finish) {
-    bool room;
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 4)); move_l(4, RL(w_sprite_base));
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w(4, FINISH_END);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l(0, PARKED_XY);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, PARKED_SIZE);
+    // With the shortcuts off the turns run in a loop of their own, the switch asked once
+    // on the way in instead of at every turn.
+    if (!vxm_shortcuts_on()) {
+        finish_stepped();
+        RC_RTS();
+    }
     RC_LABEL(0x05A81C);
     park_in_one_step();
-    room = vxm_sprite_list_room(CPU.a[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 4)); if (room) move_l_m(CPU.a[0] + 4, CPU.d[0]); else tst_l(CPU.d[0]);
-    RC_CYC(vxm_t_move(EA_DN, EA_D16, 2)); if (room) move_w_m(CPU.a[0] + 8, CPU.d[1]); else tst_w(CPU.d[1]);
-    RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
-    RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l(5, CPU.a[0]);
-    RC_CYC(vxm_t_cmpa(EA_DN, 4)); cmp_l(CPU.a[0], CPU.d[4]);
+    finish_turn();
     RC_BCC_BACK(vxm_cond(CC_CS), 0x05A82C, 0x05A81C);
     RC_RTS();
 }

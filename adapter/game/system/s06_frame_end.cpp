@@ -41,6 +41,16 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     // turns that still find it clear, up to the check point that reaches the cycle
     // limit, are charged in one step; the byte, the flags of the last increment and the
     // boundary come out as the turns would leave them.
+    // With the shortcuts off the turns run in a loop of their own, the switch asked once
+    // on the way in instead of at every turn.
+    if (!vxm_shortcuts_on()) {
+        do {
+            RC_CYC(vxm_t_addq(EA_ABSL, 1));
+            addq_b_m(w_random_index + 1, 1);
+            RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_vblank_flag));
+        } while (RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC));
+        goto L_0x0571BA;
+    }
     RC_LABEL(0x0571AC);
     RC_CYC(vxm_t_addq(EA_ABSL, 1));
     addq_b_m(w_random_index + 1, 1);
@@ -58,8 +68,9 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
         }
         RC_BCC_SPIN_BACK(n, kWaitTurn, 0x0571B8, 0x0571AC);
     }
-    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC);                 // turn by turn when stepped
+    RC_BCC_BACK(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC);                 // the switch turned off on the way
 
+    RC_LABEL(0x0571BA);
     RC_MOVE_SR(vxm_t_move_to_sr(EA_ABSL), RW(w_frame_sr));
     // Bit 13: a jam screen or a soft reset is in progress; the requests wait.
     RC_CYC(vxm_t_btst_mem(EA_ABSL, true)); btst_b(RB(w_flow_flags), 5);

@@ -681,6 +681,75 @@ TEST(SpriteList, ParkingInBothFormsSetsTheParkedBytesOfEveryEntryAndNothingElse)
 
 namespace {
 
+bool watch_from_stop;   // the stop installs the write watch; else it removes it
+void change_watch_at_stop() {
+    vxm_rig_record_stop();
+    vxm_bus_set_write_watch(watch_from_stop ? count_write : nullptr);
+}
+
+}  // namespace
+
+// The finish over a bank without sprites, its stop at the cycle limit changing the
+// write watch: turn by turn (the shortcuts off) and with the shortcuts on it ends alike,
+// and the watch sees every store after the stop where the stop installs it, every store
+// before where the stop removes it (and the test call's push of its return address
+// before them), three writes a turn (a long is seen as two words).
+// The head costs 68 (MOVEA.L and MOVE.L (xxx).L 20 each, ADDI.W 8, MOVE.L #imm 12,
+// MOVE.W #imm 8), a turn 56 (MOVE.L D0,4(A0) 16, MOVE.W D1,8(A0) 12, LEA 8, MOVE.L A0,D5
+// 4, CMPA.L 6, BCS.S taken 10): the limit at 5668 stops the run at the 100th check point.
+// 1023 turns, the last one's BCS.S not taken (8), and the RTS 16: 57370 cycles.
+TEST(SpriteList, FinishTurnByTurnSeesAWriteWatchChangedAtAStop) {
+    constexpr uint64_t kStop = 68 + 56 * 100;
+    for (int from_stop = 0; from_stop < 2; ++from_stop) {
+        SCOPED_TRACE(from_stop ? "the watch installed at the stop" : "the watch removed at the stop");
+        VxmRigRunEnd ends[2];
+        int writes[2];
+        for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
+            SCOPED_TRACE(shortcuts ? "shortcuts on" : "shortcuts off");
+            begin();
+            seed_registers();
+            watched_writes = 0;
+            watch_from_stop = from_stop != 0;
+            vxm_bus_set_write_watch(from_stop ? nullptr : count_write);
+            ends[shortcuts] = vxm_rig_run_end(shortcuts != 0, 0, [&] {
+                CPU.next_frame_cycle = CPU.cycle_limit = CPU.cycles + kStop;
+                vxm_test_frame_hook = change_watch_at_stop;
+                return vxm_rig_call(FINISH);
+            });
+            vxm_bus_set_write_watch(nullptr);
+            writes[shortcuts] = watched_writes;
+            const VxmRigRunEnd& e = ends[shortcuts];
+            ASSERT_EQ(e.stops.size(), 1u);
+            EXPECT_EQ(e.stops[0].loop_pc, 0x05A82Cu);
+            EXPECT_EQ(e.stops[0].cycles, kStop);
+            EXPECT_EQ(e.stops[0].check_points, 100u);
+            EXPECT_EQ(e.cycles, 57370u);
+            EXPECT_EQ(e.check_points, 1022u);
+            EXPECT_EQ(writes[shortcuts], from_stop ? 3 * (1023 - 100) : 2 + 3 * 100);
+            EXPECT_EQ(e.a[0], BANK1 + 16 * 1023);
+            EXPECT_EQ(e.d[5], BANK1 + 16 * 1023);
+        }
+        const VxmRigRunEnd &off = ends[0], &on = ends[1];
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+        EXPECT_EQ(on.sr, off.sr);
+        EXPECT_EQ(on.loop_pc, off.loop_pc);
+        EXPECT_TRUE(on.work == off.work);
+        EXPECT_TRUE(on.sprites == off.sprites);
+        for (uint32_t i = 0; i < 1024; ++i) {
+            const VxmRigSprite s = vxm_rig_sprite(1, (int)i);
+            for (int w = 0; w < 8; ++w) {
+                uint16_t want = FILL;
+                if (i <= 1022 && (w == 2 || w == 3)) want = 0x02A0;
+                if (i <= 1022 && w == 4) want = 0x0101;
+                ASSERT_EQ(s.word[w], want) << "entry " << i << " word " << w;
+            }
+        }
+    }
+}
+
+namespace {
+
 constexpr uint32_t CALL_RETURN = 0x012346;   // where the calls below return to
 
 // A JSR (xxx).L to an adder made as written: its cost, the push and the adder's own run.
