@@ -215,6 +215,8 @@ inline bool segment_drawn_in_one_step(const VxmBeamCellRow& row) {
 
 const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { return kRows[kind][player]; }
 
+bool vxm_beam_segment_in_one_step(int kind, int player) { return segment_drawn_in_one_step(kRows[kind][player]); }
+
 void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
     uint32_t v;
     bool taken;

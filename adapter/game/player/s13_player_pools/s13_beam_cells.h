@@ -37,3 +37,9 @@ enum VxmBeamCellEntry {
 };
 
 void vxm_beam_cell_body(RcCallScope, const VxmBeamCellRow& row, VxmBeamCellEntry entry);
+
+// The segment's usual way of kind `kind` (0-2) for player `player` (0 or 1), from the
+// handler's mode test up to its JMP to the sprite adder, made in one step where the cell
+// at A6 takes it (its instructions' cycles charged, one pass counted); false, with nothing
+// done, where it does not or the shortcuts are off. The JMP and the adder are the caller's.
+bool vxm_beam_segment_in_one_step(int kind, int player);

@@ -10,7 +10,10 @@
 // into player 2's entries, player 2's into code that has no entry, which stops the run.
 #include "s08_sprite_guard.h"
 #include "s12_subrec_fields.h"
+#include "s13_beam_cells.h"
+#include "vxm_dispatch.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -56,6 +59,46 @@ inline void prepare_record() {
 inline bool record_free_at_a6() {
     const uint32_t at = (CPU.a[6] & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
     return at < VXM_WORK_RAM_SIZE - 1 && (vxm_work_ram[at] | vxm_work_ram[at + 1]) == 0;
+}
+
+// ---- a beam segment's turn in one step ------------------------------------------------
+// Most records in use are beam segments (kinds 0-2, bit 6 of the status clear) taking
+// their usual way. Their turn up to the handler, the record's head above, the JSR and the
+// kind entry's BRA, holds no check point, and neither does the way, so where the shortcuts
+// are on, no entry is traced, no test has placed a routine and the record lies in plain
+// work RAM, the head is made at once and the way is asked of the beam cells directly, with no
+// look-up of the table's routines. A segment that does not take the way goes on through
+// the table from the JSR's target, as written.
+constexpr uint32_t kSegmentHandlers[2][3] = {{0x00FC76, 0x00FD1E, 0x00FDC6}, {0x00FC94, 0x00FD3C, 0x00FDE4}};
+
+// The head's cycles, from MOVE.W (A6),D0 to the JSR: the BEQ.S not taken, the BNE.S
+// taken, or not taken and the BCLR, while the flow is scripted.
+constexpr uint64_t kHeadCycles = (uint64_t)vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCCS_NOT_TAKEN + vxm_t_cmpi(EA_ABSL, 2) +
+                                 VXM_T_MOVEQ + 3 * (uint64_t)vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_jsr(EA_PCD8X);
+constexpr uint64_t kHeadFree = kHeadCycles + VXM_T_BCC_TAKEN;
+constexpr uint64_t kHeadScripted = kHeadCycles + VXM_T_BCCS_NOT_TAKEN + vxm_t_bset_mem(EA_D16, true);
+
+// The kind (0-2) of a segment at A6 that may take its turn in one step; -1 where not.
+inline int segment_kind_at_a6() {
+    if (vxm_no_shortcuts || vxm_cpu.trace_enabled || vxm_dispatch_override_count) return -1;
+    const uint32_t at = (CPU.a[6] & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
+    if ((at & 1) || at >= VXM_WORK_RAM_SIZE - 1 || !vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16)) return -1;
+    const uint32_t status = ((uint32_t)vxm_work_ram[at] << 8) | vxm_work_ram[at + 1];
+    if (status == 0 || (status & 0x40) || (status & 15) > 2) return -1;
+    return (int)(status & 15);
+}
+
+// The head as its instructions leave it: D0.w the status, D1 four times the kind, the
+// flags of the last ADD (every other flag the head sets, that ADD sets again), the
+// attribute bit cleared while the flow is scripted.
+inline void segment_head_in_one_step() {
+    CpuState& c = vxm_cpu;
+    rc_set_w(c.d[0], RW(c.a[6]));
+    const bool scripted = RW(w_flow_state) == kFlowScripted;
+    if (scripted) bclr_b_m_nf(c.a[6] + 3, 4);
+    c.d[1] = (c.d[0] & 15) * 2;
+    add_w(1, c.d[1]);
+    vxm_one_step_charge(scripted ? kHeadScripted : kHeadFree, 0, 0, scripted ? 10 : 9);
 }
 
 struct IndicatorPlayer {
@@ -132,6 +175,21 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
     // point of it can reach the cycle limit.
     if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FA54);
+    if (const int kind = segment_kind_at_a6(); kind >= 0) {
+        segment_head_in_one_step();
+        vxm_push_return(0x00FA50);
+        vxm_cpu.jump_pc = 0x00FA4C;
+        if (vxm_beam_segment_in_one_step(kind, 0)) {
+            // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
+            vxm_cpu.pc = kSegmentHandlers[0][kind];
+            RC_CYC(VXM_T_BRA);
+            RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
+        } else {
+            vxm_dispatch(kKindTable1 + 4 * (uint32_t)kind);
+        }
+        RC_UNWIND_TEST();
+        goto L_0x00FA50;
+    }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
     prepare_record();
@@ -151,6 +209,21 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
     if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FB12);
+    if (const int kind = segment_kind_at_a6(); kind >= 0) {
+        segment_head_in_one_step();
+        vxm_push_return(0x00FB0E);
+        vxm_cpu.jump_pc = 0x00FB0A;
+        if (vxm_beam_segment_in_one_step(kind, 1)) {
+            // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
+            vxm_cpu.pc = kSegmentHandlers[1][kind];
+            RC_CYC(VXM_T_BRA);
+            RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
+        } else {
+            vxm_dispatch(kKindTable2 + 4 * (uint32_t)kind);
+        }
+        RC_UNWIND_TEST();
+        goto L_0x00FB0E;
+    }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
     prepare_record();
