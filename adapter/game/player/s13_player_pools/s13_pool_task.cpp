@@ -53,14 +53,6 @@ inline void prepare_record() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
-// Whether the record at A6 is free (status word 0): the walk comes back to its head after
-// every record it runs, and the free-run step is worth asking only at a free one. A6
-// outside work RAM is no run either.
-inline bool record_free_at_a6() {
-    const uint32_t at = (CPU.a[6] & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
-    return at < VXM_WORK_RAM_SIZE - 1 && (vxm_work_ram[at] | vxm_work_ram[at + 1]) == 0;
-}
-
 // ---- a beam segment's turn in one step ------------------------------------------------
 // Most records in use are beam segments (kinds 0-2, bit 6 of the status clear) taking
 // their usual way. Their turn up to the handler, the record's head above, the JSR and the
@@ -78,14 +70,26 @@ constexpr uint64_t kHeadCycles = (uint64_t)vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_
 constexpr uint64_t kHeadFree = kHeadCycles + VXM_T_BCC_TAKEN;
 constexpr uint64_t kHeadScripted = kHeadCycles + VXM_T_BCCS_NOT_TAKEN + vxm_t_bset_mem(EA_D16, true);
 
-// The kind (0-2) of a segment at A6 that may take its turn in one step; -1 where not.
-inline int segment_kind_at_a6() {
-    if (vxm_no_shortcuts || vxm_cpu.trace_enabled || vxm_dispatch_override_count) return -1;
+// What the walk finds at A6, read once as it comes back to its head after every record
+// it runs: a free record (status word 0; the free-run step is worth asking only there),
+// the kind (0-2) of a segment whose turn may go in one step, or a record to run as
+// written. A6 outside work RAM is neither of the first two.
+constexpr int kRecordFree = -1, kRecordStepped = -2;
+inline int record_at_a6() {
     const uint32_t at = (CPU.a[6] & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
-    if ((at & 1) || at >= VXM_WORK_RAM_SIZE - 1 || !vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16)) return -1;
+    if (at >= VXM_WORK_RAM_SIZE - 1) return kRecordStepped;
     const uint32_t status = ((uint32_t)vxm_work_ram[at] << 8) | vxm_work_ram[at + 1];
-    if (status == 0 || (status & 0x40) || (status & 15) > 2) return -1;
+    if (status == 0) return kRecordFree;
+    if ((at & 1) || (status & 0x4F) > 2 || vxm_no_shortcuts || vxm_cpu.trace_enabled || vxm_dispatch_override_count ||
+        !vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16))
+        return kRecordStepped;
     return (int)(status & 15);
+}
+// The same after a run of free records from A6 on, passed in one step where one is.
+inline int walk_record(uint32_t dbra_at) {
+    const int found = record_at_a6();
+    if (found != kRecordFree || !vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, dbra_at)) return found;
+    return record_at_a6();
 }
 
 // The head as its instructions leave it: D0.w the status, D1 four times the kind, the
@@ -173,9 +177,8 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
-    // point of it can reach the cycle limit.
-    if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FA54);
-    if (const int kind = segment_kind_at_a6(); kind >= 0) {
+    // point of it can reach the cycle limit, then a segment's turn in one step.
+    if (const int kind = walk_record(0x00FA54); kind >= 0) {
         segment_head_in_one_step();
         vxm_push_return(0x00FA50);
         vxm_cpu.jump_pc = 0x00FA4C;
@@ -208,8 +211,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
-    if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FB12);
-    if (const int kind = segment_kind_at_a6(); kind >= 0) {
+    if (const int kind = walk_record(0x00FB12); kind >= 0) {
         segment_head_in_one_step();
         vxm_push_return(0x00FB0E);
         vxm_cpu.jump_pc = 0x00FB0A;
