@@ -182,7 +182,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
         segment_head_in_one_step();
         vxm_push_return(0x00FA50);
         vxm_cpu.jump_pc = 0x00FA4C;
-        if (vxm_beam_segment_in_one_step(kind, 0)) {
+        if (vxm_beam_walk_segment_in_one_step(0)) {
             // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
             vxm_cpu.pc = kSegmentHandlers[0][kind];
             RC_CYC(VXM_T_BRA);
@@ -215,7 +215,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
         segment_head_in_one_step();
         vxm_push_return(0x00FB0E);
         vxm_cpu.jump_pc = 0x00FB0A;
-        if (vxm_beam_segment_in_one_step(kind, 1)) {
+        if (vxm_beam_walk_segment_in_one_step(1)) {
             // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
             vxm_cpu.pc = kSegmentHandlers[1][kind];
             RC_CYC(VXM_T_BRA);
