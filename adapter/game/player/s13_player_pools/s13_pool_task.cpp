@@ -53,14 +53,14 @@ inline void prepare_record() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
-// ---- a beam segment's turn in one step ------------------------------------------------
-// Most records in use are beam segments (kinds 0-2, bit 6 of the status clear) taking
-// their usual way. Their turn up to the handler, the record's head above, the JSR and the
-// kind entry's BRA, holds no check point, and neither does the way, so where the shortcuts
-// are on, no entry is traced, no test has placed a routine and the record lies in plain
-// work RAM, the head is made at once and the way is asked of the beam cells directly, with no
-// look-up of the table's routines. A segment that does not take the way goes on through
-// the table from the JSR's target, as written.
+// ---- a record's turn in one step -------------------------------------------------------
+// A record's head (above), its JSR and its kind entry's BRA hold no check point. Where the
+// shortcuts are on, no entry is traced, no test has placed a routine and the record lies
+// in plain work RAM, the head is made at once and the kind's entry (kinds 0-9, the
+// table's own) is called as the table's JSR finds it, with no look-up. Most records in
+// use are beam segments (kinds 0-2, bit 6 of the status clear) taking their usual way,
+// which holds no check point either: that way is asked of the beam cells directly, and a
+// segment that does not take it goes on through its entry, as written.
 constexpr uint32_t kSegmentHandlers[2][3] = {{0x00FC76, 0x00FD1E, 0x00FDC6}, {0x00FC94, 0x00FD3C, 0x00FDE4}};
 
 // The head's cycles, from MOVE.W (A6),D0 to the JSR: the BEQ.S not taken, the BNE.S
@@ -72,7 +72,7 @@ constexpr uint64_t kHeadScripted = kHeadCycles + VXM_T_BCCS_NOT_TAKEN + vxm_t_bs
 
 // What the walk finds at A6, read once as it comes back to its head after every record
 // it runs: a free record (status word 0; the free-run step is worth asking only there),
-// the kind (0-2) of a segment whose turn may go in one step, or a record to run as
+// the kind (0-9) of a record whose turn may go in one step, or a record to run as
 // written. A6 outside work RAM is neither of the first two.
 constexpr int kRecordFree = -1, kRecordStepped = -2;
 inline int record_at_a6() {
@@ -80,7 +80,7 @@ inline int record_at_a6() {
     if (at >= VXM_WORK_RAM_SIZE - 1) return kRecordStepped;
     const uint32_t status = ((uint32_t)vxm_work_ram[at] << 8) | vxm_work_ram[at + 1];
     if (status == 0) return kRecordFree;
-    if ((at & 1) || (status & 0x4F) > 2 || vxm_no_shortcuts || vxm_cpu.trace_enabled || vxm_dispatch_override_count ||
+    if ((at & 1) || (status & 15) > 9 || vxm_no_shortcuts || vxm_cpu.trace_enabled || vxm_dispatch_override_count ||
         !vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16))
         return kRecordStepped;
     return (int)(status & 15);
@@ -92,10 +92,18 @@ inline int walk_record(uint32_t dbra_at) {
     return record_at_a6();
 }
 
+// The kind entries of each player's table.
+using KindEntry = void (*)();
+constexpr KindEntry kKindEntries[2][10] = {
+    {rc_plpool_k0_p1_entry, rc_plpool_k1_p1_entry, rc_plpool_k2_p1_entry, rc_plpool_k3_p1_entry, rc_plpool_k4_p1_entry,
+     rc_plpool_k5_p1_entry, rc_plpool_k6_p1_entry, rc_plpool_k7_p1_entry, rc_plpool_k8_p1_entry, rc_plpool_k9_p1_entry},
+    {rc_plpool_k0_p2_entry, rc_plpool_k1_p2_entry, rc_plpool_k2_p2_entry, rc_plpool_k3_p2_entry, rc_plpool_k4_p2_entry,
+     rc_plpool_k5_p2_entry, rc_plpool_k6_p2_entry, rc_plpool_k7_p2_entry, rc_plpool_k8_p2_entry, rc_plpool_k9_p2_entry}};
+
 // The head as its instructions leave it: D0.w the status, D1 four times the kind, the
 // flags of the last ADD (every other flag the head sets, that ADD sets again), the
 // attribute bit cleared while the flow is scripted.
-inline void segment_head_in_one_step() {
+inline void record_head_in_one_step() {
     CpuState& c = vxm_cpu;
     rc_set_w(c.d[0], RW(c.a[6]));
     const bool scripted = RW(w_flow_state) == kFlowScripted;
@@ -179,16 +187,16 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
     // point of it can reach the cycle limit, then a segment's turn in one step.
     if (const int kind = walk_record(0x00FA54); kind >= 0) {
-        segment_head_in_one_step();
+        record_head_in_one_step();
         vxm_push_return(0x00FA50);
         vxm_cpu.jump_pc = 0x00FA4C;
-        if (vxm_beam_walk_segment_in_one_step(0)) {
+        if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(0)) {
             // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
             vxm_cpu.pc = kSegmentHandlers[0][kind];
             RC_CYC(VXM_T_BRA);
             RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
         } else {
-            vxm_dispatch(kKindTable1 + 4 * (uint32_t)kind);
+            kKindEntries[0][kind]();
         }
         RC_UNWIND_TEST();
         goto L_0x00FA50;
@@ -212,16 +220,16 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
     if (const int kind = walk_record(0x00FB12); kind >= 0) {
-        segment_head_in_one_step();
+        record_head_in_one_step();
         vxm_push_return(0x00FB0E);
         vxm_cpu.jump_pc = 0x00FB0A;
-        if (vxm_beam_walk_segment_in_one_step(1)) {
+        if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(1)) {
             // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
             vxm_cpu.pc = kSegmentHandlers[1][kind];
             RC_CYC(VXM_T_BRA);
             RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
         } else {
-            vxm_dispatch(kKindTable2 + 4 * (uint32_t)kind);
+            kKindEntries[1][kind]();
         }
         RC_UNWIND_TEST();
         goto L_0x00FB0E;

@@ -992,10 +992,22 @@ VxmRigRunEnd walk_end(const Segment& s, const std::vector<WalkCell>& cells, uint
     vxm_rig_w16(w_flow_state, flow);
     segment_scene(s, cell(POOL1, 5));
     vxm_rig_w16(cell(POOL1, 5), 0);
+    vxm_rig_w16(w_frame_count, 1);
+    frame_table(0x00FF36);
+    frame_table(0x010236);
     for (const WalkCell& w : cells) {
-        segment_scene(s, cell(w.pool, w.n));
-        vxm_rig_w16(cell(w.pool, w.n), w.status);
-        vxm_rig_w16(cell(w.pool, w.n) + 2, 0xFFFF);
+        const uint32_t c = cell(w.pool, w.n);
+        if ((w.status & 15) > 2 || (w.status & 0x40)) {
+            // Another kind, or a start-up cell: as the kind-table entries are run above.
+            for (const uint32_t table : {0x00FD0Au, 0x00FDB2u, 0x00FE5Au, 0x01015Au})
+                startup_cell(c, w.status & 15, table, 1);
+            vxm_rig_w16(c, w.status);
+            vxm_rig_w16(c + 30, 0xFFFF);
+            continue;
+        }
+        segment_scene(s, c);
+        vxm_rig_w16(c, w.status);
+        vxm_rig_w16(c + 2, 0xFFFF);
     }
     return vxm_rig_run_end(shortcuts, limit, [] { return vxm_rig_pass({57}); });
 }
@@ -1006,7 +1018,9 @@ VxmRigRunEnd walk_end(const Segment& s, const std::vector<WalkCell>& cells, uint
 // status read to the sprite adder, leaves what the instructions one by one leave: work
 // and sprite RAM, registers, flags, cycles, check points and the stops at a cycle limit,
 // with either player's pool and kinds 0, 1 and 2, with the flow scripted, and where the
-// segment does not take the way (it then goes on through the table as written). The turn
+// segment does not take the way (it then goes on through the table as written); so does
+// the head in one step of a start-up cell's turn and of the other kinds' (3-9), which
+// then enter their kind's handler. The turn
 // of player 1's kind-0 segment costs MOVE.W (A6),D0 8, BEQ.S not taken 8,
 // CMPI.W #11,(xxx).L 20, BNE.S taken 10, MOVEQ 4, AND.W 4, two ADD.W 8, JSR d8(PC,D1.W)
 // 22, the 592 of its way from the kind entry on (with the sprite adder and its RTS),
@@ -1044,6 +1058,15 @@ TEST(BeamSegment, AWalkTurnOnTheUsualWayInOneStepLeavesWhatItsInstructionsLeave)
     c = {"at the screen edge", usual, {{POOL2, 5, 0x8000}}, 11, false, 0};
     c.s.x = 0x5400;
     cases.push_back(c);
+    cases.push_back({"start-up cells and the other kinds of both tables",
+                     usual,
+                     {{POOL1, 2, 0x8003}, {POOL1, 4, 0x8004}, {POOL1, 6, 0x8005}, {POOL1, 8, 0x8007},
+                      {POOL1, 10, 0x8008}, {POOL1, 12, 0x8009}, {POOL1, 21, 0x8041}, {POOL2, 1, 0x8003},
+                      {POOL2, 3, 0x8004}, {POOL2, 5, 0x8005}, {POOL2, 7, 0x8007}, {POOL2, 9, 0x8008},
+                      {POOL2, 11, 0x8009}, {POOL2, 21, 0x8042}},
+                     11,
+                     false,
+                     0});
     for (const Case& k : cases) {
         for (const uint64_t limit : {0u, 1u, 700u, 2600u}) {
             SCOPED_TRACE(std::string(k.what) + ", limit " + std::to_string(limit));
