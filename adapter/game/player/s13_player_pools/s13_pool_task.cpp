@@ -105,7 +105,7 @@ constexpr KindEntry kKindEntries[2][10] = {
 // attribute bit cleared while the flow is scripted.
 inline void record_head_in_one_step() {
     CpuState& c = vxm_cpu;
-    rc_set_w(c.d[0], RW(c.a[6]));
+    vxm_ops_detail::put_w(c.d[0], RW(c.a[6]));
     const bool scripted = RW(w_flow_state) == kFlowScripted;
     if (scripted) bclr_b_m_nf(c.a[6] + 3, 4);
     c.d[1] = (c.d[0] & 15) * 2;
@@ -185,7 +185,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
-    // point of it can reach the cycle limit, then a segment's turn in one step.
+    // point of it can reach the cycle limit, then a record's turn in one step.
     if (const int kind = walk_record(0x00FA54); kind >= 0) {
         record_head_in_one_step();
         vxm_push_return(0x00FA50);
@@ -193,7 +193,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
         if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(0)) {
             // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
             vxm_cpu.pc = kSegmentHandlers[0][kind];
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
         } else {
             kKindEntries[0][kind]();
@@ -226,7 +226,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
         if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(1)) {
             // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
             vxm_cpu.pc = kSegmentHandlers[1][kind];
-            RC_CYC(VXM_T_BRA);
+            RC_BRA_FOLDED();
             RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
         } else {
             kKindEntries[1][kind]();
