@@ -8,12 +8,13 @@ struct Override {
     VxmRoutineFn fn;
 };
 Override overrides[kMaxOverrides];
-int override_count = 0;
 }  // namespace
 
+int vxm_dispatch_override_count = 0;
+
 void vxm_dispatch(uint32_t address) {
-    if (override_count) [[unlikely]] {
-        for (int i = 0; i < override_count; ++i)
+    if (vxm_dispatch_override_count) [[unlikely]] {
+        for (int i = 0; i < vxm_dispatch_override_count; ++i)
             if (overrides[i].address == address) {
                 overrides[i].fn();
                 return;
@@ -27,7 +28,7 @@ void vxm_dispatch(uint32_t address) {
 }
 
 void vxm_dispatch_unwritten(uint32_t address) {
-    for (int i = 0; i < override_count; ++i)
+    for (int i = 0; i < vxm_dispatch_override_count; ++i)
         if (overrides[i].address == address) {
             overrides[i].fn();
             return;
@@ -36,12 +37,12 @@ void vxm_dispatch_unwritten(uint32_t address) {
 }
 
 void vxm_test_override(uint32_t address, VxmRoutineFn fn) {
-    for (int i = 0; i < override_count; ++i)
+    for (int i = 0; i < vxm_dispatch_override_count; ++i)
         if (overrides[i].address == address) {
             overrides[i].fn = fn;
             return;
         }
-    if (override_count < kMaxOverrides) overrides[override_count++] = {address, fn};
+    if (vxm_dispatch_override_count < kMaxOverrides) overrides[vxm_dispatch_override_count++] = {address, fn};
 }
 
-void vxm_test_override_clear() { override_count = 0; }
+void vxm_test_override_clear() { vxm_dispatch_override_count = 0; }

@@ -33,3 +33,6 @@ void vxm_dispatch_unwritten(uint32_t address);
 // Tests only: routines placed at an address here win over the generated table.
 void vxm_test_override(uint32_t address, VxmRoutineFn fn);
 void vxm_test_override_clear();
+// How many routines tests have placed: a path that runs a table's routine without asking
+// the dispatcher does so only while this is 0.
+extern int vxm_dispatch_override_count;

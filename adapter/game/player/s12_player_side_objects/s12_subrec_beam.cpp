@@ -106,8 +106,14 @@ inline void busy_cells_in_one_step(const BeamStyle& st) {
     if (most > (c.d[0] & 0xFFFF)) most = c.d[0] & 0xFFFF;   // DBRAs still taken
     const uint64_t in_page = (0xFFFEu - (first & 0xFFFF)) / kCellBytes + 1;
     if (most > in_page) most = in_page;
+    // Eight cells a step while eight are left: their status bytes ANDed together keep bit 7
+    // only where all eight are in use.
+    constexpr uint64_t k = kCellBytes;
     uint64_t n = 0;
-    while (n < most && (p[n * kCellBytes] & 0x80)) ++n;
+    for (const uint8_t* q = p; most - n >= 8 && (q[0] & q[k] & q[2 * k] & q[3 * k] & q[4 * k] & q[5 * k] & q[6 * k] & q[7 * k] & 0x80);
+         q += 8 * k)
+        n += 8;
+    while (n < most && (p[n * k] & 0x80)) ++n;
     if (n == 0) return;
     tst_w(be16(p + (n - 1) * kCellBytes));
     c.a[0] += (uint32_t)n * kCellBytes;

@@ -43,7 +43,7 @@ constexpr uint32_t kBlockedCountdown = 5;
 // which lie just below the script pointer table.
 constexpr uint32_t beam_start_return(uint32_t scripts) { return scripts - 10 - 28; }
 
-const VxmBeamCellRow kRows[4][2] = {
+constexpr VxmBeamCellRow kRows[4][2] = {
     {{true, w_p1_subrecs + 6, 0x18, kSlot57 + 4, w_p1_subrecs, PLPOOL_K0_SCRIPTS, rc_plpool_beam_start,
       w_player1_dx, w_player1 + kPlY, 0, 0x00FD00},
      {false, w_p2_subrecs + 6, 0x24, kSlot57 + 8, w_p2_subrecs, PLPOOL_K0_SCRIPTS, rc_plpool_beam_start,
@@ -166,8 +166,8 @@ constexpr SegmentWay segment_way(bool p1) {
 // The way's records by the marker (player 1's for a marker not 0), from the cell's new x
 // on; false (nothing done) where the cell does not take the way.
 template <bool P1>
-inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_detail::RamByte* cell,
-                                        const VxmBeamCellRow& row, uint32_t d0, uint32_t sum) {
+inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_detail::RamByte* cell, uint32_t y,
+                                        uint32_t d0, uint32_t sum) {
     using namespace vxm_bus_detail;
     constexpr uint32_t beam = P1 ? w_beam1 : w_beam2, tip = P1 ? w_beam_tip1 : w_beam_tip2;
     constexpr uint32_t player = P1 ? w_player1 : w_player2;
@@ -177,7 +177,7 @@ inline bool segment_records_in_one_step(vxm_bus_detail::RamByte* w, vxm_bus_deta
         return false;
     const uint32_t x = sum & 0xFFFF;
     ram_put16(cell + kX, x);
-    ram_put16(cell + kY, ram_be16(at(row.y)));
+    ram_put16(cell + kY, ram_be16(at(y)));
     ram_put32(at(beam + kBeamStartLong), ram_be32(cell + kBeamLong));
     ram_put16(at(tip), 0);
     vxm_ops_detail::put_w(CPU.d[0], x);
@@ -207,13 +207,37 @@ inline bool segment_drawn_in_one_step(const VxmBeamCellRow& row) {
     const uint32_t d0 = (ram_be16(w + (row.dx & 0xFFFF)) + kSegmentAdvance) & 0xFFFF;
     const uint32_t sum = ram_be16(cell + kX) + d0;
     if ((sum & 0xFFFF) >= kScreenEdge) return false;
-    return cell[kStep].v ? segment_records_in_one_step<true>(w, cell, row, d0, sum)
-                         : segment_records_in_one_step<false>(w, cell, row, d0, sum);
+    return cell[kStep].v ? segment_records_in_one_step<true>(w, cell, row.y, d0, sum)
+                         : segment_records_in_one_step<false>(w, cell, row.y, d0, sum);
+}
+
+// The same for a record of the pool walk, whose turn has found A6 even in plain work RAM
+// and D0.w the status of a segment (kinds 0-2, bit 6 clear), by player Player's handler:
+// of the row only its dx and y words count, and those are the player's.
+template <int Player>
+inline bool walk_segment_in_one_step() {
+    using namespace vxm_bus_detail;
+    constexpr uint32_t dx = Player ? w_player2_dx : w_player1_dx, y = (Player ? w_player2 : w_player1) + kPlY;
+    static_assert(dx == kRows[0][Player].dx && y == kRows[0][Player].y, "the player's dx and y words");
+    uint8_t* const page = vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16);
+    const uint32_t a6 = CPU.a[6];
+    if (!page || a6 < w_player_pool1 || a6 > kPoolsEnd - 32) return false;
+    RamByte* const w = ram(page);
+    RamByte* const cell = w + (a6 & 0xFFFF);
+    const uint32_t d0 = (ram_be16(w + (dx & 0xFFFF)) + kSegmentAdvance) & 0xFFFF;
+    const uint32_t sum = ram_be16(cell + kX) + d0;
+    if ((sum & 0xFFFF) >= kScreenEdge) return false;
+    return cell[kStep].v ? segment_records_in_one_step<true>(w, cell, y, d0, sum)
+                         : segment_records_in_one_step<false>(w, cell, y, d0, sum);
 }
 
 }  // namespace
 
 const VxmBeamCellRow& vxm_beam_cell_row(VxmBeamCellKind kind, int player) { return kRows[kind][player]; }
+
+bool vxm_beam_walk_segment_in_one_step(int player) {
+    return player ? walk_segment_in_one_step<1>() : walk_segment_in_one_step<0>();
+}
 
 void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
     uint32_t v;

@@ -37,3 +37,11 @@ enum VxmBeamCellEntry {
 };
 
 void vxm_beam_cell_body(RcCallScope, const VxmBeamCellRow& row, VxmBeamCellEntry entry);
+
+// The segment's usual way for the pool walk's record at A6, by player `player`'s (0 or 1)
+// handler of kind 0, 1 or 2, from the handler's mode test up to its JMP to the sprite
+// adder, made in one step where the cell takes it (its instructions' cycles charged, one
+// pass counted); false, with nothing done, where it does not or the shortcuts are off.
+// The walk has found A6 even in work RAM and D0.w the status of a segment of one of
+// those kinds (bit 6 clear). The JMP and the adder are the caller's.
+bool vxm_beam_walk_segment_in_one_step(int player);

@@ -10,7 +10,10 @@
 // into player 2's entries, player 2's into code that has no entry, which stops the run.
 #include "s08_sprite_guard.h"
 #include "s12_subrec_fields.h"
+#include "s13_beam_cells.h"
+#include "vxm_dispatch.h"
 #include "vxm_free_runs.h"
+#include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -50,12 +53,64 @@ inline void prepare_record() {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(1, CPU.d[1]);
 }
 
-// Whether the record at A6 is free (status word 0): the walk comes back to its head after
-// every record it runs, and the free-run step is worth asking only at a free one. A6
-// outside work RAM is no run either.
-inline bool record_free_at_a6() {
+// ---- a record's turn in one step -------------------------------------------------------
+// A record's head (above), its JSR and its kind entry's BRA hold no check point. Where the
+// shortcuts are on, no entry is traced, no test has placed a routine and the record lies
+// in plain work RAM, the head is made at once and the kind's entry (kinds 0-9, the
+// table's own) is called as the table's JSR finds it, with no look-up. Most records in
+// use are beam segments (kinds 0-2, bit 6 of the status clear) taking their usual way,
+// which holds no check point either: that way is asked of the beam cells directly, and a
+// segment that does not take it goes on through its entry, as written.
+constexpr uint32_t kSegmentHandlers[2][3] = {{0x00FC76, 0x00FD1E, 0x00FDC6}, {0x00FC94, 0x00FD3C, 0x00FDE4}};
+
+// The head's cycles, from MOVE.W (A6),D0 to the JSR: the BEQ.S not taken, the BNE.S
+// taken, or not taken and the BCLR, while the flow is scripted.
+constexpr uint64_t kHeadCycles = (uint64_t)vxm_t_move(EA_IND, EA_DN, 2) + VXM_T_BCCS_NOT_TAKEN + vxm_t_cmpi(EA_ABSL, 2) +
+                                 VXM_T_MOVEQ + 3 * (uint64_t)vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_jsr(EA_PCD8X);
+constexpr uint64_t kHeadFree = kHeadCycles + VXM_T_BCC_TAKEN;
+constexpr uint64_t kHeadScripted = kHeadCycles + VXM_T_BCCS_NOT_TAKEN + vxm_t_bset_mem(EA_D16, true);
+
+// What the walk finds at A6, read once as it comes back to its head after every record
+// it runs: a free record (status word 0; the free-run step is worth asking only there),
+// the kind (0-9) of a record whose turn may go in one step, or a record to run as
+// written. A6 outside work RAM is neither of the first two.
+constexpr int kRecordFree = -1, kRecordStepped = -2;
+inline int record_at_a6() {
     const uint32_t at = (CPU.a[6] & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
-    return at < VXM_WORK_RAM_SIZE - 1 && (vxm_work_ram[at] | vxm_work_ram[at + 1]) == 0;
+    if (at >= VXM_WORK_RAM_SIZE - 1) return kRecordStepped;
+    const uint32_t status = ((uint32_t)vxm_work_ram[at] << 8) | vxm_work_ram[at + 1];
+    if (status == 0) return kRecordFree;
+    if ((at & 1) || (status & 15) > 9 || vxm_no_shortcuts || vxm_cpu.trace_enabled || vxm_dispatch_override_count ||
+        !vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16))
+        return kRecordStepped;
+    return (int)(status & 15);
+}
+// The same after a run of free records from A6 on, passed in one step where one is.
+inline int walk_record(uint32_t dbra_at) {
+    const int found = record_at_a6();
+    if (found != kRecordFree || !vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, dbra_at)) return found;
+    return record_at_a6();
+}
+
+// The kind entries of each player's table.
+using KindEntry = void (*)();
+constexpr KindEntry kKindEntries[2][10] = {
+    {rc_plpool_k0_p1_entry, rc_plpool_k1_p1_entry, rc_plpool_k2_p1_entry, rc_plpool_k3_p1_entry, rc_plpool_k4_p1_entry,
+     rc_plpool_k5_p1_entry, rc_plpool_k6_p1_entry, rc_plpool_k7_p1_entry, rc_plpool_k8_p1_entry, rc_plpool_k9_p1_entry},
+    {rc_plpool_k0_p2_entry, rc_plpool_k1_p2_entry, rc_plpool_k2_p2_entry, rc_plpool_k3_p2_entry, rc_plpool_k4_p2_entry,
+     rc_plpool_k5_p2_entry, rc_plpool_k6_p2_entry, rc_plpool_k7_p2_entry, rc_plpool_k8_p2_entry, rc_plpool_k9_p2_entry}};
+
+// The head as its instructions leave it: D0.w the status, D1 four times the kind, the
+// flags of the last ADD (every other flag the head sets, that ADD sets again), the
+// attribute bit cleared while the flow is scripted.
+inline void record_head_in_one_step() {
+    CpuState& c = vxm_cpu;
+    vxm_ops_detail::put_w(c.d[0], RW(c.a[6]));
+    const bool scripted = RW(w_flow_state) == kFlowScripted;
+    if (scripted) bclr_b_m_nf(c.a[6] + 3, 4);
+    c.d[1] = (c.d[0] & 15) * 2;
+    add_w(1, c.d[1]);
+    vxm_one_step_charge(scripted ? kHeadScripted : kHeadFree, 0, 0, scripted ? 10 : 9);
 }
 
 struct IndicatorPlayer {
@@ -130,8 +185,22 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
-    // point of it can reach the cycle limit.
-    if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FA54);
+    // point of it can reach the cycle limit, then a record's turn in one step.
+    if (const int kind = walk_record(0x00FA54); kind >= 0) {
+        record_head_in_one_step();
+        vxm_push_return(0x00FA50);
+        vxm_cpu.jump_pc = 0x00FA4C;
+        if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(0)) {
+            // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
+            vxm_cpu.pc = kSegmentHandlers[0][kind];
+            RC_BRA_FOLDED();
+            RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
+        } else {
+            kKindEntries[0][kind]();
+        }
+        RC_UNWIND_TEST();
+        goto L_0x00FA50;
+    }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
     prepare_record();
@@ -150,7 +219,21 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
-    if (record_free_at_a6()) vxm_free_records_in_one_step(kRecordBytes, 0xFFFF, 0, 0x00FB12);
+    if (const int kind = walk_record(0x00FB12); kind >= 0) {
+        record_head_in_one_step();
+        vxm_push_return(0x00FB0E);
+        vxm_cpu.jump_pc = 0x00FB0A;
+        if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(1)) {
+            // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
+            vxm_cpu.pc = kSegmentHandlers[1][kind];
+            RC_BRA_FOLDED();
+            RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
+        } else {
+            kKindEntries[1][kind]();
+        }
+        RC_UNWIND_TEST();
+        goto L_0x00FB0E;
+    }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
     prepare_record();

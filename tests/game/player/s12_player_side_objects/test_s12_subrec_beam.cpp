@@ -399,7 +399,7 @@ ScanOutcome scan_outcome(uint32_t routine, uint32_t busy, bool shortcuts, uint64
 TEST(SubrecBeam, TheSegmentScanInOneStepLeavesWhatItsTurnsLeave) {
     for (uint32_t routine : {STEP, STEP_S1}) {
         const ScanOutcome none = scan_outcome(routine, 0, true, 0);
-        for (uint32_t busy : {0u, 1u, 5u, 20u, 22u, 23u}) {
+        for (uint32_t busy : {0u, 1u, 5u, 8u, 9u, 16u, 20u, 22u, 23u}) {
             for (uint64_t limit : {0u, 300u, 400u, 500u, 600u, 900u}) {
                 SCOPED_TRACE(std::to_string(routine) + ", " + std::to_string(busy) + " cells in use, limit " +
                              std::to_string(limit));

@@ -358,12 +358,29 @@ struct Segment {
     uint32_t at = 0;  // the cell, where not the pool's cell 5
 };
 
+void segment_scene(const Segment& s, uint32_t c);
+
 // A segment in player 1's pool cell 5 run by the kind-0 entry of `entry`.
 uint32_t run_segment(const Segment& s, uint32_t entry = 0x00FA8C, uint64_t* boundaries = nullptr,
                      bool shortcuts = true) {
     begin();
     players();
     const uint32_t c = s.at ? s.at : cell(entry >= 0x00FAB4 ? POOL2 : POOL1, 5);
+    segment_scene(s, c);
+    enter(c);
+    const uint64_t before = CPU.boundary_count;
+    CPU.flag_x = s.x_flag;
+    vxm_test_set_no_shortcuts(!shortcuts);
+    EXPECT_EQ(vxm_rig_call(entry), 0);
+    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
+    if (boundaries) *boundaries = CPU.boundary_count - before;
+    EXPECT_EQ(CPU.a[6], c);
+    EXPECT_EQ(CPU.d[7], 0x55550017u);
+    return c;
+}
+
+// The segment's cell at `c` (kind 0) and the records and tables its way reads.
+void segment_scene(const Segment& s, uint32_t c) {
     vxm_rig_w16(c, 0x8000);
     vxm_rig_w16(c + 2, 0x4321);
     vxm_rig_w16(c + 6, s.x);
@@ -385,16 +402,6 @@ uint32_t run_segment(const Segment& s, uint32_t entry = 0x00FA8C, uint64_t* boun
     vxm_test_rom_poke32(0x010752 + 20 * 1 + 4 * 2, 0x00ABC000);   // player 1: variant 1, level 2
     vxm_test_rom_poke32(0x010752 + 20 * 2 + 4 * 3, 0x00ABC100);   // player 2: variant 2, level 3
     vxm_test_rom_poke32(0x01096E + 4 * 2, 0x00ABC200);            // style 1, level 2
-    enter(c);
-    const uint64_t before = CPU.boundary_count;
-    CPU.flag_x = s.x_flag;
-    vxm_test_set_no_shortcuts(!shortcuts);
-    EXPECT_EQ(vxm_rig_call(entry), 0);
-    vxm_test_set_no_shortcuts(vxm_no_shortcuts_at_start);
-    if (boundaries) *boundaries = CPU.boundary_count - before;
-    EXPECT_EQ(CPU.a[6], c);
-    EXPECT_EQ(CPU.d[7], 0x55550017u);
-    return c;
 }
 
 TEST(BeamSegment, RunsForwardOnThePlayersLine) {
@@ -955,6 +962,143 @@ TEST(BeamSegment, TheUsualWayInOneStepLeavesWhatItsInstructionsLeave) {
         EXPECT_EQ(on.passes, (k.passed ? 1u : 0u) + (k.drawn ? 1u : 0u));
         if (k.cycles) {
             EXPECT_EQ(on.cycles, k.cycles);
+        }
+    }
+}
+
+namespace {
+
+constexpr uint32_t HELD = 0x10E856;
+
+struct WalkCell {
+    uint32_t pool;
+    int n;
+    uint32_t status;
+};
+
+// One pass of the slot-57 task, both players present and the services after the walk held
+// to drawing nothing, over the segments `cells` of the scene `s` (every other record free,
+// its scene left in place), with the flow state `flow`; what it leaves, with the shortcuts
+// on or off and a cycle limit `limit` cycles on (0: none).
+VxmRigRunEnd walk_end(const Segment& s, const std::vector<WalkCell>& cells, uint32_t flow, bool shortcuts,
+                      uint64_t limit) {
+    begin();
+    players();
+    vxm_rig_w16(SLOT57, 0x8039);
+    vxm_rig_w16(P1, 0x8000);
+    vxm_rig_w16(P2, 0x8000);
+    vxm_rig_w8(HELD + 1, 0x0C);
+    vxm_rig_w16(0x1017B2, 1);
+    vxm_rig_w16(w_flow_state, flow);
+    segment_scene(s, cell(POOL1, 5));
+    vxm_rig_w16(cell(POOL1, 5), 0);
+    vxm_rig_w16(w_frame_count, 1);
+    frame_table(0x00FF36);
+    frame_table(0x010236);
+    for (const WalkCell& w : cells) {
+        const uint32_t c = cell(w.pool, w.n);
+        if ((w.status & 15) > 2 || (w.status & 0x40)) {
+            // Another kind, or a start-up cell: as the kind-table entries are run above.
+            for (const uint32_t table : {0x00FD0Au, 0x00FDB2u, 0x00FE5Au, 0x01015Au})
+                startup_cell(c, w.status & 15, table, 1);
+            vxm_rig_w16(c, w.status);
+            vxm_rig_w16(c + 30, 0xFFFF);
+            continue;
+        }
+        segment_scene(s, c);
+        vxm_rig_w16(c, w.status);
+        vxm_rig_w16(c + 2, 0xFFFF);
+    }
+    return vxm_rig_run_end(shortcuts, limit, [] { return vxm_rig_pass({57}); });
+}
+
+}  // namespace
+
+// The pool walk's turn of a segment on its usual way, made in one step from the record's
+// status read to the sprite adder, leaves what the instructions one by one leave: work
+// and sprite RAM, registers, flags, cycles, check points and the stops at a cycle limit,
+// with either player's pool and kinds 0, 1 and 2, with the flow scripted, and where the
+// segment does not take the way (it then goes on through the table as written); so does
+// the head in one step of a start-up cell's turn and of the other kinds' (3-9), which
+// then enter their kind's handler. The turn
+// of player 1's kind-0 segment costs MOVE.W (A6),D0 8, BEQ.S not taken 8,
+// CMPI.W #11,(xxx).L 20, BNE.S taken 10, MOVEQ 4, AND.W 4, two ADD.W 8, JSR d8(PC,D1.W)
+// 22, the 592 of its way from the kind entry on (with the sprite adder and its RTS),
+// LEA 32(A6),A6 8 and DBRA taken 10: 694, 658 more than a free record's 36. With the
+// flow scripted the BNE.S is not taken (8) and BCLR #4,3(A6) (20) runs: 676 more.
+TEST(BeamSegment, AWalkTurnOnTheUsualWayInOneStepLeavesWhatItsInstructionsLeave) {
+    // The tip idle already, as the way leaves it, so that what runs after the walk costs
+    // the same with the segment and without.
+    Segment usual;
+    usual.countdown = 0, usual.tip_status = 0;
+    struct Case {
+        const char* what;
+        Segment s;
+        std::vector<WalkCell> cells;
+        uint32_t flow;
+        bool passed;
+        uint64_t more;   // cycles over a walk of free records, where worked out above
+    };
+    std::vector<Case> cases;
+    cases.push_back({"player 1's kind 0", usual, {{POOL1, 5, 0x8000}}, 0, true, 658});
+    cases.push_back({"the flow scripted", usual, {{POOL1, 5, 0x8000}}, 11, true, 676});
+    cases.push_back({"both pools, kinds 0, 1 and 2",
+                     usual,
+                     {{POOL1, 0, 0x8000}, {POOL1, 7, 0x8001}, {POOL1, 24, 0x8002}, {POOL2, 3, 0x8001},
+                      {POOL2, 10, 0x8002}, {POOL2, 11, 0x8000}},
+                     0,
+                     true,
+                     0});
+    Case c{"the countdown running", usual, {{POOL1, 5, 0x8000}, {POOL2, 6, 0x8002}}, 0, false, 0};
+    c.s.countdown = 3;
+    cases.push_back(c);
+    c = {"hidden", usual, {{POOL1, 5, 0x8001}}, 0, false, 0};
+    c.s.hide1 = 1;
+    cases.push_back(c);
+    c = {"at the screen edge", usual, {{POOL2, 5, 0x8000}}, 11, false, 0};
+    c.s.x = 0x5400;
+    cases.push_back(c);
+    cases.push_back({"start-up cells and the other kinds of both tables",
+                     usual,
+                     {{POOL1, 2, 0x8003}, {POOL1, 4, 0x8004}, {POOL1, 6, 0x8005}, {POOL1, 8, 0x8007},
+                      {POOL1, 10, 0x8008}, {POOL1, 12, 0x8009}, {POOL1, 21, 0x8041}, {POOL2, 1, 0x8003},
+                      {POOL2, 3, 0x8004}, {POOL2, 5, 0x8005}, {POOL2, 7, 0x8007}, {POOL2, 9, 0x8008},
+                      {POOL2, 11, 0x8009}, {POOL2, 21, 0x8042}},
+                     11,
+                     false,
+                     0});
+    for (const Case& k : cases) {
+        for (const uint64_t limit : {0u, 1u, 700u, 2600u}) {
+            SCOPED_TRACE(std::string(k.what) + ", limit " + std::to_string(limit));
+            const VxmRigRunEnd on = walk_end(k.s, k.cells, k.flow, true, limit);
+            const VxmRigRunEnd off = walk_end(k.s, k.cells, k.flow, false, limit);
+            EXPECT_TRUE(on.work == off.work) << "work RAM";
+            EXPECT_TRUE(on.sprites == off.sprites) << "sprite RAM";
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(on.d[i], off.d[i]) << "D" << i;
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(on.a[i], off.a[i]) << "A" << i;
+            EXPECT_EQ(on.sr, off.sr);
+            EXPECT_EQ(on.cycles, off.cycles);
+            EXPECT_EQ(on.check_points, off.check_points);
+            EXPECT_EQ(on.loop_pc, off.loop_pc);
+            EXPECT_EQ(on.pc, off.pc);
+            EXPECT_EQ(on.jump_pc, off.jump_pc);
+            ASSERT_EQ(on.stops.size(), off.stops.size());
+            for (size_t i = 0; i < on.stops.size(); ++i) {
+                EXPECT_EQ(on.stops[i].loop_pc, off.stops[i].loop_pc);
+                EXPECT_EQ(on.stops[i].cycles, off.stops[i].cycles);
+                EXPECT_EQ(on.stops[i].check_points, off.stops[i].check_points);
+            }
+            EXPECT_EQ(off.passes, 0u);
+            const VxmRigRunEnd none = walk_end(k.s, {}, k.flow, true, limit);
+            // The head and the way count a pass each, on top of the free runs' and the
+            // sprite adder's.
+            if (k.passed) {
+                EXPECT_GE(on.passes, none.passes + 2 * k.cells.size());
+            }
+            if (k.more) {
+                EXPECT_EQ(on.cycles - none.cycles, k.more);
+                EXPECT_EQ(off.cycles - walk_end(k.s, {}, k.flow, false, limit).cycles, k.more);
+            }
         }
     }
 }
