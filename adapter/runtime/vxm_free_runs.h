@@ -147,8 +147,12 @@ inline __attribute__((always_inline)) uint32_t vxm_free_records_in_one_step(cons
 // record's DBRA has fallen through, and the caller goes on past it. Only for the walks
 // whose turns hold one check point, the DBRA's.
 inline __attribute__((always_inline)) bool vxm_free_records_to_end(const VxmFreeRun& r) {
-    const uint32_t taken = r.checks == 1 ? vxm_cpu.d[7] & 0xFFFF : 0xFFFFFFFFu;
-    return r.checks == 1 ? vxm_free_records_pass<true>(r) > taken : (vxm_free_records_pass<false>(r), false);
+    if (r.checks != 1) {
+        (void)vxm_free_records_pass<false>(r);
+        return false;
+    }
+    const uint32_t taken = vxm_cpu.d[7] & 0xFFFF;
+    return vxm_free_records_pass<true>(r) > taken;
 }
 
 // The same for the walks over A6 with a status word at +0 and the plain turn.

@@ -66,7 +66,7 @@ inline void chars_in_one_step() {
     const uint8_t* rom = vxm_bus_read_page[first >> 16];
     if (!rom) return;
     const uint32_t start = ram_be32(ram(work) + (w_sprite_ptr & 0xFFFF));
-    const uint32_t limit = ram_be32(ram(work) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t limit = vxm_sprite_list_limit();
     // The characters the turns may take: up to the string's end, the ROM page's end and
     // the turns that fit.
     const uint64_t most = std::min<uint64_t>(vxm_one_step_turns(kCharTurn), 0x10000 - (first & 0xFFFF));

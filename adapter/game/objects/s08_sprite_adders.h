@@ -82,7 +82,7 @@ uint64_t vxm_add_regs_calls_in_pages(uint32_t ret, uint64_t most, Turn turn, Aft
     // The list variables (w_sprite_base, then w_sprite_ptr) against the stack's bytes.
     if (low < w_sprite_ptr + 4 && w_sprite_base < slot + 4) return 0;
     uint32_t ptr = ram_be32(ram(work) + (w_sprite_ptr & 0xFFFF));
-    const uint32_t limit = ram_be32(ram(work) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t limit = vxm_sprite_list_limit();
     uint32_t pushed_d3 = 0, pushed_d4 = 0, pushed_a0 = 0;
     bool stored = false;
     uint64_t n = 0;

@@ -21,10 +21,10 @@ constexpr uint32_t VXM_STAGING_LIST_B = 0x40E000;
 constexpr uint32_t VXM_STAGING_ENTRY_BYTES = 0x1FF0;  // 511 entries; the end word takes the last slot
 
 // True while a SpriteEntry may be written at `ptr` (the writer's copy of w_sprite_ptr):
-// it has not reached the end of the bank that starts at w_sprite_base.
-inline bool vxm_sprite_list_room(uint32_t ptr) {
-    return ptr < vxm_bus_read32(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
-}
+// it has not reached the end of the bank that starts at w_sprite_base. The paths that
+// pass several entries at once read that end, the limit, once.
+inline uint32_t vxm_sprite_list_limit() { return vxm_bus_read32(w_sprite_base) + VXM_SPRITE_BANK_BYTES; }
+inline bool vxm_sprite_list_room(uint32_t ptr) { return ptr < vxm_sprite_list_limit(); }
 
 // True while a StagingSpriteEntry and the end word after it may be written at `ptr` in
 // the staging list that starts at `list` (VXM_STAGING_LIST_A or VXM_STAGING_LIST_B).

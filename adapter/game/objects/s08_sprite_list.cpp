@@ -319,7 +319,7 @@ S08_SEQ bool flush_in_one_step() {
     if (!ended && n == 0) return false;
     const uint32_t read = 16 * copied + (ended ? 2 : 0), written = 16 * copied;
     if (dst < src + read && src < dst + written) return false;
-    const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base & 0xFFFF)) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t limit = vxm_sprite_list_limit();
     const uint32_t and_mask = 0xFFFF0000u | (c.d[6] & 0xFFFF);
     uint32_t ptr = a0, sum = 0;
     RamByte* e = ram(bank) + dst;
@@ -620,7 +620,7 @@ void park_in_one_step() {
         offset + 16 * n > VXM_SPRITE_RAM_SIZE)
         return;
     // The room test's limit: the turns from it on store nothing.
-    const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t limit = vxm_sprite_list_limit();
     const uint32_t stored = limit <= a0 ? 0 : (uint32_t)std::min<uint64_t>(n, ((uint64_t)limit - a0 + 15) / 16);
     // Every turn stores the same six bytes (the parked position and size), as one long
     // and one word in the bus's byte order.
@@ -681,7 +681,7 @@ void finish_stepped() {
         // entries still lie inside it.
         if (plain && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
             const uint32_t span = 0xFFF8 - (at & 0xFFFF);
-            const uint32_t limit = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
+            const uint32_t limit = vxm_sprite_list_limit();
             // Its branch taken, with a check point that stays below the cycle limit, and
             // the next turn's stores in the same page: the next turn goes on here. Any
             // other branch is the one below. Between the turns here nothing reads the

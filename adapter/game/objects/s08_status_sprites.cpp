@@ -81,7 +81,7 @@ bool digits_and_labels_in_one_step() {
                                vxm_t_move(EA_IMM, EA_DN, 4) + VXM_T_MOVEQ;
     const uint64_t to_last_check = to_labels + (LABELS - 1) * (kLabelTurn + VXM_T_DBCC_LOOP);
     if (!vxm_one_step_fits(to_last_check)) return false;
-    const uint32_t limit = ram_be32(ram(vxm_work_ram) + (w_sprite_base - VXM_WORK_RAM_FIRST)) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t limit = vxm_sprite_list_limit();
     uint32_t ptr = a0, d0 = 0;
     RamByte* e = ram(bank) + (a0 & 0xFFFF);
     for (uint32_t k = 0; k < DIGIT_ENTRIES; ++k) {

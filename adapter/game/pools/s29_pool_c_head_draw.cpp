@@ -73,7 +73,7 @@ void pieces_in_one_step(uint32_t dbra_at) {
     const uint64_t cells = (WORK_RAM_END - ENTRY - a6) / CELL + 1;
     if (most > cells) most = cells;
     uint8_t* const list = vxm_one_step_page(page(a0));
-    const uint32_t room_end = RL(w_sprite_base) + VXM_SPRITE_BANK_BYTES;
+    const uint32_t room_end = vxm_sprite_list_limit();
     if (!list || (a0 & 1) || a0 >= room_end) return;
     const uint64_t in_page = (0x10000 - (a0 & 0xFFFF)) / ENTRY, with_room = (room_end - a0 + ENTRY - 1) / ENTRY;
     if (most > in_page) most = in_page;

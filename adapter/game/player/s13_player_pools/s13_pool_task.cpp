@@ -113,6 +113,25 @@ inline void record_head_in_one_step() {
     vxm_one_step_charge(scripted ? kHeadScripted : kHeadFree, 0, 0, scripted ? 10 : 9);
 }
 
+// A record's turn of player `player`'s walk (0 or 1) with the head in one step and its
+// kind (0-9) entered as the table's JSR at `jsr_at` enters it, pushing `ret`: a beam
+// segment on its usual way made at once, with the entry's BRA and the JMP to the sprite
+// adder, any other record through its entry. The caller's unwind test and branch to
+// `ret` follow, as they follow the JSR.
+inline void record_turn_in_one_step(int player, int kind, uint32_t ret, uint32_t jsr_at) {
+    record_head_in_one_step();
+    vxm_push_return(ret);
+    vxm_cpu.jump_pc = jsr_at;
+    if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(player)) {
+        // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
+        vxm_cpu.pc = kSegmentHandlers[player][kind];
+        RC_BRA_FOLDED();
+        RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
+    } else {
+        kKindEntries[player][kind]();
+    }
+}
+
 struct IndicatorPlayer {
     uint32_t player, counter, y;
 };
@@ -187,17 +206,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
     // point of it can reach the cycle limit, then a record's turn in one step.
     if (const int kind = walk_record(0x00FA54); kind >= 0) {
-        record_head_in_one_step();
-        vxm_push_return(0x00FA50);
-        vxm_cpu.jump_pc = 0x00FA4C;
-        if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(0)) {
-            // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
-            vxm_cpu.pc = kSegmentHandlers[0][kind];
-            RC_BRA_FOLDED();
-            RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
-        } else {
-            kKindEntries[0][kind]();
-        }
+        record_turn_in_one_step(0, kind, 0x00FA50, 0x00FA4C);
         RC_UNWIND_TEST();
         goto L_0x00FA50;
     }
@@ -220,17 +229,7 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
     if (const int kind = walk_record(0x00FB12); kind >= 0) {
-        record_head_in_one_step();
-        vxm_push_return(0x00FB0E);
-        vxm_cpu.jump_pc = 0x00FB0A;
-        if (kind <= 2 && !(CPU.d[0] & 0x40) && vxm_beam_walk_segment_in_one_step(1)) {
-            // The entry's BRA, the handler's way, its JMP (rc_sprite_add_obj).L
-            vxm_cpu.pc = kSegmentHandlers[1][kind];
-            RC_BRA_FOLDED();
-            RC_CYC(vxm_t_jmp(EA_ABSL)); rc_sprite_add_obj();
-        } else {
-            kKindEntries[1][kind]();
-        }
+        record_turn_in_one_step(1, kind, 0x00FB0E, 0x00FB0A);
         RC_UNWIND_TEST();
         goto L_0x00FB0E;
     }
