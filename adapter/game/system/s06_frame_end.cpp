@@ -13,6 +13,38 @@
 namespace {
 // One waiting turn of the frame end: ADDQ.B #1,(abs).L ; TST.W (abs).L ; BEQ taken.
 constexpr uint64_t kWaitTurn = vxm_spin_turn_bcc(vxm_t_addq(EA_ABSL, 1) + vxm_t_tst(EA_ABSL, 2));
+
+// The frame end's waiting turns with the shortcuts off, after a turn that found the flag
+// clear and passed its check point: each turn adds one to the byte and charges the
+// turn's cycles and check point, until the check point that reaches the cycle limit,
+// which runs the boundary as RC_BCC_IN_PLACE does. Returns at once where the byte's page
+// is not plain (a write watch sees every write) or the flag is set.
+void wait_turns_in_register() {
+    using namespace vxm_bus_detail;
+    uint8_t* const page_at = vxm_bus_write_page[wide_page(w_random_index + 1)];
+    if (!page_at || RW(w_vblank_flag) != 0) return;
+    RamByte* const byte = ram(page_at) + ((w_random_index + 1) & 0xFFFF);
+    uint8_t value = byte->v;
+    const uint64_t start = vxm_cpu.cycles, limit = vxm_cpu.cycle_limit;
+    uint64_t after = start + kWaitTurn;          // the cycles at the next turn's check point
+    if (after >= limit) return;                  // that check point hands over: stepped
+    do {
+        VXM_COUNT_INSN(3);
+        ++value;
+        byte->v = value;
+        // The byte is in memory at every turn, and its end value is not worked out
+        // without the turns.
+        __asm__ volatile("" : "+r"(value) : "m"(*byte));
+        after += kWaitTurn;
+    } while (after < limit);
+    const uint64_t cycles = after - kWaitTurn;
+    vxm_cpu.cycles = cycles;
+    vxm_cpu.boundary_count += (cycles - start) / kWaitTurn;   // one check point a turn
+    vxm_cpu.loop_pc = 0x0571B8;
+    const uint32_t before = (uint8_t)(value - 1);
+    add_flags_b(before, 1);                      // X of the last ADDQ
+    tst_w(0);                                    // the last TST
+}
 }  // namespace
 
 // Waits n + 1 frames (n = D0.w, unsigned). Saves D1-D7 and A0-A6.
@@ -41,14 +73,21 @@ RC_ROUTINE(0x05718E, rc_frame_sync) {
     // turns that still find it clear, up to the check point that reaches the cycle
     // limit, are charged in one step; the byte, the flags of the last increment and the
     // boundary come out as the turns would leave them.
-    // With the shortcuts off the turns run in a loop of their own, the switch asked once
-    // on the way in instead of at every turn.
+    // With the shortcuts off every turn runs, in a loop of its own (the switch asked once
+    // on the way in instead of at every turn): one turn through the bus as written, then,
+    // while the byte's page is plain memory, the turns up to the check point that reaches
+    // the cycle limit with the byte in a host register, written to memory at every turn.
+    // Between two check points nothing but these turns runs, so the flag they test cannot
+    // change there, and of the flags they set only the last turn's can be read: they are
+    // set once, before the check point that hands over.
     if (!vxm_shortcuts_on()) {
-        do {
+        for (;;) {
             RC_CYC(vxm_t_addq(EA_ABSL, 1));
             addq_b_m(w_random_index + 1, 1);
             RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_vblank_flag));
-        } while (RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC));
+            if (!RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x0571B8, 0x0571AC)) break;
+            wait_turns_in_register();
+        }
         goto L_0x0571BA;
     }
     RC_LABEL(0x0571AC);

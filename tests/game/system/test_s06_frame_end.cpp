@@ -217,6 +217,36 @@ TEST(FrameEnd, TheWaitInOneStepLeavesWhatItsTurnsLeave) {
     }
 }
 
+namespace {
+int random_byte_writes;
+void count_random_byte_writes(uint32_t address, int size, uint32_t) {
+    if (address == w_random_index + 1 && size == 1) ++random_byte_writes;
+}
+}  // namespace
+
+// With every shortcut off and a write watch installed, each waiting turn's ADDQ reaches
+// the watch: 100 turns to the mark and the turn that finds the flag set.
+TEST(FrameEnd, SteppedWaitUnderAWriteWatchWritesTheByteAtEveryTurn) {
+    const uint64_t F = VXM_FRAME_CYCLES;
+    setup();
+    ASSERT_EQ(vxm_rig_call(0x05A802), 0);
+    const uint64_t loop_start = kBeforeWait + CPU.cycles;
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "plain");
+        setup();
+        CPU.cycles = F - loop_start - 46 * 100;
+        vxm_rig_w8(w_random_index + 1, 250);
+        random_byte_writes = 0;
+        if (watched) vxm_bus_set_write_watch(count_random_byte_writes);
+        const AfterFrameEnd got = run_frame_end(true);
+        vxm_bus_set_write_watch(nullptr);
+        EXPECT_EQ(random_byte_writes, watched ? 101 : 0);
+        EXPECT_EQ(vxm_rig_r8(w_random_index + 1), (250u + 101) & 0xFF);
+        EXPECT_EQ(got.cpu.boundary_count, 100u);
+        EXPECT_EQ(got.cpu.loop_pc, 0x0571B8u);
+    }
+}
+
 TEST(FrameEnd, BitThirteenReturnsEarlyAndKeepsTheRequests) {
     setup();
     vxm_rig_w16(w_flow_flags, 0x2800);  // bits 13 and 11
