@@ -17,9 +17,18 @@ constexpr uint32_t VXM_SAMPLE_ROM_SIZE = 0x400000;
 constexpr uint32_t VXM_EEPROM_IMAGE_SIZE = 128;
 constexpr int VXM_SCREEN_W = 320, VXM_SCREEN_H = 240;
 
-// Memories the bus maps.
-extern uint8_t vxm_program_rom[VXM_PROGRAM_ROM_SIZE];
-extern uint8_t vxm_work_ram[VXM_WORK_RAM_SIZE];
+// Memories the bus maps. Program ROM and work RAM lie side by side in one block, in the
+// order of their bus addresses (0x000000-0x0FFFFF and 0x100000-0x10FFFF), so that a read
+// from either is one compare of its address and one load from the block.
+constexpr uint32_t VXM_LOW_MEMORY_SIZE = VXM_PROGRAM_ROM_SIZE + VXM_WORK_RAM_SIZE;
+struct VxmLowMemory {
+    uint8_t program_rom[VXM_PROGRAM_ROM_SIZE];
+    uint8_t work_ram[VXM_WORK_RAM_SIZE];
+};
+static_assert(sizeof(VxmLowMemory) == VXM_LOW_MEMORY_SIZE, "no gap between ROM and work RAM");
+extern VxmLowMemory vxm_low_memory;
+inline constexpr auto& vxm_program_rom = vxm_low_memory.program_rom;
+inline constexpr auto& vxm_work_ram = vxm_low_memory.work_ram;
 extern uint8_t vxm_sprite_ram[VXM_SPRITE_RAM_SIZE];
 extern uint8_t vxm_vram[VXM_VRAM_SIZE];
 extern uint8_t vxm_palette_ram[VXM_PALETTE_RAM_SIZE];

@@ -134,7 +134,10 @@ VXM_BUS_OP uint32_t wide_page(uint32_t address) { return address >> 16; }
 
 }  // namespace vxm_bus_detail
 
+// Reads: program ROM and work RAM by one compare (vxm_board.h), the other plain pages
+// by their table.
 VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
+    if (address < VXM_LOW_MEMORY_SIZE) return vxm_bus_detail::ram(vxm_low_memory.program_rom)[address].v;
     if (const uint8_t* p = vxm_bus_read_page[vxm_bus_detail::wide_page(address)])
         return vxm_bus_detail::ram(p)[address & 0xFFFF].v;
     return vxm_bus_read8_decode(address & 0xFFFFFF);
@@ -142,6 +145,7 @@ VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
 
 VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
+    if (address < VXM_LOW_MEMORY_SIZE) return ram_be16(ram(vxm_low_memory.program_rom) + (address & ~1u));
     if (const uint8_t* p = vxm_bus_read_page[wide_page(address)]) return ram_be16(ram(p) + even_offset(address));
     return vxm_bus_read16_decode(address & 0xFFFFFE);
 }
@@ -150,6 +154,7 @@ VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
 // area).
 VXM_BUS_OP uint32_t vxm_bus_read32(uint32_t address) {
     using namespace vxm_bus_detail;
+    if (address < VXM_LOW_MEMORY_SIZE - 2) return ram_be32(ram(vxm_low_memory.program_rom) + (address & ~1u));
     const uint8_t* p = vxm_bus_read_page[wide_page(address)];
     if (p && even_offset(address) <= 0xFFFC) return ram_be32(ram(p) + even_offset(address));
     return vxm_bus_read32_decode(address & 0xFFFFFE);

@@ -6,8 +6,7 @@ CpuState vxm_cpu;
 uint64_t vxm_insn_count, vxm_insn_bulk_count;
 #endif
 
-uint8_t vxm_program_rom[VXM_PROGRAM_ROM_SIZE];
-uint8_t vxm_work_ram[VXM_WORK_RAM_SIZE];
+VxmLowMemory vxm_low_memory;
 uint8_t vxm_sprite_ram[VXM_SPRITE_RAM_SIZE];
 uint8_t vxm_vram[VXM_VRAM_SIZE];
 uint8_t vxm_palette_ram[VXM_PALETTE_RAM_SIZE];

@@ -37,10 +37,8 @@ void wait_turns_in_register() {
         __asm__ volatile("" : "+r"(value) : "m"(*byte));
         after += kWaitTurn;
     } while (after < limit);
-    const uint64_t cycles = after - kWaitTurn;
-    vxm_cpu.cycles = cycles;
-    vxm_cpu.boundary_count += (cycles - start) / kWaitTurn;   // one check point a turn
-    vxm_cpu.loop_pc = 0x0571B8;
+    const uint64_t cycles = after - kWaitTurn - start;
+    vxm_charge_turns(cycles, cycles / kWaitTurn, 0x0571B8);     // one check point a turn
     const uint32_t before = (uint8_t)(value - 1);
     add_flags_b(before, 1);                      // X of the last ADDQ
     tst_w(0);                                    // the last TST

@@ -640,9 +640,13 @@ TEST(PlayerFxLife, TypeThreeAlternatesItsColour) {
     for (uint32_t w : want) EXPECT_EQ(pass().sprites.at(0).w[0] >> 8, w);
 }
 
+// The native depth is compared among the entries of one body: the two bodies' own paths
+// from the walk's jump (a handler's branch, a tail body) may differ in frame size with the
+// compiler's inlining, while a walk that nested would take every record deeper.
 TEST(PlayerFxPass, SixtyLiveCellsAtOneNativeDepth) {
-    static std::vector<uintptr_t> depths;
+    static std::vector<uintptr_t> depths, depths_t1;
     depths.clear();
+    depths_t1.clear();
     begin();
     for (int i = 0; i < 30; ++i) {
         type0_cell(cell1(i), 0x1000, 0x2000, 0, 0);
@@ -652,14 +656,17 @@ TEST(PlayerFxPass, SixtyLiveCellsAtOneNativeDepth) {
     const int32_t top = CPU.shadow_top;
     CPU.trace_enabled = 1;
     vxm_test_entry_observer = [](uint32_t entry) {
-        if (entry == 0x04F512 || entry == 0x04F5AE) depths.push_back((uintptr_t)__builtin_frame_address(0));
+        if (entry == 0x04F512) depths.push_back((uintptr_t)__builtin_frame_address(0));
+        if (entry == 0x04F5AE) depths_t1.push_back((uintptr_t)__builtin_frame_address(0));
     };
     const PoolPass p = pass();
     CPU.trace_enabled = 0;
     vxm_test_entry_observer = nullptr;
     ASSERT_EQ(p.stop, 0);
-    ASSERT_EQ(depths.size(), 60u);
+    ASSERT_EQ(depths.size(), 30u);
+    ASSERT_EQ(depths_t1.size(), 30u);
     for (uintptr_t d : depths) EXPECT_EQ(d, depths[0]);
+    for (uintptr_t d : depths_t1) EXPECT_EQ(d, depths_t1[0]);
     EXPECT_EQ(p.sprites.size(), 60u);
     EXPECT_EQ(CPU.a[7], a7);
     EXPECT_EQ(CPU.shadow_top, top);
