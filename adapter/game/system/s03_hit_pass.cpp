@@ -221,6 +221,7 @@ HP_INLINE bool missing_bullet_turns_in_one_step() {
     using namespace ship_bullets;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     constexpr uint32_t kLastRead = (kPerTurn - 1) * BulletRecord::size + box::y + 2;   // the turn's bytes read
+    if (!vxm_shortcuts_on()) return false;   // asked first: the stepped walk pays one test a turn
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return false;
@@ -391,6 +392,7 @@ HP_INLINE bool ramming_misses_in_one_step() {
     using namespace vxm_bus_detail;
     using namespace ramming;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    if (!vxm_shortcuts_on()) return false;   // asked first: the stepped walk pays one test a part
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     if (at < VXM_WORK_RAM_FIRST || at > kEnd - PartRecord::size || (at & 1)) return false;
@@ -494,6 +496,7 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     constexpr uint64_t kWithoutBits = vxm_t_tst(EA_IND, 1) + VXM_T_BCCS_NOT_TAKEN + VXM_T_MOVEQ +
                                       vxm_t_alu_to_dn(EA_IND, 1) + vxm_t_clr(EA_DN, 1) + VXM_T_BCC_TAKEN + kStep;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    if (!vxm_shortcuts_on()) return;   // asked first: the stepped walk pays one test a part
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     if (at < VXM_WORK_RAM_FIRST || at > kEnd - 2 || (at & 1)) return;
