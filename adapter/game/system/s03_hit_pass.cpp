@@ -103,29 +103,67 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(dd, CPU.d[dt]);
 }
 
-// One bullet of the five a turn of the ship's walk takes, at A5 + offset: its point
-// against the unbiased box in D0-D3, then MOVEQ #$51,D4 ; AND.B off(A5),D4 ; BNE.S next.
-// On a hit ORI.B #$10,off(A5) marks it and the result is true (the BRA.W to the common
-// tail follows in the routine).
-HP_INLINE bool bullet_hits_ship(uint32_t offset) {
+// ---- the records' bytes ---------------------------------------------------------------
+
+// Work RAM's read page never changes (vxm_bus_read_page holds it for good), so a walk
+// whose record lies there reads the record's bytes as host memory, with no page looked
+// up at each access: where [a, a + span) lies inside work RAM and a is even (as every
+// record is), its first byte; else null, and the turn reads through the bus. A turn that
+// reads this way calls nothing on its way, so the compiler need not keep every register
+// and flag in the CPU record for a call at each access.
+using vxm_bus_detail::RamByte;
+HP_INLINE const RamByte* wram_record(uint32_t a, uint32_t span) {
+    const uint32_t off = a - VXM_WORK_RAM_FIRST;
+    if ((a & 1) || off > VXM_WORK_RAM_SIZE - span) return nullptr;
+    return vxm_bus_detail::ram(vxm_work_ram) + off;
+}
+// A record's byte and word at `field`: from its bytes `r` where the walk found them in
+// work RAM (kInRam), else through the bus at its address `a`.
+template <bool kInRam>
+HP_INLINE uint32_t rec_b(const RamByte* r, uint32_t a, uint32_t field) {
+    if constexpr (kInRam) return r[field].v;
+    else return RB(a + field);
+}
+template <bool kInRam>
+HP_INLINE uint32_t rec_w(const RamByte* r, uint32_t a, uint32_t field) {
+    if constexpr (kInRam) return vxm_bus_detail::ram_be16(r + field);
+    else return RW(a + field);
+}
+
+// The same where the turn chose at run time: from `r` where it is not null.
+HP_INLINE uint32_t rec_b(const RamByte* r, uint32_t a, uint32_t field) { return r ? r[field].v : RB(a + field); }
+HP_INLINE uint32_t rec_w(const RamByte* r, uint32_t a, uint32_t field) {
+    return r ? vxm_bus_detail::ram_be16(r + field) : RW(a + field);
+}
+
+// One bullet of the five a turn of the ship's walk takes, at A5 + offset (its bytes at
+// t + offset where the turn lies in work RAM): its point against the unbiased box in
+// D0-D3, then MOVEQ #$51,D4 ; AND.B off(A5),D4 ; BNE.S next. On a hit ORI.B
+// #$10,off(A5) marks it and the result is true (the BRA.W to the common tail follows
+// in the routine).
+template <bool kInRam>
+HP_INLINE bool bullet_hits_ship(const RamByte* t, uint32_t offset) {
     const uint32_t b = CPU.a[5] + offset;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, RW(b + box::x));
+    const RamByte* const r = kInRam ? t + offset : nullptr;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, rec_w<kInRam>(r, b, box::x));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[1]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, RW(b + box::y));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, rec_w<kInRam>(r, b, box::y));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[3]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[2], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0x51);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    move_b(4, 0x51 & RB(b));
+    move_b(4, 0x51 & rec_b<kInRam>(r, b, 0));
     if (RC_BCC_FOLDED(!CPU.flag_z)) return false;
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(b, 0x10);
     return true;
 }
+// The bytes a turn of the ship's walk reads: up to the last bullet's y.
+constexpr uint32_t kShipTurnRead = 4 * BulletRecord::size + box::y + 2;
 
 // BTST #7,(A6) ; BEQ.S next ; BTST #1,(A6) ; BNE.S next, or with TST.B (A6) ; BPL.S next
 // first: a bullet-cancel segment is visited when byte +0 has bit 7 and not bit 1.
@@ -590,6 +628,7 @@ constexpr VxmFreeRun kIdleShotsSearched = {6, ShotRecord::size, 0, 2, 0x8000, -1
 }  // namespace
 
 RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
+    const RamByte* rec;   // the walked record's bytes in work RAM, where a turn found them there
     // ---- the ship, only while the player is in play ----
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[4]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x0057F0, 0x0059D4);
@@ -612,11 +651,20 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
     if (missing_bullet_turns_in_one_step()) goto L_0x005904;
-    if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
-    if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
-    if (bullet_hits_ship(2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
-    if (bullet_hits_ship(3 * BulletRecord::size)) RC_BRA_FWD(0x0058C6, 0x0058F4);
-    if (!bullet_hits_ship(4 * BulletRecord::size)) goto L_0x0058FC;  // its misses branch past the tail
+    rec = wram_record(CPU.a[5], kShipTurnRead);
+    if (rec) {
+        if (bullet_hits_ship<true>(rec, 0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
+        if (bullet_hits_ship<true>(rec, 1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
+        if (bullet_hits_ship<true>(rec, 2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
+        if (bullet_hits_ship<true>(rec, 3 * BulletRecord::size)) RC_BRA_FWD(0x0058C6, 0x0058F4);
+        if (!bullet_hits_ship<true>(rec, 4 * BulletRecord::size)) goto L_0x0058FC;
+        RC_BRA_FWD(0x0058F0, 0x0058F4);
+    }
+    if (bullet_hits_ship<false>(rec, 0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
+    if (bullet_hits_ship<false>(rec, 1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
+    if (bullet_hits_ship<false>(rec, 2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
+    if (bullet_hits_ship<false>(rec, 3 * BulletRecord::size)) RC_BRA_FWD(0x0058C6, 0x0058F4);
+    if (!bullet_hits_ship<false>(rec, 4 * BulletRecord::size)) goto L_0x0058FC;  // its misses branch past the tail
     RC_BRA_FWD(0x0058F0, 0x0058F4);
     // The first bullet that touches the ship ends the ship's tests.
     RC_LABEL(0x0058F4);
@@ -639,7 +687,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
     if (vxm_free_records_to_end(kEmptyPickUpCells)) goto L_0x005964;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
+    rec = wram_record(CPU.a[5], PoolCell::size);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, rec_w(rec, CPU.a[5], box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
@@ -665,7 +714,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
     if (ramming_misses_in_one_step()) goto L_0x0059D4;
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -700,7 +750,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
     if (vxm_free_records_to_end(kIdleShotsSearched)) goto L_0x0059E4;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
+    rec = wram_record(CPU.a[6], ShotRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[6], 0));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
     RC_DBRA(7, 0x0059E0, 0x0059D8);
@@ -725,7 +776,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x005A00, 0x005AC8);
     RC_LABEL(0x005A04);
     idle_part_turns_in_one_step(kSmallPartsForShots);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005A06, 0x0059F8);
     both_bits_5_0(0);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005A0E, 0x0059F8);
@@ -775,7 +827,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x005AE2, 0x005BA4);
     RC_LABEL(0x005AE6);
     idle_part_turns_in_one_step(kLargePartsForShots);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005AE8, 0x005ADA);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x005AEE, 0x005ADA);
@@ -839,7 +892,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
     if (vxm_free_records_to_end(kIdleFirstWeaponParts)) goto L_0x005C70;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7800);
@@ -869,7 +923,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
     if (vxm_free_records_to_end(kIdleSecondWeaponParts)) goto L_0x005D18;
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
@@ -935,7 +990,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x005D62, 0x005E28);
     RC_LABEL(0x005D66);
     idle_part_turns_in_one_step(kPartsForBeam);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005D68, 0x005D5A);
     // MOVE.L 6(A5),D4: x in the high word, y in the low word.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));
@@ -1056,7 +1112,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
     if (vxm_free_records_to_end(kIdleScreenWideParts)) goto L_0x005EC8;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005E76, 0x005EC0);
@@ -1094,7 +1151,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
     if (vxm_free_records_to_end(kIdleBlockerParts)) goto L_0x005F9C;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005EDE, 0x005F94);
@@ -1153,7 +1211,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
     if (vxm_free_records_to_end(kIdleSegmentParts)) goto L_0x006096;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005FD2, 0x00608E);
@@ -1203,7 +1262,8 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
     if (vxm_free_records_to_end(kIdleCancelBullets)) goto L_0x00612A;
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
+    rec = wram_record(CPU.a[5], BulletRecord::size);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));

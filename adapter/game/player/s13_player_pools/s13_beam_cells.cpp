@@ -85,15 +85,25 @@ inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t 
 // last two fixed records in work RAM. Where the cell lies in work RAM too and no write
 // watch is installed (the work-RAM page is plain), each is read and written there
 // directly, with no page to look up: `wram` is then work RAM's first byte, else null
-// and every access goes by the bus. The accesses stay the 68000's, in its order.
+// and every access goes by the bus. The accesses stay the 68000's, one instruction at a
+// time and in its order, so the stepped form takes them too: only the page is looked up
+// once, not at every access.
 using vxm_bus_detail::RamByte;
 constexpr uint32_t kWorkRamEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
 inline RamByte* segment_wram() {
     const uint32_t a6 = CPU.a[6];
     if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > kWorkRamEnd - 32) return nullptr;
-    if (!vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16)) return nullptr;
+    if (!vxm_bus_write_page[VXM_WORK_RAM_FIRST >> 16]) return nullptr;
     return vxm_bus_detail::ram(vxm_work_ram);
 }
+constexpr bool rows_in_work_ram() {
+    for (const auto& kind : kRows)
+        for (const VxmBeamCellRow& r : kind)
+            if (r.dx < VXM_WORK_RAM_FIRST || r.dx + 2 > kWorkRamEnd || r.y < VXM_WORK_RAM_FIRST || r.y + 2 > kWorkRamEnd)
+                return false;
+    return true;
+}
+static_assert(rows_in_work_ram(), "the rows' dx and y words lie in work RAM, where the segment reads them");
 inline uint32_t seg_rb(RamByte* wram, uint32_t a) { return wram ? wram[a - VXM_WORK_RAM_FIRST].v : RB(a); }
 inline uint32_t seg_rw(RamByte* wram, uint32_t a) {
     return wram ? vxm_bus_detail::ram_be16(wram + (a - VXM_WORK_RAM_FIRST)) : RW(a);
@@ -242,7 +252,7 @@ bool vxm_beam_walk_segment_in_one_step(int player) {
 void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
     uint32_t v;
     bool taken;
-    RamByte* wram = nullptr;
+    RamByte* wram = segment_wram();   // the cell's page, for segment mode
     if (entry == VXM_BEAM_AT_STARTUP_STEPS) goto startup_steps;
     if (entry == VXM_BEAM_AT_FINAL_ADD) goto final_add;
     if (entry == VXM_BEAM_AT_SEGMENT_ADVANCE) goto segment_advance;
@@ -317,9 +327,8 @@ segment:
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     // From here to the CMPI below no check point comes and no instruction reads a flag:
     // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(row.dx));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, seg_rw(wram, row.dx));
 segment_advance:
-    wram = segment_wram();
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w_nf(0, kSegmentAdvance);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
@@ -330,7 +339,7 @@ segment_advance:
     }
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, seg_rw(wram, CPU.a[6] + kX));
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));
-    { const uint32_t v = RW(row.y); seg_ww(wram, CPU.a[6] + kY, v); tst_w_nf(v); }
+    { const uint32_t v = seg_rw(wram, row.y); seg_ww(wram, CPU.a[6] + kY, v); tst_w_nf(v); }
     RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
