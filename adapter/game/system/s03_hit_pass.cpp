@@ -27,17 +27,24 @@ namespace box = CollisionBox;
 // register numbers as constants, which only fold away when they are inlined.
 #define HP_INLINE inline __attribute__((always_inline))
 
+using vxm_bus_detail::RamByte;
+
 // ---- single instructions on data registers -------------------------------------------
 
 // The test of a bit pattern in byte +0: MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z
 // set exactly when bits 5 and 0 are both set.
-HP_INLINE void both_bits_5_0(int dn) {
+// The byte is read by the caller, through the bus or on the record's bytes, after the
+// cost of the OR that reads it.
+HP_INLINE void both_bits_5_0_of(int dn, uint32_t (*byte)(const RamByte*), const RamByte* r) {
     RC_CYC(VXM_T_MOVEQ); moveq(dn, -34);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));
-    { const uint32_t v = RB(CPU.a[5]); or_b(dn, v); }
+    { const uint32_t v = byte(r); or_b(dn, v); }
     RC_CYC(vxm_t_clr(EA_DN, 1));
     not_b(dn);
 }
+HP_INLINE uint32_t byte_by_bus(const RamByte*) { return RB(CPU.a[5]); }
+HP_INLINE uint32_t byte_in_ram(const RamByte* r) { return r[0].v; }
+HP_INLINE void both_bits_5_0(int dn) { both_bits_5_0_of(dn, byte_by_bus, nullptr); }
 
 // ---- sequences the pass repeats ------------------------------------------------------
 
@@ -111,12 +118,20 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
 // record is), its first byte; else null, and the turn reads through the bus. A turn that
 // reads this way calls nothing on its way, so the compiler need not keep every register
 // and flag in the CPU record for a call at each access.
-using vxm_bus_detail::RamByte;
 HP_INLINE const RamByte* wram_record(uint32_t a, uint32_t span) {
+    static_assert((VXM_WORK_RAM_FIRST & 1) == 0 && ((VXM_WORK_RAM_SIZE - 32) & 1) == 0, "even bounds");
     const uint32_t off = a - VXM_WORK_RAM_FIRST;
-    if ((a & 1) || off > VXM_WORK_RAM_SIZE - span) return nullptr;
+    // Even and at most SIZE - span in one test: an odd offset rotated right by one is
+    // above every bound.
+    if ((off >> 1 | off << 31) > (VXM_WORK_RAM_SIZE - span) >> 1) return nullptr;
     return vxm_bus_detail::ram(vxm_work_ram) + off;
 }
+// The walks' free turns. Most records a walk meets are free and lie in work RAM; their
+// turn (the first test and the step to the next record) is written out twice: once on
+// the record's bytes there, its step and DBRA written again in place, which calls
+// nothing from the loop's head round to it, so the compiler keeps the walk's registers
+// in host registers from turn to turn; and once through the bus, for a record anywhere
+// else and for every record in use, whose tests then read through the bus.
 // A record's byte and word at `field`: from its bytes `r` where the walk found them in
 // work RAM (kInRam), else through the bus at its address `a`.
 template <bool kInRam>
@@ -688,8 +703,16 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x00591A);
     if (vxm_free_records_to_end(kEmptyPickUpCells)) goto L_0x005964;
     rec = wram_record(CPU.a[5], PoolCell::size);
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, rec_w(rec, CPU.a[5], box::x));
+    if (!rec) goto pick_up_cell_by_bus;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, rec_w<true>(rec, 0, box::x));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x00591E, 0x00595C)) goto pick_up_cell_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PoolCell::size);
+    RC_DBRA(7, 0x005960, 0x00591A);
+    goto L_0x005964;
+pick_up_cell_by_bus:
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
+pick_up_cell_in_use:
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
@@ -715,8 +738,16 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x00596E);
     if (ramming_misses_in_one_step()) goto L_0x0059D4;
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
+    if (!rec) goto ramming_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005970, 0x0059CC)) goto ramming_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x0059D0, 0x00596E);
+    goto L_0x0059D4;
+ramming_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
+ramming_part_in_use:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
@@ -751,7 +782,14 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x0059D8);
     if (vxm_free_records_to_end(kIdleShotsSearched)) goto L_0x0059E4;
     rec = wram_record(CPU.a[6], ShotRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[6], 0));
+    if (!rec) goto shot_searched_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
+    RC_DBRA(7, 0x0059E0, 0x0059D8);
+    goto L_0x0059E4;
+shot_searched_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
     RC_DBRA(7, 0x0059E0, 0x0059D8);
@@ -777,10 +815,21 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005A04);
     idle_part_turns_in_one_step(kSmallPartsForShots);
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
+    if (!rec) goto small_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005A06, 0x0059F8)) goto small_part_step_in_ram;
+    both_bits_5_0_of(0, byte_in_ram, rec);
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_NE), 0x005A0E, 0x0059F8)) goto small_part_tests;
+small_part_step_in_ram:
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x0059FC, 0x0059F6);
+    RC_BRA_FWD(0x005A00, 0x005AC8);
+small_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005A06, 0x0059F8);
     both_bits_5_0(0);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005A0E, 0x0059F8);
+small_part_tests:
     biased_box_x(CPU.a[5], 4, 5);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7700);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005A24, 0x0059F8);
@@ -924,8 +973,16 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005C9E);
     if (vxm_free_records_to_end(kIdleSecondWeaponParts)) goto L_0x005D18;
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
+    if (!rec) goto second_weapon_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005CA0, 0x005D10)) goto second_weapon_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005D14, 0x005C9E);
+    goto L_0x005D18;
+second_weapon_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
+second_weapon_part_in_use:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
@@ -991,8 +1048,16 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_LABEL(0x005D66);
     idle_part_turns_in_one_step(kPartsForBeam);
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b(rec, CPU.a[5], 0));
+    if (!rec) goto beam_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005D68, 0x005D5A)) goto beam_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005D5E, 0x005D58);
+    RC_BRA_FWD(0x005D62, 0x005E28);
+beam_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005D68, 0x005D5A);
+beam_part_in_use:
     // MOVE.L 6(A5),D4: x in the high word, y in the low word.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));
     move_l(4, RL(CPU.a[5] + box::x));
