@@ -65,14 +65,14 @@ constexpr VxmBeamCellRow kRows[4][2] = {
 // The segment's choice of records is followed by the MOVE.L of the beam long, which sets
 // N, Z, V and C again, with no check point between; none of its instructions touches X.
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
-inline void load_word_ext(uint32_t address, int dn) {
+inline __attribute__((always_inline)) void load_word_ext(uint32_t address, int dn) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(dn, RW(address));
     RC_CYC(VXM_T_EXT); ext_l_nf(dn);
 }
 // The segment's choice by its player marker: end x, level, variant, style, tip, beam.
 //   MOVE.W (end).L,D1 ; MOVE.W (level).L,D3 ; MOVE.W (variant).L,D4 ; EXT.L D4 ;
 //   MOVE.W (style).L,D5 ; EXT.L D5 ; LEA (tip).L,A0 ; LEA (beam).L,A2
-inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
+inline __attribute__((always_inline)) void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(end));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(3, RW(player + kPlLevel));
     load_word_ext(player + kPlVariant, 4);
@@ -249,7 +249,12 @@ bool vxm_beam_walk_segment_in_one_step(int player) {
     return player ? walk_segment_in_one_step<1>() : walk_segment_in_one_step<0>();
 }
 
-void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
+namespace {
+// The body, forced inline into the handlers that run it on every pass, where their row
+// and entry are constants: the row's words become fixed addresses and the entry's tests
+// fall away. The other entries share one copy (vxm_beam_cell_body below).
+inline __attribute__((always_inline)) void beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row,
+                                                          VxmBeamCellEntry entry) {
     uint32_t v;
     bool taken;
     RamByte* wram = segment_wram();   // the cell's page, for segment mode
@@ -413,6 +418,11 @@ segment_advance:
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_BRA_BACK(0x0105CC, 0x010596);
 }
+}  // namespace
+
+void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
+    RC_TAIL_CALL(beam_cell_body, row, entry);
+}
 
 // Starts or moves the player's beam tip (A0) to x D1.w at the segment's (A6) y, with the
 // code list for the level D3.w and the variant D4.w, or the style-1 list when D5.w is
@@ -455,9 +465,9 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
 namespace {
 // A handler's entry: segment mode's usual way in one step where the cell takes it (ahead
 // of the body, whose frame its other ways need), else the body.
-inline void beam_cell_handler(RC_TAIL_SCOPE, const VxmBeamCellRow& row) {
+inline __attribute__((always_inline)) void beam_cell_handler(RC_TAIL_SCOPE, const VxmBeamCellRow& row) {
     if (segment_drawn_in_one_step(row)) RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
-    RC_TAIL_CALL(vxm_beam_cell_body, row, VXM_BEAM_AT_HANDLER);
+    RC_TAIL_CALL(beam_cell_body, row, VXM_BEAM_AT_HANDLER);
 }
 }  // namespace
 
