@@ -27,24 +27,54 @@ namespace box = CollisionBox;
 // register numbers as constants, which only fold away when they are inlined.
 #define HP_INLINE inline __attribute__((always_inline))
 
+// ---- the records' bytes ---------------------------------------------------------------
+
+// The walks' free turns. Most records a walk meets are free and lie in work RAM; their
+// turn (the first test and the step to the next record) is written out twice: once on
+// the record's bytes there, its step and DBRA written again in place, which calls
+// nothing from the loop's head round to it, so the compiler keeps the walk's registers
+// in host registers from turn to turn; and once through the bus, for a record anywhere
+// else and for every record in use, whose tests then read through the bus.
+//
+// Work RAM's read page never changes (vxm_bus_read_page holds it for good), so a walk
+// whose record lies there reads the record's bytes as host memory, with no page looked
+// up at each access: where [a, a + span) lies inside work RAM and a is even (as every
+// record is), its first byte; else null, and the turn reads through the bus.
 using vxm_bus_detail::RamByte;
+HP_INLINE const RamByte* wram_record(uint32_t a, uint32_t span) {
+    static_assert((VXM_WORK_RAM_FIRST & 1) == 0 && ((VXM_WORK_RAM_SIZE - 32) & 1) == 0, "even bounds");
+    const uint32_t off = a - VXM_WORK_RAM_FIRST;
+    // Even and at most SIZE - span in one test: an odd offset rotated right by one is
+    // above every bound.
+    if ((off >> 1 | off << 31) > (VXM_WORK_RAM_SIZE - span) >> 1) return nullptr;
+    return vxm_bus_detail::ram(vxm_work_ram) + off;
+}
+// A record's byte and word at `field`: from its bytes `r` where the walk found them in
+// work RAM (kInRam), else through the bus at its address `a`.
+template <bool kInRam>
+HP_INLINE uint32_t rec_b(const RamByte* r, uint32_t a, uint32_t field) {
+    if constexpr (kInRam) return r[field].v;
+    else return RB(a + field);
+}
+template <bool kInRam>
+HP_INLINE uint32_t rec_w(const RamByte* r, uint32_t a, uint32_t field) {
+    if constexpr (kInRam) return vxm_bus_detail::ram_be16(r + field);
+    else return RW(a + field);
+}
 
 // ---- single instructions on data registers -------------------------------------------
 
-// The test of a bit pattern in byte +0: MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z
-// set exactly when bits 5 and 0 are both set.
-// The byte is read by the caller, through the bus or on the record's bytes, after the
-// cost of the OR that reads it.
-HP_INLINE void both_bits_5_0_of(int dn, uint32_t (*byte)(const RamByte*), const RamByte* r) {
+// The test of a bit pattern in byte +0 of the record at A5 (its bytes at r where the
+// walk found them in work RAM): MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z set
+// exactly when bits 5 and 0 are both set.
+template <bool kInRam = false>
+HP_INLINE void both_bits_5_0(int dn, const RamByte* r = nullptr) {
     RC_CYC(VXM_T_MOVEQ); moveq(dn, -34);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));
-    { const uint32_t v = byte(r); or_b(dn, v); }
+    { const uint32_t v = rec_b<kInRam>(r, CPU.a[5], 0); or_b(dn, v); }
     RC_CYC(vxm_t_clr(EA_DN, 1));
     not_b(dn);
 }
-HP_INLINE uint32_t byte_by_bus(const RamByte*) { return RB(CPU.a[5]); }
-HP_INLINE uint32_t byte_in_ram(const RamByte* r) { return r[0].v; }
-HP_INLINE void both_bits_5_0(int dn) { both_bits_5_0_of(dn, byte_by_bus, nullptr); }
 
 // ---- sequences the pass repeats ------------------------------------------------------
 
@@ -108,47 +138,6 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
     RC_CYC(vxm_t_shift(2, n));
     lsr_w(dt, n);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(dd, CPU.d[dt]);
-}
-
-// ---- the records' bytes ---------------------------------------------------------------
-
-// Work RAM's read page never changes (vxm_bus_read_page holds it for good), so a walk
-// whose record lies there reads the record's bytes as host memory, with no page looked
-// up at each access: where [a, a + span) lies inside work RAM and a is even (as every
-// record is), its first byte; else null, and the turn reads through the bus. A turn that
-// reads this way calls nothing on its way, so the compiler need not keep every register
-// and flag in the CPU record for a call at each access.
-HP_INLINE const RamByte* wram_record(uint32_t a, uint32_t span) {
-    static_assert((VXM_WORK_RAM_FIRST & 1) == 0 && ((VXM_WORK_RAM_SIZE - 32) & 1) == 0, "even bounds");
-    const uint32_t off = a - VXM_WORK_RAM_FIRST;
-    // Even and at most SIZE - span in one test: an odd offset rotated right by one is
-    // above every bound.
-    if ((off >> 1 | off << 31) > (VXM_WORK_RAM_SIZE - span) >> 1) return nullptr;
-    return vxm_bus_detail::ram(vxm_work_ram) + off;
-}
-// The walks' free turns. Most records a walk meets are free and lie in work RAM; their
-// turn (the first test and the step to the next record) is written out twice: once on
-// the record's bytes there, its step and DBRA written again in place, which calls
-// nothing from the loop's head round to it, so the compiler keeps the walk's registers
-// in host registers from turn to turn; and once through the bus, for a record anywhere
-// else and for every record in use, whose tests then read through the bus.
-// A record's byte and word at `field`: from its bytes `r` where the walk found them in
-// work RAM (kInRam), else through the bus at its address `a`.
-template <bool kInRam>
-HP_INLINE uint32_t rec_b(const RamByte* r, uint32_t a, uint32_t field) {
-    if constexpr (kInRam) return r[field].v;
-    else return RB(a + field);
-}
-template <bool kInRam>
-HP_INLINE uint32_t rec_w(const RamByte* r, uint32_t a, uint32_t field) {
-    if constexpr (kInRam) return vxm_bus_detail::ram_be16(r + field);
-    else return RW(a + field);
-}
-
-// The same where the turn chose at run time: from `r` where it is not null.
-HP_INLINE uint32_t rec_b(const RamByte* r, uint32_t a, uint32_t field) { return r ? r[field].v : RB(a + field); }
-HP_INLINE uint32_t rec_w(const RamByte* r, uint32_t a, uint32_t field) {
-    return r ? vxm_bus_detail::ram_be16(r + field) : RW(a + field);
 }
 
 // One bullet of the five a turn of the ship's walk takes, at A5 + offset (its bytes at
@@ -818,7 +807,7 @@ shot_searched_by_bus:
     if (!rec) goto small_part_by_bus;
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
     if (RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005A06, 0x0059F8)) goto small_part_step_in_ram;
-    both_bits_5_0_of(0, byte_in_ram, rec);
+    both_bits_5_0<true>(0, rec);
     if (!RC_BCC_IN_PLACE(vxm_cond(CC_NE), 0x005A0E, 0x0059F8)) goto small_part_tests;
 small_part_step_in_ram:
     RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
@@ -877,10 +866,21 @@ small_part_tests:
     RC_LABEL(0x005AE6);
     idle_part_turns_in_one_step(kLargePartsForShots);
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
+    if (!rec) goto large_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005AE8, 0x005ADA)) goto large_part_step_in_ram;
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(rec_b<true>(rec, 0, 0), 5);
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x005AEE, 0x005ADA)) goto large_part_tests;
+large_part_step_in_ram:
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005ADE, 0x005AD6);
+    RC_BRA_FWD(0x005AE2, 0x005BA4);
+large_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005AE8, 0x005ADA);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x005AEE, 0x005ADA);
+large_part_tests:
     biased_box_x(CPU.a[5], 4, 5);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x6800);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005B04, 0x005ADA);
@@ -942,8 +942,16 @@ small_part_tests:
     RC_LABEL(0x005BF8);
     if (vxm_free_records_to_end(kIdleFirstWeaponParts)) goto L_0x005C70;
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
+    if (!rec) goto first_weapon_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005BFA, 0x005C68)) goto first_weapon_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005C6C, 0x005BF8);
+    goto L_0x005C70;
+first_weapon_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
+first_weapon_part_in_use:
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7800);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005C18, 0x005C68);
@@ -1178,8 +1186,16 @@ beam_part_in_use:
     RC_LABEL(0x005E6E);
     if (vxm_free_records_to_end(kIdleScreenWideParts)) goto L_0x005EC8;
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
+    if (!rec) goto screen_wide_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005E70, 0x005EC0)) goto screen_wide_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005EC4, 0x005E6E);
+    goto L_0x005EC8;
+screen_wide_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
+screen_wide_part_in_use:
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005E76, 0x005EC0);
     both_bits_5_0(0);
@@ -1217,8 +1233,16 @@ beam_part_in_use:
     RC_LABEL(0x005ED4);
     if (vxm_free_records_to_end(kIdleBlockerParts)) goto L_0x005F9C;
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
+    if (!rec) goto blocker_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCCW_IN_PLACE(vxm_cond(CC_PL), 0x005ED6, 0x005F94)) goto blocker_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005F98, 0x005ED4);
+    goto L_0x005F9C;
+blocker_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
+blocker_part_in_use:
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005EDE, 0x005F94);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
@@ -1277,8 +1301,16 @@ beam_part_in_use:
     RC_LABEL(0x005FC8);
     if (vxm_free_records_to_end(kIdleSegmentParts)) goto L_0x006096;
     rec = wram_record(CPU.a[5], PartRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
+    if (!rec) goto segment_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCCW_IN_PLACE(vxm_cond(CC_PL), 0x005FCA, 0x00608E)) goto segment_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x006092, 0x005FC8);
+    goto L_0x006096;
+segment_part_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
+segment_part_in_use:
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005FD2, 0x00608E);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[5]));
@@ -1328,8 +1360,16 @@ beam_part_in_use:
     RC_LABEL(0x0060AC);
     if (vxm_free_records_to_end(kIdleCancelBullets)) goto L_0x00612A;
     rec = wram_record(CPU.a[5], BulletRecord::size);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w(rec, CPU.a[5], 0));
+    if (!rec) goto cancel_bullet_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x0060AE, 0x006122)) goto cancel_bullet_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + BulletRecord::size);
+    RC_DBRA(7, 0x006126, 0x0060AC);
+    goto L_0x00612A;
+cancel_bullet_by_bus:
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
+cancel_bullet_in_use:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060BA, 0x0060C4);
