@@ -27,14 +27,51 @@ namespace box = CollisionBox;
 // register numbers as constants, which only fold away when they are inlined.
 #define HP_INLINE inline __attribute__((always_inline))
 
+// ---- the records' bytes ---------------------------------------------------------------
+
+// The walks' free turns. Most records a walk meets are free and lie in work RAM; their
+// turn (the first test and the step to the next record) is written out twice: once on
+// the record's bytes there, its step and DBRA written again in place, which calls
+// nothing from the loop's head round to it, so the compiler keeps the walk's registers
+// in host registers from turn to turn; and once through the bus, for a record anywhere
+// else and for every record in use, whose tests then read through the bus.
+//
+// Work RAM's read page never changes (vxm_bus_read_page holds it for good), so a walk
+// whose record lies there reads the record's bytes as host memory, with no page looked
+// up at each access: where [a, a + span) lies inside work RAM and a is even (as every
+// record is), its first byte; else null, and the turn reads through the bus.
+using vxm_bus_detail::RamByte;
+HP_INLINE const RamByte* wram_record(uint32_t a, uint32_t span) {
+    static_assert((VXM_WORK_RAM_FIRST & 1) == 0 && ((VXM_WORK_RAM_SIZE - 32) & 1) == 0, "even bounds");
+    const uint32_t off = a - VXM_WORK_RAM_FIRST;
+    // Even and at most SIZE - span in one test: an odd offset rotated right by one is
+    // above every bound.
+    if ((off >> 1 | off << 31) > (VXM_WORK_RAM_SIZE - span) >> 1) return nullptr;
+    return vxm_bus_detail::ram(vxm_work_ram) + off;
+}
+// A record's byte and word at `field`: from its bytes `r` where the walk found them in
+// work RAM (kInRam), else through the bus at its address `a`.
+template <bool kInRam>
+HP_INLINE uint32_t rec_b(const RamByte* r, uint32_t a, uint32_t field) {
+    if constexpr (kInRam) return r[field].v;
+    else return RB(a + field);
+}
+template <bool kInRam>
+HP_INLINE uint32_t rec_w(const RamByte* r, uint32_t a, uint32_t field) {
+    if constexpr (kInRam) return vxm_bus_detail::ram_be16(r + field);
+    else return RW(a + field);
+}
+
 // ---- single instructions on data registers -------------------------------------------
 
-// The test of a bit pattern in byte +0: MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z
-// set exactly when bits 5 and 0 are both set.
-HP_INLINE void both_bits_5_0(int dn) {
+// The test of a bit pattern in byte +0 of the record at A5 (its bytes at r where the
+// walk found them in work RAM): MOVEQ #-34,Dn ; OR.B (A5),Dn ; NOT.B Dn leaves Z set
+// exactly when bits 5 and 0 are both set.
+template <bool kInRam = false>
+HP_INLINE void both_bits_5_0(int dn, const RamByte* r = nullptr) {
     RC_CYC(VXM_T_MOVEQ); moveq(dn, -34);
     RC_CYC(vxm_t_alu_to_dn(EA_IND, 1));
-    { const uint32_t v = RB(CPU.a[5]); or_b(dn, v); }
+    { const uint32_t v = rec_b<kInRam>(r, CPU.a[5], 0); or_b(dn, v); }
     RC_CYC(vxm_t_clr(EA_DN, 1));
     not_b(dn);
 }
@@ -103,29 +140,34 @@ HP_INLINE void reduce_damage(int dd, int dt, int n) {
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); sub_w(dd, CPU.d[dt]);
 }
 
-// One bullet of the five a turn of the ship's walk takes, at A5 + offset: its point
-// against the unbiased box in D0-D3, then MOVEQ #$51,D4 ; AND.B off(A5),D4 ; BNE.S next.
-// On a hit ORI.B #$10,off(A5) marks it and the result is true (the BRA.W to the common
-// tail follows in the routine).
-HP_INLINE bool bullet_hits_ship(uint32_t offset) {
+// One bullet of the five a turn of the ship's walk takes, at A5 + offset (its bytes at
+// t + offset where the turn lies in work RAM): its point against the unbiased box in
+// D0-D3, then MOVEQ #$51,D4 ; AND.B off(A5),D4 ; BNE.S next. On a hit ORI.B
+// #$10,off(A5) marks it and the result is true (the BRA.W to the common tail follows
+// in the routine).
+template <bool kInRam>
+HP_INLINE bool bullet_hits_ship(const RamByte* t, uint32_t offset) {
     const uint32_t b = CPU.a[5] + offset;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, RW(b + box::x));
+    const RamByte* const r = kInRam ? t + offset : nullptr;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, rec_w<kInRam>(r, b, box::x));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[1]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, RW(b + box::y));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(4, rec_w<kInRam>(r, b, box::y));
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[4], CPU.d[3]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[2], CPU.d[4]);
     if (RC_BCC_FOLDED(CPU.flag_c)) return false;
     RC_CYC(VXM_T_MOVEQ); moveq(4, 0x51);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 1));
-    move_b(4, 0x51 & RB(b));
+    move_b(4, 0x51 & rec_b<kInRam>(r, b, 0));
     if (RC_BCC_FOLDED(!CPU.flag_z)) return false;
     RC_CYC(vxm_t_addi(EA_D16, 1)); ori_b_m(b, 0x10);
     return true;
 }
+// The bytes a turn of the ship's walk reads: up to the last bullet's y.
+constexpr uint32_t kShipTurnRead = 4 * BulletRecord::size + box::y + 2;
 
 // BTST #7,(A6) ; BEQ.S next ; BTST #1,(A6) ; BNE.S next, or with TST.B (A6) ; BPL.S next
 // first: a bullet-cancel segment is visited when byte +0 has bit 7 and not bit 1.
@@ -221,6 +263,7 @@ HP_INLINE bool missing_bullet_turns_in_one_step() {
     using namespace ship_bullets;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
     constexpr uint32_t kLastRead = (kPerTurn - 1) * BulletRecord::size + box::y + 2;   // the turn's bytes read
+    if (!vxm_shortcuts_on()) return false;   // asked first: the stepped walk pays one test a turn
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     if (at < VXM_WORK_RAM_FIRST || at > kEnd - kLastRead || (at & 1)) return false;
@@ -391,6 +434,7 @@ HP_INLINE bool ramming_misses_in_one_step() {
     using namespace vxm_bus_detail;
     using namespace ramming;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    if (!vxm_shortcuts_on()) return false;   // asked first: the stepped walk pays one test a part
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     if (at < VXM_WORK_RAM_FIRST || at > kEnd - PartRecord::size || (at & 1)) return false;
@@ -494,6 +538,7 @@ HP_INLINE void idle_part_turns_in_one_step(const IdlePartWalk& walk) {
     constexpr uint64_t kWithoutBits = vxm_t_tst(EA_IND, 1) + VXM_T_BCCS_NOT_TAKEN + VXM_T_MOVEQ +
                                       vxm_t_alu_to_dn(EA_IND, 1) + vxm_t_clr(EA_DN, 1) + VXM_T_BCC_TAKEN + kStep;
     constexpr uint32_t kEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
+    if (!vxm_shortcuts_on()) return;   // asked first: the stepped walk pays one test a part
     const CpuState& c = CPU;
     const uint32_t at = c.a[5] & 0xFFFFFF;
     if (at < VXM_WORK_RAM_FIRST || at > kEnd - 2 || (at & 1)) return;
@@ -587,6 +632,7 @@ constexpr VxmFreeRun kIdleShotsSearched = {6, ShotRecord::size, 0, 2, 0x8000, -1
 }  // namespace
 
 RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
+    const RamByte* rec;   // the walked record's bytes in work RAM, where a turn found them there
     // ---- the ship, only while the player is in play ----
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[4]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x0057F0, 0x0059D4);
@@ -609,11 +655,20 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 48);
     RC_LABEL(0x005822);
     if (missing_bullet_turns_in_one_step()) goto L_0x005904;
-    if (bullet_hits_ship(0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
-    if (bullet_hits_ship(1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
-    if (bullet_hits_ship(2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
-    if (bullet_hits_ship(3 * BulletRecord::size)) RC_BRA_FWD(0x0058C6, 0x0058F4);
-    if (!bullet_hits_ship(4 * BulletRecord::size)) goto L_0x0058FC;  // its misses branch past the tail
+    rec = wram_record(CPU.a[5], kShipTurnRead);
+    if (rec) {
+        if (bullet_hits_ship<true>(rec, 0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
+        if (bullet_hits_ship<true>(rec, 1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
+        if (bullet_hits_ship<true>(rec, 2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
+        if (bullet_hits_ship<true>(rec, 3 * BulletRecord::size)) RC_BRA_FWD(0x0058C6, 0x0058F4);
+        if (!bullet_hits_ship<true>(rec, 4 * BulletRecord::size)) goto L_0x0058FC;
+        RC_BRA_FWD(0x0058F0, 0x0058F4);
+    }
+    if (bullet_hits_ship<false>(rec, 0 * BulletRecord::size)) RC_BRA_FWD(0x005848, 0x0058F4);
+    if (bullet_hits_ship<false>(rec, 1 * BulletRecord::size)) RC_BRA_FWD(0x005872, 0x0058F4);
+    if (bullet_hits_ship<false>(rec, 2 * BulletRecord::size)) RC_BRA_FWD(0x00589C, 0x0058F4);
+    if (bullet_hits_ship<false>(rec, 3 * BulletRecord::size)) RC_BRA_FWD(0x0058C6, 0x0058F4);
+    if (!bullet_hits_ship<false>(rec, 4 * BulletRecord::size)) goto L_0x0058FC;  // its misses branch past the tail
     RC_BRA_FWD(0x0058F0, 0x0058F4);
     // The first bullet that touches the ship ends the ship's tests.
     RC_LABEL(0x0058F4);
@@ -636,8 +691,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 159);
     RC_LABEL(0x00591A);
     if (vxm_free_records_to_end(kEmptyPickUpCells)) goto L_0x005964;
+    rec = wram_record(CPU.a[5], PoolCell::size);
+    if (!rec) goto pick_up_cell_by_bus;
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, rec_w<true>(rec, 0, box::x));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x00591E, 0x00595C)) goto pick_up_cell_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PoolCell::size);
+    RC_DBRA(7, 0x005960, 0x00591A);
+    goto L_0x005964;
+pick_up_cell_by_bus:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00591E, 0x00595C);  // x 0: no cell here
+pick_up_cell_in_use:
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
     RC_CYC(vxm_t_alu_to_dn(EA_D16, 2)); sub_w(4, RW(CPU.a[5] + box::right));
@@ -662,8 +726,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 113);
     RC_LABEL(0x00596E);
     if (ramming_misses_in_one_step()) goto L_0x0059D4;
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto ramming_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005970, 0x0059CC)) goto ramming_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x0059D0, 0x00596E);
+    goto L_0x0059D4;
+ramming_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005970, 0x0059CC);
+ramming_part_in_use:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
@@ -697,6 +770,14 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, ShotRecord::count - 1);
     RC_LABEL(0x0059D8);
     if (vxm_free_records_to_end(kIdleShotsSearched)) goto L_0x0059E4;
+    rec = wram_record(CPU.a[6], ShotRecord::size);
+    if (!rec) goto shot_searched_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
+    RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
+    RC_DBRA(7, 0x0059E0, 0x0059D8);
+    goto L_0x0059E4;
+shot_searched_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x0059DA, 0x0059E8);
     RC_CYC(vxm_t_lea(EA_D16)); lea(6, CPU.a[6] + ShotRecord::size);
@@ -722,10 +803,22 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x005A00, 0x005AC8);
     RC_LABEL(0x005A04);
     idle_part_turns_in_one_step(kSmallPartsForShots);
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto small_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005A06, 0x0059F8)) goto small_part_step_in_ram;
+    both_bits_5_0<true>(0, rec);
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_NE), 0x005A0E, 0x0059F8)) goto small_part_tests;
+small_part_step_in_ram:
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x0059FC, 0x0059F6);
+    RC_BRA_FWD(0x005A00, 0x005AC8);
+small_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005A06, 0x0059F8);
     both_bits_5_0(0);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x005A0E, 0x0059F8);
+small_part_tests:
     biased_box_x(CPU.a[5], 4, 5);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7700);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005A24, 0x0059F8);
@@ -772,10 +865,22 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x005AE2, 0x005BA4);
     RC_LABEL(0x005AE6);
     idle_part_turns_in_one_step(kLargePartsForShots);
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto large_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005AE8, 0x005ADA)) goto large_part_step_in_ram;
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(rec_b<true>(rec, 0, 0), 5);
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_EQ), 0x005AEE, 0x005ADA)) goto large_part_tests;
+large_part_step_in_ram:
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005ADE, 0x005AD6);
+    RC_BRA_FWD(0x005AE2, 0x005BA4);
+large_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005AE8, 0x005ADA);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
     RC_BCC_BACK(vxm_cond(CC_EQ), 0x005AEE, 0x005ADA);
+large_part_tests:
     biased_box_x(CPU.a[5], 4, 5);
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x6800);
     RC_BCC_BACK(vxm_cond(CC_CC), 0x005B04, 0x005ADA);
@@ -836,8 +941,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005BF8);
     if (vxm_free_records_to_end(kIdleFirstWeaponParts)) goto L_0x005C70;
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto first_weapon_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005BFA, 0x005C68)) goto first_weapon_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005C6C, 0x005BF8);
+    goto L_0x005C70;
+first_weapon_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005BFA, 0x005C68);
+first_weapon_part_in_use:
     if (x_miss(CPU.a[5], 4, 5, 0, 1)) goto L_0x005C68;
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[5], 0x7800);
     RC_BCC_FWD(vxm_cond(CC_CC), 0x005C18, 0x005C68);
@@ -866,8 +980,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005C9E);
     if (vxm_free_records_to_end(kIdleSecondWeaponParts)) goto L_0x005D18;
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto second_weapon_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005CA0, 0x005D10)) goto second_weapon_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005D14, 0x005C9E);
+    goto L_0x005D18;
+second_weapon_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005CA0, 0x005D10);
+second_weapon_part_in_use:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(4, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(4, CPU.d[6]);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[4]);
@@ -932,8 +1055,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_BRA_FWD(0x005D62, 0x005E28);
     RC_LABEL(0x005D66);
     idle_part_turns_in_one_step(kPartsForBeam);
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto beam_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(rec_b<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005D68, 0x005D5A)) goto beam_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005D5E, 0x005D58);
+    RC_BRA_FWD(0x005D62, 0x005E28);
+beam_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[5]));
     RC_BCC_BACK(vxm_cond(CC_PL), 0x005D68, 0x005D5A);
+beam_part_in_use:
     // MOVE.L 6(A5),D4: x in the high word, y in the low word.
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 4));
     move_l(4, RL(CPU.a[5] + box::x));
@@ -1053,8 +1185,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, 113);
     RC_LABEL(0x005E6E);
     if (vxm_free_records_to_end(kIdleScreenWideParts)) goto L_0x005EC8;
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto screen_wide_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x005E70, 0x005EC0)) goto screen_wide_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005EC4, 0x005E6E);
+    goto L_0x005EC8;
+screen_wide_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x005E70, 0x005EC0);
+screen_wide_part_in_use:
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCC_FWD(vxm_cond(CC_MI), 0x005E76, 0x005EC0);
     both_bits_5_0(0);
@@ -1091,8 +1232,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 33);
     RC_LABEL(0x005ED4);
     if (vxm_free_records_to_end(kIdleBlockerParts)) goto L_0x005F9C;
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto blocker_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCCW_IN_PLACE(vxm_cond(CC_PL), 0x005ED6, 0x005F94)) goto blocker_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x005F98, 0x005ED4);
+    goto L_0x005F9C;
+blocker_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005ED6, 0x005F94);
+blocker_part_in_use:
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005EDE, 0x005F94);
     RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(RB(CPU.a[5]), 5);
@@ -1150,8 +1300,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 79);
     RC_LABEL(0x005FC8);
     if (vxm_free_records_to_end(kIdleSegmentParts)) goto L_0x006096;
+    rec = wram_record(CPU.a[5], PartRecord::size);
+    if (!rec) goto segment_part_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCCW_IN_PLACE(vxm_cond(CC_PL), 0x005FCA, 0x00608E)) goto segment_part_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + PartRecord::size);
+    RC_DBRA(7, 0x006092, 0x005FC8);
+    goto L_0x006096;
+segment_part_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCCW_FWD(vxm_cond(CC_PL), 0x005FCA, 0x00608E);
+segment_part_in_use:
     RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(RW(CPU.a[5] + PartRecord::hit_points));
     RC_BCCW_FWD(vxm_cond(CC_MI), 0x005FD2, 0x00608E);
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[5]));
@@ -1200,8 +1359,17 @@ RC_ROUTINE(0x0057EE, rc_player_hit_pass) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, 244);
     RC_LABEL(0x0060AC);
     if (vxm_free_records_to_end(kIdleCancelBullets)) goto L_0x00612A;
+    rec = wram_record(CPU.a[5], BulletRecord::size);
+    if (!rec) goto cancel_bullet_by_bus;
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(rec_w<true>(rec, 0, 0));
+    if (!RC_BCC_IN_PLACE(vxm_cond(CC_PL), 0x0060AE, 0x006122)) goto cancel_bullet_in_use;
+    RC_CYC(vxm_t_lea(EA_D16)); lea(5, CPU.a[5] + BulletRecord::size);
+    RC_DBRA(7, 0x006126, 0x0060AC);
+    goto L_0x00612A;
+cancel_bullet_by_bus:
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[5]));
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0060AE, 0x006122);
+cancel_bullet_in_use:
     RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w(0, RW(CPU.a[5] + box::x));
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_cancel_blocker));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0060BA, 0x0060C4);

@@ -11,6 +11,7 @@
 
 #include "support/game_rig.h"
 #include "vxm_board.h"
+#include "vxm_free_runs.h"
 #include "vxm_rc.h"
 #include "vxm_one_step.h"
 #include "vxm_records.h"
@@ -1110,6 +1111,45 @@ TEST(PlayerHitPass, ScenesEndAsStepByStepWithTheShortcutsOn) {
             work[run].assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
         }
         EXPECT_EQ(ends[1], ends[0]);
+        EXPECT_TRUE(work[1] == work[0]);
+    }
+}
+
+// Every scene once as it is and once with the player's shots moved out of work RAM into
+// sprite RAM, A0 pointing there: the walks that read the shots in work RAM read them
+// through the bus there, and each run ends alike, the moved shots as the others, every
+// register that ends in the shots the same way into them.
+TEST(PlayerHitPass, ShotsOutsideWorkRamEndAsInIt) {
+    constexpr uint32_t kMoved = 0x401000;   // in sprite RAM
+    constexpr uint32_t kBytes = ShotRecord::count * ShotRecord::size;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Snapshot ends[2];
+        std::vector<uint8_t> work[2], shots[2];
+        const uint32_t list = shot(c.player, 0);
+        for (int run = 0; run < 2; ++run) {
+            start_case(c);
+            if (run == 1) {
+                for (uint32_t i = 0; i < kBytes; i += 2) {
+                    vxm_rig_w16(kMoved + i, r16(list + i));
+                    w16(list + i, 0);
+                }
+                CPU.a[0] = kMoved;
+            }
+            vxm_test_frame_hook = nullptr;
+            CPU.next_frame_cycle = CPU.cycle_limit = UINT64_MAX / 2;
+            ASSERT_EQ(vxm_rig_call(0x0057EE), 0);
+            Snapshot& e = ends[run];
+            e = snapshot_now();
+            const uint32_t at = run == 1 ? kMoved : list;
+            for (uint32_t& a : e.a)
+                if (a - at < kBytes + ShotRecord::size) a = a - at + list;   // into the shots or just past them
+            work[run].assign(vxm_work_ram, vxm_work_ram + VXM_WORK_RAM_SIZE);
+            for (uint32_t i = 0; i < kBytes; ++i) shots[run].push_back((uint8_t)r8(at + i));
+            if (run == 1) std::copy(shots[0].begin(), shots[0].end(), work[1].begin() + (list - VXM_WORK_RAM_FIRST));
+        }
+        EXPECT_EQ(ends[1], ends[0]);
+        EXPECT_TRUE(shots[1] == shots[0]);
         EXPECT_TRUE(work[1] == work[0]);
     }
 }

@@ -65,14 +65,14 @@ constexpr VxmBeamCellRow kRows[4][2] = {
 // The segment's choice of records is followed by the MOVE.L of the beam long, which sets
 // N, Z, V and C again, with no check point between; none of its instructions touches X.
 // MOVE.W (xxx).L,Dn ; EXT.L Dn
-inline void load_word_ext(uint32_t address, int dn) {
+inline __attribute__((always_inline)) void load_word_ext(uint32_t address, int dn) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(dn, RW(address));
     RC_CYC(VXM_T_EXT); ext_l_nf(dn);
 }
 // The segment's choice by its player marker: end x, level, variant, style, tip, beam.
 //   MOVE.W (end).L,D1 ; MOVE.W (level).L,D3 ; MOVE.W (variant).L,D4 ; EXT.L D4 ;
 //   MOVE.W (style).L,D5 ; EXT.L D5 ; LEA (tip).L,A0 ; LEA (beam).L,A2
-inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
+inline __attribute__((always_inline)) void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t beam) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(1, RW(end));
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(3, RW(player + kPlLevel));
     load_word_ext(player + kPlVariant, 4);
@@ -85,28 +85,50 @@ inline void select_player(uint32_t end, uint32_t player, uint32_t tip, uint32_t 
 // last two fixed records in work RAM. Where the cell lies in work RAM too and no write
 // watch is installed (the work-RAM page is plain), each is read and written there
 // directly, with no page to look up: `wram` is then work RAM's first byte, else null
-// and every access goes by the bus. The accesses stay the 68000's, in its order.
+// and every access goes by the bus. The accesses stay the 68000's, one instruction at a
+// time and in its order, so the stepped form takes them too: only the page is looked up
+// once, not at every access.
 using vxm_bus_detail::RamByte;
 constexpr uint32_t kWorkRamEnd = VXM_WORK_RAM_FIRST + VXM_WORK_RAM_SIZE;
 inline RamByte* segment_wram() {
     const uint32_t a6 = CPU.a[6];
     if ((a6 & 1) || a6 < VXM_WORK_RAM_FIRST || a6 > kWorkRamEnd - 32) return nullptr;
-    if (!vxm_one_step_page(VXM_WORK_RAM_FIRST >> 16)) return nullptr;
+    if (!vxm_bus_write_page[VXM_WORK_RAM_FIRST >> 16]) return nullptr;
     return vxm_bus_detail::ram(vxm_work_ram);
 }
-inline uint32_t seg_rb(RamByte* wram, uint32_t a) { return wram ? wram[a - VXM_WORK_RAM_FIRST].v : RB(a); }
-inline uint32_t seg_rw(RamByte* wram, uint32_t a) {
-    return wram ? vxm_bus_detail::ram_be16(wram + (a - VXM_WORK_RAM_FIRST)) : RW(a);
+constexpr bool rows_in_work_ram() {
+    for (const auto& kind : kRows)
+        for (const VxmBeamCellRow& r : kind)
+            if (r.dx < VXM_WORK_RAM_FIRST || r.dx + 2 > kWorkRamEnd || r.y < VXM_WORK_RAM_FIRST || r.y + 2 > kWorkRamEnd)
+                return false;
+    return true;
 }
-inline uint32_t seg_rl(RamByte* wram, uint32_t a) {
-    return wram ? vxm_bus_detail::ram_be32(wram + (a - VXM_WORK_RAM_FIRST)) : RL(a);
+static_assert(rows_in_work_ram(), "the rows' dx and y words lie in work RAM, where the segment reads them");
+// The accesses by the way the body was entered (kInRam: `wram` not null), so that the
+// body's copy for work RAM calls nothing at its accesses.
+template <bool kInRam>
+inline uint32_t seg_rb([[maybe_unused]] RamByte* wram, uint32_t a) {
+    if constexpr (kInRam) return wram[a - VXM_WORK_RAM_FIRST].v;
+    else return RB(a);
 }
-inline void seg_ww(RamByte* wram, uint32_t a, uint32_t v) {
-    if (wram) vxm_bus_detail::ram_put16(wram + (a - VXM_WORK_RAM_FIRST), v);
+template <bool kInRam>
+inline uint32_t seg_rw([[maybe_unused]] RamByte* wram, uint32_t a) {
+    if constexpr (kInRam) return vxm_bus_detail::ram_be16(wram + (a - VXM_WORK_RAM_FIRST));
+    else return RW(a);
+}
+template <bool kInRam>
+inline uint32_t seg_rl([[maybe_unused]] RamByte* wram, uint32_t a) {
+    if constexpr (kInRam) return vxm_bus_detail::ram_be32(wram + (a - VXM_WORK_RAM_FIRST));
+    else return RL(a);
+}
+template <bool kInRam>
+inline void seg_ww([[maybe_unused]] RamByte* wram, uint32_t a, uint32_t v) {
+    if constexpr (kInRam) vxm_bus_detail::ram_put16(wram + (a - VXM_WORK_RAM_FIRST), v);
     else WW(a, v);
 }
-inline void seg_wl(RamByte* wram, uint32_t a, uint32_t v) {
-    if (wram) vxm_bus_detail::ram_put32(wram + (a - VXM_WORK_RAM_FIRST), v);
+template <bool kInRam>
+inline void seg_wl([[maybe_unused]] RamByte* wram, uint32_t a, uint32_t v) {
+    if constexpr (kInRam) vxm_bus_detail::ram_put32(wram + (a - VXM_WORK_RAM_FIRST), v);
     else WL(a, v);
 }
 
@@ -239,10 +261,17 @@ bool vxm_beam_walk_segment_in_one_step(int player) {
     return player ? walk_segment_in_one_step<1>() : walk_segment_in_one_step<0>();
 }
 
-void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
+namespace {
+// The body, forced inline into the handlers that run it on every pass, where their row
+// and entry are constants: the row's words become fixed addresses and the entry's tests
+// fall away. The other entries share one copy (vxm_beam_cell_body below). Written once
+// for a cell in work RAM with no write watch (kInRam, `wram` its first byte: the segment
+// mode's accesses made there) and once for any other.
+template <bool kInRam>
+inline __attribute__((always_inline)) void beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row,
+                                                          VxmBeamCellEntry entry, RamByte* wram) {
     uint32_t v;
     bool taken;
-    RamByte* wram = nullptr;
     if (entry == VXM_BEAM_AT_STARTUP_STEPS) goto startup_steps;
     if (entry == VXM_BEAM_AT_FINAL_ADD) goto final_add;
     if (entry == VXM_BEAM_AT_SEGMENT_ADVANCE) goto segment_advance;
@@ -317,27 +346,26 @@ segment:
     // MOVE.W (y).L,8(A6) ; BRA.W (the shared segment steps)
     // From here to the CMPI below no check point comes and no instruction reads a flag:
     // N, Z, V and C are set again by the CMPI, X by the ADD to the record.
-    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, RW(row.dx));
+    RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(0, seg_rw<kInRam>(wram, row.dx));
 segment_advance:
-    wram = segment_wram();
     RC_CYC(vxm_t_addi(EA_DN, 2)); add_w_nf(0, kSegmentAdvance);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));
     {
         // ADD.W D0,6(A6), the sum written straight to the page
-        const uint32_t x = seg_rw(wram, CPU.a[6] + kX);
+        const uint32_t x = seg_rw<kInRam>(wram, CPU.a[6] + kX);
         add_flags_w(x, CPU.d[0]);
-        seg_ww(wram, CPU.a[6] + kX, (x + CPU.d[0]) & 0xFFFF);
+        seg_ww<kInRam>(wram, CPU.a[6] + kX, (x + CPU.d[0]) & 0xFFFF);
     }
-    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, seg_rw(wram, CPU.a[6] + kX));
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); move_w_nf(0, seg_rw<kInRam>(wram, CPU.a[6] + kX));
     RC_CYC(vxm_t_move(EA_ABSL, EA_D16, 2));
-    { const uint32_t v = RW(row.y); seg_ww(wram, CPU.a[6] + kY, v); tst_w_nf(v); }
+    { const uint32_t v = seg_rw<kInRam>(wram, row.y); seg_ww<kInRam>(wram, CPU.a[6] + kY, v); tst_w_nf(v); }
     RC_BRA_FOLDED();
 
     // 0x0104F2: CMPI.W #$5800,D0 ; BCC.W (screen edge)
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[0], kScreenEdge);
     RC_BCCW_FWD(vxm_cond(CC_CC), 0x0104F6, 0x0105A6);
     //   TST.B 29(A6) ; BEQ.S (player 2's records)
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb(wram, CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb<kInRam>(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x0104FE, 0x01052A);
     select_player(w_beam_end1, w_player1, w_beam_tip1, w_beam1);
     RC_BRA_FWD(0x010528, 0x010552);
@@ -348,35 +376,35 @@ segment_advance:
     // The MOVE.L's N, V and C are set again on both ways on (by the MOVE.W #5 or the TST.W)
     // and its Z by the BTST, with no check point between.
     RC_CYC(vxm_t_move(EA_D16, EA_D16, 4));
-    { const uint32_t v = seg_rl(wram, CPU.a[6] + kBeamLong); seg_wl(wram, CPU.a[2] + kBeamStartLong, v); tst_l_nf(v); }
-    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(seg_rb(wram, CPU.a[2]), 4);
+    { const uint32_t v = seg_rl<kInRam>(wram, CPU.a[6] + kBeamLong); seg_wl<kInRam>(wram, CPU.a[2] + kBeamStartLong, v); tst_l_nf(v); }
+    RC_CYC(vxm_t_btst_mem(EA_IND, true)); btst_b(seg_rb<kInRam>(wram, CPU.a[2]), 4);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01055C, 0x010572);
-    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); tst_w(kBlockedCountdown);
+    RC_CYC(vxm_t_move(EA_IMM, EA_D16, 2)); seg_ww<kInRam>(wram, CPU.a[0] + kTipCountdown, kBlockedCountdown); tst_w(kBlockedCountdown);
     RC_LABEL(0x010564);
     // The end: CMP.W D1,D0 ; BCS.S (head) ; CLR.W (A6) ; TST.W (A0) ;
     // BPL.W (rc_beam_tip_start) ; RTS
     RC_CYC(vxm_t_cmp(EA_DN, 2)); cmp_w(CPU.d[0], CPU.d[1]);
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010566, 0x01057C);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[6], 0); tst_w(0);
-    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(seg_rw(wram, CPU.a[0]));
+    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww<kInRam>(wram, CPU.a[6], 0); tst_w(0);
+    RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(seg_rw<kInRam>(wram, CPU.a[0]));
     RC_BCCW_TAIL(vxm_cond(CC_PL), 0x01056C, 0x0105E2, rc_beam_tip_start);
     RC_RTS();
     RC_LABEL(0x010572);
     // Not blocked: TST.W 22(A0) ; BNE.S (the end) ; CLR.W (A0) ; BRA.S (draw block)
-    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(seg_rw(wram, CPU.a[0] + kTipCountdown));
+    RC_CYC(vxm_t_tst(EA_D16, 2)); tst_w(seg_rw<kInRam>(wram, CPU.a[0] + kTipCountdown));
     RC_BCC_BACK(vxm_cond(CC_NE), 0x010576, 0x010564);
-    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww(wram, CPU.a[0], 0); tst_w(0);
+    RC_CYC(vxm_t_clr(EA_IND, 2)); seg_ww<kInRam>(wram, CPU.a[0], 0); tst_w(0);
     RC_BRA_FWD(0x01057A, 0x010588);
     RC_LABEL(0x01057C);
     // The head: CMP.W 6(A0),D0 ; BCS.S (draw block) ; MOVE.W D0,D1 ; BSR.W rc_beam_tip_start
-    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], seg_rw(wram, CPU.a[0] + kX));
+    RC_CYC(vxm_t_cmp(EA_D16, 2)); cmp_w(CPU.d[0], seg_rw<kInRam>(wram, CPU.a[0] + kX));
     RC_BCC_FWD(vxm_cond(CC_CS), 0x010580, 0x010588);
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(1, CPU.d[0]);
     RC_BSR(0x010588, rc_beam_tip_start);
     RC_LABEL(0x010588);
     // The draw block: TST.B 29(A6) ; BEQ.S (player 2) ; TST.W (w_pool_hide1).L ;
     // BEQ.S (draw) ; RTS ; TST.W (w_pool_hide2).L ; BNE.S (the RTS) ; JMP (rc_sprite_add_obj).L
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb(wram, CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb<kInRam>(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x01058C, 0x010598);
     RC_CYC(vxm_t_tst(EA_ABSL, 2)); tst_w(RW(w_pool_hide1));
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x010594, 0x0105A0);
@@ -392,7 +420,7 @@ segment_advance:
     //   LEA (w_beam1).L,A2 ; TST.B 29(A6) ; BNE.S + ; LEA (w_beam2).L,A2 ; + TST.W 12(A2) ;
     //   BNE.S (free) ; BSET #0,1(A2) ; MOVE.W #1,12(A2) ; CLR.W (A6) ; BRA.S (the RTS)
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam1);
-    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb(wram, CPU.a[6] + kStep));
+    RC_CYC(vxm_t_tst(EA_D16, 1)); tst_b(seg_rb<kInRam>(wram, CPU.a[6] + kStep));
     RC_BCC_FWD(vxm_cond(CC_NE), 0x0105B0, 0x0105B8);
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(2, w_beam2);
     RC_LABEL(0x0105B8);
@@ -403,6 +431,17 @@ segment_advance:
     RC_LABEL(0x0105CA);
     RC_CYC(vxm_t_clr(EA_IND, 2)); clr_w_m(CPU.a[6]);
     RC_BRA_BACK(0x0105CC, 0x010596);
+}
+// The body by the cell's page.
+inline __attribute__((always_inline)) void beam_cell_body_by_page(RC_TAIL_SCOPE, const VxmBeamCellRow& row,
+                                                                  VxmBeamCellEntry entry) {
+    if (RamByte* wram = segment_wram()) RC_TAIL_CALL(beam_cell_body<true>, row, entry, wram);
+    RC_TAIL_CALL(beam_cell_body<false>, row, entry, nullptr);
+}
+}  // namespace
+
+void vxm_beam_cell_body(RC_TAIL_SCOPE, const VxmBeamCellRow& row, VxmBeamCellEntry entry) {
+    RC_TAIL_CALL(beam_cell_body_by_page, row, entry);
 }
 
 // Starts or moves the player's beam tip (A0) to x D1.w at the segment's (A6) y, with the
@@ -446,9 +485,9 @@ RC_ROUTINE(0x0105E2, rc_beam_tip_start) {
 namespace {
 // A handler's entry: segment mode's usual way in one step where the cell takes it (ahead
 // of the body, whose frame its other ways need), else the body.
-inline void beam_cell_handler(RC_TAIL_SCOPE, const VxmBeamCellRow& row) {
+inline __attribute__((always_inline)) void beam_cell_handler(RC_TAIL_SCOPE, const VxmBeamCellRow& row) {
     if (segment_drawn_in_one_step(row)) RC_TAIL(vxm_t_jmp(EA_ABSL), rc_sprite_add_obj);
-    RC_TAIL_CALL(vxm_beam_cell_body, row, VXM_BEAM_AT_HANDLER);
+    RC_TAIL_CALL(beam_cell_body_by_page, row, VXM_BEAM_AT_HANDLER);
 }
 }  // namespace
 
