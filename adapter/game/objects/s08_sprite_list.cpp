@@ -11,6 +11,7 @@
 //
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "s08_sprite_adders.h"
@@ -21,6 +22,7 @@
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_spin.h"
+#include "vxm_stepped_turns.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -638,64 +640,75 @@ void park_in_one_step() {
     RC_SPIN_CHARGE_COUNTED(n, kParkTurn * n, 6 * (uint64_t)n, 0x05A82C, 0x05A81C);
 }
 
-// One turn of the finish's loop up to its branch. The three moves' flags are dead: the
-// CMPA sets N, Z, V and C again before anything reads them, and none of them touches X.
-// `page`, where given, is the plain page that holds both of the entry's stores, which
-// then go straight into it as the bus's inline path stores them.
-// `limit`, where given with the page, is the room test's limit, read before the turns
-// (their stores then go into a page other than work RAM's, which holds it). Without
-// `cmpa_flags` the CMPA leaves its flags to the caller, which branches on its carry and
-// sets them where they can be read (see finish_stepped).
-S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit = 0, bool cmpa_flags = true) {
-    using namespace vxm_bus_detail;
-    const bool room = page ? CPU.a[0] < limit : vxm_sprite_list_room(CPU.a[0]);
+// One turn of the finish's loop up to its branch, through the bus. The three moves' flags
+// are dead: the CMPA sets N, Z, V and C again before anything reads them, and none of
+// them touches X.
+S08_SEQ void finish_turn() {
+    const bool room = vxm_sprite_list_room(CPU.a[0]);
     const uint32_t at = CPU.a[0] + 4;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));
-    if (!room) tst_l_nf(CPU.d[0]);
-    else if (page) ram_put32(page + even_offset(at), CPU.d[0]);
-    else move_l_m_nf(at, CPU.d[0]);
+    if (room) move_l_m_nf(at, CPU.d[0]); else tst_l_nf(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    if (!room) tst_w_nf(CPU.d[1]);
-    else if (page) ram_put16(page + even_offset(at + 4), CPU.d[1]);
-    else move_w_m_nf(at + 4, CPU.d[1]);
+    if (room) move_w_m_nf(at + 4, CPU.d[1]); else tst_w_nf(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(5, CPU.a[0]);
-    RC_CYC(vxm_t_cmpa(EA_DN, 4));
-    if (cmpa_flags || VXM_FULL_FLAGS) cmp_l(CPU.a[0], CPU.d[4]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4)); cmp_l(CPU.a[0], CPU.d[4]);
 }
 
-// The finish's turns one by one, as the shortcuts off run them. The plain page that
-// holds a turn's stores (its long and its word, bytes +4..+9 of the entry) is looked up
-// once for the turns that store into it, and again after every check point that runs
-// the boundary (where a host may install a write watch, which leaves no page plain): so
-// the turns between keep the registers, the flags and the cycle count in host
-// registers, where a bus access that the decoder might serve would store and reload
-// them at every turn.
+// The turns from A0 on whose stores (bytes +4..+9 of each entry, at `p` as host bytes for
+// the first) fall into one plain page other than work RAM's, with room in the list, up to
+// the turn whose branch falls through, whose check point would reach the cycle limit or
+// whose next turn would leave the page or the room: `stop` is the least of D4, the room
+// test's limit and the page's end, as addresses of the next turn. The stores cannot move
+// the limit (w_sprite_base lies in work RAM), nor remap the page; and between the turns
+// nothing reads D5, A0, the flags or the bookkeeping (no check point here runs the
+// boundary, and every turn sets them again), so they are kept in host registers and set
+// once, at the end.
+S08_SEQ void park_run(vxm_bus_detail::RamByte* p, uint32_t stop) {
+    using namespace vxm_bus_detail;
+    // D0 and D1.w in the bus's byte order, stored whole: built byte by byte, the compiler
+    // keeps each byte apart and stores the six one by one at every turn.
+    RamBytes<4> xy_bytes;
+    RamBytes<2> size_bytes;
+    ram_put32(xy_bytes.b, CPU.d[0]);
+    ram_put16(size_bytes.b, CPU.d[1]);
+    const uint32_t xy = std::bit_cast<uint32_t>(xy_bytes);
+    const uint16_t size = std::bit_cast<uint16_t>(size_bytes);
+    uint32_t a0 = CPU.a[0];
+    VxmSteppedTurns t = vxm_stepped_begin();
+    for (;;) {
+        vxm_stepped_cyc(t, vxm_t_move(EA_DN, EA_D16, 4));
+        *reinterpret_cast<RamBytes<4>*>(p) = std::bit_cast<RamBytes<4>>(xy);
+        vxm_stepped_cyc(t, vxm_t_move(EA_DN, EA_D16, 2));
+        *reinterpret_cast<RamBytes<2>*>(p + 4) = std::bit_cast<RamBytes<2>>(size);
+        vxm_stepped_cyc(t, vxm_t_lea(EA_D16)); a0 += 16; p += 16;
+        vxm_stepped_cyc(t, vxm_t_move(EA_AN, EA_DN, 4));   // MOVE.L A0,D5, D5 set below
+        vxm_stepped_cyc(t, vxm_t_cmpa(EA_DN, 4));          // its flags set below
+        if (!(a0 < stop) || !vxm_stepped_bcc_fits(t)) break;
+        RC_STEPPED_BCC_BACK(t, 0x05A82C, 0x05A81C);
+    }
+    RC_STEPPED_END(t, 0x05A82C, 0x05A81C);
+    CPU.a[0] = a0;
+    move_l_nf(5, a0);
+    cmp_l(a0, CPU.d[4]);
+}
+
+// The finish's turns one by one, as the shortcuts off run them: a run of them in one page
+// at a time (park_run), looked up again after every check point that runs the boundary
+// (where a host may install a write watch, which leaves no page plain), and a turn that
+// stores elsewhere, or where the list has no room, through the bus.
 void finish_stepped() {
     using namespace vxm_bus_detail;
     for (;;) {
-        const uint32_t at = CPU.a[0] + 4;
+        const uint32_t a0 = CPU.a[0], at = a0 + 4;
         uint8_t* plain = vxm_bus_write_page[wide_page(at)];
+        const uint32_t limit = vxm_sprite_list_limit();
         // The entry's six bytes inside the page (the long below 0xFFFC, the word after
-        // it), which is not work RAM's; `span`: how much further on the next turns'
-        // entries still lie inside it.
-        if (plain && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
-            const uint32_t span = 0xFFF8 - (at & 0xFFFF);
-            const uint32_t limit = vxm_sprite_list_limit();
-            // Its branch taken, with a check point that stays below the cycle limit, and
-            // the next turn's stores in the same page: the next turn goes on here. Any
-            // other branch is the one below. Between the turns here nothing reads the
-            // CMPA's flags (no check point of theirs runs the boundary, and the next
-            // CMPA sets them again), so they are set once, for the branch below.
-            for (;;) {
-                finish_turn(ram(plain), limit, false);
-                if (!(CPU.a[0] < CPU.d[4]) || CPU.cycles + VXM_T_BCC_TAKEN >= CPU.cycle_limit ||
-                    CPU.a[0] + 4 - at > span) {
-                    cmp_l(CPU.a[0], CPU.d[4]);
-                    break;
-                }
-                RC_BCC_IN_PLACE(true, 0x05A82C, 0x05A81C);
-            }
+        // it), which is not work RAM's, at an even A0 (the bus serves an odd one at the
+        // even address below); below the top page, so that no turn of the run wraps A0.
+        if (plain && !(a0 & 1) && a0 < limit && a0 < 0xFFFF0000u && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
+            const uint32_t page_end = (at & 0xFFFF0000u) + 0xFFF5;   // the first A0 whose +4..+9 leave it
+            park_run(ram(plain) + (at & 0xFFFF), std::min({CPU.d[4], limit, page_end}));
         } else {
             finish_turn();
         }

@@ -748,6 +748,53 @@ TEST(SpriteList, FinishTurnByTurnSeesAWriteWatchChangedAtAStop) {
     }
 }
 
+// The finish from pointers of every kind, with the shortcuts off and on: where it parks,
+// where it leaves A0 and D5, its check points and cycles. The head costs 68, a turn 56
+// with its BCS.S taken, the last turn's BCS.S not taken 8 and the RTS 16: 82 + 56 a turn.
+// An odd pointer's stores land at the even address below, as the bus serves them; bank
+// 3's end word sum wraps (0xE000 + 0x3FF0), so that D4 lies below the pointer and one
+// turn runs; a full bank stores nothing.
+TEST(SpriteList, FinishTurnByTurnEndsAsWorkedOut) {
+    struct Case {
+        const char* what;
+        uint32_t base, ptr;
+        uint32_t first, parked;   // the first entry parked (its address) and how many
+        uint32_t a0;
+        uint64_t turns;
+    };
+    const Case cases[] = {
+        {"a pass without sprites", BANK1, BANK1, BANK1, 1023, BANK1 + 16 * 1023, 1023},
+        {"an odd pointer after five sprites", BANK1, BANK1 + 16 * 5 + 1, BANK1 + 16 * 5, 1018, BANK1 + 0x3FF1, 1018},
+        {"bank 3 from its middle", 0x40E000, 0x40E000, 0x40E000, 1, 0x40E010, 1},
+        {"the bank full", BANK1, BANK1 + 0x4000, 0, 0, BANK1 + 0x4010, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
+            SCOPED_TRACE(shortcuts ? "shortcuts on" : "shortcuts off");
+            begin(c.ptr, c.base);
+            seed_registers();
+            const VxmRigRunEnd e = vxm_rig_run_end(shortcuts != 0, 0, [] { return vxm_rig_call(FINISH); });
+            EXPECT_EQ(e.a[0], c.a0);
+            EXPECT_EQ(e.d[5], c.a0);
+            EXPECT_EQ(e.check_points, c.turns - 1);
+            EXPECT_EQ(e.cycles, 82 + 56 * c.turns);
+            if (!shortcuts) {
+                EXPECT_EQ(e.passes, 0u);
+            }
+            for (uint32_t at = 0; at < VXM_SPRITE_RAM_SIZE; at += 2) {
+                const uint32_t address = BANK0 + at;
+                const bool in_entry = address >= c.first && address < c.first + 16 * c.parked;
+                const uint32_t w = (address - c.first) % 16;
+                uint16_t want = FILL;
+                if (in_entry && (w == 4 || w == 6)) want = 0x02A0;
+                if (in_entry && w == 8) want = 0x0101;
+                ASSERT_EQ(e.sprites[at] << 8 | e.sprites[at + 1], want) << std::hex << address;
+            }
+        }
+    }
+}
+
 namespace {
 
 constexpr uint32_t CALL_RETURN = 0x012346;   // where the calls below return to
