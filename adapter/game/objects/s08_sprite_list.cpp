@@ -434,15 +434,11 @@ S08_SEQ vxm_bus_detail::RamByte* entry_in_page(uint32_t a0, uint32_t bytes) {
     if (!p || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - bytes) return nullptr;
     return ram(p) + (a0 & 0xFFFF);
 }
-// A word or long of the entry at `a0`: into its page where `e` holds its host bytes, else
-// through the bus. The moves' flags are dead (see the callers).
+// A word of the entry at `a0`: into its page where `e` holds its host bytes, else through
+// the bus. The moves' flags are dead (see the callers).
 S08_SEQ void entry_put_w(vxm_bus_detail::RamByte* e, uint32_t a0, uint32_t at, uint32_t v) {
     if (e) vxm_bus_detail::ram_put16(e + at, v);
     else move_w_m_nf(a0 + at, v);
-}
-S08_SEQ void entry_put_l(vxm_bus_detail::RamByte* e, uint32_t a0, uint32_t at, uint32_t v) {
-    if (e) vxm_bus_detail::ram_put32(e + at, v);
-    else move_l_m_nf(a0 + at, v);
 }
 
 // The host bytes of a SpriteHead at `head` (A6) where the adder may read its bytes
@@ -801,19 +797,23 @@ S08_SEQ void park_run(vxm_bus_detail::RamByte* p, uint32_t stop) {
     ram_put16(size_bytes.b, CPU.d[1]);
     const uint32_t xy = std::bit_cast<uint32_t>(xy_bytes);
     const uint16_t size = std::bit_cast<uint16_t>(size_bytes);
-    uint32_t a0 = CPU.a[0];
+    // The next turn's A0 below `stop`, counted by the host address its stores go to.
+    const uint32_t first = CPU.a[0];
+    RamByte* const from = p;
+    RamByte* const end = p + (stop > first ? stop - first : 0);
     VxmSteppedTurns t = vxm_stepped_begin();
     for (;;) {
         vxm_stepped_cyc(t, vxm_t_move(EA_DN, EA_D16, 4));
         *reinterpret_cast<RamBytes<4>*>(p) = std::bit_cast<RamBytes<4>>(xy);
         vxm_stepped_cyc(t, vxm_t_move(EA_DN, EA_D16, 2));
         *reinterpret_cast<RamBytes<2>*>(p + 4) = std::bit_cast<RamBytes<2>>(size);
-        vxm_stepped_cyc(t, vxm_t_lea(EA_D16)); a0 += 16; p += 16;
+        vxm_stepped_cyc(t, vxm_t_lea(EA_D16)); p += 16;
         vxm_stepped_cyc(t, vxm_t_move(EA_AN, EA_DN, 4));   // MOVE.L A0,D5, D5 set below
         vxm_stepped_cyc(t, vxm_t_cmpa(EA_DN, 4));          // its flags set below
-        if (!(a0 < stop) || !vxm_stepped_bcc_fits(t)) break;
+        if (!(p < end) || !vxm_stepped_bcc_fits(t)) break;
         RC_STEPPED_BCC_BACK(t, 0x05A82C, 0x05A81C);
     }
+    const uint32_t a0 = first + (uint32_t)(p - from);
     RC_STEPPED_END(t, 0x05A82C, 0x05A81C);
     CPU.a[0] = a0;
     move_l_nf(5, a0);
