@@ -458,9 +458,10 @@ S08_SEQ const vxm_bus_detail::RamByte* head_in_page(uint32_t head) {
 // each other's bytes as on the 68000. The moves' flags are dead as in head_position.
 S08_SEQ void add_obj_moves_in_pages(const vxm_bus_detail::RamByte* h, vxm_bus_detail::RamByte* e) {
     using namespace vxm_bus_detail;
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); ram_put32(e, ram_be32(h + 2));
+    // The two moves from memory to memory copy their bytes unchanged, as one block each.
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); copy_bytes<4>(e, h + 2);
     RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, ram_be32(h + 6));
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); ram_put16(e + 8, ram_be16(h + 10));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); copy_bytes<2>(e + 8, h + 10);
     RC_CYC(VXM_T_SWAP); swap_nf(0);
     RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, ram_be16(h + 12));
     RC_CYC(VXM_T_SWAP); swap_nf(0);
@@ -615,8 +616,8 @@ S08_SEQ void add_regs_moves(vxm_bus_detail::RamByte* e, bool room) {
 // entry's ten bytes lie in a plain page, each page is looked up once for its accesses
 // and every access goes straight into it, in the instructions' order (the pop reads
 // back what lies there then): with no call left on that way, the registers, the flags
-// and the cycle count stay in host registers through the routine. Else the bus serves
-// the accesses from the first that cannot.
+// and the cycle count stay in host registers through the routine. Else (a full list
+// among them) the bus serves the accesses from the first that cannot.
 S08_SEQ void add_regs_written_out() {
     using namespace vxm_bus_detail;
     const uint32_t low = CPU.a[7] - 12;
@@ -637,12 +638,12 @@ S08_SEQ void add_regs_written_out() {
     RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
     const bool room = vxm_sprite_list_room(CPU.a[0]);
     RamByte* e = room ? entry_in_page(CPU.a[0], 10) : nullptr;
-    if (room && !e) {
+    if (!e) {
         add_regs_rest_through_bus(room);
         return;
     }
-    add_regs_moves(e, room);
-    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); store_pointer_in_page(w_sprite_ptr, CPU.a[0], room);
+    add_regs_moves(e, true);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); store_pointer_in_page(w_sprite_ptr, CPU.a[0], true);
     // MOVEM.L (A7)+,D3-D4/A0
     RC_CYC(vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
     CPU.d[3] = ram_be32(s);
