@@ -11,6 +11,7 @@
 //
 // Every writer asks the capacity guard (s08_sprite_guard.h) before it writes an entry.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "s08_sprite_adders.h"
@@ -21,6 +22,7 @@
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_spin.h"
+#include "vxm_stepped_turns.h"
 #include "vxm_routines.h"
 #include "vxm_wram.h"
 
@@ -421,14 +423,60 @@ S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0)
     return true;
 }
 
-// rc_sprite_add_obj instruction by instruction, up to its RTS.
-[[gnu::noinline]] void add_obj_written_out() {
-    uint32_t a0, a1;
+// The host bytes of an entry's first `bytes` bytes at `a0` where the adder may store
+// them straight into one plain page, looked up once for its stores: an even pointer
+// (the bus serves an odd one at the even address below) and the bytes inside the page;
+// else null, and the stores go through the bus (every one while a write watch is
+// installed, no page being plain then). Between the stores nothing can remap a page.
+S08_SEQ vxm_bus_detail::RamByte* entry_in_page(uint32_t a0, uint32_t bytes) {
+    using namespace vxm_bus_detail;
+    uint8_t* p = vxm_bus_write_page[wide_page(a0)];
+    if (!p || (a0 & 1) || (a0 & 0xFFFF) > 0x10000 - bytes) return nullptr;
+    return ram(p) + (a0 & 0xFFFF);
+}
+// A word of the entry at `a0`: into its page where `e` holds its host bytes, else through
+// the bus. The moves' flags are dead (see the callers).
+S08_SEQ void entry_put_w(vxm_bus_detail::RamByte* e, uint32_t a0, uint32_t at, uint32_t v) {
+    if (e) vxm_bus_detail::ram_put16(e + at, v);
+    else move_w_m_nf(a0 + at, v);
+}
+
+// The host bytes of a SpriteHead at `head` (A6) where the adder may read its bytes
+// +2..+15 straight from one page that reads plain, looked up once: an even A6 (the bus
+// serves an odd address at the even one below) and the record inside the page; else
+// null, and the reads go through the bus.
+S08_SEQ const vxm_bus_detail::RamByte* head_in_page(uint32_t head) {
+    using namespace vxm_bus_detail;
+    const uint8_t* p = vxm_bus_read_page[wide_page(head)];
+    if (!p || (head & 1) || (head & 0xFFFF) > 0x10000 - 16) return nullptr;
+    return ram(p) + (head & 0xFFFF);
+}
+
+// rc_sprite_add_obj's moves from MOVE.L (A1)+,(A0)+ to the ADDQ, with the record's bytes
+// at `h` (its +0) and the entry's at `e`, room in the list: the reads and the stores in
+// the order of the instructions, so that a record and an entry that meet read and write
+// each other's bytes as on the 68000. The moves' flags are dead as in head_position.
+S08_SEQ void add_obj_moves_in_pages(const vxm_bus_detail::RamByte* h, vxm_bus_detail::RamByte* e) {
+    using namespace vxm_bus_detail;
+    // The two moves from memory to memory copy their bytes unchanged, as one block each.
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_POSTINC, 4)); copy_bytes<4>(e, h + 2);
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 4)); move_l_nf(0, ram_be32(h + 6));
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_D16, 2)); copy_bytes<2>(e + 8, h + 10);
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, ram_be16(h + 12));
+    RC_CYC(VXM_T_SWAP); swap_nf(0);
+    RC_CYC(vxm_t_alu_to_dn(EA_POSTINC, 2)); add_w_nf(0, ram_be16(h + 14));
+    RC_CYC(vxm_t_shift(4, 6)); lsr_l(0, 6);
+    RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, PIXEL_MASK);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 4)); ram_put32(e + 4, CPU.d[0]);
+    RC_CYC(4);   // ADDQ.W #8,A0, as the game counts it
+}
+
+// rc_sprite_add_obj from MOVE.L (A1)+,(A0)+ on, through the bus, A0 = `a0` and A1 = A6 + 2
+// in hand.
+[[gnu::noinline]] void add_obj_rest_through_bus(uint32_t a0, bool room) {
     const uint32_t& d0 = CPU.d[0];
-    bool room;
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); a0 = RL(w_sprite_ptr);
-    room = vxm_sprite_list_room(a0);
-    RC_CYC(vxm_t_lea(EA_D16)); a1 = CPU.a[6] + 2;
+    uint32_t a1 = CPU.a[6] + 2;
     head_attr_code(a0, a1, room);
     head_position(a0, a1, room);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(0, PIXEL_MASK);
@@ -437,6 +485,31 @@ S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0)
     store_pointer(w_sprite_ptr, a0, room);
     CPU.a[0] = a0;
     CPU.a[1] = a1;
+}
+
+// rc_sprite_add_obj instruction by instruction, up to its RTS. Where the entry's bytes
+// lie in a plain page, the record's in one that reads plain and the list pointer's page
+// is plain, each page is looked up once for its accesses: with no call left on that
+// way, the registers, the flags and the cycle count stay in host registers through the
+// routine. Else (a full list among them) every access from the record's first through
+// the bus.
+S08_SEQ void add_obj_written_out() {
+    using namespace vxm_bus_detail;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4));
+    const uint32_t a0 = RL(w_sprite_ptr);
+    const bool room = vxm_sprite_list_room(a0);
+    RC_CYC(vxm_t_lea(EA_D16));
+    RamByte* e = room ? entry_in_page(a0, 10) : nullptr;
+    const RamByte* h = e ? head_in_page(CPU.a[6]) : nullptr;
+    uint8_t* work = vxm_bus_write_page[WORK_PAGE];
+    if (!h || !work) {
+        add_obj_rest_through_bus(a0, room);
+        return;
+    }
+    add_obj_moves_in_pages(h, e);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); store_pointer_in_page(w_sprite_ptr, a0 + 16, true);
+    CPU.a[0] = a0 + 16;
+    CPU.a[1] = CPU.a[6] + 16;
 }
 
 }  // namespace
@@ -448,7 +521,8 @@ S08_SEQ bool add_obj_in_pages(uint64_t call_cycles = 0, uint64_t call_insns = 0)
 //   MOVEA.L (w_sprite_ptr).L,A0 ; LEA 2(A6),A1 ; MOVE.L (A1)+,(A0)+ ; head_position ;
 //   ANDI.W #$03FF,D0 ; MOVE.L D0,(A0)+ ; ADDQ.W #8,A0 ; MOVE.L A0,(w_sprite_ptr).L ; RTS
 RC_ROUTINE(0x05A7B0, rc_sprite_add_obj) {
-    if (return_in_page() && add_obj_in_pages(VXM_T_RTS, 1)) {
+    // The switch asked first, as in rc_sprite_add_regs below.
+    if (vxm_shortcuts_on() && return_in_page() && add_obj_in_pages(VXM_T_RTS, 1)) {
         RC_LEAVES_ROUTINE();
         rts_in_page();
         return;
@@ -509,23 +583,73 @@ S08_SEQ bool add_regs_in_pages(uint64_t rts_cycles, uint64_t rts_insns) {
     return true;
 }
 
-// rc_sprite_add_regs instruction by instruction, up to its RTS.
-[[gnu::noinline]] void add_regs_written_out() {
-    bool room;
-    RC_MOVEM_PUSH_L(0x0118);
-    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
-    room = vxm_sprite_list_room(CPU.a[0]);
-    // The second shift's X is the one the 68000 leaves: nothing after it changes X.
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0], CPU.d[1]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 2, CPU.d[2]);
+// The register adder's moves and shifts, A0 at the entry, its stores into `e` as
+// entry_put_w makes them; nothing stored without room. The second shift's X is the one
+// the 68000 leaves: nothing after it changes X.
+S08_SEQ void add_regs_moves(vxm_bus_detail::RamByte* e, bool room) {
+    const uint32_t a0 = CPU.a[0];
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) entry_put_w(e, a0, 0, CPU.d[1]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) entry_put_w(e, a0, 2, CPU.d[2]);
     RC_CYC(vxm_t_shift(2, 6)); lsr_w_nf(3, 6);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 4, CPU.d[3]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) entry_put_w(e, a0, 4, CPU.d[3]);
     RC_CYC(vxm_t_shift(2, 6)); lsr_w(4, 6);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 6, CPU.d[4]);
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) move_w_m_nf(CPU.a[0] + 8, CPU.d[5]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) entry_put_w(e, a0, 6, CPU.d[4]);
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); if (room) entry_put_w(e, a0, 8, CPU.d[5]);
     RC_CYC(vxm_t_addq(EA_AN, 4)); if (room) CPU.a[0] += 16;
+}
+
+// rc_sprite_add_regs from its moves on, through the bus, A0 at the entry.
+[[gnu::noinline]] void add_regs_rest_through_bus(bool room) {
+    add_regs_moves(nullptr, room);
     store_pointer(w_sprite_ptr, CPU.a[0], room);
     RC_MOVEM_POP_L(0x0118);
+}
+// rc_sprite_add_regs instruction by instruction through the bus, up to its RTS.
+[[gnu::noinline]] void add_regs_through_bus() {
+    RC_MOVEM_PUSH_L(0x0118);
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
+    add_regs_rest_through_bus(vxm_sprite_list_room(CPU.a[0]));
+}
+
+// rc_sprite_add_regs instruction by instruction, up to its RTS. Where the MOVEM's 12
+// bytes lie in one plain page (the stack's do), the list pointer's page is plain and the
+// entry's ten bytes lie in a plain page, each page is looked up once for its accesses
+// and every access goes straight into it, in the instructions' order (the pop reads
+// back what lies there then): with no call left on that way, the registers, the flags
+// and the cycle count stay in host registers through the routine. Else (a full list
+// among them) the bus serves the accesses from the first that cannot.
+S08_SEQ void add_regs_written_out() {
+    using namespace vxm_bus_detail;
+    const uint32_t low = CPU.a[7] - 12;
+    uint8_t* stack = vxm_bus_write_page[wide_page(low)];
+    uint8_t* work = vxm_bus_write_page[WORK_PAGE];
+    if (!stack || stack != vxm_bus_read_page[wide_page(low)] || (low & 1) || (low & 0xFFFF) > 0x10000 - 12 ||
+        !work) {
+        add_regs_through_bus();
+        return;
+    }
+    RamByte* s = ram(stack) + (low & 0xFFFF);
+    // MOVEM.L D3-D4/A0,-(A7): D3 lowest.
+    RC_CYC(vxm_t_movem_to_mem(EA_PREDEC, 4, 3));
+    ram_put32(s, CPU.d[3]);
+    ram_put32(s + 4, CPU.d[4]);
+    ram_put32(s + 8, CPU.a[0]);
+    CPU.a[7] = low;
+    RC_CYC(vxm_t_move(EA_ABSL, EA_AN, 4)); movea_l(0, RL(w_sprite_ptr));
+    const bool room = vxm_sprite_list_room(CPU.a[0]);
+    RamByte* e = room ? entry_in_page(CPU.a[0], 10) : nullptr;
+    if (!e) {
+        add_regs_rest_through_bus(room);
+        return;
+    }
+    add_regs_moves(e, true);
+    RC_CYC(vxm_t_move(EA_AN, EA_ABSL, 4)); store_pointer_in_page(w_sprite_ptr, CPU.a[0], true);
+    // MOVEM.L (A7)+,D3-D4/A0
+    RC_CYC(vxm_t_movem_to_reg(EA_POSTINC, 4, 3));
+    CPU.d[3] = ram_be32(s);
+    CPU.d[4] = ram_be32(s + 4);
+    CPU.a[0] = ram_be32(s + 8);
+    CPU.a[7] = low + 12;
 }
 
 }  // namespace
@@ -538,7 +662,9 @@ S08_SEQ bool add_regs_in_pages(uint64_t rts_cycles, uint64_t rts_insns) {
 //   MOVE.W D5,(A0)+ ; ADDQ.L #6,A0 ; MOVE.L A0,(w_sprite_ptr).L ;
 //   MOVEM.L (A7)+,D3-D4/A0 ; RTS
 RC_ROUTINE(0x05A7DC, rc_sprite_add_regs) {
-    if (return_in_page() && add_regs_in_pages(VXM_T_RTS, 1)) {
+    // The switch asked first: with the shortcuts off the page path's other tests are
+    // made for nothing at every call.
+    if (vxm_shortcuts_on() && return_in_page() && add_regs_in_pages(VXM_T_RTS, 1)) {
         RC_LEAVES_ROUTINE();
         rts_in_page();
         return;
@@ -638,64 +764,79 @@ void park_in_one_step() {
     RC_SPIN_CHARGE_COUNTED(n, kParkTurn * n, 6 * (uint64_t)n, 0x05A82C, 0x05A81C);
 }
 
-// One turn of the finish's loop up to its branch. The three moves' flags are dead: the
-// CMPA sets N, Z, V and C again before anything reads them, and none of them touches X.
-// `page`, where given, is the plain page that holds both of the entry's stores, which
-// then go straight into it as the bus's inline path stores them.
-// `limit`, where given with the page, is the room test's limit, read before the turns
-// (their stores then go into a page other than work RAM's, which holds it). Without
-// `cmpa_flags` the CMPA leaves its flags to the caller, which branches on its carry and
-// sets them where they can be read (see finish_stepped).
-S08_SEQ void finish_turn(vxm_bus_detail::RamByte* page = nullptr, uint32_t limit = 0, bool cmpa_flags = true) {
-    using namespace vxm_bus_detail;
-    const bool room = page ? CPU.a[0] < limit : vxm_sprite_list_room(CPU.a[0]);
+// One turn of the finish's loop up to its branch, through the bus. The three moves' flags
+// are dead: the CMPA sets N, Z, V and C again before anything reads them, and none of
+// them touches X.
+S08_SEQ void finish_turn() {
+    const bool room = vxm_sprite_list_room(CPU.a[0]);
     const uint32_t at = CPU.a[0] + 4;
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 4));
-    if (!room) tst_l_nf(CPU.d[0]);
-    else if (page) ram_put32(page + even_offset(at), CPU.d[0]);
-    else move_l_m_nf(at, CPU.d[0]);
+    if (room) move_l_m_nf(at, CPU.d[0]); else tst_l_nf(CPU.d[0]);
     RC_CYC(vxm_t_move(EA_DN, EA_D16, 2));
-    if (!room) tst_w_nf(CPU.d[1]);
-    else if (page) ram_put16(page + even_offset(at + 4), CPU.d[1]);
-    else move_w_m_nf(at + 4, CPU.d[1]);
+    if (room) move_w_m_nf(at + 4, CPU.d[1]); else tst_w_nf(CPU.d[1]);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += 16;
     RC_CYC(vxm_t_move(EA_AN, EA_DN, 4)); move_l_nf(5, CPU.a[0]);
-    RC_CYC(vxm_t_cmpa(EA_DN, 4));
-    if (cmpa_flags || VXM_FULL_FLAGS) cmp_l(CPU.a[0], CPU.d[4]);
+    RC_CYC(vxm_t_cmpa(EA_DN, 4)); cmp_l(CPU.a[0], CPU.d[4]);
 }
 
-// The finish's turns one by one, as the shortcuts off run them. The plain page that
-// holds a turn's stores (its long and its word, bytes +4..+9 of the entry) is looked up
-// once for the turns that store into it, and again after every check point that runs
-// the boundary (where a host may install a write watch, which leaves no page plain): so
-// the turns between keep the registers, the flags and the cycle count in host
-// registers, where a bus access that the decoder might serve would store and reload
-// them at every turn.
+// The turns from A0 on whose stores (bytes +4..+9 of each entry, at `p` as host bytes for
+// the first) fall into one plain page other than work RAM's, with room in the list, up to
+// the turn whose branch falls through, whose check point would reach the cycle limit or
+// whose next turn would leave the page or the room: `stop` is the least of D4, the room
+// test's limit and the page's end, as addresses of the next turn. The stores cannot move
+// the limit (w_sprite_base lies in work RAM), nor remap the page; and between the turns
+// nothing reads D5, A0, the flags or the bookkeeping (no check point here runs the
+// boundary, and every turn sets them again), so they are kept in host registers and set
+// once, at the end.
+S08_SEQ void park_run(vxm_bus_detail::RamByte* p, uint32_t stop) {
+    using namespace vxm_bus_detail;
+    // D0 and D1.w in the bus's byte order, stored whole: built byte by byte, the compiler
+    // keeps each byte apart and stores the six one by one at every turn.
+    RamBytes<4> xy_bytes;
+    RamBytes<2> size_bytes;
+    ram_put32(xy_bytes.b, CPU.d[0]);
+    ram_put16(size_bytes.b, CPU.d[1]);
+    const uint32_t xy = std::bit_cast<uint32_t>(xy_bytes);
+    const uint16_t size = std::bit_cast<uint16_t>(size_bytes);
+    // The next turn's A0 below `stop`, counted by the host address its stores go to.
+    const uint32_t first = CPU.a[0];
+    RamByte* const from = p;
+    RamByte* const end = p + (stop > first ? stop - first : 0);
+    VxmSteppedTurns t = vxm_stepped_begin();
+    for (;;) {
+        vxm_stepped_cyc(t, vxm_t_move(EA_DN, EA_D16, 4));
+        *reinterpret_cast<RamBytes<4>*>(p) = std::bit_cast<RamBytes<4>>(xy);
+        vxm_stepped_cyc(t, vxm_t_move(EA_DN, EA_D16, 2));
+        *reinterpret_cast<RamBytes<2>*>(p + 4) = std::bit_cast<RamBytes<2>>(size);
+        vxm_stepped_cyc(t, vxm_t_lea(EA_D16)); p += 16;
+        vxm_stepped_cyc(t, vxm_t_move(EA_AN, EA_DN, 4));   // MOVE.L A0,D5, D5 set below
+        vxm_stepped_cyc(t, vxm_t_cmpa(EA_DN, 4));          // its flags set below
+        if (!(p < end) || !vxm_stepped_bcc_fits(t)) break;
+        RC_STEPPED_BCC_BACK(t, 0x05A82C, 0x05A81C);
+    }
+    const uint32_t a0 = first + (uint32_t)(p - from);
+    RC_STEPPED_END(t, 0x05A82C, 0x05A81C);
+    CPU.a[0] = a0;
+    move_l_nf(5, a0);
+    cmp_l(a0, CPU.d[4]);
+}
+
+// The finish's turns one by one, as the shortcuts off run them: a run of them in one page
+// at a time (park_run), looked up again after every check point that runs the boundary
+// (where a host may install a write watch, which leaves no page plain), and a turn that
+// stores elsewhere, or where the list has no room, through the bus.
 void finish_stepped() {
     using namespace vxm_bus_detail;
     for (;;) {
-        const uint32_t at = CPU.a[0] + 4;
+        const uint32_t a0 = CPU.a[0], at = a0 + 4;
         uint8_t* plain = vxm_bus_write_page[wide_page(at)];
+        const uint32_t limit = vxm_sprite_list_limit();
         // The entry's six bytes inside the page (the long below 0xFFFC, the word after
-        // it), which is not work RAM's; `span`: how much further on the next turns'
-        // entries still lie inside it.
-        if (plain && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
-            const uint32_t span = 0xFFF8 - (at & 0xFFFF);
-            const uint32_t limit = vxm_sprite_list_limit();
-            // Its branch taken, with a check point that stays below the cycle limit, and
-            // the next turn's stores in the same page: the next turn goes on here. Any
-            // other branch is the one below. Between the turns here nothing reads the
-            // CMPA's flags (no check point of theirs runs the boundary, and the next
-            // CMPA sets them again), so they are set once, for the branch below.
-            for (;;) {
-                finish_turn(ram(plain), limit, false);
-                if (!(CPU.a[0] < CPU.d[4]) || CPU.cycles + VXM_T_BCC_TAKEN >= CPU.cycle_limit ||
-                    CPU.a[0] + 4 - at > span) {
-                    cmp_l(CPU.a[0], CPU.d[4]);
-                    break;
-                }
-                RC_BCC_IN_PLACE(true, 0x05A82C, 0x05A81C);
-            }
+        // it), which is not work RAM's, at an even A0 (the bus serves an odd one at the
+        // even address below); below the top page, so that no turn of the run wraps A0.
+        if (plain && !(a0 & 1) && a0 < limit && a0 < 0xFFFF0000u && (at & 0xFFFF) <= 0xFFF8 && page(at) != WORK_PAGE) {
+            const uint32_t page_end = (at & 0xFFFF0000u) + 0xFFF5;   // the first A0 whose +4..+9 leave it
+            park_run(ram(plain) + (at & 0xFFFF), std::min({CPU.d[4], limit, page_end}));
         } else {
             finish_turn();
         }

@@ -748,6 +748,53 @@ TEST(SpriteList, FinishTurnByTurnSeesAWriteWatchChangedAtAStop) {
     }
 }
 
+// The finish from pointers of every kind, with the shortcuts off and on: where it parks,
+// where it leaves A0 and D5, its check points and cycles. The head costs 68, a turn 56
+// with its BCS.S taken, the last turn's BCS.S not taken 8 and the RTS 16: 82 + 56 a turn.
+// An odd pointer's stores land at the even address below, as the bus serves them; bank
+// 3's end word sum wraps (0xE000 + 0x3FF0), so that D4 lies below the pointer and one
+// turn runs; a full bank stores nothing.
+TEST(SpriteList, FinishTurnByTurnEndsAsWorkedOut) {
+    struct Case {
+        const char* what;
+        uint32_t base, ptr;
+        uint32_t first, parked;   // the first entry parked (its address) and how many
+        uint32_t a0;
+        uint64_t turns;
+    };
+    const Case cases[] = {
+        {"a pass without sprites", BANK1, BANK1, BANK1, 1023, BANK1 + 16 * 1023, 1023},
+        {"an odd pointer after five sprites", BANK1, BANK1 + 16 * 5 + 1, BANK1 + 16 * 5, 1018, BANK1 + 0x3FF1, 1018},
+        {"bank 3 from its middle", 0x40E000, 0x40E000, 0x40E000, 1, 0x40E010, 1},
+        {"the bank full", BANK1, BANK1 + 0x4000, 0, 0, BANK1 + 0x4010, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int shortcuts = 0; shortcuts < 2; ++shortcuts) {
+            SCOPED_TRACE(shortcuts ? "shortcuts on" : "shortcuts off");
+            begin(c.ptr, c.base);
+            seed_registers();
+            const VxmRigRunEnd e = vxm_rig_run_end(shortcuts != 0, 0, [] { return vxm_rig_call(FINISH); });
+            EXPECT_EQ(e.a[0], c.a0);
+            EXPECT_EQ(e.d[5], c.a0);
+            EXPECT_EQ(e.check_points, c.turns - 1);
+            EXPECT_EQ(e.cycles, 82 + 56 * c.turns);
+            if (!shortcuts) {
+                EXPECT_EQ(e.passes, 0u);
+            }
+            for (uint32_t at = 0; at < VXM_SPRITE_RAM_SIZE; at += 2) {
+                const uint32_t address = BANK0 + at;
+                const bool in_entry = address >= c.first && address < c.first + 16 * c.parked;
+                const uint32_t w = (address - c.first) % 16;
+                uint16_t want = FILL;
+                if (in_entry && (w == 4 || w == 6)) want = 0x02A0;
+                if (in_entry && w == 8) want = 0x0101;
+                ASSERT_EQ(e.sprites[at] << 8 | e.sprites[at + 1], want) << std::hex << address;
+            }
+        }
+    }
+}
+
 namespace {
 
 constexpr uint32_t CALL_RETURN = 0x012346;   // where the calls below return to
@@ -765,6 +812,71 @@ void add_obj_called() {
 }
 
 }  // namespace
+
+// Adders whose bytes meet their entry's, in sprite RAM, each turn by turn (the shortcuts
+// off, and so on too: neither call can be passed in one step there) and under a write
+// watch, as the 68000 runs them, each access in its turn:
+// - the SpriteHead 6 bytes below its entry: the first MOVE.L writes the attribute and
+//   code over the record's x and y, which the next reads back as the position; the size
+//   word's move writes over off_y before the second ADD.W reads it. x: 0x0930 + 0x0040
+//   = 0x0970, y: 0x4321 + 0x0202 = 0x4523; LSR.L #6 and ANDI.W leave 0x00250114, X the
+//   last bit out (bit 5 of 0x23).
+// - the registers with the stack over their entry (the MOVEM's 12 bytes at the entry):
+//   the pop reads back D1.w:D2.w as D3, the two shifted words (0x4C00 >> 6 = 0x0130,
+//   0x1A3F >> 6 = 0x0068) as D4, and D5.w over the pushed A0's high word as A0; X is
+//   bit 5 of 0x1A3F.
+// With the JSR (20) the SpriteHead adder costs 200, the register adder 228.
+TEST(SpriteList, AddersWhoseBytesMeetTheirEntryReadWhatTheyWrote) {
+    constexpr uint32_t E = BANK1 + 16 * 2;
+    struct Case {
+        const char* what;
+        bool regs;
+        uint32_t a6, a7;
+        uint16_t entry[5];
+        uint32_t d0, d3, d4, a0, a1;
+        uint64_t cycles;
+    };
+    const Case cases[] = {
+        {"a record below its entry", false, E - 6, 0x110000, {0x0930, 0x4321, 0x0025, 0x0114, 0x0202},
+         0x00250114, 0x33334C00, 0x44441A3F, E + 16, E + 10, 200},
+        {"the stack over the entry", true, 0x00A06000, E + 16, {0x0030, 0x1234, 0x0130, 0x0068, 0x0105},
+         0x10101010, 0x00301234, 0x01300068, 0x01050000, 0x00A01000, 228},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way == 0 ? "shortcuts off" : way == 1 ? "shortcuts on" : "under a write watch");
+            begin(E);
+            seed_registers();
+            put_head(E - 6, 0x0930, 0x4321, 0x2800, 0x1020, 0x0202, 0x0040, 0x0000);
+            CPU.d[1] = 0x11110030;
+            CPU.d[2] = 0x22221234;
+            CPU.d[3] = 0x33334C00;
+            CPU.d[4] = 0x44441A3F;
+            CPU.d[5] = 0x55550105;
+            CPU.a[0] = 0x00A00000;
+            CPU.a[6] = c.a6;
+            CPU.a[7] = c.a7;
+            if (way == 2) vxm_bus_set_write_watch(count_write);
+            const VxmRigRunEnd e = vxm_rig_run_end(way == 1, 0, [&] {
+                c.regs ? add_regs_called() : add_obj_called();
+                return 0;
+            });
+            vxm_bus_set_write_watch(nullptr);
+            for (int w = 0; w < 5; ++w) EXPECT_EQ(word_at(E + 2 * w), c.entry[w]) << "word " << w;
+            EXPECT_EQ(vxm_rig_r32(w_sprite_ptr), E + 16);
+            EXPECT_EQ(vxm_rig_r32(c.a7 - 4), CALL_RETURN);
+            EXPECT_EQ(e.d[0], c.d0);
+            EXPECT_EQ(e.d[3], c.d3);
+            EXPECT_EQ(e.d[4], c.d4);
+            EXPECT_EQ(e.a[0], c.a0);
+            EXPECT_EQ(e.a[1], c.a1);
+            EXPECT_EQ(e.a[7], c.a7);
+            EXPECT_EQ(e.sr & 0x1F, 0x10u);   // X alone: the pointer's MOVE.L clears N, Z, V and C
+            EXPECT_EQ(e.cycles, c.cycles);
+        }
+    }
+}
 
 // A call of either adder passed in one step with its RTS ends as the call written out
 // does under a write watch, its return address left below A7 and the adder's entry in
