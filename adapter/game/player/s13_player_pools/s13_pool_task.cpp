@@ -13,6 +13,7 @@
 #include "s13_beam_cells.h"
 #include "vxm_dispatch.h"
 #include "vxm_free_runs.h"
+#include "vxm_free_runs_stepped.h"
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -85,6 +86,11 @@ inline int record_at_a6() {
         return kRecordStepped;
     return (int)(status & 15);
 }
+// A free record's turn (status word 0), its DBRA at `dbra_at`:
+//   MOVE.W (A6),D0 ; BEQ.S (next) ; LEA 32(A6),A6 ; DBRA D7,(record)
+constexpr VxmFreeRun free_record(uint32_t dbra_at) { return VxmFreeRun{6, kRecordBytes, 0, 2, 0xFFFF, 0, VXM_FREE_TURN, dbra_at}; }
+constexpr uint32_t kFreeRead = vxm_t_move(EA_IND, EA_DN, 2), kFreeNext = vxm_t_lea(EA_D16);
+
 // The same after a run of free records from A6 on, passed in one step where one is.
 inline int walk_record(uint32_t dbra_at) {
     const int found = record_at_a6();
@@ -204,8 +210,11 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
-    // point of it can reach the cycle limit, then a record's turn in one step.
-    if (const int kind = walk_record(0x00FA54); kind >= 0) {
+    // point of it can reach the cycle limit, then a record's turn in one step. With the
+    // shortcuts off, the free records one by one.
+    if (!vxm_shortcuts_on()) {
+        if (vxm_free_records_stepped<0x00FA54, 0x00FA30>(free_record(0x00FA54), kFreeRead, kFreeNext)) goto L_0x00FA58;
+    } else if (const int kind = walk_record(0x00FA54); kind >= 0) {
         record_turn_in_one_step(0, kind, 0x00FA50, 0x00FA4C);
         RC_UNWIND_TEST();
         goto L_0x00FA50;
@@ -228,7 +237,9 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
-    if (const int kind = walk_record(0x00FB12); kind >= 0) {
+    if (!vxm_shortcuts_on()) {
+        if (vxm_free_records_stepped<0x00FB12, 0x00FAEE>(free_record(0x00FB12), kFreeRead, kFreeNext)) goto L_0x00FB22;
+    } else if (const int kind = walk_record(0x00FB12); kind >= 0) {
         record_turn_in_one_step(1, kind, 0x00FB0E, 0x00FB0A);
         RC_UNWIND_TEST();
         goto L_0x00FB0E;
