@@ -672,25 +672,30 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     } else {
         sparks_in_one_step();
     }
+    // For speed the instructions whose flags the next ones of the turn set again leave
+    // them alone: the two byte loads (the second's go into the call), the first delta's
+    // ADD, and the sprite registers' MOVEs, ADD and SUBIs up to the last SUBI, whose X
+    // stands (the last MOVE sets the rest before the call).
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06E4E8, 0x06E53C);
-    load_byte_zx(0, 4, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); { const uint32_t v = RB(CPU.a[4] + 6); move_b_nf(0, v); }
     load_byte_zx(1, 4, 7);
     RC_JSR_L(0x06E4FC, rc_velocity_64);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m_nf(CPU.a[4] + 2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 4, CPU.d[3]);
     RC_JSR_L(0x06E50A, rc_random_tab64a);
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E50C, 0x06E510);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 3);
     RC_LABEL(0x06E510);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0630);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x1E93);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);
-    load_w(3, 4, 2);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x0200);
-    load_w(4, 4, 4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(1, 0x0630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(2, 0x1E93);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4] + 2); move_w_nf(3, v); }
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w_nf(3, 0x0200);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4] + 4); move_w_nf(4, v); }
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w_xf(4, 0x0200);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_JSR_L_SPRITE_ADD_REGS(0x06E534);
     quick_or_imm_cost(6, 1, 1); sub_b_m(CPU.a[4] + 6, 1);
