@@ -50,15 +50,14 @@ inline __attribute__((always_inline)) bool vxm_free_records_stepped(const VxmFre
         RC_CYC(next);
         an += r.stride;
         turned = true;
-        const bool boundary = VXM_FULL_FLAGS || c.cycles + VXM_T_DBCC_LOOP >= c.cycle_limit;
-        if (boundary) write_back();
-        if (!RC_DBRA_LOOPS(7, From, To)) {
+        if (VXM_FULL_FLAGS || c.cycles + VXM_T_DBCC_LOOP >= c.cycle_limit) {
             write_back();
-            return true;
-        }
-        if (boundary) {
+            if (!RC_DBRA_LOOPS(7, From, To)) return true;
             an = c.a[r.an];
             turned = false;
+        } else if (!RC_DBRA_LOOPS(7, From, To)) {   // a check point below the limit
+            write_back();
+            return true;
         }
     }
     if (turned) write_back();

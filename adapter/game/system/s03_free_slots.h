@@ -104,15 +104,16 @@ inline bool free_slots_stepped() {
             through = true;
             break;
         }
-        const bool boundary = VXM_FULL_FLAGS || c.cycles + VXM_T_BCC_TAKEN >= c.cycle_limit;
-        if (boundary) write_back();
-        RC_BCC_IN_PLACE(true, 0x000ADC, 0x000AAE);
-        if (boundary) {
+        if (VXM_FULL_FLAGS || c.cycles + VXM_T_BCC_TAKEN >= c.cycle_limit) {
+            write_back();
+            RC_BCC_IN_PLACE(true, 0x000ADC, 0x000AAE);
             d0 = c.d[0];
             a5 = c.a[5];
             turned = false;
             if (!(page = vxm_bus_write_page[wide_page(w_task_index)])) return false;
             index_out = ram(page) + (w_task_index & 0xFFFF);
+        } else {
+            RC_BCC_IN_PLACE(true, 0x000ADC, 0x000AAE);   // a check point below the limit
         }
     }
     if (turned) write_back();

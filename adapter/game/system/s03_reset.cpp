@@ -89,8 +89,8 @@ inline void checksum_stepped() {
         c.d[3] = d3;
         sub_flags_l(d0 + 1, 1);   // the SUBQ.L #1,D0 that left D0
     };
-    bool turned = false;
-    while (d0 != 0 && a0 < VXM_PROGRAM_ROM_SIZE - 1) {
+    if (d0 == 0 || a0 >= VXM_PROGRAM_ROM_SIZE - 1) return;
+    do {
         // MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ; ADD.W D3,D1 ; MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ;
         // ADD.W D3,D2 ; SUBQ.L #1,D0 ; BCC (taken)
         RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
@@ -102,19 +102,19 @@ inline void checksum_stepped() {
         a0 += 2;
         RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_addq(EA_DN, 4));
         --d0;
-        const bool boundary = VXM_FULL_FLAGS || c.cycles + VXM_T_BCC_TAKEN >= c.cycle_limit;
-        if (boundary) write_back();
-        RC_BCC_IN_PLACE(true, 0x0053E0, 0x0053D2);
-        if (boundary) {
+        if (VXM_FULL_FLAGS || c.cycles + VXM_T_BCC_TAKEN >= c.cycle_limit) {
+            write_back();
+            RC_BCC_IN_PLACE(true, 0x0053E0, 0x0053D2);
             a0 = c.a[0];
             d0 = c.d[0];
             d1 = c.d[1];
             d2 = c.d[2];
             d3 = c.d[3];
+        } else {
+            RC_BCC_IN_PLACE(true, 0x0053E0, 0x0053D2);   // a check point below the limit
         }
-        turned = true;
-    }
-    if (turned) write_back();
+    } while (d0 != 0 && a0 < VXM_PROGRAM_ROM_SIZE - 1);
+    write_back();
 }
 
 }  // namespace
