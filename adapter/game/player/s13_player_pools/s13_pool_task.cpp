@@ -44,8 +44,12 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 // The second ADD sets every flag again before the call: the BCLR's Z, the MOVEQ's and
 // the AND's flags and the first ADD's the next instruction sets again.
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+    // The CMPI's flags only in the full-flag build: the BNE's condition is taken from the
+    // word, and the ADDs set every flag again.
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2));
+    const uint32_t flow = RW(w_flow_state);
+    if (VXM_FULL_FLAGS) cmpi_w(flow, kFlowScripted);
+    if (!RC_BCC_FOLDED(flow != kFlowScripted)) {
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m_nf(CPU.a[6] + 3, 4);
     }
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 15);
@@ -202,6 +206,9 @@ void indicator(const IndicatorPlayer& p) {
 }  // namespace
 
 void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
+    // The record's status word, which its MOVE loads into D0. The MOVE's flags are set
+    // where they can be read: a record in use sets them all again in its head (its ADD).
+    uint32_t status;
     // Player 1's pool: BTST #7,(w_player1).L ; BEQ.S (player 2) ; LEA (w_player_pool1).L,A6 ;
     // MOVEQ #24,D7
     RC_CYC(vxm_task_jump_cycles(entry));
@@ -219,8 +226,9 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
         RC_UNWIND_TEST();
         goto L_0x00FA50;
     }
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); status = RW(CPU.a[6]); move_w_nf(0, status);
+    if (status == 0) tst_w(status);   // a free record's flags, which its DBRA's check point can read
+    RC_BCC_FWD(status == 0, 0x00FA32, 0x00FA50);
     prepare_record();
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x00FA4C, 0x00FA50, kKindTable1 + rc_sx_w(CPU.d[1]));
     RC_LABEL(0x00FA50);
@@ -244,8 +252,9 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
         RC_UNWIND_TEST();
         goto L_0x00FB0E;
     }
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); status = RW(CPU.a[6]); move_w_nf(0, status);
+    if (status == 0) tst_w(status);   // a free record's flags, which its DBRA's check point can read
+    RC_BCC_FWD(status == 0, 0x00FAF0, 0x00FB0E);
     prepare_record();
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x00FB0A, 0x00FB0E, kKindTable2 + rc_sx_w(CPU.d[1]));
     RC_LABEL(0x00FB0E);
