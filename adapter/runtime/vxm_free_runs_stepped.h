@@ -26,8 +26,9 @@ inline __attribute__((always_inline)) bool vxm_free_records_stepped(const VxmFre
                                                                      uint32_t next) {
     using namespace vxm_bus_detail;
     CpuState& c = vxm_cpu;
-    if (r.checks != 1) return false;
-    uint32_t an = c.a[r.an], value = 0;
+    if (r.checks != 1 || (r.size == 2 && (r.stride & 1))) return false;
+    uint32_t an = c.a[r.an], value = 0, in_ram = 0;
+    const uint8_t* f = nullptr;
     bool turned = false;
     const auto write_back = [&c, &r, &an, &value] {
         c.a[r.an] = an;
@@ -39,21 +40,30 @@ inline __attribute__((always_inline)) bool vxm_free_records_stepped(const VxmFre
             else tst_b(value);
         }
     };
-    for (;;) {
+    // The status of the record at An in work RAM, and how many records from it on have
+    // theirs there too (the stride keeps a word's alignment): none where it lies outside.
+    const auto locate = [&r, &an, &in_ram, &f] {
         const uint32_t at = ((an + r.field) & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
-        if (at > VXM_WORK_RAM_SIZE - (uint32_t)r.size || (r.size == 2 && (at & 1))) break;
-        const uint8_t* f = vxm_work_ram + at;
-        if (vxm_free_run_busy(r, f)) break;
+        if (at > VXM_WORK_RAM_SIZE - (uint32_t)r.size || (r.size == 2 && (at & 1))) return;
+        in_ram = (VXM_WORK_RAM_SIZE - (uint32_t)r.size - at) / r.stride + 1;
+        f = vxm_work_ram + at;
+    };
+    locate();
+    while (in_ram != 0 && !vxm_free_run_busy(r, f)) {
         RC_CYC(read);
         value = r.size == 2 ? be16(f) : f[0];
         RC_BCC_FOLDED(true);
         RC_CYC(next);
         an += r.stride;
+        f += r.stride;
+        --in_ram;
         turned = true;
         if (VXM_FULL_FLAGS || c.cycles + VXM_T_DBCC_LOOP >= c.cycle_limit) {
             write_back();
             if (!RC_DBRA_LOOPS(7, From, To)) return true;
             an = c.a[r.an];
+            in_ram = 0;
+            locate();
             turned = false;
         } else if (!RC_DBRA_LOOPS(7, From, To)) {   // a check point below the limit
             write_back();
