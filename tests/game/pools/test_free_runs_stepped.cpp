@@ -30,6 +30,7 @@ TEST(FreeRunsStepped, TurnByTurnUpToARecordInUseOrTheWalksEnd) {
         uint32_t turns;    // expected
         bool through;
         uint32_t flags;
+        uint32_t pool = kPool;
     };
     const Case cases[] = {
         {"up to the record in use", false, 20, 5, 0, 1, 5, false, 0x14},
@@ -39,17 +40,19 @@ TEST(FreeRunsStepped, TurnByTurnUpToARecordInUseOrTheWalksEnd) {
         {"bytes up to the record in use", true, 20, 3, 0, 1, 3, false, 0x10},
         {"the first record in use", false, 20, 0, 0, 1, 0, false, 0},
         {"a walk whose branch over a record is a check point too", false, 20, 5, 0, 2, 0, false, 0},
+        // Three records' status words at the end of work RAM, the fourth's past it.
+        {"up to the end of work RAM", false, 20, -1, 0, 1, 3, false, 0x14, 0x10FFA0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         vxm_rig_reset();
         const uint32_t stride = c.bytes ? 8 : 32;
-        for (uint32_t r = 0; r < 30; ++r) {
-            const uint32_t at = kPool + stride * r;
+        for (uint32_t r = 0; r < 30 && c.pool + stride * r < 0x110000; ++r) {
+            const uint32_t at = c.pool + stride * r;
             if (c.bytes) vxm_rig_w8(at, (int)r == c.busy ? 0x80 : 0x40);
             else vxm_rig_w16(at, (int)r == c.busy ? 0x0001 : 0);
         }
-        CPU.a[6] = kPool;
+        CPU.a[6] = c.pool;
         CPU.d[1] = 0x5555AAAA;
         CPU.d[7] = 0x12340000 | c.count;
         CPU.cycles = 1000;
@@ -63,7 +66,7 @@ TEST(FreeRunsStepped, TurnByTurnUpToARecordInUseOrTheWalksEnd) {
                                      : vxm_free_records_stepped<kDbra, kHead>(run, 8, 8);
         EXPECT_EQ(through, c.through);
         const uint64_t turn = c.bytes ? 34 : 36;
-        EXPECT_EQ(CPU.a[6], kPool + stride * c.turns);
+        EXPECT_EQ(CPU.a[6], c.pool + stride * c.turns);
         EXPECT_EQ(CPU.d[7], 0x12340000 | ((c.count - c.turns) & 0xFFFF));
         EXPECT_EQ(CPU.d[1], c.turns && !c.bytes ? 0x55550000u : 0x5555AAAAu);
         EXPECT_EQ(CPU.cycles, 1000 + turn * c.turns + (c.through ? 4 : 0) + (c.irq ? 44 : 0));
@@ -73,7 +76,7 @@ TEST(FreeRunsStepped, TurnByTurnUpToARecordInUseOrTheWalksEnd) {
             ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
             const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
             EXPECT_EQ(i.loop_pc, kDbra);
-            EXPECT_EQ(i.a[6], kPool + stride * c.irq);
+            EXPECT_EQ(i.a[6], c.pool + stride * c.irq);
             EXPECT_EQ(i.d[1], 0x55550000u);
             EXPECT_EQ(i.d[7], 0x12340000 | (c.count - c.irq));
             EXPECT_EQ(i.sr & 0x1F, c.flags);
