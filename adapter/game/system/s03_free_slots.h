@@ -96,7 +96,7 @@ inline bool free_slots_stepped() {
         was = ram_be16(index);
         ram_put16(index_out, was + 1);
         RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
-        d0 = (d0 & 0xFFFF0000u) | ram_be16(index);
+        d0 = (d0 & 0xFFFF0000u) | ((was + 1) & 0xFFFF);   // the word just written: the page is the RAM itself
         RC_CYC(vxm_t_cmpi(EA_DN, 2));
         turned = true;
         if ((d0 & 0xFFFF) == TASK_SLOTS) {
