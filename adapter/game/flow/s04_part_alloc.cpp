@@ -85,6 +85,47 @@ inline void kept_cells_in_one_step() {
     vxm_one_step_charge(spent, n, 0x048B3C, 4 * (uint64_t)n + in_use);   // each turn's instructions, run one by one on the 68000
 }
 
+// The same turns one by one, as the shortcuts off run them, in a loop of their own: A0
+// stays in a host register from turn to turn, the cell's byte is read straight from work
+// RAM (whose read page nothing remaps), and the TST.B's flags are set only where something
+// can read them, at a check point that runs the boundary and where the loop leaves (the
+// full-flag build sets them at every turn). Stops at a released cell and outside work RAM,
+// which run as written; true where the last cell's DBRA has fallen through.
+inline bool kept_cells_stepped() {
+    CpuState& c = CPU;
+    uint32_t a0 = c.a[0], last = 0;
+    bool turned = false;
+    const auto write_back = [&c, &a0, &last] {
+        c.a[0] = a0;
+        tst_b(last);
+    };
+    for (;;) {
+        const uint32_t at = (a0 & 0xFFFFFF) - VXM_WORK_RAM_FIRST;
+        if (at >= VXM_WORK_RAM_SIZE) break;
+        const uint32_t b = vxm_work_ram[at];
+        if (b != 0 && !(b & 0x80)) break;   // released: the sweep frees it
+        // TST.B (A0) ; BEQ.S (taken), or BEQ.S and BMI.S (taken) ; LEA 32(A0),A0 ; DBRA D0
+        RC_CYC(vxm_t_tst(EA_IND, 1));
+        if (!RC_BCC_FOLDED(b == 0)) RC_BCC_FOLDED(true);
+        RC_CYC(vxm_t_lea(EA_D16));
+        a0 += PartRecord::size;
+        last = b;
+        turned = true;
+        const bool boundary = VXM_FULL_FLAGS || c.cycles + VXM_T_DBCC_LOOP >= c.cycle_limit;
+        if (boundary) write_back();
+        if (!RC_DBRA_LOOPS(0, 0x048B3C, 0x048B30)) {
+            write_back();
+            return true;
+        }
+        if (boundary) {
+            a0 = c.a[0];
+            turned = false;
+        }
+    }
+    if (turned) write_back();
+    return false;
+}
+
 }  // namespace
 
 // A5 = the object's TaskRecord, D0.w = cells - 1. Scans the pool that obj_flags chooses
@@ -141,7 +182,11 @@ RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
     RC_CYC(VXM_T_MOVEQ); moveq(1, 0);                                    // 008B28 MOVEQ #0,D1
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(0, w_part_pool_a);                   // 008B2A LEA (w_part_pool_a).L,A0
     RC_LABEL(0x048B30);
-    kept_cells_in_one_step();
+    if (!vxm_shortcuts_on()) {
+        if (kept_cells_stepped()) goto L_0x048B40;
+    } else {
+        kept_cells_in_one_step();
+    }
     RC_CYC(vxm_t_tst(EA_IND, 1)); tst_b(RB(CPU.a[0]));                   // 008B30 TST.B (A0)
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x048B32, 0x048B38);                     // 008B32 BEQ.S
     RC_BCC_FWD(vxm_cond(CC_MI), 0x048B34, 0x048B38);                     // 008B34 BMI.S
@@ -150,6 +195,7 @@ RC_ROUTINE(0x048B26, rc_pool_ab_sweep) {
     RC_LABEL(0x048B38);
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[0] += PartRecord::size;             // 008B38 LEA 32(A0),A0
     RC_DBRA(0, 0x048B3C, 0x048B30);                                      // 008B3C DBRA D0
+    RC_LABEL(0x048B40);
     RC_RTS();                                                            // 008B40 RTS
 }
 

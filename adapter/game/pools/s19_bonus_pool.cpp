@@ -12,6 +12,7 @@
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
 #include "vxm_free_runs.h"
+#include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -35,6 +36,9 @@ constexpr uint32_t kTouchBits = 0x1800;         // touched by player 1 (bit 12) 
 constexpr uint32_t kSmallPoints = 0x10;         // BCD points of a small item
 constexpr uint32_t kSmallSound = 0x98;          // sound request of a small item's pickup
 constexpr uint32_t kTallyCap = 1000;            // the tally words stop at 999
+
+// A free cell's turn (status word 0): MOVE.W (A6),D1 ; BEQ.S next ; LEA 32(A6),A6 ; DBRA D7.
+constexpr VxmFreeRun kFreeCells{6, kCellBytes, 0, 2, 0xFFFF, 1, VXM_FREE_TURN, 0x04D1BC};
 
 // The second (and third) picture's entry straight into the sprite list from D1-D5:
 //   MOVEA.L (w_sprite_ptr).L,A0 ; MOVEM.W D1-D5,(A0) ; LEA 16(A0),A0 ; MOVE.L A0,(w_sprite_ptr).L
@@ -78,8 +82,13 @@ void bonus_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(w_view_y_delta); move_w(6, v);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, kLastCell);                            // MOVE.W #149,D7
     RC_LABEL(0x04D1A0);
-    if (vxm_free_records_to_end(VxmFreeRun{6, kCellBytes, 0, 2, 0xFFFF, 1, VXM_FREE_TURN, 0x04D1BC}))  // the free cells before the next that can stop
+    if (!vxm_shortcuts_on()) {
+        // MOVE.W (A6),D1 ; BEQ.S next ; LEA 32(A6),A6 ; DBRA D7,loop: the free cells one by one
+        if (vxm_free_records_stepped<0x04D1BC, 0x04D1A0>(kFreeCells, vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16)))
+            goto L_0x04D1C0;
+    } else if (vxm_free_records_to_end(kFreeCells)) {   // the free cells before the next that can stop
         goto L_0x04D1C0;
+    }
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2));                                              // MOVE.W (A6),D1
     v = RW(CPU.a[6]); move_w(1, v);
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04D1A2, 0x04D1B8);                                   // BEQ.S next

@@ -23,6 +23,7 @@
 #include "s08_velocity_passed.h"
 #include "vxm_bus.h"
 #include "vxm_free_runs.h"
+#include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -144,9 +145,8 @@ constexpr uint64_t FREE_SPARK_TURN =
     vxm_t_tst(EA_IND, 1) + VXM_T_BCC_TAKEN + vxm_t_addq(EA_AN, 4) + VXM_T_DBCC_LOOP;
 static_assert(FREE_SPARK_TURN == 36);
 constexpr uint32_t SPARK_LOOP_DBRA = 0x06E53E;
-inline void free_sparks_in_one_step() {
-    vxm_free_records_in_one_step(VxmFreeRun{4, SPARK_BYTES, 0, 1, 0x80, -1, FREE_SPARK_TURN, SPARK_LOOP_DBRA});
-}
+constexpr VxmFreeRun kFreeSparks{4, SPARK_BYTES, 0, 1, 0x80, -1, FREE_SPARK_TURN, SPARK_LOOP_DBRA};
+inline void free_sparks_in_one_step() { vxm_free_records_in_one_step(kFreeSparks); }
 
 // A live spark's turn from its TST.B (A4) to its DBRA, in parts: up to the velocity's
 // call (TST.B, BPL.S not taken, MOVEQ and MOVE.B twice), the two ADD.Ws of the deltas,
@@ -665,26 +665,37 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_CYC(vxm_t_lea(EA_D16)); CPU.a[4] = CPU.a[6] + SPARKS;
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(7, SPARK_COUNT - 1);
     RC_LABEL(0x06E4E6);
-    sparks_in_one_step();
+    if (!vxm_shortcuts_on()) {
+        // TST.B (A4) ; BPL.S ; ADDQ.L #8,A4 ; DBRA D7: the free sparks one by one
+        if (vxm_free_records_stepped<SPARK_LOOP_DBRA, 0x06E4E6>(kFreeSparks, vxm_t_tst(EA_IND, 1), vxm_t_addq(EA_AN, 4)))
+            goto L_0x06E542;
+    } else {
+        sparks_in_one_step();
+    }
+    // For speed the instructions whose flags the next ones of the turn set again leave
+    // them alone: the two byte loads (the second's go into the call), the first delta's
+    // ADD, and the sprite registers' MOVEs, ADD and SUBIs up to the last SUBI, whose X
+    // stands (the last MOVE sets the rest before the call).
     test_b(4, 0);
     RC_BCC_FWD(vxm_cond(CC_PL), 0x06E4E8, 0x06E53C);
-    load_byte_zx(0, 4, 6);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 0);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 1)); { const uint32_t v = RB(CPU.a[4] + 6); move_b_nf(0, v); }
     load_byte_zx(1, 4, 7);
     RC_JSR_L(0x06E4FC, rc_velocity_64);
-    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 2, CPU.d[2]);
+    RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m_nf(CPU.a[4] + 2, CPU.d[2]);
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2)); add_w_m(CPU.a[4] + 4, CPU.d[3]);
     RC_JSR_L(0x06E50A, rc_random_tab64a);
     RC_CYC(vxm_t_tst(EA_DN, 2)); tst_w(CPU.d[0]);
     RC_BCC_FWD(vxm_cond(CC_NE), 0x06E50C, 0x06E510);
-    RC_CYC(VXM_T_MOVEQ); moveq(0, 3);
+    RC_CYC(VXM_T_MOVEQ); moveq_nf(0, 3);
     RC_LABEL(0x06E510);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(1, 0x0630);
-    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(2, 0x1E93);
-    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, CPU.d[0]);
-    load_w(3, 4, 2);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(3, 0x0200);
-    load_w(4, 4, 4);
-    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w(4, 0x0200);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(1, 0x0630);
+    RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w_nf(2, 0x1E93);
+    RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w_nf(2, CPU.d[0]);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4] + 2); move_w_nf(3, v); }
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w_nf(3, 0x0200);
+    RC_CYC(vxm_t_move(EA_D16, EA_DN, 2)); { const uint32_t v = RW(CPU.a[4] + 4); move_w_nf(4, v); }
+    RC_CYC(vxm_t_addi(EA_DN, 2)); sub_w_xf(4, 0x0200);
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 2)); move_w(5, 0x0101);
     RC_JSR_L_SPRITE_ADD_REGS(0x06E534);
     quick_or_imm_cost(6, 1, 1); sub_b_m(CPU.a[4] + 6, 1);
@@ -693,6 +704,7 @@ RC_ROUTINE(0x06DF88, rc_title_step) {
     RC_LABEL(0x06E53C);
     RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[4] += SPARK_BYTES;
     RC_DBRA(7, 0x06E53E, 0x06E4E6);
+    RC_LABEL(0x06E542);
 
     // Cover: 22 columns of 16 sprites over the whole screen, its code stepping down to
     // the last one on even frames.

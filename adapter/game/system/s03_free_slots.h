@@ -57,6 +57,69 @@ inline uint32_t free_slots_in_one_step() {
     return n;
 }
 
+// The free slots' turns one by one, as the shortcuts off run them, in a loop of their own
+// from the scan's top with D0.w the slot index: D0 and A5 stay in host registers from turn
+// to turn, the index word is written through its page looked up once (and again after a
+// check point that runs the boundary, where a host may install a write watch), and the
+// ADDQ's and the CMPI's flags are set only where something can read them: at a check point
+// that runs the boundary and where the loop leaves (the full-flag build sets them at every
+// turn). Stops at a slot in use (and any index outside the 61 records), which runs as
+// written, as does every turn while a write watch is installed; true where the last
+// slot's BNE has fallen through.
+inline bool free_slots_stepped() {
+    using namespace vxm_bus_detail;
+    CpuState& c = vxm_cpu;
+    const RamByte* const slots = ram(vxm_work_ram) + (w_task_records - VXM_WORK_RAM_FIRST);
+    const RamByte* const index = ram(vxm_work_ram) + (w_task_index - VXM_WORK_RAM_FIRST);
+    uint8_t* page = vxm_bus_write_page[wide_page(w_task_index)];
+    if (!page) return false;
+    RamByte* index_out = ram(page) + (w_task_index & 0xFFFF);
+    uint32_t d0 = c.d[0], a5 = c.a[5], was = 0;
+    bool turned = false, through = false;
+    const auto write_back = [&c, &d0, &a5, &was] {
+        c.d[0] = d0;
+        c.a[5] = a5;
+        add_flags_w(was, 1);             // X stands
+        cmpi_w(d0, TASK_SLOTS);
+    };
+    for (;;) {
+        const uint32_t slot = d0 & 0xFFFF;
+        if (slot >= TASK_SLOTS || (slots[64 * slot].v & 0x80)) break;
+        // LSL.W #6,D0 ; LEA (w_task_records).L,A5 ; ADDA.W D0,A5 ; TST.W (A5) ; BPL.S (taken)
+        RC_CYC(vxm_t_shift(2, 6));
+        RC_CYC(vxm_t_lea(EA_ABSL));
+        RC_CYC(vxm_t_adda(EA_DN, 2)); a5 = w_task_records + 64 * slot;
+        RC_CYC(vxm_t_tst(EA_IND, 2));
+        RC_BCC_FOLDED(true);
+        // ADDQ.W #1,(w_task_index).L ; MOVE.W (w_task_index).L,D0 ; CMPI.W #61,D0 ; BNE.S
+        RC_CYC(vxm_t_addq(EA_ABSL, 2));
+        was = ram_be16(index);
+        ram_put16(index_out, was + 1);
+        RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));
+        d0 = (d0 & 0xFFFF0000u) | ((was + 1) & 0xFFFF);   // the word just written: the page is the RAM itself
+        RC_CYC(vxm_t_cmpi(EA_DN, 2));
+        turned = true;
+        if ((d0 & 0xFFFF) == TASK_SLOTS) {
+            RC_BCC_IN_PLACE(false, 0x000ADC, 0x000AAE);
+            through = true;
+            break;
+        }
+        if (VXM_FULL_FLAGS || c.cycles + VXM_T_BCC_TAKEN >= c.cycle_limit) {
+            write_back();
+            RC_BCC_IN_PLACE(true, 0x000ADC, 0x000AAE);
+            d0 = c.d[0];
+            a5 = c.a[5];
+            turned = false;
+            if (!(page = vxm_bus_write_page[wide_page(w_task_index)])) return false;
+            index_out = ram(page) + (w_task_index & 0xFFFF);
+        } else {
+            RC_BCC_IN_PLACE(true, 0x000ADC, 0x000AAE);   // a check point below the limit
+        }
+    }
+    if (turned) write_back();
+    return through;
+}
+
 // The high byte of the status word at A5, where the slot's turn tests its bits 15 (TST.W)
 // and 14 (BTST #6): straight from work RAM for one of the 61 records, else through the
 // bus with the instruction's own size (`word` for the TST).

@@ -71,6 +71,52 @@ inline void checksum_in_one_step() {
     vxm_one_step_charge(CHECKSUM_TURN * n, n, 0x0053E0, 4 * n);   // as the turns written out count
 }
 
+// The checksum's turns one by one, as the shortcuts off run them, in a loop of their own:
+// A0 and D0-D3 stay in host registers from turn to turn, and the SUBQ's flags are set
+// only where something can read them, at a check point that runs the boundary and where
+// the loop leaves (the full-flag build sets them at every turn). The program ROM is one
+// block of host memory that nothing remaps, so both bytes are read from it while they
+// lie in it. The last turn (D0 = 0, whose BCC falls through) and any turn outside the
+// ROM run as written.
+inline void checksum_stepped() {
+    CpuState& c = CPU;
+    uint32_t a0 = c.a[0], d0 = c.d[0], d1 = c.d[1], d2 = c.d[2], d3 = c.d[3];
+    const auto write_back = [&c, &a0, &d0, &d1, &d2, &d3] {
+        c.a[0] = a0;
+        c.d[0] = d0;
+        c.d[1] = d1;
+        c.d[2] = d2;
+        c.d[3] = d3;
+        sub_flags_l(d0 + 1, 1);   // the SUBQ.L #1,D0 that left D0
+    };
+    if (d0 == 0 || a0 >= VXM_PROGRAM_ROM_SIZE - 1) return;
+    do {
+        // MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ; ADD.W D3,D1 ; MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ;
+        // ADD.W D3,D2 ; SUBQ.L #1,D0 ; BCC (taken)
+        RC_CYC(VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        d3 = vxm_program_rom[a0];
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + VXM_T_MOVEQ + vxm_t_move(EA_POSTINC, EA_DN, 1));
+        d1 = (d1 & 0xFFFF0000u) | ((d1 + d3) & 0xFFFF);
+        d3 = vxm_program_rom[a0 + 1];
+        d2 = (d2 & 0xFFFF0000u) | ((d2 + d3) & 0xFFFF);
+        a0 += 2;
+        RC_CYC(vxm_t_alu_to_dn(EA_DN, 2) + vxm_t_addq(EA_DN, 4));
+        --d0;
+        if (VXM_FULL_FLAGS || c.cycles + VXM_T_BCC_TAKEN >= c.cycle_limit) {
+            write_back();
+            RC_BCC_IN_PLACE(true, 0x0053E0, 0x0053D2);
+            a0 = c.a[0];
+            d0 = c.d[0];
+            d1 = c.d[1];
+            d2 = c.d[2];
+            d3 = c.d[3];
+        } else {
+            RC_BCC_IN_PLACE(true, 0x0053E0, 0x0053D2);   // a check point below the limit
+        }
+    } while (d0 != 0 && a0 < VXM_PROGRAM_ROM_SIZE - 1);
+    write_back();
+}
+
 }  // namespace
 
 // Never returns. Every jump back here (the error wait below, the service mode's end,
@@ -142,6 +188,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_move(EA_IMM, EA_DN, 4)); move_l_nf(0, 0x0007FFFF);
     RC_CYC(2 * VXM_T_MOVEQ); CPU.d[1] = 0; move_l(2, 0);
     RC_LABEL(0x0053D2);
+    if (!vxm_shortcuts_on()) checksum_stepped();
     checksum_in_one_step();
     {
         // MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ; ADD.W D3,D1 ; MOVEQ #0,D3 ; MOVE.B (A0)+,D3 ;
@@ -268,6 +315,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
 
     // One slot's turn. The two branches read the status word itself.
     RC_LABEL(0x000AAE);
+    if (!vxm_shortcuts_on() && vxm_s03::free_slots_stepped()) goto L_0x000ADE;
     vxm_s03::free_slots_in_one_step();
     RC_CYC(vxm_t_shift(2, 6)); lsl_w_nf(0, 6);                                   // LSL.W #6,D0
     RC_CYC(vxm_t_lea(EA_ABSL));                                                  // LEA (w_task_records).L,A5
@@ -286,6 +334,7 @@ RC_ROUTINE(0x0052EA, rc_reset) {
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(d0, 61);
     RC_BCC_BACK(vxm_cond(CC_NE), 0x000ADC, 0x000AAE);
 
+    RC_LABEL(0x000ADE);
     RC_JSR_L(0x000AE4, rc_status_sprites_draw);
     RC_CYC(vxm_t_clr(EA_ABSL, 2)); clr_w_m(w_task_index);
     RC_JSR_L(0x000AF0, rc_game_state_update);

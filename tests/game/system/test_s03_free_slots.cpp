@@ -103,3 +103,69 @@ TEST(FreeTaskSlots, StatusHighByteOfARecordOrOfAnyOtherAddress) {
         EXPECT_EQ(vxm_s03::slot_status_high(c.a5, false), c.high);
     }
 }
+
+// The free slots' turns one by one, as the shortcuts off run them: from slot `first` up to
+// the first slot in use, or through the last slot's BNE (8 cycles where a taken one costs
+// 10, and no check point). Every other turn costs 110 cycles and ends in a check point at
+// 0x000ADC; an interrupt there (44 cycles) finds D0.w at the next slot, A5 at the slot just
+// passed and the CMPI's flags of the next slot against 61, N and C, with the ADDQ's X
+// clear (it was set before). After the last turn D0.w and the index word hold the next
+// slot and the flags are those of its CMPI (Z alone for slot 61). A write watch leaves
+// every turn to the scan as written, which its watch then sees.
+TEST(FreeTaskSlots, TurnByTurnWithRegistersAndFlagsAtEveryCheckPointThatRunsTheBoundary) {
+    struct Case {
+        const char* what;
+        uint32_t first;
+        int busy;        // the first slot in use from `first` on (-1: none)
+        int irq;         // the check point that the interrupt comes at (0: none)
+        bool watch;
+        uint32_t turns;  // expected
+        bool through;
+        uint32_t flags;  // expected X N Z V C after the last turn
+    };
+    const Case cases[] = {
+        {"up to the slot in use", 2, 9, 0, false, 7, false, 0x09},
+        {"through the last slot", 50, -1, 0, false, 11, true, 0x04},
+        {"slot 60 alone", 60, -1, 0, false, 1, true, 0x04},
+        {"an interrupt at the third check point", 2, 9, 3, false, 7, false, 0x09},
+        {"an interrupt at the last check point, slot 59's", 50, -1, 10, false, 11, true, 0x04},
+        {"the first slot in use", 4, 4, 0, false, 0, false, 0},
+        {"a write watch", 0, -1, 0, true, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxm_rig_reset();
+        for (uint32_t s = 0; s < 61; ++s) vxm_rig_w16(w_task_records + 64 * s, s == (uint32_t)c.busy ? 0x8000 : 0x4000);
+        vxm_rig_w16(w_task_index, c.first);
+        CPU.d[0] = 0xABCD0000 | c.first;
+        CPU.a[5] = 0x00123456;
+        CPU.cycles = 1000;
+        CPU.cycle_limit = CPU.next_frame_cycle = 1000000;
+        CPU.boundary_count = 7;
+        vxm_sr_split(0x2010);   // X set: the ADDQ clears it
+        if (c.irq) vxm_rig_interrupt_at(0x000ADC, c.irq);
+        watched = 0;
+        if (c.watch) vxm_bus_set_write_watch(watch);
+        const bool through = vxm_s03::free_slots_stepped();
+        vxm_bus_set_write_watch(nullptr);
+        EXPECT_EQ(watched, 0);
+        EXPECT_EQ(through, c.through);
+        const uint32_t next = c.first + c.turns;
+        EXPECT_EQ(CPU.d[0], 0xABCD0000 | next);
+        EXPECT_EQ(vxm_rig_r16(w_task_index), next);
+        EXPECT_EQ(CPU.a[5], c.turns ? w_task_records + 64 * (next - 1) : 0x00123456u);
+        EXPECT_EQ(CPU.cycles, 1000 + 110 * (uint64_t)c.turns - (c.through ? 2 : 0) + (c.irq ? 44 : 0));
+        EXPECT_EQ(CPU.boundary_count, 7 + (uint64_t)c.turns - (c.through ? 1 : 0));
+        if (c.turns) {
+            EXPECT_EQ(vxm_sr_word() & 0x1F, c.flags);
+        }
+        if (c.irq) {
+            ASSERT_EQ(vxm_rig_interrupts().size(), 1u);
+            const VxmRigInterrupt& i = vxm_rig_interrupts()[0];
+            EXPECT_EQ(i.loop_pc, 0x000ADCu);
+            EXPECT_EQ(i.d[0], 0xABCD0000 | (c.first + c.irq));
+            EXPECT_EQ(i.a[5], w_task_records + 64 * (c.first + c.irq - 1));
+            EXPECT_EQ(i.sr & 0x1F, 0x09u);
+        }
+    }
+}

@@ -275,15 +275,20 @@ TEST(ResetRoutine, PowerOnLoopsRunToTheirStatedTotals) {
 }
 
 namespace {
+// A boundary with the registers the power-on loops use and the status word as it finds
+// them: a loop that keeps them in host registers between its check points has them
+// written back by the one that runs the boundary.
 struct Boundary {
     uint32_t loop_pc;
     uint64_t cycles, checks;
+    uint32_t d[5], a0, sr;
     bool operator==(const Boundary&) const = default;
 };
 std::vector<Boundary> boundaries;
 uint64_t boundary_gap;
 void record_boundary() {
-    boundaries.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count});
+    boundaries.push_back({CPU.loop_pc, CPU.cycles, CPU.boundary_count,
+                          {CPU.d[0], CPU.d[1], CPU.d[2], CPU.d[3], CPU.d[4]}, CPU.a[0], vxm_sr_word()});
     CPU.next_frame_cycle = CPU.cycles + boundary_gap;
 }
 void stop_at_eeprom_ctrl(uint32_t address, int size, uint32_t value) {
@@ -294,7 +299,8 @@ void stop_at_eeprom_ctrl(uint32_t address, int size, uint32_t value) {
 // The power-on up to the EEPROM lines, once with the boundary at every check point (so
 // that no loop passes turns in bulk) and once with one every 5,000 cycles: each boundary
 // of the second comes at the first check point at or past its limit, as the first run
-// shows, and both end with the same cycles, check points and registers.
+// shows, with the same registers and flags, and both end with the same cycles, check
+// points and registers.
 TEST(ResetRoutine, PowerOnBoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
     struct End {
         uint64_t cycles, checks;

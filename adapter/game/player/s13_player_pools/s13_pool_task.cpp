@@ -13,6 +13,7 @@
 #include "s13_beam_cells.h"
 #include "vxm_dispatch.h"
 #include "vxm_free_runs.h"
+#include "vxm_free_runs_stepped.h"
 #include "vxm_one_step.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -43,8 +44,12 @@ constexpr uint32_t kIndicatorX = 0x0400, kIndicatorSize = 0x0107;
 // The second ADD sets every flag again before the call: the BCLR's Z, the MOVEQ's and
 // the AND's flags and the first ADD's the next instruction sets again.
 inline void prepare_record() {
-    RC_CYC(vxm_t_cmpi(EA_ABSL, 2)); cmpi_w(RW(w_flow_state), kFlowScripted);
-    if (!RC_BCC_FOLDED(vxm_cond(CC_NE))) {
+    // The CMPI's flags only in the full-flag build: the BNE's condition is taken from the
+    // word, and the ADDs set every flag again.
+    RC_CYC(vxm_t_cmpi(EA_ABSL, 2));
+    const uint32_t flow = RW(w_flow_state);
+    if (VXM_FULL_FLAGS) cmpi_w(flow, kFlowScripted);
+    if (!RC_BCC_FOLDED(flow != kFlowScripted)) {
         RC_CYC(vxm_t_bset_mem(EA_D16, true)); bclr_b_m_nf(CPU.a[6] + 3, 4);
     }
     RC_CYC(VXM_T_MOVEQ); moveq_nf(1, 15);
@@ -85,6 +90,11 @@ inline int record_at_a6() {
         return kRecordStepped;
     return (int)(status & 15);
 }
+// A free record's turn (status word 0), its DBRA at `dbra_at`:
+//   MOVE.W (A6),D0 ; BEQ.S (next) ; LEA 32(A6),A6 ; DBRA D7,(record)
+constexpr VxmFreeRun free_record(uint32_t dbra_at) { return VxmFreeRun{6, kRecordBytes, 0, 2, 0xFFFF, 0, VXM_FREE_TURN, dbra_at}; }
+constexpr uint32_t kFreeRead = vxm_t_move(EA_IND, EA_DN, 2), kFreeNext = vxm_t_lea(EA_D16);
+
 // The same after a run of free records from A6 on, passed in one step where one is.
 inline int walk_record(uint32_t dbra_at) {
     const int found = record_at_a6();
@@ -196,6 +206,9 @@ void indicator(const IndicatorPlayer& p) {
 }  // namespace
 
 void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
+    // The record's status word, which its MOVE loads into D0. The MOVE's flags are set
+    // where they can be read: a record in use sets them all again in its head (its ADD).
+    uint32_t status;
     // Player 1's pool: BTST #7,(w_player1).L ; BEQ.S (player 2) ; LEA (w_player_pool1).L,A6 ;
     // MOVEQ #24,D7
     RC_CYC(vxm_task_jump_cycles(entry));
@@ -204,14 +217,18 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FA30);
     // MOVE.W (A6),D0 ; BEQ.S (next); a run of free records in one step where no check
-    // point of it can reach the cycle limit, then a record's turn in one step.
-    if (const int kind = walk_record(0x00FA54); kind >= 0) {
+    // point of it can reach the cycle limit, then a record's turn in one step. With the
+    // shortcuts off, the free records one by one.
+    if (!vxm_shortcuts_on()) {
+        if (vxm_free_records_stepped<0x00FA54, 0x00FA30>(free_record(0x00FA54), kFreeRead, kFreeNext)) goto L_0x00FA58;
+    } else if (const int kind = walk_record(0x00FA54); kind >= 0) {
         record_turn_in_one_step(0, kind, 0x00FA50, 0x00FA4C);
         RC_UNWIND_TEST();
         goto L_0x00FA50;
     }
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FA32, 0x00FA50);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); status = RW(CPU.a[6]); move_w_nf(0, status);
+    if (status == 0) tst_w(status);   // a free record's flags, which its DBRA's check point can read
+    RC_BCC_FWD(status == 0, 0x00FA32, 0x00FA50);
     prepare_record();
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x00FA4C, 0x00FA50, kKindTable1 + rc_sx_w(CPU.d[1]));
     RC_LABEL(0x00FA50);
@@ -228,13 +245,16 @@ void vxm_task_body_player_pools(RC_TAIL_SCOPE, uint32_t entry) {
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_player_pool2);
     RC_CYC(VXM_T_MOVEQ); moveq(7, (int32_t)kRecords - 1);
     RC_LABEL(0x00FAEE);
-    if (const int kind = walk_record(0x00FB12); kind >= 0) {
+    if (!vxm_shortcuts_on()) {
+        if (vxm_free_records_stepped<0x00FB12, 0x00FAEE>(free_record(0x00FB12), kFreeRead, kFreeNext)) goto L_0x00FB22;
+    } else if (const int kind = walk_record(0x00FB12); kind >= 0) {
         record_turn_in_one_step(1, kind, 0x00FB0E, 0x00FB0A);
         RC_UNWIND_TEST();
         goto L_0x00FB0E;
     }
-    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(0, RW(CPU.a[6]));
-    RC_BCC_FWD(vxm_cond(CC_EQ), 0x00FAF0, 0x00FB0E);
+    RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); status = RW(CPU.a[6]); move_w_nf(0, status);
+    if (status == 0) tst_w(status);   // a free record's flags, which its DBRA's check point can read
+    RC_BCC_FWD(status == 0, 0x00FAF0, 0x00FB0E);
     prepare_record();
     RC_JSR_IND(vxm_t_jsr(EA_PCD8X), 0x00FB0A, 0x00FB0E, kKindTable2 + rc_sx_w(CPU.d[1]));
     RC_LABEL(0x00FB0E);
