@@ -52,6 +52,30 @@ void write16_layer2(uint32_t a, uint32_t value) {
 }
 void write16_palette(uint32_t a, uint32_t value) { vxm_palette_store((a >> 1) & 0x7FFF, value); }
 
+// The long writers of the same pages: both words' stores at once where the long lies
+// inside what the page's word writer stores (an odd address is served at the even one
+// below, as each word is); elsewhere the split form, which takes each word to the writer
+// or the decoder that it reaches.
+void write32_layer0(uint32_t a, uint32_t value) {
+    if (vxm_bus_detail::even_offset(a) > 0x7FFC) return vxm_bus_write32_split(a, value);
+    vxm_bus_detail::put32(vxm_vram + (a & 0x7FFE), value);
+}
+void write32_layer1(uint32_t a, uint32_t value) {
+    if (vxm_bus_detail::even_offset(a) > 0x7FFC) return vxm_bus_write32_split(a, value);
+    vxm_bus_detail::put32(vxm_vram + 0x8000 + (a & 0x7FFE), value);
+}
+// Layer 2's second word wraps to the start of its 16 KiB at the end of each mirror.
+void write32_layer2(uint32_t a, uint32_t value) {
+    if ((a & 0x3FFE) > 0x3FFC) return vxm_bus_write32_split(a, value);
+    vxm_bus_detail::put32(vxm_vram + 0x10000 + (a & 0x3FFE), value);
+}
+void write32_palette(uint32_t a, uint32_t value) {
+    if (vxm_bus_detail::even_offset(a) > 0xFFFC) return vxm_bus_write32_split(a, value);
+    const uint32_t colour = (a >> 1) & 0x7FFF;
+    vxm_palette_store(colour, value >> 16);
+    vxm_palette_store(colour + 1, value & 0xFFFF);
+}
+
 constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
     std::array<VxmBusWrite16Fn, 256> t{};
     for (VxmBusWrite16Fn& f : t) f = vxm_bus_write16_decode;
@@ -60,6 +84,18 @@ constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
         t[0x60] = write16_layer1;
         t[0x70] = write16_layer2;
         t[0xC0] = write16_palette;
+    }
+    return t;
+}
+
+constexpr std::array<VxmBusWrite32Fn, 256> write32_pages(bool watched) {
+    std::array<VxmBusWrite32Fn, 256> t{};
+    for (VxmBusWrite32Fn& f : t) f = vxm_bus_write32_split;
+    if (!watched) {
+        t[0x50] = write32_layer0;
+        t[0x60] = write32_layer1;
+        t[0x70] = write32_layer2;
+        t[0xC0] = write32_palette;
     }
     return t;
 }
@@ -114,11 +150,13 @@ int watch_suspended;
 
 constinit std::array<uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_write_page = write_pages();
 constinit std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page = write16_pages(false);
+constinit std::array<VxmBusWrite32Fn, 256> vxm_bus_write32_page = write32_pages(false);
 
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch) {
     write_watch = watch;
     plain_write_pages(watch == nullptr);
     vxm_bus_write16_page = write16_pages(watch != nullptr);
+    vxm_bus_write32_page = write32_pages(watch != nullptr);
 }
 
 VxmBusWriteWatch vxm_bus_write_watch() { return write_watch; }

@@ -4,10 +4,12 @@
 // Every access first looks up its 64 KiB page in one of two tables: a page whose bytes
 // are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
 // served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
-// which behaves identically for the mapped pages too, but for the word writes of the
-// tile-map and palette pages, which a third table hands to short writers of their own.
+// which behaves identically for the mapped pages too, but for the word and long writes
+// of the tile-map and palette pages, which two more tables hand to short writers of
+// their own.
 // The write watch is folded into the write tables: while one is installed no page is
-// plain and every word write goes to the decoder, so every write reaches the watch.
+// plain and every word write goes to the decoder (every long one as two word writes), so
+// every write reaches the watch.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -57,6 +59,14 @@ extern std::array<uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_write_page;
 // installed, every page the full decoder, which calls the watch.
 typedef void (*VxmBusWrite16Fn)(uint32_t address, uint32_t value);
 extern std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page;
+// By page: what a long write is handed to where it is no single store into a plain page.
+// The tile maps and the palette have long writers of their own (block fills and palette
+// uploads write them a long at a time), which store both words as the two word writes
+// would; a long that leaves what its writer stores (the end of a layer's 32 KiB, layer
+// 2's 16 KiB mirror, the page), every other page and every page while a write watch is
+// installed take the split form.
+typedef void (*VxmBusWrite32Fn)(uint32_t address, uint32_t value);
+extern std::array<VxmBusWrite32Fn, 256> vxm_bus_write32_page;
 
 // The full decoder; `address` is already reduced to 24 bits (and made even for word
 // reads; word writes keep bit 0, which decides the sound-port and EEPROM cases).
@@ -65,8 +75,8 @@ uint32_t vxm_bus_read16_decode(uint32_t address);
 uint32_t vxm_bus_read32_decode(uint32_t address);  // two word reads, high word first
 void vxm_bus_write8_decode(uint32_t address, uint32_t value);
 void vxm_bus_write16_decode(uint32_t address, uint32_t value);
-// A long write that is no single store into a plain page: two word writes, high word
-// first. Out of line, so that the inline path computes nothing for it.
+// A long write as two word writes, high word first: each word's effects, and the watch's
+// two calls, in the 68000's order.
 void vxm_bus_write32_split(uint32_t address, uint32_t value);
 
 // IRQ_STATUS word n (0-3); reading word 2 acknowledges the vertical-blank request.
@@ -172,8 +182,8 @@ VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
     vxm_bus_write16_page[page(address)](address & 0xFFFFFF, value);
 }
 
-// Two word writes, high word first, or one store inside a plain page (the return
-// addresses every call pushes).
+// One store inside a plain page (the return addresses every call pushes), else the
+// page's long writer: as two word writes, high word first.
 VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     uint8_t* p = vxm_bus_write_page[wide_page(address)];
@@ -181,5 +191,5 @@ VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
         ram_put32(ram(p) + even_offset(address), value);
         return;
     }
-    vxm_bus_write32_split(address, value);
+    vxm_bus_write32_page[page(address)](address & 0xFFFFFF, value);
 }

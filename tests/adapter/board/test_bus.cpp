@@ -420,3 +420,112 @@ TEST_F(Bus, WritePathsAgreeWithTheFullDecoder) {
     }
     testing::internal::GetCapturedStderr();
 }
+
+// Long writes into the tile maps and the palette: both words where the two word writes
+// put them, the high word first, and where the second word leaves what the device
+// stores (a layer's 32 KiB, layer 2's 16 KiB mirror, the page) it goes where a word
+// written there goes, with that word's report.
+TEST_F(Bus, LongWritesIntoTheDevicesStoreEachWordWhereItsWordWriteWould) {
+    const struct {
+        const char* what;
+        uint32_t address, value;
+        const uint8_t *high, *low;   // where the high and low word's bytes land; low null: unmapped
+        const char* report;
+    } cases[] = {
+        {"inside layer 0", 0x500100, 0x11223344, vxm_vram + 0x100, vxm_vram + 0x102, ""},
+        {"layer 0's last long", 0x507FFC, 0x11223344, vxm_vram + 0x7FFC, vxm_vram + 0x7FFE, ""},
+        {"past layer 0's stored half", 0x507FFE, 0x11223344, vxm_vram + 0x7FFE, nullptr,
+         "bus: unmapped write8 508000\nbus: unmapped write8 508001\n"},
+        {"odd layer 1 address, served at the even one", 0x600101, 0xA1B2C3D4, vxm_vram + 0x8100, vxm_vram + 0x8102, ""},
+        {"layer 1's last long", 0x607FFC, 0xA1B2C3D4, vxm_vram + 0xFFFC, vxm_vram + 0xFFFE, ""},
+        {"layer 2's mirror end: the second word wraps", 0x707FFE, 0x55667788, vxm_vram + 0x13FFE, vxm_vram + 0x10000, ""},
+        {"layer 2 at a mirror's start", 0x70C000, 0x55667788, vxm_vram + 0x10000, vxm_vram + 0x10002, ""},
+        {"layer 2's page end: the second word leaves", 0x70FFFE, 0x55667788, vxm_vram + 0x13FFE, nullptr,
+         "bus: unmapped write8 710000\nbus: unmapped write8 710001\n"},
+        {"address bits 24-31 set", 0xFF500010, 0x0BADF00D, vxm_vram + 0x10, vxm_vram + 0x12, ""},
+        {"the palette", 0xC00004, 0x7FFF03E0, vxm_palette_ram + 4, vxm_palette_ram + 6, ""},
+        {"the palette's page end", 0xC0FFFE, 0x7C00001F, vxm_palette_ram + 0xFFFE, nullptr,
+         "bus: unmapped write8 c10000\nbus: unmapped write8 c10001\n"},
+        {"work RAM's page end", 0x10FFFE, 0x12345678, vxm_work_ram + 0xFFFE, nullptr,
+         "bus: unmapped write8 110000\nbus: unmapped write8 110001\n"},
+    };
+    for (const auto& c : cases) {
+        fresh_board();
+        testing::internal::CaptureStderr();
+        vxm_bus_write32(c.address, c.value);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report) << c.what;
+        EXPECT_EQ((uint32_t)c.high[0] << 8 | c.high[1], c.value >> 16) << c.what;
+        if (c.low) {
+            EXPECT_EQ((uint32_t)c.low[0] << 8 | c.low[1], c.value & 0xFFFF) << c.what;
+        }
+    }
+    // The palette's colours are expanded, both of them: 0x7FFF white, 0x03E0 full red,
+    // and at the page end 0x7C00 full green into the last colour.
+    fresh_board();
+    vxm_bus_write32(0xC00004, 0x7FFF03E0);
+    EXPECT_EQ(vxm_palette_argb[2], 0x00FFFFFFu);
+    EXPECT_EQ(vxm_palette_argb[3], 0x00FF0000u);
+    testing::internal::CaptureStderr();
+    vxm_bus_write32(0xC0FFFE, 0x7C00001F);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vxm_palette_argb[0x7FFF], 0x0000FF00u);
+    EXPECT_EQ(vxm_palette_argb[0], 0u) << "the second word left the palette";
+}
+
+// Long writes to the ports are two word writes, high word first: the sound chip's
+// register is selected by the first word and written by the second; the layer control
+// and video words take one word each.
+TEST_F(Bus, LongWritesToThePortsAreTwoWordWritesInOrder) {
+    const struct {
+        const char* what;
+        uint32_t address, value;
+        uint32_t (*result)();
+        uint32_t expected;
+    } cases[] = {
+        {"sound: register 2 selected, then its level", 0x300000, 0x00021280,
+         [] { return (uint32_t)vxm_snd_chip().selected << 8 | vxm_snd_chip().voice[0].level; }, 0x0280},
+        {"layer 0's first two control words", 0x900000, 0x12345678,
+         [] { return (uint32_t)vxm_layer_ctrl[0] << 16 | vxm_layer_ctrl[1]; }, 0x12345678},
+        {"video registers 8 and 9", 0x800010, 0xCAFE0042,
+         [] { return (uint32_t)vxm_video_regs[8] << 16 | vxm_video_regs[9]; }, 0xCAFE0042},
+    };
+    for (const auto& c : cases) {
+        fresh_board();
+        vxm_bus_write32(c.address, c.value);
+        EXPECT_EQ(c.result(), c.expected) << c.what;
+    }
+}
+
+// With a watch installed the long writers of the tile maps and the palette step aside:
+// the watch sees both words, high first, each before its store, and the stores are
+// those of the unwatched bus.
+TEST_F(Bus, WatchedLongWritesIntoTheDevicesAreSeenAsTwoWords) {
+    static std::vector<uint32_t> old_high;   // the high word's old memory, as each call saw it
+    const struct {
+        const char* what;
+        uint32_t address;
+        const uint8_t* high;
+    } cases[] = {
+        {"layer 0", 0x500040, vxm_vram + 0x40},
+        {"layer 1, odd", 0x600041, vxm_vram + 0x8040},
+        {"layer 2's mirror end", 0x703FFE, vxm_vram + 0x13FFE},
+        {"the palette", 0xC00040, vxm_palette_ram + 0x40},
+    };
+    static const uint8_t* seen_at;
+    for (const auto& c : cases) {
+        fresh_board();
+        seen_at = c.high;
+        old_high.clear();
+        watched.clear();
+        vxm_bus_set_write_watch([](uint32_t address, int size, uint32_t value) {
+            record_write(address, size, value);
+            old_high.push_back((uint32_t)seen_at[0] << 8 | seen_at[1]);
+        });
+        vxm_bus_write32(c.address, 0x12345678);
+        vxm_bus_set_write_watch(nullptr);
+        const uint32_t a = c.address & 0xFFFFFF;
+        EXPECT_EQ(watched, (std::vector<WatchedWrite>{{a, 2, 0x1234}, {a + 2, 2, 0x5678}})) << c.what;
+        EXPECT_EQ(old_high, (std::vector<uint32_t>{0, 0x1234})) << c.what << ": the high word stored between the calls";
+        EXPECT_EQ((uint32_t)c.high[0] << 8 | c.high[1], 0x1234u) << c.what;
+    }
+}
