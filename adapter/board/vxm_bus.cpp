@@ -11,9 +11,11 @@
 #include "vxm_palette.h"
 #include "vxm_sound.h"
 
+VxmBusWriteWatch vxm_bus_detail::write_watch;
+
 namespace {
 
-VxmBusWriteWatch write_watch;
+using vxm_bus_detail::write_watch;
 
 // The plain pages for writes: work RAM 0x10 and sprite RAM 0x40 (palette writes expand
 // the colour, ROM writes are dropped), in every repeat of the 256 pages.
@@ -159,7 +161,18 @@ void vxm_bus_set_write_watch(VxmBusWriteWatch watch) {
     vxm_bus_write32_page = write32_pages(watch != nullptr);
 }
 
-VxmBusWriteWatch vxm_bus_write_watch() { return write_watch; }
+uint8_t* vxm_bus_store_run(uint32_t address, uint32_t bytes) {
+    const uint32_t a = address & 0xFFFFFF, at = a & 0xFFFF;
+    if (write_watch || bytes == 0 || (a & 1)) return nullptr;
+    const uint64_t end = (uint64_t)at + bytes;
+    if (uint8_t* plain = vxm_bus_write_page[a >> 16]) return end <= 0x10000 ? plain + at : nullptr;
+    switch (a >> 16) {
+    case 0x50: return end <= 0x8000 ? vxm_vram + at : nullptr;
+    case 0x60: return end <= 0x8000 ? vxm_vram + 0x8000 + at : nullptr;
+    case 0x70: return (uint64_t)(at & 0x3FFF) + bytes <= 0x4000 ? vxm_vram + 0x10000 + (at & 0x3FFF) : nullptr;
+    }
+    return nullptr;
+}
 
 uint32_t vxm_bus_read8_decode(uint32_t a) {
     if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];

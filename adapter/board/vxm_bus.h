@@ -26,7 +26,12 @@
 typedef void (*VxmBusWriteWatch)(uint32_t address, int size, uint32_t value);
 // Installs the watch (null removes it) and sets the write pages to match.
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch);
-VxmBusWriteWatch vxm_bus_write_watch();
+namespace vxm_bus_detail {
+extern VxmBusWriteWatch write_watch;
+}
+// Inline: a loop that keeps a page's host bytes across its check points asks it at every
+// turn (the frame's service, run at a check point, may install one).
+inline VxmBusWriteWatch vxm_bus_write_watch() { return vxm_bus_detail::write_watch; }
 
 // The page tables go on past the 256 pages, repeating them for every value of the
 // ignored address bits 24-31, so that the inline paths find a page by the address's top
@@ -75,6 +80,14 @@ uint32_t vxm_bus_read16_decode(uint32_t address);
 uint32_t vxm_bus_read32_decode(uint32_t address);  // two word reads, high word first
 void vxm_bus_write8_decode(uint32_t address, uint32_t value);
 void vxm_bus_write16_decode(uint32_t address, uint32_t value);
+// The host bytes that the word and long writes of [address, address + bytes) store
+// their bytes into, high byte first, with nothing else to do: an even run inside one
+// plain write page, or inside what one tile-map page stores (layers 0 and 1 the page's
+// first 32 KiB, layer 2 one 16 KiB mirror of its VRAM); null anywhere else (the palette
+// expands its colours, the ports decode) and while a write watch is installed. The
+// bytes stay the run's for as long as no watch is installed. For a loop that writes a
+// run it has checked once, instead of looking up each access's page.
+uint8_t* vxm_bus_store_run(uint32_t address, uint32_t bytes);
 // A long write as two word writes, high word first: each word's effects, and the watch's
 // two calls, in the 68000's order.
 void vxm_bus_write32_split(uint32_t address, uint32_t value);

@@ -182,38 +182,75 @@ bool map_copy_in_one_step() {
     return true;
 }
 
-}  // namespace
+// The memory of one colour's turn: the source word at A2, the map's bytes at A0 and the
+// word stored at A1, through the bus.
+struct MapBus {
+    static uint32_t source16(uint32_t a) { return RW(a); }
+    static uint32_t map8(uint32_t a) { return RB(a); }
+    static void store16(uint32_t a, uint32_t v) { move_w_m(a, v); }
+};
+// The same where all three lie in plain pages: each looked up once for the turn (nothing
+// runs between its accesses; the DBRA's check point follows them), and its host bytes
+// read and written. The map's 32 entries lie inside A0's page.
+struct MapPages {
+    const vxm_bus_detail::RamByte *source, *map;
+    vxm_bus_detail::RamByte* run;
+    bool plain() const { return source && map && run && (CPU.a[0] & 0xFFFF) <= 0x10000 - 0x40; }
+    uint32_t source16(uint32_t a) const { return vxm_bus_detail::ram_be16(source + vxm_bus_detail::even_offset(a)); }
+    uint32_t map8(uint32_t a) const { return map[a & 0xFFFF].v; }
+    void store16(uint32_t a, uint32_t v) const {
+        vxm_bus_detail::ram_put16(run + vxm_bus_detail::even_offset(a), v);
+        tst_w(v);                                                   // the MOVE.W's flags
+    }
+};
+inline MapPages map_pages() {
+    using namespace vxm_bus_detail;
+    const auto read = [](uint32_t a) { return vxm_bus_read_page[wide_page(a)] ? ram(vxm_bus_read_page[wide_page(a)]) : nullptr; };
+    uint8_t* const run = vxm_bus_write_page[wide_page(CPU.a[1])];
+    return {read(CPU.a[2]), read(CPU.a[0]), run ? ram(run) : nullptr};
+}
 
-namespace vxm_s09 {
-
-void component_map_copy() {
+// A colour's turn up to its DBRA.
+// Only the blue ADD's X and the store's N, Z, V and C are left at the DBRA's check point.
+template <class Memory>
+inline void map_colour(const Memory& memory) {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
-    if (map_copy_in_one_step()) return;
-    RC_LABEL(0x049350);
-    // Only the blue ADD's X and the store's N, Z, V and C are left at the DBRA's check point.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(rc_postinc(2, 2)); move_w_nf(1, v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = memory.source16(rc_postinc(2, 2)); move_w_nf(1, v); }
     // Green: M[G] << 5.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
     RC_CYC(vxm_t_shift(2, 8)); lsr_w_nf(2, 8);
     RC_CYC(vxm_t_shift(2, 1)); lsr_w_nf(2, 1);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); move_b_nf(3, v); }   // MOVE.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); { const uint32_t v = memory.map8(CPU.a[0] + rc_sx_w(d2)); move_b_nf(3, v); }   // MOVE.B 0(A0,D2.W),D3
     RC_CYC(vxm_t_shift(2, 5)); lsl_w_nf(3, 5);
     // Red: OR M[R] in, then << 5.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
     RC_CYC(vxm_t_shift(2, 4)); lsr_w_nf(2, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }  // OR.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = memory.map8(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }  // OR.B 0(A0,D2.W),D3
     RC_CYC(vxm_t_shift(2, 5)); lsl_w_nf(3, 5);
     // Blue.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, d2);  // ADD.W D2,D2: its X stands
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), d3);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = memory.map8(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); memory.store16(rc_postinc(1, 2), d3);
+}
+
+}  // namespace
+
+namespace vxm_s09 {
+
+void component_map_copy() {
+    if (map_copy_in_one_step()) return;
+    RC_LABEL(0x049350);
+    if (const MapPages pages = map_pages(); pages.plain())
+        map_colour(pages);
+    else
+        map_colour(MapBus{});
     RC_DBRA(5, 0x049376, 0x049350);
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.

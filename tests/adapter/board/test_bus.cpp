@@ -529,3 +529,35 @@ TEST_F(Bus, WatchedLongWritesIntoTheDevicesAreSeenAsTwoWords) {
         EXPECT_EQ((uint32_t)c.high[0] << 8 | c.high[1], 0x1234u) << c.what;
     }
 }
+
+// The host bytes of a run of plain stores: where every word and long written inside the
+// run is a store of its bytes, and only there.
+TEST_F(Bus, StoreRunsAreTheHostBytesOfPlainStoresOnly) {
+    const struct {
+        const char* what;
+        uint32_t address, bytes;
+        const uint8_t* expected;
+    } cases[] = {
+        {"work RAM", 0x100010, 0x20, vxm_work_ram + 0x10},
+        {"work RAM up to its page end", 0x10FFF0, 0x10, vxm_work_ram + 0xFFF0},
+        {"work RAM past its page end", 0x10FFF0, 0x11, nullptr},
+        {"sprite RAM with bits 24-31 set", 0xFF400100, 4, vxm_sprite_ram + 0x100},
+        {"layer 0 up to the end of its 32 KiB", 0x507F00, 0x100, vxm_vram + 0x7F00},
+        {"layer 0 past them", 0x507F00, 0x101, nullptr},
+        {"layer 1", 0x600200, 0x80, vxm_vram + 0x8200},
+        {"layer 1 in its unstored half", 0x608000, 4, nullptr},
+        {"layer 2's second mirror", 0x704010, 0x3FF0, vxm_vram + 0x10010},
+        {"layer 2 across a mirror's end", 0x703FFC, 8, nullptr},
+        {"the palette expands its colours", 0xC00000, 4, nullptr},
+        {"program ROM drops its writes", 0x000100, 4, nullptr},
+        {"an odd start", 0x100011, 4, nullptr},
+        {"nothing", 0x100010, 0, nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vxm_bus_store_run(c.address, c.bytes), c.expected) << c.what;
+    // With a watch installed every write must reach it: no run anywhere.
+    vxm_bus_set_write_watch(record_write);
+    EXPECT_EQ(vxm_bus_store_run(0x100010, 4), nullptr);
+    EXPECT_EQ(vxm_bus_store_run(0x500010, 4), nullptr);
+    vxm_bus_set_write_watch(nullptr);
+    EXPECT_EQ(vxm_bus_store_run(0x500010, 4), vxm_vram + 0x10);
+}
