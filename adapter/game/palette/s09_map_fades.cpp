@@ -189,25 +189,44 @@ struct MapBus {
     static uint32_t map8(uint32_t a) { return RB(a); }
     static void store16(uint32_t a, uint32_t v) { move_w_m(a, v); }
 };
-// The same where all three lie in plain pages: each looked up once for the turn (nothing
-// runs between its accesses; the DBRA's check point follows them), and its host bytes
-// read and written. The map's 32 entries lie inside A0's page.
-struct MapPages {
-    const vxm_bus_detail::RamByte *source, *map;
-    vxm_bus_detail::RamByte* run;
-    bool plain() const { return source && map && run && (CPU.a[0] & 0xFFFF) <= 0x10000 - 0x40; }
+// The same for the turns left in a block (D5.w + 1) where the source words they read, the
+// map and the words they store all lie in plain pages: the pages looked up once, before
+// the first of them, and their host bytes read and written. The map's 32 entries lie
+// inside A0's page. The run stands from turn to turn while the registers stay inside it
+// and no write watch is installed (the frame's service may install one at a check point).
+struct MapRun {
+    const vxm_bus_detail::RamByte *source = nullptr, *map = nullptr;
+    vxm_bus_detail::RamByte* stores = nullptr;
+    uint32_t a0 = 0, a1 = 0, a2 = 0, bytes = 0;
     uint32_t source16(uint32_t a) const { return vxm_bus_detail::ram_be16(source + vxm_bus_detail::even_offset(a)); }
     uint32_t map8(uint32_t a) const { return map[a & 0xFFFF].v; }
     void store16(uint32_t a, uint32_t v) const {
-        vxm_bus_detail::ram_put16(run + vxm_bus_detail::even_offset(a), v);
+        vxm_bus_detail::ram_put16(stores + vxm_bus_detail::even_offset(a), v);
         tst_w(v);                                                   // the MOVE.W's flags
     }
+    bool stands() const {
+        return CPU.a[0] == a0 && CPU.a[1] - a1 < bytes && CPU.a[2] - a2 < bytes && !vxm_bus_write_watch();
+    }
 };
-inline MapPages map_pages() {
+// The run of the block's turns left, or one whose `stores` is null.
+inline MapRun map_run() {
     using namespace vxm_bus_detail;
-    const auto read = [](uint32_t a) { return vxm_bus_read_page[wide_page(a)] ? ram(vxm_bus_read_page[wide_page(a)]) : nullptr; };
-    uint8_t* const run = vxm_bus_write_page[wide_page(CPU.a[1])];
-    return {read(CPU.a[2]), read(CPU.a[0]), run ? ram(run) : nullptr};
+    CpuState& c = CPU;
+    MapRun r;
+    r.a0 = c.a[0];
+    r.a1 = c.a[1];
+    r.a2 = c.a[2];
+    r.bytes = 2 * ((c.d[5] & 0xFFFF) + 1);
+    const uint8_t* const map = vxm_bus_read_page[page(r.a0)];
+    const uint8_t* const source = vxm_bus_read_page[page(r.a2)];
+    uint8_t* const stores = vxm_bus_write_page[page(r.a1)];
+    if (!map || !source || !stores || (r.a0 & 0xFFFF) > 0x10000 - 0x40 || (r.a1 & 0xFFFF) + r.bytes > 0x10000 ||
+        (r.a2 & 0xFFFF) + r.bytes > 0x10000)
+        return r;
+    r.map = ram(map);
+    r.source = ram(source);
+    r.stores = ram(stores);
+    return r;
 }
 
 // A colour's turn up to its DBRA.
@@ -244,14 +263,22 @@ inline void map_colour(const Memory& memory) {
 
 namespace vxm_s09 {
 
+// Where the block's turns left take plain pages they run as a native loop over them.
 void component_map_copy() {
+    MapRun run;
     if (map_copy_in_one_step()) return;
     RC_LABEL(0x049350);
-    if (const MapPages pages = map_pages(); pages.plain())
-        map_colour(pages);
-    else
+    run = map_run();
+    if (run.stores) {
+        for (;;) {
+            map_colour(run);
+            if (!RC_DBRA_LOOPS(5, 0x049376, 0x049350)) break;
+            if (!run.stands()) goto L_0x049350;
+        }
+    } else {
         map_colour(MapBus{});
-    RC_DBRA(5, 0x049376, 0x049350);
+        RC_DBRA(5, 0x049376, 0x049350);
+    }
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], 8);

@@ -93,7 +93,7 @@ constexpr uint64_t CLEAN_TURN = vxm_t_shift(4, 1) + VXM_T_BCC_TAKEN + VXM_T_DBCC
 constexpr uint32_t BLOCK_DBRA = 0x000800;
 inline void clean_blocks_in_one_step() {
     CpuState& c = CPU;
-    if (c.trace_enabled) return;
+    if (c.trace_enabled || !vxm_shortcuts_on()) return;
     const uint32_t d0 = c.d[0];
     uint64_t n = d0 ? (uint64_t)__builtin_clz(d0) : 32;
     if (n > (c.d[6] & 0xFFFF)) n = c.d[6] & 0xFFFF;                // DBRAs still taken
