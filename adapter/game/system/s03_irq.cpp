@@ -139,9 +139,8 @@ inline void block_to_palette() {
         const uint32_t colour = (a4 & 0xFFFF) >> 1;
         for (uint32_t i = 0; i < BLOCK_LONGS; ++i) {
             RC_CYC(BLOCK_MOVE);
-            v = ram_be32(src + 4 * i);
-            vxm_palette_store(colour + 2 * i, v >> 16);          // the high word first
-            vxm_palette_store(colour + 2 * i + 1, v & 0xFFFF);
+            v = ram_be32(src + 4 * i);                          // as read, before its store
+            vxm_palette_store_pair(colour + 2 * i, &src[4 * i].v);
         }
         a3 += BLOCK_BYTES;
         a4 += BLOCK_BYTES;
