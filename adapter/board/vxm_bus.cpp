@@ -78,30 +78,6 @@ void write32_palette(uint32_t a, uint32_t value) {
     vxm_palette_store(colour + 1, value & 0xFFFF);
 }
 
-constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
-    std::array<VxmBusWrite16Fn, 256> t{};
-    for (VxmBusWrite16Fn& f : t) f = vxm_bus_write16_decode;
-    if (!watched) {
-        t[0x50] = write16_layer0;
-        t[0x60] = write16_layer1;
-        t[0x70] = write16_layer2;
-        t[0xC0] = write16_palette;
-    }
-    return t;
-}
-
-constexpr std::array<VxmBusWrite32Fn, 256> write32_pages(bool watched) {
-    std::array<VxmBusWrite32Fn, 256> t{};
-    for (VxmBusWrite32Fn& f : t) f = vxm_bus_write32_split;
-    if (!watched) {
-        t[0x50] = write32_layer0;
-        t[0x60] = write32_layer1;
-        t[0x70] = write32_layer2;
-        t[0xC0] = write32_palette;
-    }
-    return t;
-}
-
 constexpr uint32_t UNMAPPED_REPORTS = 16;  // lines printed per reset; later ones only count
 
 uint32_t unmapped_count;
@@ -145,6 +121,88 @@ uint16_t input_word(uint32_t a) {
     return (uint16_t)((vxm_input_latch[1] & ~0x0800) | (vxm_eeprom_data_out() ? 0x0800 : 0));
 }
 
+// The word readers and writers of the ports that the game reads or writes every frame
+// (the interrupt status, the video registers, the layers' control words, the inputs) and
+// of the tile maps' reads, for `a` inside their page: what the full decoder does there,
+// without its search for the area; the rest of each page goes on to the decoder. Reads
+// arrive even.
+uint32_t read16_tile_map0(uint32_t a) {
+    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_read16_decode(a);
+    return vxm_bus_detail::be16(vxm_vram + (a & 0x7FFE));
+}
+uint32_t read16_tile_map1(uint32_t a) {
+    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_read16_decode(a);
+    return vxm_bus_detail::be16(vxm_vram + 0x8000 + (a & 0x7FFE));
+}
+uint32_t read16_tile_map2(uint32_t a) { return vxm_bus_detail::be16(vxm_vram + 0x10000 + (a & 0x3FFE)); }
+uint32_t read16_irq_status(uint32_t a) {
+    if ((a & 0xFFFF) > 7) return vxm_bus_read16_decode(a);
+    return vxm_irq_status_read((a >> 1) & 3);
+}
+template <int layer>
+uint32_t read16_layer_ctrl(uint32_t a) {
+    if ((a & 0xFFFF) > 5) return vxm_bus_read16_decode(a);
+    return vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)];
+}
+uint32_t read16_inputs(uint32_t a) {
+    if ((a & 0xFFFF) > 3) return vxm_bus_read16_decode(a);
+    return input_word(a);
+}
+void write16_video(uint32_t a, uint32_t value) {
+    if ((a & 0xFFFF) > 0x7F) return vxm_bus_write16_decode(a, value);
+    vxm_video_regs[(a >> 1) & 0x3F] = (uint16_t)value;
+}
+template <int layer>
+void write16_layer_ctrl(uint32_t a, uint32_t value) {
+    if ((a & 0xFFFF) > 5) return vxm_bus_write16_decode(a, value);
+    vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)] = (uint16_t)value;
+}
+
+typedef uint32_t (*Read16Fn)(uint32_t address);
+constexpr std::array<Read16Fn, 256> read16_pages() {
+    std::array<Read16Fn, 256> t{};
+    for (Read16Fn& f : t) f = vxm_bus_read16_decode;
+    t[0x50] = read16_tile_map0;
+    t[0x60] = read16_tile_map1;
+    t[0x70] = read16_tile_map2;
+    t[0x80] = read16_irq_status;
+    t[0x90] = read16_layer_ctrl<0>;
+    t[0xA0] = read16_layer_ctrl<1>;
+    t[0xB0] = read16_layer_ctrl<2>;
+    t[0xD0] = read16_inputs;
+    return t;
+}
+
+constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
+    std::array<VxmBusWrite16Fn, 256> t{};
+    for (VxmBusWrite16Fn& f : t) f = vxm_bus_write16_decode;
+    if (!watched) {
+        t[0x50] = write16_layer0;
+        t[0x60] = write16_layer1;
+        t[0x70] = write16_layer2;
+        t[0xC0] = write16_palette;
+        t[0x80] = write16_video;
+        t[0x90] = write16_layer_ctrl<0>;
+        t[0xA0] = write16_layer_ctrl<1>;
+        t[0xB0] = write16_layer_ctrl<2>;
+    }
+    return t;
+}
+
+constexpr std::array<VxmBusWrite32Fn, 256> write32_pages(bool watched) {
+    std::array<VxmBusWrite32Fn, 256> t{};
+    for (VxmBusWrite32Fn& f : t) f = vxm_bus_write32_split;
+    if (!watched) {
+        t[0x50] = write32_layer0;
+        t[0x60] = write32_layer1;
+        t[0x70] = write32_layer2;
+        t[0xC0] = write32_palette;
+    }
+    return t;
+}
+
+constexpr std::array<Read16Fn, 256> read16_page = read16_pages();
+
 // Word writes that are carried out as two byte writes report themselves to the watch once.
 int watch_suspended;
 
@@ -173,6 +231,8 @@ uint8_t* vxm_bus_store_run(uint32_t address, uint32_t bytes) {
     }
     return nullptr;
 }
+
+uint32_t vxm_bus_read16_unplain(uint32_t a) { return read16_page[a >> 16](a); }
 
 uint32_t vxm_bus_read8_decode(uint32_t a) {
     if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];

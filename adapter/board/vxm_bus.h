@@ -5,8 +5,8 @@
 // are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
 // served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
 // which behaves identically for the mapped pages too, but for the word and long writes
-// of the tile-map and palette pages, which two more tables hand to short writers of
-// their own.
+// of the tile-map, palette and port pages and the word reads of the tile-map and port
+// pages, which more tables hand to short readers and writers of their own.
 // The write watch is folded into the write tables: while one is installed no page is
 // plain and every word write goes to the decoder (every long one as two word writes), so
 // every write reaches the watch.
@@ -72,6 +72,12 @@ extern std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page;
 // installed take the split form.
 typedef void (*VxmBusWrite32Fn)(uint32_t address, uint32_t value);
 extern std::array<VxmBusWrite32Fn, 256> vxm_bus_write32_page;
+
+// A word read of a page that is not plain, the address reduced to 24 bits and made even:
+// handed on by its page to a short reader where it has one (the ports the game polls every
+// frame, the tile maps), else to the full decoder. Out of line, and called as the decoder
+// would be, so that the inline paths compile as they would for the decoder.
+uint32_t vxm_bus_read16_unplain(uint32_t address);
 
 // The full decoder; `address` is already reduced to 24 bits (and made even for word
 // reads; word writes keep bit 0, which decides the sound-port and EEPROM cases).
@@ -166,7 +172,7 @@ VXM_BUS_OP uint32_t vxm_bus_read8(uint32_t address) {
 VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
     if (const uint8_t* p = vxm_bus_read_page[wide_page(address)]) return ram_be16(ram(p) + even_offset(address));
-    return vxm_bus_read16_decode(address & 0xFFFFFE);
+    return vxm_bus_read16_unplain(address & 0xFFFFFE);
 }
 
 // A long whose second word would leave the page is split (it wraps or reaches the next

@@ -190,6 +190,26 @@ const EdgeCase edge_cases[] = {
      [] { vxm_bus_write8(0x80400005, 0x66); return (uint32_t)vxm_sprite_ram[5]; }, 0x66},
     {"wrapped IRQ_STATUS word 2 read still acknowledges",
      [] { vxm_vblank_irq = 1; vxm_bus_read16(0x12800004); return (uint32_t)vxm_vblank_irq; }, 0},
+
+    // The ends of the pages' short readers and writers.
+    {"layer 1's last stored word read whole",
+     [] { vxm_vram[0xFFFE] = 0x12; vxm_vram[0xFFFF] = 0x34; return vxm_bus_read16(0x607FFF); }, 0x1234},
+    {"layer 1's unstored half reads 0",
+     [] { std::memset(vxm_vram, 0x55, sizeof vxm_vram); return vxm_bus_read16(0x608000); }, 0},
+    {"layer 2's fourth mirror reads its VRAM",
+     [] { vxm_vram[0x10002] = 0xAB; vxm_vram[0x10003] = 0xCD; return vxm_bus_read16(0x70C002); }, 0xABCD},
+    {"layer 2's control word 2 read whole",
+     [] { vxm_layer_ctrl[8] = 0x7E57; return vxm_bus_read16(0xFFB00004); }, 0x7E57},
+    {"no input word past the second",
+     [] { vxm_input_latch_set(0x1234, 0x5678); return vxm_bus_read16(0xD00004); }, 0},
+    {"no status word past the fourth",
+     [] { vxm_vblank_irq = 1; return vxm_bus_read16(0x800008) << 4 | vxm_vblank_irq; }, 1},
+    {"the last video register written whole",
+     [] { vxm_bus_write16(0x80007E, 0x1357); return (uint32_t)vxm_video_regs[0x3F]; }, 0x1357},
+    {"no video register past the last",
+     [] { vxm_bus_write16(0x800080, 0x1357); return (uint32_t)vxm_video_regs[0] | vxm_video_regs[0x3F]; }, 0},
+    {"an odd word write to layer 1's control words",
+     [] { vxm_bus_write16(0xA00003, 0x2468); return (uint32_t)vxm_layer_ctrl[4]; }, 0x2468},
 };
 
 }  // namespace
