@@ -11,9 +11,11 @@
 #include "vxm_palette.h"
 #include "vxm_sound.h"
 
+VxmBusWriteWatch vxm_bus_detail::write_watch;
+
 namespace {
 
-VxmBusWriteWatch write_watch;
+using vxm_bus_detail::write_watch;
 
 // The plain pages for writes: work RAM 0x10 and sprite RAM 0x40 (palette writes expand
 // the colour, ROM writes are dropped), in every repeat of the 256 pages.
@@ -52,16 +54,28 @@ void write16_layer2(uint32_t a, uint32_t value) {
 }
 void write16_palette(uint32_t a, uint32_t value) { vxm_palette_store((a >> 1) & 0x7FFF, value); }
 
-constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
-    std::array<VxmBusWrite16Fn, 256> t{};
-    for (VxmBusWrite16Fn& f : t) f = vxm_bus_write16_decode;
-    if (!watched) {
-        t[0x50] = write16_layer0;
-        t[0x60] = write16_layer1;
-        t[0x70] = write16_layer2;
-        t[0xC0] = write16_palette;
-    }
-    return t;
+// The long writers of the same pages: both words' stores at once where the long lies
+// inside what the page's word writer stores (an odd address is served at the even one
+// below, as each word is); elsewhere the split form, which takes each word to the writer
+// or the decoder that it reaches.
+void write32_layer0(uint32_t a, uint32_t value) {
+    if (vxm_bus_detail::even_offset(a) > 0x7FFC) return vxm_bus_write32_split(a, value);
+    vxm_bus_detail::put32(vxm_vram + (a & 0x7FFE), value);
+}
+void write32_layer1(uint32_t a, uint32_t value) {
+    if (vxm_bus_detail::even_offset(a) > 0x7FFC) return vxm_bus_write32_split(a, value);
+    vxm_bus_detail::put32(vxm_vram + 0x8000 + (a & 0x7FFE), value);
+}
+// Layer 2's second word wraps to the start of its 16 KiB at the end of each mirror.
+void write32_layer2(uint32_t a, uint32_t value) {
+    if ((a & 0x3FFE) > 0x3FFC) return vxm_bus_write32_split(a, value);
+    vxm_bus_detail::put32(vxm_vram + 0x10000 + (a & 0x3FFE), value);
+}
+void write32_palette(uint32_t a, uint32_t value) {
+    if (vxm_bus_detail::even_offset(a) > 0xFFFC) return vxm_bus_write32_split(a, value);
+    const uint32_t colour = (a >> 1) & 0x7FFF;
+    vxm_palette_store(colour, value >> 16);
+    vxm_palette_store(colour + 1, value & 0xFFFF);
 }
 
 constexpr uint32_t UNMAPPED_REPORTS = 16;  // lines printed per reset; later ones only count
@@ -107,6 +121,88 @@ uint16_t input_word(uint32_t a) {
     return (uint16_t)((vxm_input_latch[1] & ~0x0800) | (vxm_eeprom_data_out() ? 0x0800 : 0));
 }
 
+// The word readers and writers of the ports that the game reads or writes every frame
+// (the interrupt status, the video registers, the layers' control words, the inputs) and
+// of the tile maps' reads, for `a` inside their page: what the full decoder does there,
+// without its search for the area; the rest of each page goes on to the decoder. Reads
+// arrive even.
+uint32_t read16_tile_map0(uint32_t a) {
+    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_read16_decode(a);
+    return vxm_bus_detail::be16(vxm_vram + (a & 0x7FFE));
+}
+uint32_t read16_tile_map1(uint32_t a) {
+    if ((a & 0xFFFF) >= 0x8000) return vxm_bus_read16_decode(a);
+    return vxm_bus_detail::be16(vxm_vram + 0x8000 + (a & 0x7FFE));
+}
+uint32_t read16_tile_map2(uint32_t a) { return vxm_bus_detail::be16(vxm_vram + 0x10000 + (a & 0x3FFE)); }
+uint32_t read16_irq_status(uint32_t a) {
+    if ((a & 0xFFFF) > 7) return vxm_bus_read16_decode(a);
+    return vxm_irq_status_read((a >> 1) & 3);
+}
+template <int layer>
+uint32_t read16_layer_ctrl(uint32_t a) {
+    if ((a & 0xFFFF) > 5) return vxm_bus_read16_decode(a);
+    return vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)];
+}
+uint32_t read16_inputs(uint32_t a) {
+    if ((a & 0xFFFF) > 3) return vxm_bus_read16_decode(a);
+    return input_word(a);
+}
+void write16_video(uint32_t a, uint32_t value) {
+    if ((a & 0xFFFF) > 0x7F) return vxm_bus_write16_decode(a, value);
+    vxm_video_regs[(a >> 1) & 0x3F] = (uint16_t)value;
+}
+template <int layer>
+void write16_layer_ctrl(uint32_t a, uint32_t value) {
+    if ((a & 0xFFFF) > 5) return vxm_bus_write16_decode(a, value);
+    vxm_layer_ctrl[3 * layer + ((a >> 1) & 3)] = (uint16_t)value;
+}
+
+typedef uint32_t (*Read16Fn)(uint32_t address);
+constexpr std::array<Read16Fn, 256> read16_pages() {
+    std::array<Read16Fn, 256> t{};
+    for (Read16Fn& f : t) f = vxm_bus_read16_decode;
+    t[0x50] = read16_tile_map0;
+    t[0x60] = read16_tile_map1;
+    t[0x70] = read16_tile_map2;
+    t[0x80] = read16_irq_status;
+    t[0x90] = read16_layer_ctrl<0>;
+    t[0xA0] = read16_layer_ctrl<1>;
+    t[0xB0] = read16_layer_ctrl<2>;
+    t[0xD0] = read16_inputs;
+    return t;
+}
+
+constexpr std::array<VxmBusWrite16Fn, 256> write16_pages(bool watched) {
+    std::array<VxmBusWrite16Fn, 256> t{};
+    for (VxmBusWrite16Fn& f : t) f = vxm_bus_write16_decode;
+    if (!watched) {
+        t[0x50] = write16_layer0;
+        t[0x60] = write16_layer1;
+        t[0x70] = write16_layer2;
+        t[0xC0] = write16_palette;
+        t[0x80] = write16_video;
+        t[0x90] = write16_layer_ctrl<0>;
+        t[0xA0] = write16_layer_ctrl<1>;
+        t[0xB0] = write16_layer_ctrl<2>;
+    }
+    return t;
+}
+
+constexpr std::array<VxmBusWrite32Fn, 256> write32_pages(bool watched) {
+    std::array<VxmBusWrite32Fn, 256> t{};
+    for (VxmBusWrite32Fn& f : t) f = vxm_bus_write32_split;
+    if (!watched) {
+        t[0x50] = write32_layer0;
+        t[0x60] = write32_layer1;
+        t[0x70] = write32_layer2;
+        t[0xC0] = write32_palette;
+    }
+    return t;
+}
+
+constexpr std::array<Read16Fn, 256> read16_page = read16_pages();
+
 // Word writes that are carried out as two byte writes report themselves to the watch once.
 int watch_suspended;
 
@@ -114,14 +210,29 @@ int watch_suspended;
 
 constinit std::array<uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_write_page = write_pages();
 constinit std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page = write16_pages(false);
+constinit std::array<VxmBusWrite32Fn, 256> vxm_bus_write32_page = write32_pages(false);
 
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch) {
     write_watch = watch;
     plain_write_pages(watch == nullptr);
     vxm_bus_write16_page = write16_pages(watch != nullptr);
+    vxm_bus_write32_page = write32_pages(watch != nullptr);
 }
 
-VxmBusWriteWatch vxm_bus_write_watch() { return write_watch; }
+uint8_t* vxm_bus_store_run(uint32_t address, uint32_t bytes) {
+    const uint32_t a = address & 0xFFFFFF, at = a & 0xFFFF;
+    if (write_watch || bytes == 0 || (a & 1)) return nullptr;
+    const uint64_t end = (uint64_t)at + bytes;
+    if (uint8_t* plain = vxm_bus_write_page[a >> 16]) return end <= 0x10000 ? plain + at : nullptr;
+    switch (a >> 16) {
+    case 0x50: return end <= 0x8000 ? vxm_vram + at : nullptr;
+    case 0x60: return end <= 0x8000 ? vxm_vram + 0x8000 + at : nullptr;
+    case 0x70: return (uint64_t)(at & 0x3FFF) + bytes <= 0x4000 ? vxm_vram + 0x10000 + (at & 0x3FFF) : nullptr;
+    }
+    return nullptr;
+}
+
+uint32_t vxm_bus_read16_unplain(uint32_t a) { return read16_page[a >> 16](a); }
 
 uint32_t vxm_bus_read8_decode(uint32_t a) {
     if (a < VXM_PROGRAM_ROM_SIZE) return vxm_program_rom[a];

@@ -4,10 +4,12 @@
 // Every access first looks up its 64 KiB page in one of two tables: a page whose bytes
 // are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
 // served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
-// which behaves identically for the mapped pages too, but for the word writes of the
-// tile-map and palette pages, which a third table hands to short writers of their own.
+// which behaves identically for the mapped pages too, but for the word and long writes
+// of the tile-map, palette and port pages and the word reads of the tile-map and port
+// pages, which more tables hand to short readers and writers of their own.
 // The write watch is folded into the write tables: while one is installed no page is
-// plain and every word write goes to the decoder, so every write reaches the watch.
+// plain and every word write goes to the decoder (every long one as two word writes), so
+// every write reaches the watch.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -24,7 +26,12 @@
 typedef void (*VxmBusWriteWatch)(uint32_t address, int size, uint32_t value);
 // Installs the watch (null removes it) and sets the write pages to match.
 void vxm_bus_set_write_watch(VxmBusWriteWatch watch);
-VxmBusWriteWatch vxm_bus_write_watch();
+namespace vxm_bus_detail {
+extern VxmBusWriteWatch write_watch;
+}
+// Inline: a loop that keeps a page's host bytes across its check points asks it at every
+// turn (the frame's service, run at a check point, may install one).
+inline VxmBusWriteWatch vxm_bus_write_watch() { return vxm_bus_detail::write_watch; }
 
 // The page tables go on past the 256 pages, repeating them for every value of the
 // ignored address bits 24-31, so that the inline paths find a page by the address's top
@@ -57,6 +64,20 @@ extern std::array<uint8_t*, VXM_BUS_WIDE_PAGES> vxm_bus_write_page;
 // installed, every page the full decoder, which calls the watch.
 typedef void (*VxmBusWrite16Fn)(uint32_t address, uint32_t value);
 extern std::array<VxmBusWrite16Fn, 256> vxm_bus_write16_page;
+// By page: what a long write is handed to where it is no single store into a plain page.
+// The tile maps and the palette have long writers of their own (block fills and palette
+// uploads write them a long at a time), which store both words as the two word writes
+// would; a long that leaves what its writer stores (the end of a layer's 32 KiB, layer
+// 2's 16 KiB mirror, the page), every other page and every page while a write watch is
+// installed take the split form.
+typedef void (*VxmBusWrite32Fn)(uint32_t address, uint32_t value);
+extern std::array<VxmBusWrite32Fn, 256> vxm_bus_write32_page;
+
+// A word read of a page that is not plain, the address reduced to 24 bits and made even:
+// handed on by its page to a short reader where it has one (the ports the game polls every
+// frame, the tile maps), else to the full decoder. Out of line, and called as the decoder
+// would be, so that the inline paths compile as they would for the decoder.
+uint32_t vxm_bus_read16_unplain(uint32_t address);
 
 // The full decoder; `address` is already reduced to 24 bits (and made even for word
 // reads; word writes keep bit 0, which decides the sound-port and EEPROM cases).
@@ -65,8 +86,16 @@ uint32_t vxm_bus_read16_decode(uint32_t address);
 uint32_t vxm_bus_read32_decode(uint32_t address);  // two word reads, high word first
 void vxm_bus_write8_decode(uint32_t address, uint32_t value);
 void vxm_bus_write16_decode(uint32_t address, uint32_t value);
-// A long write that is no single store into a plain page: two word writes, high word
-// first. Out of line, so that the inline path computes nothing for it.
+// The host bytes that the word and long writes of [address, address + bytes) store
+// their bytes into, high byte first, with nothing else to do: an even run inside one
+// plain write page, or inside what one tile-map page stores (layers 0 and 1 the page's
+// first 32 KiB, layer 2 one 16 KiB mirror of its VRAM); null anywhere else (the palette
+// expands its colours, the ports decode) and while a write watch is installed. The
+// bytes stay the run's for as long as no watch is installed. For a loop that writes a
+// run it has checked once, instead of looking up each access's page.
+uint8_t* vxm_bus_store_run(uint32_t address, uint32_t bytes);
+// A long write as two word writes, high word first: each word's effects, and the watch's
+// two calls, in the 68000's order.
 void vxm_bus_write32_split(uint32_t address, uint32_t value);
 
 // IRQ_STATUS word n (0-3); reading word 2 acknowledges the vertical-blank request.
@@ -147,7 +176,7 @@ VXM_BUS_OP uint32_t vxm_bus_read16(uint32_t address) {
     using namespace vxm_bus_detail;
     if (address < VXM_LOW_MEMORY_SIZE) return ram_be16(ram(vxm_low_memory.program_rom) + (address & ~1u));
     if (const uint8_t* p = vxm_bus_read_page[wide_page(address)]) return ram_be16(ram(p) + even_offset(address));
-    return vxm_bus_read16_decode(address & 0xFFFFFE);
+    return vxm_bus_read16_unplain(address & 0xFFFFFE);
 }
 
 // A long whose second word would leave the page is split (it wraps or reaches the next
@@ -177,8 +206,8 @@ VXM_BUS_OP void vxm_bus_write16(uint32_t address, uint32_t value) {
     vxm_bus_write16_page[page(address)](address & 0xFFFFFF, value);
 }
 
-// Two word writes, high word first, or one store inside a plain page (the return
-// addresses every call pushes).
+// One store inside a plain page (the return addresses every call pushes), else the
+// page's long writer: as two word writes, high word first.
 VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
     using namespace vxm_bus_detail;
     uint8_t* p = vxm_bus_write_page[wide_page(address)];
@@ -186,5 +215,5 @@ VXM_BUS_OP void vxm_bus_write32(uint32_t address, uint32_t value) {
         ram_put32(ram(p) + even_offset(address), value);
         return;
     }
-    vxm_bus_write32_split(address, value);
+    vxm_bus_write32_page[page(address)](address & 0xFFFFFF, value);
 }

@@ -27,6 +27,16 @@ inline void vxm_palette_store(uint32_t index, uint32_t word) {
     vxm_palette_argb[index] = vxm_palette_high_parts[high] | vxm_palette_low_parts[low];
 }
 
+// Stores colours `index` and `index + 1` (index below the last colour) from the four bytes
+// at `bytes`, big-endian as the game keeps them in RAM: the same bytes and pixels as
+// vxm_palette_store of the high word, then of the low one (a long written to the palette).
+inline void vxm_palette_store_pair(uint32_t index, const uint8_t* bytes) {
+    uint8_t* const to = vxm_palette_ram + 2 * (uintptr_t)index;
+    std::memcpy(to, bytes, 4);
+    vxm_palette_argb[index] = vxm_palette_high_parts[bytes[0]] | vxm_palette_low_parts[bytes[1]];
+    vxm_palette_argb[index + 1] = vxm_palette_high_parts[bytes[2]] | vxm_palette_low_parts[bytes[3]];
+}
+
 // Stores the `count` colour words at `words` (big-endian, as the game keeps them in RAM;
 // `count` a multiple of 8) as colours index, index + 1, ..., which must all lie below
 // the last colour: the same bytes and pixels as vxm_palette_store of each word. The

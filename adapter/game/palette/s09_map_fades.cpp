@@ -182,39 +182,103 @@ bool map_copy_in_one_step() {
     return true;
 }
 
-}  // namespace
+// The memory of one colour's turn: the source word at A2, the map's bytes at A0 and the
+// word stored at A1, through the bus.
+struct MapBus {
+    static uint32_t source16(uint32_t a) { return RW(a); }
+    static uint32_t map8(uint32_t a) { return RB(a); }
+    static void store16(uint32_t a, uint32_t v) { move_w_m(a, v); }
+};
+// The same for the turns left in a block (D5.w + 1) where the source words they read, the
+// map and the words they store all lie in plain pages: the pages looked up once, before
+// the first of them, and their host bytes read and written. The map's 32 entries lie
+// inside A0's page. The run stands from turn to turn while the registers stay inside it
+// and no write watch is installed (the frame's service may install one at a check point).
+struct MapRun {
+    const vxm_bus_detail::RamByte *source = nullptr, *map = nullptr;
+    vxm_bus_detail::RamByte* stores = nullptr;
+    uint32_t a0 = 0, a1 = 0, a2 = 0, bytes = 0;
+    uint32_t source16(uint32_t a) const { return vxm_bus_detail::ram_be16(source + vxm_bus_detail::even_offset(a)); }
+    uint32_t map8(uint32_t a) const { return map[a & 0xFFFF].v; }
+    void store16(uint32_t a, uint32_t v) const {
+        vxm_bus_detail::ram_put16(stores + vxm_bus_detail::even_offset(a), v);
+        tst_w(v);                                                   // the MOVE.W's flags
+    }
+    bool stands() const {
+        return CPU.a[0] == a0 && CPU.a[1] - a1 < bytes && CPU.a[2] - a2 < bytes && !vxm_bus_write_watch();
+    }
+};
+// The run of the block's turns left, or one whose `stores` is null.
+inline MapRun map_run() {
+    using namespace vxm_bus_detail;
+    CpuState& c = CPU;
+    MapRun r;
+    r.a0 = c.a[0];
+    r.a1 = c.a[1];
+    r.a2 = c.a[2];
+    r.bytes = 2 * ((c.d[5] & 0xFFFF) + 1);
+    const uint8_t* const map = vxm_bus_read_page[page(r.a0)];
+    const uint8_t* const source = vxm_bus_read_page[page(r.a2)];
+    uint8_t* const stores = vxm_bus_write_page[page(r.a1)];
+    if (!map || !source || !stores || (r.a0 & 0xFFFF) > 0x10000 - 0x40 || (r.a1 & 0xFFFF) + r.bytes > 0x10000 ||
+        (r.a2 & 0xFFFF) + r.bytes > 0x10000)
+        return r;
+    r.map = ram(map);
+    r.source = ram(source);
+    r.stores = ram(stores);
+    return r;
+}
 
-namespace vxm_s09 {
-
-void component_map_copy() {
+// A colour's turn up to its DBRA.
+// Only the blue ADD's X and the store's N, Z, V and C are left at the DBRA's check point.
+template <class Memory>
+inline void map_colour(const Memory& memory) {
     uint32_t& d1 = CPU.d[1];
     uint32_t& d2 = CPU.d[2];
     uint32_t& d3 = CPU.d[3];
-    if (map_copy_in_one_step()) return;
-    RC_LABEL(0x049350);
-    // Only the blue ADD's X and the store's N, Z, V and C are left at the DBRA's check point.
-    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = RW(rc_postinc(2, 2)); move_w_nf(1, v); }
+    RC_CYC(vxm_t_move(EA_POSTINC, EA_DN, 2)); { const uint32_t v = memory.source16(rc_postinc(2, 2)); move_w_nf(1, v); }
     // Green: M[G] << 5.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
     RC_CYC(vxm_t_shift(2, 8)); lsr_w_nf(2, 8);
     RC_CYC(vxm_t_shift(2, 1)); lsr_w_nf(2, 1);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
     RC_CYC(VXM_T_MOVEQ); moveq_nf(3, 0);
-    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); move_b_nf(3, v); }   // MOVE.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_move(EA_D8X, EA_DN, 1)); { const uint32_t v = memory.map8(CPU.a[0] + rc_sx_w(d2)); move_b_nf(3, v); }   // MOVE.B 0(A0,D2.W),D3
     RC_CYC(vxm_t_shift(2, 5)); lsl_w_nf(3, 5);
     // Red: OR M[R] in, then << 5.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
     RC_CYC(vxm_t_shift(2, 4)); lsr_w_nf(2, 4);
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }  // OR.B 0(A0,D2.W),D3
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = memory.map8(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }  // OR.B 0(A0,D2.W),D3
     RC_CYC(vxm_t_shift(2, 5)); lsl_w_nf(3, 5);
     // Blue.
     RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w_nf(2, d1);
     RC_CYC(vxm_t_alu_to_dn(EA_DN, 2)); add_w(2, d2);  // ADD.W D2,D2: its X stands
     RC_CYC(vxm_t_andi(EA_DN, 2)); andi_w_nf(2, 0x003E);
-    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = RB(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }
-    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); move_w_m(rc_postinc(1, 2), d3);
-    RC_DBRA(5, 0x049376, 0x049350);
+    RC_CYC(vxm_t_alu_to_dn(EA_D8X, 1)); { const uint32_t v = memory.map8(CPU.a[0] + rc_sx_w(d2)); or_b_nf(3, v); }
+    RC_CYC(vxm_t_move(EA_DN, EA_POSTINC, 2)); memory.store16(rc_postinc(1, 2), d3);
+}
+
+}  // namespace
+
+namespace vxm_s09 {
+
+// Where the block's turns left take plain pages they run as a native loop over them.
+void component_map_copy() {
+    MapRun run;
+    if (map_copy_in_one_step()) return;
+    RC_LABEL(0x049350);
+    run = map_run();
+    if (run.stores) {
+        for (;;) {
+            map_colour(run);
+            if (!RC_DBRA_LOOPS(5, 0x049376, 0x049350)) break;
+            if (!run.stands()) goto L_0x049350;
+        }
+    } else {
+        map_colour(MapBus{});
+        RC_DBRA(5, 0x049376, 0x049350);
+    }
     RC_CYC(VXM_T_MOVEQ); moveq(5, 15);
     // The banks of groups 2 and 3 keep their 16 colours 512 bytes apart.
     RC_CYC(vxm_t_cmpi(EA_DN, 2)); cmpi_w(CPU.d[4], 8);

@@ -148,6 +148,20 @@ bool fill_block_in_one_step() {
     return true;
 }
 
+// The host bytes that the column's turns from A1 on store their longs into, where every
+// one of them is a plain store there (inside one plain page or what one tile-map page
+// stores, no write watch); `span` is set to the offset of the last turn's cell. The
+// turns then store straight there, each checking that its A1 still lies in the run and
+// no watch was installed at the check point before it.
+vxm_bus_detail::RamByte* fill_column_run(uint32_t& span) {
+    span = FILL_STRIDE * (CPU.d[5] & 0xFFFF);
+    uint8_t* const bytes = vxm_bus_store_run(CPU.a[1], span + 4);
+    return bytes ? vxm_bus_detail::ram(bytes) : nullptr;
+}
+inline bool fill_run_stands(uint32_t from, uint32_t span) {
+    return CPU.a[1] - from <= span && !vxm_bus_write_watch();
+}
+
 }  // namespace
 
 // Sample D0.b of the sound test's table on voice 1, with its slot left alone. Changes
@@ -249,7 +263,11 @@ RC_ROUTINE(0x06DBA0, rc_music_sequence_step) {
 
 // D7 + 1 columns of D6 + 1 cells 128 bytes apart, each column 4 bytes below the last,
 // filled with the long D0; no wrap. Every register kept (D0-D7, A0 and A1 saved).
+// A column whose cells all take plain stores is written by a native loop into their host
+// bytes, turn by turn as below.
 RC_ROUTINE(0x06DEF6, rc_tile_block_fill_128_saved) {
+    vxm_bus_detail::RamByte* run = nullptr;
+    uint32_t from = 0, span = 0;
     RC_MOVEM_PUSH_L(0x03FF);                                       // D0-D7/A0-A1,-(A7)
     if (!fill_block_in_one_step()) {
         RC_LABEL(0x06DEFA);
@@ -257,9 +275,22 @@ RC_ROUTINE(0x06DEF6, rc_tile_block_fill_128_saved) {
         RC_CYC(vxm_t_move(EA_DN, EA_DN, 2)); move_w(5, CPU.d[6]);
         RC_LABEL(0x06DEFE);
         fill_column_in_one_step();
-        RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
-        RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
-        RC_DBRA(5, 0x06DF04, 0x06DEFE);
+        run = fill_column_run(span);
+        if (run) {
+            from = CPU.a[1];
+            for (;;) {
+                RC_CYC(vxm_t_move(EA_DN, EA_IND, 4));
+                vxm_bus_detail::ram_put32(run + (CPU.a[1] - from), CPU.d[0]);
+                tst_l(CPU.d[0]);                                   // the MOVE.L's flags
+                RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
+                if (!RC_DBRA_LOOPS(5, 0x06DF04, 0x06DEFE)) break;
+                if (!fill_run_stands(from, span)) goto L_0x06DEFE;
+            }
+        } else {
+            RC_CYC(vxm_t_move(EA_DN, EA_IND, 4)); move_l_m(CPU.a[1], CPU.d[0]);
+            RC_CYC(vxm_t_lea(EA_D16)); CPU.a[1] += 0x80;
+            RC_DBRA(5, 0x06DF04, 0x06DEFE);
+        }
         RC_CYC(vxm_t_addq(EA_AN, 4)); CPU.a[0] -= 4;               // SUBQ.L #4,A0
         RC_DBRA(7, 0x06DF0A, 0x06DEFA);
     }

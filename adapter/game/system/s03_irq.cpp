@@ -93,7 +93,7 @@ constexpr uint64_t CLEAN_TURN = vxm_t_shift(4, 1) + VXM_T_BCC_TAKEN + VXM_T_DBCC
 constexpr uint32_t BLOCK_DBRA = 0x000800;
 inline void clean_blocks_in_one_step() {
     CpuState& c = CPU;
-    if (c.trace_enabled) return;
+    if (c.trace_enabled || !vxm_shortcuts_on()) return;
     const uint32_t d0 = c.d[0];
     uint64_t n = d0 ? (uint64_t)__builtin_clz(d0) : 32;
     if (n > (c.d[6] & 0xFFFF)) n = c.d[6] & 0xFFFF;                // DBRAs still taken
@@ -121,17 +121,29 @@ inline uint32_t block_copied(const vxm_bus_detail::RamByte* src, uint32_t to) {
     vxm_palette_store_words((to & 0xFFFF) >> 1, &src[0].v, BLOCK_BYTES / 2);
     return ram_be32(src + BLOCK_BYTES - 4);
 }
+// Stepped, the same block is moved long by long, its two pages looked up once: no check
+// point lies between the moves, so nothing can install a watch among them.
 inline void block_to_palette() {
     using namespace vxm_bus_detail;
     uint32_t a3 = CPU.a[3], a4 = CPU.a[4], v = 0;
     const uint8_t* const from = vxm_bus_read_page[page(a3)];
-    if (page(a4) == PALETTE_PAGE && (a4 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && from &&
-        (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && !((a3 | a4) & 1) && vxm_shortcuts_on() &&
-        !vxm_bus_write_watch()) {
+    const bool in_pages = page(a4) == PALETTE_PAGE && (a4 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && from &&
+                          (a3 & 0xFFFF) <= 0x10000 - BLOCK_BYTES && !((a3 | a4) & 1) && !vxm_bus_write_watch();
+    if (in_pages && vxm_shortcuts_on()) {
         v = block_copied(ram(from) + (a3 & 0xFFFF), a4);
         a3 += BLOCK_BYTES;
         a4 += BLOCK_BYTES;
         vxm_one_step_charge(BLOCK_LONGS * BLOCK_MOVE, 0, 0, BLOCK_LONGS);
+    } else if (in_pages) {
+        const RamByte* const src = ram(from) + (a3 & 0xFFFF);
+        const uint32_t colour = (a4 & 0xFFFF) >> 1;
+        for (uint32_t i = 0; i < BLOCK_LONGS; ++i) {
+            RC_CYC(BLOCK_MOVE);
+            v = ram_be32(src + 4 * i);                          // as read, before its store
+            vxm_palette_store_pair(colour + 2 * i, &src[4 * i].v);
+        }
+        a3 += BLOCK_BYTES;
+        a4 += BLOCK_BYTES;
     } else {
         for (uint32_t i = 0; i < BLOCK_LONGS; ++i) {
             RC_CYC(BLOCK_MOVE);

@@ -190,6 +190,26 @@ const EdgeCase edge_cases[] = {
      [] { vxm_bus_write8(0x80400005, 0x66); return (uint32_t)vxm_sprite_ram[5]; }, 0x66},
     {"wrapped IRQ_STATUS word 2 read still acknowledges",
      [] { vxm_vblank_irq = 1; vxm_bus_read16(0x12800004); return (uint32_t)vxm_vblank_irq; }, 0},
+
+    // The ends of the pages' short readers and writers.
+    {"layer 1's last stored word read whole",
+     [] { vxm_vram[0xFFFE] = 0x12; vxm_vram[0xFFFF] = 0x34; return vxm_bus_read16(0x607FFF); }, 0x1234},
+    {"layer 1's unstored half reads 0",
+     [] { std::memset(vxm_vram, 0x55, sizeof vxm_vram); return vxm_bus_read16(0x608000); }, 0},
+    {"layer 2's fourth mirror reads its VRAM",
+     [] { vxm_vram[0x10002] = 0xAB; vxm_vram[0x10003] = 0xCD; return vxm_bus_read16(0x70C002); }, 0xABCD},
+    {"layer 2's control word 2 read whole",
+     [] { vxm_layer_ctrl[8] = 0x7E57; return vxm_bus_read16(0xFFB00004); }, 0x7E57},
+    {"no input word past the second",
+     [] { vxm_input_latch_set(0x1234, 0x5678); return vxm_bus_read16(0xD00004); }, 0},
+    {"no status word past the fourth",
+     [] { vxm_vblank_irq = 1; return vxm_bus_read16(0x800008) << 4 | vxm_vblank_irq; }, 1},
+    {"the last video register written whole",
+     [] { vxm_bus_write16(0x80007E, 0x1357); return (uint32_t)vxm_video_regs[0x3F]; }, 0x1357},
+    {"no video register past the last",
+     [] { vxm_bus_write16(0x800080, 0x1357); return (uint32_t)vxm_video_regs[0] | vxm_video_regs[0x3F]; }, 0},
+    {"an odd word write to layer 1's control words",
+     [] { vxm_bus_write16(0xA00003, 0x2468); return (uint32_t)vxm_layer_ctrl[4]; }, 0x2468},
 };
 
 }  // namespace
@@ -419,4 +439,145 @@ TEST_F(Bus, WritePathsAgreeWithTheFullDecoder) {
         EXPECT_TRUE(snapshot().work == along.work && snapshot().sprite == along.sprite) << "long " << std::hex << address;
     }
     testing::internal::GetCapturedStderr();
+}
+
+// Long writes into the tile maps and the palette: both words where the two word writes
+// put them, the high word first, and where the second word leaves what the device
+// stores (a layer's 32 KiB, layer 2's 16 KiB mirror, the page) it goes where a word
+// written there goes, with that word's report.
+TEST_F(Bus, LongWritesIntoTheDevicesStoreEachWordWhereItsWordWriteWould) {
+    const struct {
+        const char* what;
+        uint32_t address, value;
+        const uint8_t *high, *low;   // where the high and low word's bytes land; low null: unmapped
+        const char* report;
+    } cases[] = {
+        {"inside layer 0", 0x500100, 0x11223344, vxm_vram + 0x100, vxm_vram + 0x102, ""},
+        {"layer 0's last long", 0x507FFC, 0x11223344, vxm_vram + 0x7FFC, vxm_vram + 0x7FFE, ""},
+        {"past layer 0's stored half", 0x507FFE, 0x11223344, vxm_vram + 0x7FFE, nullptr,
+         "bus: unmapped write8 508000\nbus: unmapped write8 508001\n"},
+        {"odd layer 1 address, served at the even one", 0x600101, 0xA1B2C3D4, vxm_vram + 0x8100, vxm_vram + 0x8102, ""},
+        {"layer 1's last long", 0x607FFC, 0xA1B2C3D4, vxm_vram + 0xFFFC, vxm_vram + 0xFFFE, ""},
+        {"layer 2's mirror end: the second word wraps", 0x707FFE, 0x55667788, vxm_vram + 0x13FFE, vxm_vram + 0x10000, ""},
+        {"layer 2 at a mirror's start", 0x70C000, 0x55667788, vxm_vram + 0x10000, vxm_vram + 0x10002, ""},
+        {"layer 2's page end: the second word leaves", 0x70FFFE, 0x55667788, vxm_vram + 0x13FFE, nullptr,
+         "bus: unmapped write8 710000\nbus: unmapped write8 710001\n"},
+        {"address bits 24-31 set", 0xFF500010, 0x0BADF00D, vxm_vram + 0x10, vxm_vram + 0x12, ""},
+        {"the palette", 0xC00004, 0x7FFF03E0, vxm_palette_ram + 4, vxm_palette_ram + 6, ""},
+        {"the palette's page end", 0xC0FFFE, 0x7C00001F, vxm_palette_ram + 0xFFFE, nullptr,
+         "bus: unmapped write8 c10000\nbus: unmapped write8 c10001\n"},
+        {"work RAM's page end", 0x10FFFE, 0x12345678, vxm_work_ram + 0xFFFE, nullptr,
+         "bus: unmapped write8 110000\nbus: unmapped write8 110001\n"},
+    };
+    for (const auto& c : cases) {
+        fresh_board();
+        testing::internal::CaptureStderr();
+        vxm_bus_write32(c.address, c.value);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report) << c.what;
+        EXPECT_EQ((uint32_t)c.high[0] << 8 | c.high[1], c.value >> 16) << c.what;
+        if (c.low) {
+            EXPECT_EQ((uint32_t)c.low[0] << 8 | c.low[1], c.value & 0xFFFF) << c.what;
+        }
+    }
+    // The palette's colours are expanded, both of them: 0x7FFF white, 0x03E0 full red,
+    // and at the page end 0x7C00 full green into the last colour.
+    fresh_board();
+    vxm_bus_write32(0xC00004, 0x7FFF03E0);
+    EXPECT_EQ(vxm_palette_argb[2], 0x00FFFFFFu);
+    EXPECT_EQ(vxm_palette_argb[3], 0x00FF0000u);
+    testing::internal::CaptureStderr();
+    vxm_bus_write32(0xC0FFFE, 0x7C00001F);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(vxm_palette_argb[0x7FFF], 0x0000FF00u);
+    EXPECT_EQ(vxm_palette_argb[0], 0u) << "the second word left the palette";
+}
+
+// Long writes to the ports are two word writes, high word first: the sound chip's
+// register is selected by the first word and written by the second; the layer control
+// and video words take one word each.
+TEST_F(Bus, LongWritesToThePortsAreTwoWordWritesInOrder) {
+    const struct {
+        const char* what;
+        uint32_t address, value;
+        uint32_t (*result)();
+        uint32_t expected;
+    } cases[] = {
+        {"sound: register 2 selected, then its level", 0x300000, 0x00021280,
+         [] { return (uint32_t)vxm_snd_chip().selected << 8 | vxm_snd_chip().voice[0].level; }, 0x0280},
+        {"layer 0's first two control words", 0x900000, 0x12345678,
+         [] { return (uint32_t)vxm_layer_ctrl[0] << 16 | vxm_layer_ctrl[1]; }, 0x12345678},
+        {"video registers 8 and 9", 0x800010, 0xCAFE0042,
+         [] { return (uint32_t)vxm_video_regs[8] << 16 | vxm_video_regs[9]; }, 0xCAFE0042},
+    };
+    for (const auto& c : cases) {
+        fresh_board();
+        vxm_bus_write32(c.address, c.value);
+        EXPECT_EQ(c.result(), c.expected) << c.what;
+    }
+}
+
+// With a watch installed the long writers of the tile maps and the palette step aside:
+// the watch sees both words, high first, each before its store, and the stores are
+// those of the unwatched bus.
+TEST_F(Bus, WatchedLongWritesIntoTheDevicesAreSeenAsTwoWords) {
+    static std::vector<uint32_t> old_high;   // the high word's old memory, as each call saw it
+    const struct {
+        const char* what;
+        uint32_t address;
+        const uint8_t* high;
+    } cases[] = {
+        {"layer 0", 0x500040, vxm_vram + 0x40},
+        {"layer 1, odd", 0x600041, vxm_vram + 0x8040},
+        {"layer 2's mirror end", 0x703FFE, vxm_vram + 0x13FFE},
+        {"the palette", 0xC00040, vxm_palette_ram + 0x40},
+    };
+    static const uint8_t* seen_at;
+    for (const auto& c : cases) {
+        fresh_board();
+        seen_at = c.high;
+        old_high.clear();
+        watched.clear();
+        vxm_bus_set_write_watch([](uint32_t address, int size, uint32_t value) {
+            record_write(address, size, value);
+            old_high.push_back((uint32_t)seen_at[0] << 8 | seen_at[1]);
+        });
+        vxm_bus_write32(c.address, 0x12345678);
+        vxm_bus_set_write_watch(nullptr);
+        const uint32_t a = c.address & 0xFFFFFF;
+        EXPECT_EQ(watched, (std::vector<WatchedWrite>{{a, 2, 0x1234}, {a + 2, 2, 0x5678}})) << c.what;
+        EXPECT_EQ(old_high, (std::vector<uint32_t>{0, 0x1234})) << c.what << ": the high word stored between the calls";
+        EXPECT_EQ((uint32_t)c.high[0] << 8 | c.high[1], 0x1234u) << c.what;
+    }
+}
+
+// The host bytes of a run of plain stores: where every word and long written inside the
+// run is a store of its bytes, and only there.
+TEST_F(Bus, StoreRunsAreTheHostBytesOfPlainStoresOnly) {
+    const struct {
+        const char* what;
+        uint32_t address, bytes;
+        const uint8_t* expected;
+    } cases[] = {
+        {"work RAM", 0x100010, 0x20, vxm_work_ram + 0x10},
+        {"work RAM up to its page end", 0x10FFF0, 0x10, vxm_work_ram + 0xFFF0},
+        {"work RAM past its page end", 0x10FFF0, 0x11, nullptr},
+        {"sprite RAM with bits 24-31 set", 0xFF400100, 4, vxm_sprite_ram + 0x100},
+        {"layer 0 up to the end of its 32 KiB", 0x507F00, 0x100, vxm_vram + 0x7F00},
+        {"layer 0 past them", 0x507F00, 0x101, nullptr},
+        {"layer 1", 0x600200, 0x80, vxm_vram + 0x8200},
+        {"layer 1 in its unstored half", 0x608000, 4, nullptr},
+        {"layer 2's second mirror", 0x704010, 0x3FF0, vxm_vram + 0x10010},
+        {"layer 2 across a mirror's end", 0x703FFC, 8, nullptr},
+        {"the palette expands its colours", 0xC00000, 4, nullptr},
+        {"program ROM drops its writes", 0x000100, 4, nullptr},
+        {"an odd start", 0x100011, 4, nullptr},
+        {"nothing", 0x100010, 0, nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(vxm_bus_store_run(c.address, c.bytes), c.expected) << c.what;
+    // With a watch installed every write must reach it: no run anywhere.
+    vxm_bus_set_write_watch(record_write);
+    EXPECT_EQ(vxm_bus_store_run(0x100010, 4), nullptr);
+    EXPECT_EQ(vxm_bus_store_run(0x500010, 4), nullptr);
+    vxm_bus_set_write_watch(nullptr);
+    EXPECT_EQ(vxm_bus_store_run(0x500010, 4), vxm_vram + 0x10);
 }

@@ -100,3 +100,24 @@ TEST(Palette, StoringARunOfWordsExpandsEachAsStoringItAlone) {
     EXPECT_EQ(vxm_palette_argb[0x11], 0x00FFFFFFu);
     EXPECT_EQ(vxm_palette_argb[0x12], 0u);
 }
+
+TEST(Palette, StoringAPairStoresTheLongsTwoWordsAndExpandsBoth) {
+    // Hand-worked: 0x0444 is green 1, red 2, blue 4; 0x02A0 red 21 across both bytes.
+    const struct {
+        uint8_t bytes[4];
+        uint32_t high, low;
+    } cases[] = {
+        {{0x04, 0x44, 0x02, 0xA0}, 0x00100821, 0x00AD0000},
+        {{0x7F, 0xFF, 0x80, 0x00}, 0x00FFFFFF, 0x00000000},
+        {{0x00, 0x1F, 0x7C, 0x00}, 0x000000FF, 0x0000FF00},
+    };
+    for (const auto& c : cases) {
+        vxm_palette_argb[0x0FFF] = vxm_palette_argb[0x1002] = 0xDEADBEEF;
+        vxm_palette_store_pair(0x1000, c.bytes);
+        EXPECT_EQ(vxm_palette_argb[0x1000], c.high);
+        EXPECT_EQ(vxm_palette_argb[0x1001], c.low);
+        EXPECT_EQ(0, std::memcmp(vxm_palette_ram + 0x2000, c.bytes, 4));
+        EXPECT_EQ(vxm_palette_argb[0x0FFF], 0xDEADBEEFu) << "the colour before is left alone";
+        EXPECT_EQ(vxm_palette_argb[0x1002], 0xDEADBEEFu) << "the colour after is left alone";
+    }
+}

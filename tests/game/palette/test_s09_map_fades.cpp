@@ -209,6 +209,18 @@ void record_step_boundary() {
     CPU.next_frame_cycle = boundary_every_check_point ? CPU.cycles + 1 : CPU.cycles + 100000000;
 }
 
+// A watch installed at the copy's first check point, counting the words stored into the
+// run's 32 colours after it.
+uint32_t watched_run;
+int watched_run_words;
+void count_run_word(uint32_t address, int size, uint32_t) {
+    watched_run_words += size == 2 && address - watched_run < 2 * 32;
+}
+void watch_from_the_first_copy_check_point() {
+    record_step_boundary();
+    if (CPU.loop_pc == 0x049376 && !vxm_bus_write_watch()) vxm_bus_set_write_watch(count_run_word);
+}
+
 struct StepEnd {
     uint32_t d[8], a[8], sr;
     uint64_t cycles, checks;
@@ -219,8 +231,9 @@ struct StepEnd {
 // Step 1 of a fade over `range` started by `starter`: type 0x10 (source colours in the
 // ROM, each block's own) or type 0x08 (the buffer's colours remapped in place); as it
 // comes, traced, or with a limit `limit` cycles after the step's call (1: a boundary at
-// every check point).
-enum class How { plain, traced, limit };
+// every check point), or with one at every check point and a watch installed at the
+// copy's first.
+enum class How { plain, traced, limit, watched };
 constexpr uint32_t START_FROM_BLACK = 0x048FCE, START_DARKER = 0x048F58;
 StepEnd fade_step(uint32_t range, How how, uint64_t limit = 0, uint32_t starter = START_FROM_BLACK) {
     vxm_rig_reset();
@@ -235,12 +248,13 @@ StepEnd fade_step(uint32_t range, How how, uint64_t limit = 0, uint32_t starter 
     step_boundaries.clear();
     vxm_rig_trace_entries(how == How::traced);
     const uint64_t start = CPU.cycles, checks = CPU.boundary_count;
-    if (how == How::limit) {
+    if (how == How::limit || how == How::watched) {
         boundary_every_check_point = limit == 1;
-        vxm_test_frame_hook = record_step_boundary;
+        vxm_test_frame_hook = how == How::watched ? watch_from_the_first_copy_check_point : record_step_boundary;
         CPU.next_frame_cycle = CPU.cycle_limit = start + limit;
     }
     EXPECT_EQ(step(), 0);
+    vxm_bus_set_write_watch(nullptr);
     StepEnd e;
     std::copy(CPU.d, CPU.d + 8, e.d);
     std::copy(CPU.a, CPU.a + 8, e.a);
@@ -303,5 +317,19 @@ TEST(MapFades, TheCopyEndsAlikeAsItComesAndTurnByTurnAndStopsWhereItsLimitFalls)
         // Each colour of the run went through the map (step 1 from black: all 31s show 1).
         const uint32_t first = w_palette_buf + (range & 0xFFFF);
         EXPECT_EQ(vxm_rig_r16(first), map_colour(sample(0), [](uint32_t c) { return c == 31 ? 1u : 0u; }));
+    }
+}
+
+// A write watch installed at a check point inside the copy sees every colour the turns
+// after it store (31 of a two-block run's 32), and the copy ends as without it.
+TEST(MapFades, AWatchInstalledDuringTheCopySeesEveryColourStoredAfterIt) {
+    for (const uint32_t start : {START_FROM_BLACK, START_DARKER}) {
+        const uint32_t range = 0x00020020u;
+        SCOPED_TRACE(testing::Message() << std::hex << start);
+        const StepEnd plain = fade_step(range, How::plain, 0, start);
+        watched_run = w_palette_buf + (range & 0xFFFF);
+        watched_run_words = 0;
+        expect_same_end(plain, fade_step(range, How::watched, 1, start));
+        EXPECT_EQ(watched_run_words, 31);
     }
 }

@@ -269,16 +269,19 @@ struct FillBoundary {
 };
 std::vector<FillBoundary> fill_boundaries;
 uint64_t fill_start, fill_gap;
+int fill_watched_writes;
+void count_fill_write(uint32_t address, int, uint32_t) { fill_watched_writes += (address >> 16) == 0x50; }
+bool fill_watch_at_first_boundary;
 void record_fill_boundary() {
     fill_boundaries.push_back({CPU.loop_pc, CPU.cycles - fill_start});
     CPU.next_frame_cycle = CPU.cycles + fill_gap;
+    if (fill_watch_at_first_boundary && fill_boundaries.size() == 1) vxm_bus_set_write_watch(count_fill_write);
 }
-int fill_watched_writes;
-void count_fill_write(uint32_t address, int, uint32_t) { fill_watched_writes += (address >> 16) == 0x50; }
 }  // namespace
 
 // Two columns of three cells, with a boundary at every check point, with one 45 cycles
-// after the last, with none, and with none under a write watch: each ends with the
+// after the last, with none, with none under a write watch, and with a watch installed
+// at the first boundary (the five longs after it seen as ten words): each ends with the
 // cycles, check points, registers and cells of the instruction-by-instruction count.
 // MOVEM push 88, per column MOVEA 4 + MOVE 4 + 3 x (MOVE.L 12 + LEA 8) + 2 DBRAs taken
 // (10) + one out (14) + SUBQ 8, outer DBRA 10 then 14, MOVEM pop 92, RTS 16: 440. The
@@ -292,12 +295,15 @@ TEST(TileBlockFill, BoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
         uint64_t gap;     // cycles from one boundary to the next limit; 0: no boundary
         bool watched;
         std::vector<FillBoundary> boundaries;
+        bool watched_from_first = false;
+        int words_seen = 0;
     };
     const Case cases[] = {
         {"every check point", 1, false, every},
         {"45 cycles on", 45, false, {{0x06DF04, 126}, {0x06DF0A, 208}, {0x06DF04, 276}}},
         {"none", 0, false, {}},
-        {"none, under a write watch", 0, true, {}},
+        {"none, under a write watch", 0, true, {}, false, 2 * 6},
+        {"every check point, a watch from the first", 1, false, every, true, 2 * 5},
     };
     const uint32_t cells[] = {0x500104, 0x500184, 0x500204, 0x500100, 0x500180, 0x500200};
     for (const Case& c : cases) {
@@ -315,6 +321,7 @@ TEST(TileBlockFill, BoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
         vxm_test_frame_hook = record_fill_boundary;
         CPU.next_frame_cycle = CPU.cycle_limit = c.gap ? fill_start + 1 : UINT64_MAX;
         fill_watched_writes = 0;
+        fill_watch_at_first_boundary = c.watched_from_first;
         if (c.watched) vxm_bus_set_write_watch(count_fill_write);
         const uint64_t checks = CPU.boundary_count;
         const int rc = vxm_rig_call(FILL);
@@ -324,7 +331,7 @@ TEST(TileBlockFill, BoundariesComeAtTheCheckPointsTheyComeAtTurnByTurn) {
         EXPECT_EQ(CPU.cycles - fill_start, 440u);
         EXPECT_EQ(CPU.boundary_count - checks, 5u);
         EXPECT_EQ(fill_boundaries, c.boundaries);
-        EXPECT_EQ(fill_watched_writes, c.watched ? 2 * 6 : 0);
+        EXPECT_EQ(fill_watched_writes, c.words_seen);
         for (const uint32_t a : cells) EXPECT_EQ(vxm_rig_r32(a), 0x89000242u) << std::hex << a;
         int filled = 0;
         for (uint32_t a = 0x500000; a < 0x500300; a += 4) filled += vxm_rig_r32(a) == 0x89000242u;
