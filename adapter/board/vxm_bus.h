@@ -1,8 +1,9 @@
 // The board's 24-bit bus as the translated code sees it: big-endian throughout, address
 // bits 24-31 ignored, odd word addresses served at the even address below.
 //
-// Every access first looks up its 64 KiB page in one of two tables: a page whose bytes
-// are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
+// A read from program ROM or work RAM is one compare of its address and one load (the
+// two lie side by side in one block, vxm_board.h). Every other access first looks up its
+// 64 KiB page in one of two tables: a page whose bytes are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
 // served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
 // which behaves identically for the mapped pages too, but for the word and long writes
 // of the tile-map, palette and port pages and the word reads of the tile-map and port

@@ -89,18 +89,6 @@ inline void vxm_checkpoint(uint32_t branch_address) {
         vxm_boundary();
 }
 
-// Turns of a loop that a routine runs in a native loop of its own, with its operands in
-// host registers, charged at their end as their branches charge them one by one:
-// `cycles` in all and `checks` check points, the last at the branch `at`. They must end
-// below the cycle limit: the check point that reaches it the routine makes itself.
-inline void vxm_charge_turns(uint64_t cycles, uint64_t checks, uint32_t at) {
-    vxm_cpu.cycles += cycles;
-    if (checks) {
-        vxm_cpu.boundary_count += checks;
-        vxm_cpu.loop_pc = at;
-    }
-}
-
 // A taken backward branch at `from` to `to`, costing `cost`.
 #define RC_BACK(cost, from, to)                                                       \
     do {                                                                              \

@@ -8,6 +8,7 @@
 #include "vxm_rc.h"
 #include "vxm_routines.h"
 #include "vxm_spin.h"
+#include "vxm_stepped_turns.h"
 #include "vxm_wram.h"
 
 namespace {
@@ -25,20 +26,19 @@ void wait_turns_in_register() {
     if (!page_at || RW(w_vblank_flag) != 0) return;
     RamByte* const byte = ram(page_at) + ((w_random_index + 1) & 0xFFFF);
     uint8_t value = byte->v;
-    const uint64_t start = vxm_cpu.cycles, limit = vxm_cpu.cycle_limit;
-    uint64_t after = start + kWaitTurn;          // the cycles at the next turn's check point
-    if (after >= limit) return;                  // that check point hands over: stepped
+    VxmSteppedTurns t = vxm_stepped_begin();
+    if (t.cycles + kWaitTurn >= t.limit) return;   // the next check point hands over: stepped
     do {
-        VXM_COUNT_INSN(3);
+        vxm_stepped_cyc(t, vxm_t_addq(EA_ABSL, 1));
         ++value;
         byte->v = value;
         // The byte is in memory at every turn, and its end value is not worked out
         // without the turns.
         __asm__ volatile("" : "+r"(value) : "m"(*byte));
-        after += kWaitTurn;
-    } while (after < limit);
-    const uint64_t cycles = after - kWaitTurn - start;
-    vxm_charge_turns(cycles, cycles / kWaitTurn, 0x0571B8);     // one check point a turn
+        vxm_stepped_cyc(t, vxm_t_tst(EA_ABSL, 2));
+        RC_STEPPED_BCC_BACK(t, 0x0571B8, 0x0571AC);
+    } while (t.cycles + kWaitTurn < t.limit);
+    RC_STEPPED_END(t, 0x0571B8, 0x0571AC);
     const uint32_t before = (uint8_t)(value - 1);
     add_flags_b(before, 1);                      // X of the last ADDQ
     tst_w(0);                                    // the last TST
