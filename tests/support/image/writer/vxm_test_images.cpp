@@ -13,6 +13,12 @@
 
 namespace {
 
+// A path for a message, in UTF-8 on both platforms (on Windows its native form is wide).
+std::string shown(const std::filesystem::path& p) {
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+
 // Built aside and renamed into place, so a reader finds a whole set or none.
 bool write_set(const std::filesystem::path& out, const char* name, const VxmTestRomset& set) {
     const std::filesystem::path final_dir = out / name, aside = out / (std::string(name) + ".new");
@@ -20,13 +26,13 @@ bool write_set(const std::filesystem::path& out, const char* name, const VxmTest
     std::filesystem::remove_all(aside, ec);
     if (!vxm_test_romset_write((aside / "set").string(), set) ||
         !vxm_test_write_file((aside / "complete").string(), "1", 1)) {
-        std::fprintf(stderr, "vxm_test_images: cannot write %s\n", aside.c_str());
+        std::fprintf(stderr, "vxm_test_images: cannot write %s\n", shown(aside).c_str());
         return false;
     }
     std::filesystem::remove_all(final_dir, ec);
     std::filesystem::rename(aside, final_dir, ec);
     if (ec) {
-        std::fprintf(stderr, "vxm_test_images: cannot place %s: %s\n", final_dir.c_str(),
+        std::fprintf(stderr, "vxm_test_images: cannot place %s: %s\n", shown(final_dir).c_str(),
                      ec.message().c_str());
         return false;
     }
