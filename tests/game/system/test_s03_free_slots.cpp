@@ -13,6 +13,17 @@
 namespace {
 int watched;
 void watch(uint32_t, int, uint32_t) { ++watched; }
+
+// The 61 slots free but `busy` (-1: none), the scan starting at `first`, 1000 cycles run;
+// D0's high word and A5 marked to show what the scan leaves alone.
+void set_up_slots(uint32_t first, int busy) {
+    vxm_rig_reset();
+    for (uint32_t s = 0; s < 61; ++s) vxm_rig_w16(w_task_records + 64 * s, s == (uint32_t)busy ? 0x8000 : 0x4000);
+    vxm_rig_w16(w_task_index, first);
+    CPU.d[0] = 0xABCD0000 | first;
+    CPU.a[5] = 0x00123456;
+    CPU.cycles = 1000;
+}
 }  // namespace
 
 // A free slot's turn costs 110 cycles (LSL.W #6 18, LEA abs.L 12, ADDA.W 8, TST.W 8, BPL
@@ -48,12 +59,7 @@ TEST(FreeTaskSlots, TheRunUpToASlotInUseTheLastSlotOrTheLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        vxm_rig_reset();
-        for (uint32_t s = 0; s < 61; ++s) vxm_rig_w16(w_task_records + 64 * s, s == (uint32_t)c.busy ? 0x8000 : 0x4000);
-        vxm_rig_w16(w_task_index, c.first);
-        CPU.d[0] = 0xABCD0000 | c.first;
-        CPU.a[5] = 0x00123456;
-        CPU.cycles = 1000;
+        set_up_slots(c.first, c.busy);
         CPU.cycle_limit = c.limit ? 1000 + c.limit : 1000000;
         CPU.boundary_count = 7;
         CPU.loop_pc = 0;
@@ -134,12 +140,7 @@ TEST(FreeTaskSlots, TurnByTurnWithRegistersAndFlagsAtEveryCheckPointThatRunsTheB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        vxm_rig_reset();
-        for (uint32_t s = 0; s < 61; ++s) vxm_rig_w16(w_task_records + 64 * s, s == (uint32_t)c.busy ? 0x8000 : 0x4000);
-        vxm_rig_w16(w_task_index, c.first);
-        CPU.d[0] = 0xABCD0000 | c.first;
-        CPU.a[5] = 0x00123456;
-        CPU.cycles = 1000;
+        set_up_slots(c.first, c.busy);
         CPU.cycle_limit = CPU.next_frame_cycle = 1000000;
         CPU.boundary_count = 7;
         vxm_sr_split(0x2010);   // X set: the ADDQ clears it
