@@ -3,11 +3,12 @@
 //
 // A read from program ROM or work RAM is one compare of its address and one load (the
 // two lie side by side in one block, vxm_board.h). Every other access first looks up its
-// 64 KiB page in one of two tables: a page whose bytes are plain memory (program ROM, work RAM, sprite RAM, and palette RAM for reads) is
-// served inline from there; every other page goes to the full decoder in vxm_bus.cpp,
-// which behaves identically for the mapped pages too, but for the word and long writes
-// of the tile-map, palette and port pages and the word reads of the tile-map and port
-// pages, which more tables hand to short readers and writers of their own.
+// 64 KiB page in one of two tables: a page whose bytes are plain memory (program ROM,
+// work RAM, sprite RAM, and palette RAM for reads) is served inline from there; every
+// other page goes to the full decoder in vxm_bus.cpp, which behaves identically for the
+// mapped pages too, but for the word and long writes of the tile-map, palette and port
+// pages and the word reads of the tile-map and port pages, which more tables hand to
+// short readers and writers of their own.
 // The write watch is folded into the write tables: while one is installed no page is
 // plain and every word write goes to the decoder (every long one as two word writes), so
 // every write reaches the watch.

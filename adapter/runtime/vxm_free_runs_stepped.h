@@ -73,3 +73,16 @@ inline __attribute__((always_inline)) bool vxm_free_records_stepped(const VxmFre
     if (turned) write_back();
     return false;
 }
+
+// The walks over A6 with a status word at +0 and the plain turn (MOVE.W (A6),Dn or
+// TST.W (A6) ; Bcc.S over the record ; LEA stride(A6),A6 ; DBRA D7 at From back to To),
+// as the switch asks: with the shortcuts off the free records one by one, true where the
+// last record's DBRA has fallen through (the walk has ended); else the free records
+// before the next that can stop, in one step, and false.
+template <uint32_t From, uint32_t To>
+inline __attribute__((always_inline)) bool vxm_free_records_a6(uint32_t stride, uint32_t busy, int dn) {
+    const VxmFreeRun r{6, stride, 0, 2, busy, dn, VXM_FREE_TURN, From};
+    if (!vxm_shortcuts_on()) return vxm_free_records_stepped<From, To>(r, vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16));
+    (void)vxm_free_records_in_one_step(r);
+    return false;
+}

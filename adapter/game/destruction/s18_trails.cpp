@@ -9,7 +9,6 @@
 // Requests are 8 bytes (parent long, anchor offset long) in w_trail_requests, records 64
 // bytes in w_trail_records: a SpriteHead for the head, the course state, and at +48 the
 // position history (+48 newest ... +60 oldest).
-#include "vxm_free_runs.h"
 #include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -215,14 +214,8 @@ RC_ROUTINE(0x0507FE, rc_trail_update_all) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, kRecords - 1);                                                    // 0508AA MOVEQ #14,D7
     RC_LABEL(0x0508AC);
     // The records not in flight (bit 15 clear) before the next that can stop.
-    if (!vxm_shortcuts_on()) {
-        // TST.W (A6) ; BPL.S ; LEA 64(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x0508B6, 0x0508AC>(VxmFreeRun{6, kRecordBytes, 0, 2, 0x8000, -1, VXM_FREE_TURN, 0x0508B6},
-                                                         vxm_t_tst(EA_IND, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(VxmFreeRun{6, kRecordBytes, 0, 2, 0x8000, -1, VXM_FREE_TURN, 0x0508B6});
-    }
+    // TST.W (A6) ; BPL.S ; LEA 64(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x0508B6, 0x0508AC>(kRecordBytes, 0x8000, -1)) RC_RTS();
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));  // 0508AC TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x0508AE, 0x0508B2);                           // 0508AE BPL.S
     RC_BSR(0x0508B2, rc_trail_step);                                           // 0508B0 BSR.S rc_trail_step

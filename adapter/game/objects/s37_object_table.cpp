@@ -5,7 +5,6 @@
 // runs its kind's update. Both take the kind's routines from ObjectTypeTable, as the generic
 // object tasks do, but the spawn calls the init long itself: no part-count word stands
 // before an object-table init.
-#include "vxm_free_runs.h"
 #include "vxm_free_runs_stepped.h"
 #include "vxm_rc.h"
 #include "vxm_routines.h"
@@ -75,14 +74,8 @@ RC_ROUTINE(0x036280, rc_objtab_update) {
     RC_CYC(VXM_T_MOVEQ); moveq(7, kLastRecord);                      // 006280 MOVEQ #59,D7
     RC_CYC(vxm_t_lea(EA_ABSL)); lea(6, w_object_table);              // 006282 LEA (w_object_table).L,A6
     RC_LABEL(0x036288);
-    if (!vxm_shortcuts_on()) {
-        // TST.W (A6) ; BPL.S ; LEA 64(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x0362AC, 0x036288>(VxmFreeRun{6, kRecordBytes, 0, 2, 0x8000, -1, VXM_FREE_TURN, 0x0362AC},
-                                                         vxm_t_tst(EA_IND, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(kRecordBytes, 0x8000, -1, 0x0362AC);  // the free records before the next that can stop
-    }
+    // TST.W (A6) ; BPL.S ; LEA 64(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x0362AC, 0x036288>(kRecordBytes, 0x8000, -1)) RC_RTS();
     RC_CYC(vxm_t_tst(EA_IND, 2)); tst_w(RW(CPU.a[6]));               // 006288 TST.W (A6)
     RC_BCC_FWD(vxm_cond(CC_PL), 0x03628A, 0x0362A8);                 // 00628A BPL.S: a free record
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2));                           // 00628C MOVE.W (w_view_y_delta).L,D0

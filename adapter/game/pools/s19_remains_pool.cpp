@@ -10,7 +10,6 @@
 // The handlers of the other types share one output step, entered by branches back.
 #include "s08_sprite_guard.h"
 #include "s19_stage_cell.h"
-#include "vxm_free_runs.h"
 #include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -126,14 +125,8 @@ void remains_pass(RC_TAIL_SCOPE, bool as_handler) {
     v = RW(w_view_y_delta); move_w(6, v);
     RC_CYC(VXM_T_MOVEQ); moveq(7, kCells - 1);                                         // MOVEQ #35,D7
     RC_LABEL(0x04DD18);
-    if (!vxm_shortcuts_on()) {
-        // MOVE.W (A6),D1 ; BEQ.S ; LEA 32(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x04DD32, 0x04DD18>(VxmFreeRun{6, kCellBytes, 0, 2, 0xFFFF, 1, VXM_FREE_TURN, 0x04DD32},
-                                                         vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 1, 0x04DD32);  // the free cells before the next that can stop
-    }
+    // MOVE.W (A6),D1 ; BEQ.S ; LEA 32(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x04DD32, 0x04DD18>(kCellBytes, 0xFFFF, 1)) RC_RTS();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(1, v);                    // MOVE.W (A6),D1
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04DD1A, 0x04DD2E);                                   // BEQ.S next
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                               // SUB.W D6,8(A6)

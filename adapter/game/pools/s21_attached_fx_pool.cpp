@@ -9,7 +9,6 @@
 // adds the type's code step phase times and advances the phase.
 #include "s08_sprite_guard.h"
 #include "s21_attached_fx.h"
-#include "vxm_free_runs.h"
 #include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -133,14 +132,8 @@ RC_ROUTINE(0x04FDF2, rc_attached_fx_update_all) {
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, kCells - 1);                                                                       // MOVEQ #39,D7
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                           // MOVE.W (w_view_y_delta).L,D6
     RC_LABEL(0x04FE00);
-    if (!vxm_shortcuts_on()) {
-        // MOVE.W (A6),D0 ; BEQ.S ; LEA 32(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x04FE32, 0x04FE00>(VxmFreeRun{6, kCellBytes, 0, 2, 0xFFFF, 0, VXM_FREE_TURN, 0x04FE32},
-                                                         vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 0, 0x04FE32);  // the free cells before the next that can stop
-    }
+    // MOVE.W (A6),D0 ; BEQ.S ; LEA 32(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x04FE32, 0x04FE00>(kCellBytes, 0xFFFF, 0)) RC_RTS();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04FE02, 0x04FE2E);                                  // BEQ.S next: free
     RC_CYC(vxm_t_move(EA_D16, EA_AN, 4)); movea_l(0, RL(CPU.a[6] + kParent));          // MOVEA.L 16(A6),A0

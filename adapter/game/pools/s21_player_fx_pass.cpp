@@ -8,7 +8,6 @@
 // next-cell step at its own check point and returns to the loop natively. The type-2
 // conversion ends the whole pass with its own RTS, so the cells after it wait a frame.
 #include "s08_sprite_guard.h"
-#include "vxm_free_runs.h"
 #include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_rc.h"
@@ -179,14 +178,8 @@ RC_ROUTINE(0x04F458, rc_pool_cf16_update_all) {
     RC_CYC(vxm_t_move(EA_ABSL, EA_DN, 2)); move_w_nf(6, RW(w_view_y_delta));                                            // MOVE.W (w_view_y_delta).L,D6
     RC_CYC(VXM_T_MOVEQ); moveq_nf(7, 59);                                                                               // MOVEQ #59,D7
     RC_LABEL(0x04F470);
-    if (!vxm_shortcuts_on()) {
-        // MOVE.W (A6),D4 ; BEQ.S ; LEA 32(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x04F486, 0x04F470>(VxmFreeRun{6, kCellBytes, 0, 2, 0xFFFF, 4, VXM_FREE_TURN, 0x04F486},
-                                                         vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(kCellBytes, 0xFFFF, 4, 0x04F486);  // the free cells before the next that can stop
-    }
+    // MOVE.W (A6),D4 ; BEQ.S ; LEA 32(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x04F486, 0x04F470>(kCellBytes, 0xFFFF, 4)) RC_RTS();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); move_w(4, RW(CPU.a[6]));                           // MOVE.W (A6),D4
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x04F472, 0x04F482);                                  // BEQ.S next: free
     RC_CYC(vxm_t_alu_to_mem(EA_D16, 2));                                              // SUB.W D6,8(A6): the view

@@ -1,7 +1,6 @@
 // The shot loop and its two handler tables (see s22_shot_loop.h).
 #include "s22_shot_loop.h"
 
-#include "vxm_free_runs.h"
 #include "vxm_free_runs_stepped.h"
 #include "vxm_ops.h"
 #include "vxm_routines.h"
@@ -38,14 +37,8 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // The scan of the normal table, right in front of it. A free record is a status
     // word of 0, whatever its bits.
     RC_LABEL(0x009192);
-    if (!vxm_shortcuts_on()) {
-        // MOVE.W (A6),D0 ; BEQ.S ; LEA 40(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x0091AA, 0x009192>(VxmFreeRun{6, VXM_SHOT_RECORD_BYTES, 0, 2, 0xFFFF, 0, VXM_FREE_TURN, 0x0091AA},
-                                                         vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x0091AA);  // the free records before the next that can stop
-    }
+    // MOVE.W (A6),D0 ; BEQ.S ; LEA 40(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x0091AA, 0x009192>(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0)) RC_RTS();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // 009192 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x009194, 0x0091A6);                                  // 009194 BEQ.S next
     scroll_record();                                                                  // 009196 SUB.W D6,8(A6)
@@ -60,14 +53,8 @@ void vxm_shot_loop(RC_TAIL_SCOPE) {
     // The scan of the flow-state-11 table, right behind it: the attribute's bit 4 is
     // cleared in every active record before its handler.
     RC_LABEL(0x00A6F6);
-    if (!vxm_shortcuts_on()) {
-        // MOVE.W (A6),D0 ; BEQ.S ; LEA 40(A6),A6 ; DBRA D7: the free records one by one
-        if (vxm_free_records_stepped<0x00A714, 0x00A6F6>(VxmFreeRun{6, VXM_SHOT_RECORD_BYTES, 0, 2, 0xFFFF, 0, VXM_FREE_TURN, 0x00A714},
-                                                         vxm_t_move(EA_IND, EA_DN, 2), vxm_t_lea(EA_D16)))
-            RC_RTS();
-    } else {
-        vxm_free_records_in_one_step(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0, 0x00A714);  // the free records before the next that can stop
-    }
+    // MOVE.W (A6),D0 ; BEQ.S ; LEA 40(A6),A6 ; DBRA D7: the free records, one by one or in one step
+    if (vxm_free_records_a6<0x00A714, 0x00A6F6>(VXM_SHOT_RECORD_BYTES, 0xFFFF, 0)) RC_RTS();
     RC_CYC(vxm_t_move(EA_IND, EA_DN, 2)); v = RW(CPU.a[6]); move_w(0, v);                    // 00A6F6 MOVE.W (A6),D0
     RC_BCC_FWD(vxm_cond(CC_EQ), 0x00A6F8, 0x00A710);                                  // 00A6F8 BEQ.S next
     RC_CYC(vxm_t_bset_mem(EA_D16, true));                                             // 00A6FA BCLR #4,3(A6)
